@@ -85,5 +85,5 @@ def gem(outline, colours, from_above):
 
 
 for name, (colours, front, corners_from_above) in GEMS.items():
-    emit(f"stone_{name}", gem(front, colours, from_above=False))
-    emit(f"stone_{name}_top", gem(ring(corners_from_above, 176, 176, turn=0.5), colours, from_above=True))
+    emit(f"stone_{name}.svg", gem(front, colours, from_above=False))
+    emit(f"stone_{name}_top.svg", gem(ring(corners_from_above, 176, 176, turn=0.5), colours, from_above=True))
