@@ -13,6 +13,7 @@ from PIL import Image, ImageDraw, ImageFont
 from kelvaro import places, vendor
 from kelvaro.cache import BakeError, for_each
 from kelvaro.sources import Source, Sources
+from kelvaro.story import Story
 from kelvaro.svg import Drawing
 
 SHEET_WIDTH = 1920
@@ -20,6 +21,7 @@ SMALLEST_CELL = 160
 CAPTION_HEIGHT = 22
 GAP = 8
 MOST_EMOJI = 120
+STORY_FRAMES = 6
 
 
 def chosen_sources(paths):
@@ -45,6 +47,10 @@ def matching_emoji(words):
 def pictures_of(source, sources):
     if source.kind == ".svg":
         return [(Path(source.path).stem, Image.open(Drawing(source.text, sources).render()).convert("RGBA"))]
+    if source.kind == ".story":
+        story = Story(source, sources)
+        times = [story.seconds * (number + 0.5) / STORY_FRAMES for number in range(STORY_FRAMES)]
+        return [(f"{Path(source.path).stem} {time:.1f} s", story.frame(time).convert("RGBA")) for time in times]
     return []
 
 

@@ -10,6 +10,7 @@ from dataclasses import dataclass, field
 from . import atlas, sound, vendor
 from .cache import BakeError, cached, for_each
 from .sources import Source, Sources, meaningful_lines
+from .story import Story
 from .svg import Drawing
 
 RESOURCES, SERVER = "resources", "server"
@@ -114,6 +115,8 @@ def _bake_asset(asset, sources):
     elif source.kind in sound.KINDS:
         clip, seconds = sound.bake(source)
         asset.store("sound", ".ogg", clip, seconds=seconds)
+    elif source.kind == ".story":
+        _bake_story(asset, sources)
     elif source.kind in (".json", ".txt"):
         if source.kind == ".json":
             json.loads(source.text)
@@ -122,6 +125,16 @@ def _bake_asset(asset, sources):
         asset.store("font", ".ttf", vendor.font(int("".join(meaningful_lines(source.text)))))
     else:
         raise BakeError(f"the baker does not know '{source.kind}' files")
+
+
+def _bake_story(asset, sources):
+    story = Story(asset.source, sources)
+    film = story.film()
+    asset.store("video", ".mp4", film / "film.mp4", seconds=story.seconds)
+    if asset.bundle == SERVER:
+        asset.files.update({f"{asset.key}/{file.name}": file for file in story.stream().iterdir()})
+        if asset.source.path.removesuffix(".story") + ".jpg.svg" not in sources.by_path:
+            asset.files[asset.key + ".jpg"] = film / "thumbnail.jpg"
 
 
 def _json(members):

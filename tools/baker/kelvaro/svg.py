@@ -1,6 +1,7 @@
 """Turns a drawing into pixels."""
 
-import io
+import base64
+import math
 import re
 from xml.etree import ElementTree
 
@@ -12,12 +13,18 @@ from .cache import BakeError, cached, run
 PIXELS_PER_UNIT = 0.625
 LARGEST_SIDE = 4096
 JPEG_QUALITY = 88
+# Emoji are shaded by dozens of filters, and each filter costs the renderer a pass over the whole picture. An emoji that
+# covers little of a large picture is therefore rendered by itself, somewhat larger than needed, and pasted in.
+LARGE_AREA = 400 * 400
+PASTED_SHARE = 0.25
+PASTED_OVERSAMPLING = 1.4
 NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
 
 ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.S)
 ATTRIBUTE = re.compile(r"""([\w:-]+)\s*=\s*(["'])(.*?)\2""", re.S)
 BORROWING = re.compile(r"""<use\b([^>]*?href\s*=\s*["']((?:emoji|art):[^"']+)[^>]*?)(/?)>""")
 ID_OR_LINK = re.compile(r"""(\sid=["']|url\(["']?#|href=["']#)""")
+SCALING = re.compile(r"(scale|matrix)\s*\(([^)]*)\)")
 COMMENT = re.compile(r"<!--.*?-->", re.S)
 
 
@@ -31,6 +38,35 @@ def _written(attributes):
 
 def numbers(text):
     return [float(word) for word in text.replace("px", "").replace(",", " ").split()]
+
+
+def _parse(text):
+    return ElementTree.fromstring(text.strip().replace("xlink:href", "href"))
+
+
+def _largest_scales(root, pixels_per_unit):
+    """For each element that is drawn, by id: the most pixels that one unit inside it covers."""
+    by_id = {element.get("id"): element for element in root.iter()}
+    scales = {}
+
+    def visit(element, scale, box):
+        for kind, values in SCALING.findall(element.get("transform", "")):
+            values = numbers(values)
+            scale *= max(map(abs, values)) if kind == "scale" else max(math.hypot(*values[:2]), math.hypot(*values[2:4]))
+        if "viewBox" in element.attrib and not box.get("width", "%").endswith("%"):
+            scale *= numbers(box.get("width"))[0] / numbers(element.get("viewBox"))[2]
+        name = element.get("id")
+        if name and scale <= scales.get(name, 0):
+            return
+        scales[name] = scale
+        if element.tag.endswith("}use") and element.get("href", "")[1:] in by_id:
+            visit(by_id[element.get("href")[1:]], scale, element)
+        for child in element:
+            if not child.tag.endswith(("}defs", "}symbol")):
+                visit(child, scale, child)
+
+    visit(root, pixels_per_unit, root)
+    return scales
 
 
 class Drawing:
@@ -71,7 +107,7 @@ class Drawing:
 
         def rasterise(folder):
             command = ["rsvg-convert", "--unlimited", "-w", width, "-h", height, "-o", folder / "picture.png"]
-            run(*command, stdin=self._document().encode(), env=vendor.font_environment())
+            run(*command, stdin=self._document(width, height).encode(), env=vendor.font_environment())
 
         return cached(rasterise, self.identity(), width, height, places.NPM_VERSION) / "picture.png"
 
@@ -88,7 +124,7 @@ class Drawing:
     def _check(self):
         # The renderer would report a mistake at its place in the assembled document, which nobody can look at.
         try:
-            ElementTree.parse(io.StringIO(self.text.strip().replace("xlink:href", "href")))
+            _parse(self.text)
         except ElementTree.ParseError as error:
             raise BakeError(f"bad XML: {error}") from None
 
@@ -96,12 +132,30 @@ class Drawing:
         dropped = ("xmlns", "width", "height", "id", "data-")
         return _written({name: value for name, value in self.root.items() if not name.startswith(dropped)})
 
-    def _document(self):
+    def _document(self, width, height):
         symbols = {}
         body = self._linked_body("", symbols)
-        size = f'width="{self.size[0]}" height="{self.size[1]}"'
-        definitions = "".join(markup for _, _, markup in symbols.values())
-        return f"<svg {NAMESPACES} {size} {self._presentation()}><defs>{definitions}</defs>{body}</svg>"
+
+        def assemble():
+            size = f'width="{self.size[0]}" height="{self.size[1]}"'
+            definitions = "".join(
+                f'<symbol id="{name}" {part._presentation()}>{inside}</symbol>' for name, part, inside in symbols.values()
+            )
+            return f"<svg {NAMESPACES} {size} {self._presentation()}><defs>{definitions}</defs>{body}</svg>"
+
+        if width * height > LARGE_AREA:
+            scales = _largest_scales(_parse(assemble()), width / self.size[0])
+            for link, (name, part, _) in symbols.items():
+                side = scales.get(name, 0) * vendor.EMOJI_SIZE
+                if link.startswith("emoji:") and 0 < side * side < width * height * PASTED_SHARE:
+                    symbols[link] = name, part, part._as_image(side * PASTED_OVERSAMPLING)
+        return assemble()
+
+    def _as_image(self, least_side):
+        # Powers of two, so that pictures share the results.
+        side = 1 << math.ceil(least_side).bit_length()
+        data = base64.b64encode(self.render(side / self.size[0]).read_bytes()).decode()
+        return f'<image width="{self.size[0]}" height="{self.size[1]}" href="data:image/png;base64,{data}"/>'
 
     def _linked_body(self, prefix, symbols):
         """The body, with its ids made unique and whatever it borrows added to `symbols`."""
@@ -116,8 +170,9 @@ class Drawing:
                     inside = part._linked_body(f"{name}-", symbols)
                 except BakeError as error:
                     raise BakeError(f"{link}: {error}") from None
-                symbols[link] = name, part.size, f'<symbol id="{name}" {part._presentation()}>{inside}</symbol>'
-            name, (width, height), _ = symbols[link]
+                symbols[link] = name, part, inside
+            name, part, _ = symbols[link]
+            width, height = part.size
             use = _attributes(match[1])
             use.pop("xlink:href", None)
             use["href"] = f"#{name}"

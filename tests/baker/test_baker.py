@@ -1,0 +1,203 @@
+"""Runs the baker on small content folders and reads what it wrote."""
+
+import hashlib
+import json
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+import numpy
+from PIL import Image
+
+BAKER = Path(__file__).resolve().parents[2] / "tools/baker"
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(BAKER))
+
+from kelvaro import places
+
+TUNE = "M:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\nz c d e | z z z g |\n"
+
+
+def square(colour, root='width="64" height="64"'):
+    return f'<svg {root}><rect width="100%" height="100%" fill="{colour}"/></svg>'
+
+
+def decoded(path, *options):
+    return subprocess.run(["ffmpeg", "-v", "error", "-i", path, *options, "-"], capture_output=True, check=True).stdout
+
+
+def samples(path):
+    return numpy.frombuffer(decoded(path, "-f", "f32le", "-ac", "1"), "<f4")
+
+
+class BakerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.cache = cls.empty_cache()
+
+    @classmethod
+    def empty_cache(cls):
+        """Nothing baked, so that every step really runs; only the npm packages are the machine's."""
+        cache = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        (cache / "kelvaro").mkdir()
+        (cache / "kelvaro/npm").symlink_to(places.CACHE / "npm")
+        return cache
+
+    def setUp(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.content, self.out = folder / "content", folder / "out"
+
+    def attempt(self, sources):
+        for name, text in sources.items():
+            path = self.content / "a" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.unlink() if text is None else path.write_text(text)
+        command = [sys.executable, BAKER / "bake.py", "--content", self.content, "--out", self.out]
+        return subprocess.run(command, capture_output=True, text=True, env={**os.environ, "XDG_CACHE_HOME": str(self.cache)})
+
+    def bake(self, sources):
+        done = self.attempt(sources)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return json.loads((self.out / "resources/manifest.json").read_text())
+
+    def pixels(self, entry, level=0):
+        data = (self.out / "resources" / entry["file"]).read_bytes()
+        magic, width, height, levels = struct.unpack_from("<4s3I", data)
+        sizes = [(width >> n) * (height >> n) * 4 for n in range(levels)]
+        self.assertEqual((magic, len(data)), (b"KTEX", 16 + sum(sizes)))
+        width, height = width >> level, height >> level
+        page = numpy.frombuffer(data, numpy.uint8, sizes[level], 16 + sum(sizes[:level])).reshape(height, width, 4)
+        left, top, right, bottom = (round(edge * side) for edge, side in zip(entry["uv"], (width, height) * 2))
+        return page[top:bottom, left:right]
+
+    def colours(self, entry, level=0):
+        return {tuple(pixel) for pixel in self.pixels(entry, level).reshape(-1, 4).tolist()}
+
+    def test_sprites_are_trimmed_premultiplied_and_described(self):
+        patch = '<rect x="32" y="16" width="32" height="16" fill="red" opacity="0.5"/></svg>'
+        manifest = self.bake({
+            "resources/Trimmed.svg": '<svg width="160" height="80" data-pivot="0.5 0">' + patch,
+            "resources/Sliced.svg": '<svg viewBox="0 0 160 80" data-border="1 2 3 4" data-scale="2">' + patch,
+            "resources/Sky.svg": square("blue", 'width="2000" height="80"'),
+        })  # fmt: skip
+        trimmed, sliced, sky = manifest["Trimmed"], manifest["Sliced"], manifest["Sky"]
+        self.assertEqual((trimmed["size"], trimmed["pivot"]), ([160, 80], [0.5, 0]))
+        numpy.testing.assert_allclose(trimmed["content"], [0.18, 0.56, 0.42, 0.84])
+        self.assertEqual(self.colours(trimmed), {(0, 0, 0, 0), (128, 0, 0, 128)})
+        self.assertEqual((sliced["border"], self.pixels(sliced).shape), ([1, 2, 3, 4], (100, 200, 4)))
+        self.assertEqual((sky["uv"], sky.get("opaque"), trimmed.get("opaque")), ([0, 0, 1, 1], True, None))
+
+    def test_a_crowded_folder_spills_over_pages_without_bleeding(self):
+        shades = range(10, 250, 8)
+        manifest = self.bake({
+            f"resources/S{n}.svg": square(f"rgb({n},0,0)", f'width="{250 + n}" height="{501 - n}"') for n in shades
+        })  # fmt: skip
+        self.assertGreater(len({manifest[f"S{n}"]["file"] for n in shades}), 1)
+        for n in shades:
+            for level in range(3):
+                self.assertEqual(self.colours(manifest[f"S{n}"], level), {(n, 0, 0, 255)})
+
+    def test_borrowed_drawings_keep_their_own_ids_and_emoji_look_alike_at_any_picture_size(self):
+        painted = '<linearGradient id="g"><stop stop-color="{}"/></linearGradient><rect width="16" height="16" fill="url(#g)"/>'
+        owl = '<svg width="{0}" height="{0}"><g transform="scale(10)"><use href="emoji:owl" width="32"/></g></svg>'
+        manifest = self.bake({
+            "parts/blue.svg": f'<svg width="16" height="16">{painted.format("blue")}</svg>',
+            "resources/Both.svg": f'<svg width="32" height="16">{painted.format("red")}<use href="art:a/parts/blue" x="16"/></svg>',
+            "resources/Small.svg": owl.format(320),
+            "resources/Large.svg": owl.format(1600),
+        })  # fmt: skip
+        self.assertEqual(self.colours(manifest["Both"]), {(255, 0, 0, 255), (0, 0, 255, 255)})
+        small, large = (self.pixels(manifest[key]).astype(float) for key in ("Small", "Large"))
+        numpy.testing.assert_allclose(small.shape, large.shape, atol=3)
+        numpy.testing.assert_allclose(small.sum(axis=(0, 1)), large.sum(axis=(0, 1)), rtol=0.03)
+
+    def test_a_later_bake_follows_changes_and_touches_nothing_else(self):
+        self.bake({
+            "parts/shade.py": "SHADE = 'red'",
+            "parts/made.gen.py": f"from kelvaro import emit\nfrom shade import SHADE\nemit('part.svg', f'{square('{SHADE}')}')",
+            "resources/User.svg": '<svg width="64" height="64"><use href="art:a/parts/part"/></svg>',
+            "resources/Kept.txt": "kept",
+            "resources/Old/Gone.txt": "gone",
+        })  # fmt: skip
+        kept = self.out / "resources/Kept.txt"
+        written = kept.stat().st_mtime_ns
+        manifest = self.bake({"parts/shade.py": "SHADE = 'blue'", "resources/Old/Gone.txt": None})
+        self.assertEqual(self.colours(manifest["User"]), {(0, 0, 255, 255)})
+        self.assertFalse((self.out / "resources/Old").exists())
+        self.assertEqual(kept.stat().st_mtime_ns, written)
+        kept.unlink()
+        self.bake({})
+        self.assertEqual(kept.read_text(), "kept")
+
+    def test_a_package_matches_its_index_and_comes_out_the_same_from_cold(self):
+        story = json.dumps({"seconds": 0.5, "scale": 0.1, "sounds": [{"say": "oi"}]})
+        self.bake({"packages/p/P/A.svg": square("red"), "packages/p/P/b.abc": TUNE, "packages/p/P/c.story": story})
+        entry = json.loads((self.out / "resources/packages.json").read_text())["p"]
+        archive = self.out / "server/packages" / entry["file"]
+        self.assertEqual(entry["keys"], ["P/A", "P/b", "P/c"])
+        with zipfile.ZipFile(archive) as package:
+            files = {item["file"] for item in json.loads(package.read("manifest.json")).values()}
+            self.assertEqual(set(package.namelist()), files | {"manifest.json"})
+        archive.unlink()
+        self.cache = self.empty_cache()
+        self.bake({})
+        self.assertEqual((archive.stat().st_size, hashlib.sha256(archive.read_bytes()).hexdigest()), (entry["size"], entry["sha256"]))
+
+    def test_a_loop_lasts_its_bars_and_carries_its_tail_while_a_jingle_rings_out(self):
+        manifest = self.bake({
+            "resources/loop.abc": TUNE,
+            "resources/once.abc": "%once\n" + TUNE,
+            "resources/quiet.sfx": "sine time=1 gain=0.01",
+            "resources/loud.sfx": "sine time=1 gain=9",
+        })  # fmt: skip
+        loop, once, quiet, loud = (samples(self.out / f"resources/{key}.ogg") for key in ("loop", "once", "quiet", "loud"))
+        self.assertEqual(manifest["loop"]["seconds"], 4)
+        self.assertGreater(manifest["once"]["seconds"], 4)
+        self.assertGreater(abs(loop[:2000]).max(), 0.01)
+        self.assertLess(abs(once[:2000]).max(), 0.001)
+        self.assertAlmostEqual(quiet.std(), loud.std(), places=3)
+
+    def test_a_story_on_the_server_moves_and_sounds_in_its_stream(self):
+        layer = {"picture": "art:a/parts/box", "x": 100, "keys": [{"at": 2, "x": 1100, "ease": "linear"}]}
+        story = {"seconds": 2, "scale": 0.25, "fps": 10, "layers": [layer], "sounds": [{"clip": "a/parts/beep", "at": 1}]}
+        self.bake({"parts/box.svg": square("white"), "parts/beep.sfx": "ding", "server/show.story": json.dumps(story)})
+        stream = self.out / "server/show/index.m3u8"
+        frames = numpy.frombuffer(decoded(stream, "-f", "rawvideo", "-pix_fmt", "gray"), numpy.uint8).reshape(-1, 180, 320)
+        thumbnail = numpy.asarray(Image.open(self.out / "server/show.jpg").convert("L"))
+        centres = [numpy.flatnonzero(image[90] > 128).mean() for image in (frames[0], thumbnail, frames[-1])]
+        numpy.testing.assert_allclose(centres, [25, 150, 262], atol=2)
+        sound = abs(samples(stream))
+        self.assertAlmostEqual(numpy.argmax(sound > 0.02) / 44100, 1, delta=0.1)
+
+    def test_every_broken_source_is_named(self):
+        cases = [
+            {
+                "resources/tags.svg": '<svg width="9" height="9"><g></svg>',
+                "resources/typo.icons": "Cat = catt",
+                "resources/self.svg": '<svg width="9" height="9"><use href="art:a/resources/self"/></svg>',
+                "resources/comma.json": "[1,]",
+                "resources/silent.abc": "K:C\nz8|",
+                "resources/setting.sfx": "coin pich=2",
+                "resources/mute.say": "",
+                "resources/endless.story": "{}",
+                "resources/photo.bmp": "",
+            },
+            {"resources/crash.gen.py": "1 / 0"},
+            {"resources/twice.txt": "", "packages/p/twice.json": "1"},
+            {"astray.txt": ""},
+        ]
+        for sources in cases:
+            self.setUp()
+            done = self.attempt(sources)
+            self.assertEqual(done.returncode, 1)
+            for name in sources:
+                self.assertIn(name, done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
