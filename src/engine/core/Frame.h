@@ -1,0 +1,27 @@
+// The core's share of a frame, step by step. Only the runtime calls these.
+#pragma once
+
+namespace Engine::Frame {
+
+/// Moves the clocks on by `seconds` of real time.
+void AdvanceTime(double seconds);
+/// Takes one fixed step off the time that has built up, if there is enough. Call until it answers false.
+bool TakeFixedStep();
+
+void RunPosted();
+void LoadScenes();
+void StartPending();
+void FixedStep();
+void ResumeFixedStepRoutines();
+void Update();
+void ResumeRoutines();
+void LateUpdate();
+/// Destroys what was asked to go, and frees everything destroyed during the frame.
+void DestroyPending();
+
+/// Tells every component that the app has lost, or won back, the front; and stops or restarts its clocks.
+void SetPaused(bool paused);
+/// Tells every component that the app ends, and destroys them all.
+void Quit();
+
+}  // namespace Engine::Frame

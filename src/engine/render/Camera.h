@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// Shows the world from its object, looking along +z. Screen positions are pixels from the bottom left.
+class Camera : public Component, public Roster<Camera> {
+ public:
+  /// The camera that draws to the window, preferring the active scene's; empty if there is none.
+  static Ref<Camera> Main();
+
+  /// Of the target, or of the window.
+  Vec2 PixelSize() const;
+  float Aspect() const { return PixelSize().x / PixelSize().y; }
+  /// How much of the world is seen at `distance` from the camera.
+  Vec2 ViewSize(float distance = 0) const;
+  Mat4 ViewProjection() const;
+  bool Sees(int layer) const { return layerMask >> layer & 1; }
+
+  Ray ScreenToRay(Vec2 screen) const;
+  /// The point under `screen` on the plane z = `worldZ`.
+  Vec3 ScreenToWorld(Vec2 screen, float worldZ = 0) const;
+  Vec2 WorldToScreen(Vec3 world) const;
+
+  /// Draws into `target` now, whether or not the camera is enabled.
+  void Render();
+
+  bool orthographic = true;
+  /// Half the height that an orthographic camera sees.
+  float size = 5;
+  /// Of a perspective camera, vertically.
+  float fieldOfView = 60;
+  float nearPlane = 0.1f;
+  float farPlane = 1000;
+  /// Without one, the camera draws over what the cameras before it drew.
+  std::optional<Color> background = BLACK;
+  /// Cameras draw in rising order.
+  int order = 0;
+  uint32_t layerMask = ~0u;
+  /// Draws here in place of the window.
+  std::shared_ptr<Texture> target;
+};
+
+}  // namespace Engine

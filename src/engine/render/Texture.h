@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/Pixels.h"
+
+namespace Engine {
+
+/// A picture that can be drawn. It reaches the graphics card when it is first drawn, and leaves with its last owner.
+/// Texture coordinates begin at the top left.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> FromPixels(Pixels pixels);
+  /// A baked atlas page, whose bytes `read` fetches when they are first needed.
+  static std::shared_ptr<Texture> FromPage(std::function<std::string()> read);
+  /// All transparent: for a camera to draw into, or to be filled with `Write`.
+  static std::shared_ptr<Texture> Blank(int width, int height);
+
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  /// Zero for a page that has not been drawn yet.
+  glm::ivec2 Size() const { return size_; }
+  /// Replaces a region with tightly packed, premultiplied RGBA bytes, top row first.
+  void Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba);
+  Pixels Read();
+
+  /// The OpenGL names, made on first use.
+  unsigned Name();
+  unsigned Framebuffer();
+
+ private:
+  Texture() = default;
+  void UploadPage(const std::string& page);
+
+  glm::ivec2 size_;
+  std::function<std::string()> readPage_;
+  /// Premultiplied bytes that wait for the first draw.
+  std::vector<uint8_t> pending_;
+  unsigned name_ = 0;
+  unsigned framebuffer_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+struct RuntimeOptions {
+  std::string title;
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  /// No window and no sound card, and time passes only by `Step`: for tests and the driver.
+  bool stepped = false;
+  /// Holds the store, the storage folder, the cache and the installed packages.
+  std::filesystem::path dataDir;
+  /// What the baker wrote: holds `resources/`.
+  std::filesystem::path contentDir;
+  /// The address of the folder that holds the package index and the packages.
+  std::string packageServer;
+  std::optional<uint64_t> seed;
+};
+
+/// Starts the engine, runs its frames, and shuts it down again. There is one in a process, once.
+class Runtime {
+ public:
+  /// Throws with a plain message if it cannot start, for one when there is no display.
+  explicit Runtime(const RuntimeOptions& options);
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+
+  /// Runs and draws frames in real time until the app quits.
+  void Run();
+  /// Runs one frame of `seconds`, without drawing to the window.
+  void Step(double seconds);
+  /// Runs one frame of `seconds`, draws it, and waits until the drawing is done.
+  void StepAndDraw(double seconds);
+
+  /// Whether something outside the stepped clock is under way, such as a transfer, that frames should not outrun.
+  static bool IsWaitingForOutside();
+
+  /// Ends the app after this frame.
+  static void Quit();
+  static bool HasQuit();
+
+  /// The folder of the running program.
+  static std::filesystem::path ProgramDir();
+
+ private:
+  void RunFrame(double seconds, bool draw);
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+// The interface is a tree of rectangles under a canvas, drawn parents first and in the order of the children.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+
+namespace Engine {
+
+enum class CanvasMode {
+  /// Over everything that cameras draw. World positions are screen pixels.
+  Overlay,
+  /// Fills a camera's view at `distance`, sorted among the world's renderers.
+  Camera,
+  /// An object of the world like any other, with the size and scale that it is given.
+  World,
+};
+
+/// The top of an interface tree. Inside another canvas it only gives its branch a sorting order of its own.
+class Canvas : public Component, public Roster<Canvas> {
+ public:
+  static constexpr float REFERENCE_HEIGHT = 1536;
+
+  /// The outermost canvas above `node`, which decides how it is shown; empty if there is none.
+  static Ref<Canvas> RootOf(Node node);
+
+  /// Sizes and places the canvas for the screen. The engine does so every frame.
+  void Fit();
+  /// Screen pixels to one canvas unit.
+  float ScaleFactor() const;
+  /// The camera that shows this canvas; empty for an overlay.
+  Ref<Engine::Camera> ViewCamera() const;
+
+  CanvasMode mode = CanvasMode::Overlay;
+  /// The main camera, if empty.
+  Ref<Engine::Camera> camera;
+  float distance = 10;
+  int sortingOrder = 0;
+  /// The canvas is at least this large, and grows along one axis to fill the screen.
+  Vec2 referenceSize{REFERENCE_HEIGHT * 4 / 3, REFERENCE_HEIGHT};
+
+ protected:
+  void OnEnable() override { Fit(); }
+};
+
+/// Fades a branch, or makes it deaf.
+class CanvasGroup : public Component {
+ public:
+  /// Whether no group above `node` has `interactable` off.
+  static bool AllowsInteraction(Node node);
+
+  float alpha = 1;
+  /// Off, the controls inside still block the pointer but do nothing.
+  bool interactable = true;
+  /// Off, the pointer passes through the branch.
+  bool blocksPointer = true;
+};
+
+/// Something drawn in its object's rectangle.
+class Graphic : public Component {
+ public:
+  /// `shade` is `color` times `tint`, faded by the groups above. The painter comes with the transform and `material`.
+  virtual void Paint(Painter& painter, Color shade) = 0;
+
+  Color color;
+  /// A second factor, so that a control can dim a graphic without losing its colour.
+  Color tint;
+  Material material;
+  /// Stops the pointer, as a dialog's backdrop does. An object that handles the pointer needs no such graphic.
+  bool blocksPointer = false;
+};
+
+/// Cuts its branch off at the edges of its rectangle.
+class RectMask : public Component {};
+
+/// Shows its children only where the `Image` on the same object is opaque; inverted, only where it is not.
+class Mask : public Component {
+ public:
+  bool showImage = false;
+  bool inverted = false;
+};
+
+/// Where a point of `node`'s own space is on the screen, on a canvas of any mode or in the world.
+Vec2 LocalToScreen(Node node, Vec2 local = {});
+/// The point of `node`'s plane that lies under `screen`; nothing if the plane is seen edge on.
+std::optional<Vec2> ScreenToLocal(Node node, Vec2 screen);
+/// The upright box on the screen around `local`, a rectangle of `node`'s own space.
+Rect ScreenBounds(Node node, const Rect& local);
+
+}  // namespace Engine
