@@ -59,7 +59,7 @@ def t_shirt():
 
 @item("cloth_top_02", ORANGE)
 def hoodie():
-    hood = solid(symmetric("M0 664Q50 640 56 580L104 570C136 620 70 668 0 672"), TINT_MID)
+    hood = solid(symmetric("M0 660Q42 640 38 580L104 570C136 620 70 668 0 672"), TINT_MID)
     pocket = solid(symmetric("M0 778L50 778Q56 808 76 814L74 838L0 838"), TINT_MID, edge=2.5)
     cloth = shirt(WRIST, LOOSE) + pocket + solid(box(0, LOOSE - 4, 208, 22, 10), TINT_MID) + cuffs(TINT_MID) + hood
     return top(both(cord("M44 660Q56 680 54 706", SNOW, 5) + bead(54, 710, 7, SNOW)), cloth)

@@ -3,9 +3,9 @@ import json
 from pathlib import Path
 
 from avatar_art.colours import GREEN, LILAC, RED, SKY, SNOW, TEAL, VIOLET, YELLOW
-from avatar_art.figure import DRAWINGS, FRAME, HAND, on_arm
+from avatar_art.figure import DRAWINGS, FINGERS, FRAME, HAND, on_arm
 from avatar_art.hair import BLACK_HAIR, GINGER
-from avatar_art.pen import box, cord, document, oval, solid
+from avatar_art.pen import box, cord, crease, document, oval, solid
 from avatar_art.skin import underwear
 from avatar_art.wardrobe import Wardrobe
 from kelvaro import emit
@@ -22,12 +22,14 @@ MODEL = (MODEL_SKIN, *FACE, "body_hairstyle_11")
 # group: the square that its thumbnails show (centre x, centre y, side), and who wears the item there
 THUMB_VIEWS = {
     "skin": ((0, 396, 520), MODEL), "hairStyle": ((0, 420, 730), MODEL), "eyebrows": ((0, 400, 340), ("body_eyes_01",)),
-    "eyes": ((0, 436, 340), ()), "nose": ((0, 486, 120), ()), "mouth": ((0, 538, 160), ()),
+    "eyes": ((0, 436, 340), ()), "nose": ((0, 506, 170), ("body_mouth_02",)), "mouth": ((0, 538, 160), ()),
     "top": ((0, 724, 430), ()), "dress": ((0, 830, 570), ()), "symbol": ((0, 722, 134), ()), "coat": ((0, 764, 470), ()),
     "bottom": ((0, 916, 360), ()), "shoes": ((0, 1106, 290), ()), "hat": ((0, 326, 700), MODEL), "eyeWear": ((0, 396, 520), MODEL),
     "ears": ((218, 508, 110), ()), "neck": ((0, 668, 200), ()), "hands": ((172, 832, 170), ()),
 }
-LARGE_ITEMS = {"cloth_coat_04": (0, 830, 590), "cloth_coat_05": (0, 750, 730), "acc_neck_03": (0, 680, 240)}
+# Items that do not fill, or do not fit, their group's square.
+OWN_SQUARES = {"cloth_coat_04": (0, 830, 590), "cloth_coat_05": (0, 750, 730), "cloth_coat_06": (0, 706, 430), "acc_neck_03": (0, 684, 240),
+               "acc_ears_04": (218, 486, 90), **{f"cloth_bottom_0{n}": (0, 882, 360) for n in (2, 3, 4, 6)}}
 FACE_PARTS = {"eyebrows", "eyes", "nose", "mouth"}
 
 # group: the item that stands for it, and the square to show when the item is shown alone instead of as in its thumbnail
@@ -73,12 +75,12 @@ def thumbnail(item_id):
     """The art of an item's thumbnail, and the square of it to show."""
     group = wardrobe.items[item_id]["group"]
     square, wearer = THUMB_VIEWS[group]
-    x, y, side = square = LARGE_ITEMS.get(item_id, square)
+    x, y, side = square = OWN_SQUARES.get(item_id, square)
     backdrop = ""
     if group in FACE_PARTS:
-        backdrop = solid(oval(x, y, side * 0.47), MODEL_TONE, edge=side / 90)
+        backdrop = solid(box(x, y, side * 0.94, side * 0.8, side * 0.24), MODEL_TONE, edge=side / 90, depth=0.08)
     elif group == "hands":
-        backdrop = on_arm(solid(box(0, 166, 56, 80, 22) + HAND, MODEL_TONE, edge=3))
+        backdrop = on_arm(solid(box(0, 164, 56, 76, 8) + HAND, MODEL_TONE, edge=3) + crease(FINGERS, 4, 0.35))
     return backdrop + wardrobe.dressed(*wearer, item_id, head_only=True), square
 
 
