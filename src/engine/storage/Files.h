@@ -1,0 +1,31 @@
+// The app's own folders, and whole files in and out. Nothing here throws.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+/// For what must last: `storage/` in the data folder.
+const std::filesystem::path& StorageDir();
+/// For what can be fetched or made again: `cache/` in the data folder.
+const std::filesystem::path& CacheDir();
+
+/// Nothing if the file is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+enum class Access { Usual, OwnerOnly };
+
+/// Replaces the file atomically, making its folder if need be: whenever the app is killed, the old or the new one is
+/// there whole. A failure is logged as a warning and leaves the old one.
+bool Write(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Usual);
+
+/// Whether `name`, joined to a folder, names something directly inside it. Check any name that comes from outside.
+bool IsPlainName(std::string_view name);
+
+/// The runtime's step: makes the folders.
+void Start(const std::filesystem::path& dataDir);
+
+}  // namespace Engine::Files
