@@ -10,6 +10,7 @@ add_library(test-headers OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
 target_precompile_headers(test-headers PRIVATE ${common_headers} <gtest/gtest.h> <gmock/gmock.h>)
 # Tests compile faster unoptimized. Whatever uses a precompiled header must be optimized alike, or GCC crashes.
 target_compile_options(test-headers PRIVATE -O0)
+target_link_libraries(test-headers PRIVATE GTest::gmock)
 
 # kelvaro_library(<name> [USES <our libraries>] [WRAPS <pkg-config modules>])
 # Every .cpp under the current folder. What it WRAPS stays private to it.

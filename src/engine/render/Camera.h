@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Shows the world from its object, looking along +z. Screen positions are pixels from the bottom left.
+/// Shows the world from its object, looking along +z; so a flat world at z = 0 wants it at z = -10 or so.
+/// Screen positions are pixels from the bottom left.
 class Camera : public Component, public Roster<Camera> {
  public:
   /// The camera that draws to the window, preferring the active scene's; empty if there is none.
@@ -16,6 +17,8 @@ class Camera : public Component, public Roster<Camera> {
   float Aspect() const { return PixelSize().x / PixelSize().y; }
   /// How much of the world is seen at `distance` from the camera.
   Vec2 ViewSize(float distance = 0) const;
+  /// The world matrix of its object, without the scale.
+  Mat4 Pose() const;
   Mat4 ViewProjection() const;
   bool Sees(int layer) const { return layerMask >> layer & 1; }
 

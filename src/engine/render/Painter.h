@@ -73,6 +73,8 @@ class Painter {
   };
 
   Rect BoundsOnTarget(const Rect& rect) const;
+  Rect BoundsOnTarget(const std::array<Vec3, 4>& world) const;
+  void Bind() const;
   void Flush();
 
   Texture* target_;

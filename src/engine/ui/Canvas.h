@@ -25,13 +25,16 @@ class Canvas : public Component, public Roster<Canvas> {
 
   /// Sizes and places the canvas for the screen. The engine does so every frame.
   void Fit();
+  static void FitAll();
+  /// Draws the branch, without the canvases inside it.
+  void Paint(Painter& painter) const;
   /// Screen pixels to one canvas unit.
   float ScaleFactor() const;
   /// The camera that shows this canvas; empty for an overlay.
   Ref<Engine::Camera> ViewCamera() const;
 
   CanvasMode mode = CanvasMode::Overlay;
-  /// The main camera, if empty.
+  /// The main camera, if empty. With no camera at all, the canvas is shown as an overlay.
   Ref<Engine::Camera> camera;
   float distance = 10;
   int sortingOrder = 0;
@@ -47,6 +50,8 @@ class CanvasGroup : public Component {
  public:
   /// Whether no group above `node` has `interactable` off.
   static bool AllowsInteraction(Node node);
+  /// How much of `node` the groups on it and above it let be seen.
+  static float AlphaOf(Node node);
 
   float alpha = 1;
   /// Off, the controls inside still block the pointer but do nothing.
@@ -83,6 +88,8 @@ class Mask : public Component {
 Vec2 LocalToScreen(Node node, Vec2 local = {});
 /// The point of `node`'s plane that lies under `screen`; nothing if the plane is seen edge on.
 std::optional<Vec2> ScreenToLocal(Node node, Vec2 screen);
+/// The point of `node`'s plane that `ray` meets, and how far along the ray that is.
+std::optional<std::pair<Vec2, float>> Intersect(Node node, const Ray& ray);
 /// The upright box on the screen around `local`, a rectangle of `node`'s own space.
 Rect ScreenBounds(Node node, const Rect& local);
 

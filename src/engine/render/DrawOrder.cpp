@@ -1,0 +1,125 @@
+#include "engine/render/DrawOrder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Stage.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Overlay.h"
+
+namespace Engine {
+namespace {
+
+/// Deep enough for an element of an overlay canvas to turn about x or y.
+constexpr float OVERLAY_DEPTH = 10000;
+
+/// A place among siblings: the things in one sorting group, or in none.
+struct Rank {
+  int order;
+  float nearness;
+  /// Keeps the members of two groups that tie from mixing.
+  uint32_t group;
+
+  auto operator<=>(const Rank&) const = default;
+};
+
+struct Entry {
+  Drawable drawable;
+  /// The rank of each group around the thing, outermost first, and then its own.
+  std::vector<Rank> ranks;
+};
+
+bool IsOnDeviceOverlay(const Component* component) { return component->Object().GetScene() == Stage::OverlayScene(); }
+
+void DrawCamera(const Camera& camera, Texture* target) {
+  Painter painter(target, camera.ViewProjection());
+  if (camera.background) painter.Clear(*camera.background);
+  for (const auto& [renderer, canvas] : DrawablesOf(camera)) {
+    if (canvas) {
+      canvas->Paint(painter);
+      continue;
+    }
+    painter.SetTransform(renderer->Object().WorldMatrix());
+    painter.SetMaterial(renderer->material);
+    Guarded(renderer, [&] { renderer->Paint(painter); });
+  }
+}
+
+}  // namespace
+
+std::vector<Camera*> CamerasInOrder() {
+  std::vector<Camera*> cameras = Camera::Live();
+  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+  return cameras;
+}
+
+std::vector<Drawable> DrawablesOf(const Camera& camera, bool withRenderers) {
+  const Vec3 forward = camera.Pose()[2];
+  std::unordered_map<uint32_t, int> groupOrders;
+  for (const SortingGroup* group : SortingGroup::Live()) {
+    groupOrders[group->Object().TrackingHandle().index] = group->sortingOrder;
+  }
+
+  std::vector<Entry> entries;
+  const auto add = [&](Drawable drawable, Node node, int order) {
+    Entry& entry =
+        entries.emplace_back(drawable, std::vector{Rank{order, -glm::dot(node.WorldPosition(), forward), 0}});
+    for (; node && !groupOrders.empty(); node = node.Parent()) {
+      const auto group = groupOrders.find(node.TrackingHandle().index);
+      if (group == groupOrders.end()) continue;
+      entry.ranks.insert(entry.ranks.begin(), {group->second, -glm::dot(node.WorldPosition(), forward), group->first});
+    }
+  };
+  for (Renderer* renderer : withRenderers ? Renderer::Live() : std::vector<Renderer*>()) {
+    if (camera.Sees(renderer->Object().Layer()))
+      add({.renderer = renderer}, renderer->Object(), renderer->sortingOrder);
+  }
+  for (Canvas* canvas : Canvas::Live()) {
+    const Canvas& root = *Canvas::RootOf(canvas->Object());
+    const bool seen =
+        root.mode == CanvasMode::World ? camera.Sees(canvas->Object().Layer()) : root.ViewCamera().Get() == &camera;
+    if (seen) add({.canvas = canvas}, root.Object(), canvas->sortingOrder);
+  }
+
+  if (!std::ranges::is_sorted(entries, {}, &Entry::ranks)) std::ranges::stable_sort(entries, {}, &Entry::ranks);
+  std::vector<Drawable> drawables;
+  drawables.reserve(entries.size());
+  for (const Entry& entry : entries) drawables.push_back(entry.drawable);
+  return drawables;
+}
+
+std::vector<Canvas*> OverlayCanvases() {
+  std::vector<Canvas*> canvases = Canvas::Live();
+  std::erase_if(canvases, [](const Canvas* canvas) {
+    const Canvas& root = *Canvas::RootOf(canvas->Object());
+    return root.mode == CanvasMode::World || root.ViewCamera();
+  });
+  std::ranges::stable_sort(
+      canvases, {}, [](const Canvas* canvas) { return std::pair(IsOnDeviceOverlay(canvas), canvas->sortingOrder); });
+  return canvases;
+}
+
+void DrawScreen(Texture* target) {
+  Painter(target, Mat4(1)).Clear(BLACK);
+  if (!Overlay::HidesApp()) {
+    for (const Camera* camera : CamerasInOrder()) DrawCamera(*camera, camera->target ? camera->target.get() : target);
+  }
+  const Vec2 size = Screen::Size();
+  Painter painter(target, glm::ortho(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH));
+  for (Canvas* canvas : OverlayCanvases()) {
+    if (!Overlay::HidesApp() || IsOnDeviceOverlay(canvas)) canvas->Paint(painter);
+  }
+}
+
+void Camera::Render() {
+  if (!target) throw std::logic_error("a camera without a target cannot render on demand");
+  Canvas::FitAll();
+  DrawCamera(*this, target.get());
+}
+
+Pixels Screen::Capture() {
+  const std::shared_ptr<Texture> picture = Texture::Blank(Size().x, Size().y);
+  DrawScreen(picture.get());
+  return picture->Read();
+}
+
+}  // namespace Engine

@@ -1,0 +1,141 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t BYTES_PER_PIXEL = 4;
+
+struct PageHeader {
+  char magic[4];
+  uint32_t width, height, levels;
+};
+
+size_t ByteCount(glm::ivec2 size) { return BYTES_PER_PIXEL * size.x * size.y; }
+
+void UploadLevel(int level, glm::ivec2 size, const void* bytes) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
+  std::shared_ptr<Texture> texture = Blank(pixels.width, pixels.height);
+  for (uint8_t *pixel = pixels.rgba.data(), *end = pixel + pixels.rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+  texture->pending_ = std::move(pixels.rgba);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPage(std::function<std::string()> read) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->readPage_ = std::move(read);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->size_ = glm::max(glm::ivec2(width, height), 1);
+  return texture;
+}
+
+Texture::~Texture() {
+  if (!Window::HasContext()) return;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &name_);
+}
+
+void Texture::UploadPage(const std::string& page) {
+  PageHeader header{};
+  if (page.size() >= sizeof header) std::memcpy(&header, page.data(), sizeof header);
+  size_ = {header.width, header.height};
+  size_t offset = sizeof header;
+  int levels = 0;
+  for (glm::ivec2 size = size_; levels < int(header.levels); ++levels, size = glm::max(size / 2, 1)) {
+    if (ByteCount(size) > page.size() - offset) break;
+    UploadLevel(levels, size, page.data() + offset);
+    offset += ByteCount(size);
+  }
+  if (levels == 0) Log::Error("An atlas page is missing or damaged");
+  if (levels <= 1) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  // Blending two levels would double the software renderer's work for little gain.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+unsigned Texture::Name() {
+  if (name_) return name_;
+  Window::NeedContext();
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (readPage_) {
+    UploadPage(readPage_());
+  } else {
+    pending_.resize(ByteCount(size_));
+    UploadLevel(0, size_, pending_.data());
+    pending_ = std::vector<uint8_t>();
+  }
+  return name_;
+}
+
+unsigned Texture::Framebuffer() {
+  if (framebuffer_) return framebuffer_;
+  const unsigned name = Name();
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  return framebuffer_;
+}
+
+void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba) {
+  if (glm::any(glm::lessThan(corner, {0, 0})) || glm::any(glm::greaterThan(corner + size, size_))) {
+    throw std::out_of_range("wrote outside a texture");
+  }
+  if (name_) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return;
+  }
+  pending_.resize(ByteCount(size_));
+  const size_t rowBytes = BYTES_PER_PIXEL * size.x;
+  for (int y = 0; y < size.y; ++y) {
+    std::memcpy(pending_.data() + ByteCount({size_.x, corner.y + y}) + BYTES_PER_PIXEL * corner.x, rgba + y * rowBytes,
+                rowBytes);
+  }
+}
+
+Pixels Texture::Read() {
+  const unsigned framebuffer = Framebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  Pixels pixels(size_.x, size_.y);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  for (uint8_t *pixel = pixels.rgba.data(), *end = pixel + pixels.rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 0 || pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+  }
+  return pixels;
+}
+
+Sprite Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+  const Vec2 size = texture ? texture->Size() : glm::ivec2(0);
+  return {.texture = std::move(texture), .size = size};
+}
+
+Sprite Sprite::FromFile(const std::filesystem::path& file) {
+  std::optional<Pixels> pixels = Pixels::Load(file);
+  return pixels ? FromTexture(Texture::FromPixels(std::move(*pixels))) : Sprite{};
+}
+
+}  // namespace Engine
