@@ -60,6 +60,15 @@ class CanvasGroup : public Component {
   bool blocksPointer = true;
 };
 
+/// For a component that changes how its branch is drawn, and nothing else: not its transform, nor where it is hit.
+class BranchEffect {
+ public:
+  virtual ~BranchEffect() = default;
+  /// About the middle of the object's rectangle.
+  virtual float DrawnScale() const = 0;
+  virtual Color DrawnTint() const = 0;
+};
+
 /// Something drawn in its object's rectangle.
 class Graphic : public Component {
  public:
