@@ -1,0 +1,7 @@
+#include "framework/Register.h"
+
+namespace Vantor::Marrek {
+
+void Register() {}
+
+}  // namespace Vantor::Marrek
