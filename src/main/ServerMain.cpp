@@ -43,8 +43,8 @@ void ServeUntilStopped(const Server::ContentServer::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Server::ContentServer::Options options{
-      .root = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/server"};
+  Server::ContentServer::Options options{.root = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                                 "content/server"};
   std::string address = "127.0.0.1:8080";
 
   CLI::App command("Serves Kelvaro's catalogue, news, time, packages and media from one folder.", "kelvaro-server");

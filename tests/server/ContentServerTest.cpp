@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/Embedded.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ class ContentServerTest : public testing::Test {
     Write("root/shows/pato/index.m3u8", "#EXTM3U");
     server = StartEmbedded("data");
   }
-  ~ContentServerTest() override { fs::remove_all(folder); }
 
   std::unique_ptr<ContentServer> StartEmbedded(const std::string& data) const {
     return Server::StartEmbedded(folder / "root", folder / data, [] { return NOW; });
@@ -60,7 +60,8 @@ class ContentServerTest : public testing::Test {
 
   json GetJson(const std::string& path) const { return json::parse(Get(path).body); }
 
-  const fs::path folder = fs::temp_directory_path() / ("kelvaro-server-test-" + std::to_string(getpid()));
+  Testing::TempDir temp;
+  const fs::path folder = temp.Path();
   std::unique_ptr<ContentServer> server;
 };
 
@@ -89,10 +90,9 @@ TEST_F(ContentServerTest, SearchWantsEveryWordWhateverItsCaseAndAccents) {
 }
 
 TEST_F(ContentServerTest, ABrokenLibraryIsAServerErrorUntilItIsMended) {
-  for (const char* broken :
-       {"{", R"({"videos": [{"id": 1, "title": "", "file": "a.b", "daysAgo": 1}]})",
-        R"({"videos": [{"id": 1, "title": "", "file": "a", "published": "2025-02-30"}]})",
-        R"({"playlists": [{"id": 1, "title": "", "thumb": "", "daysAgo": 1, "videos": [3]}]})"}) {
+  for (const char* broken : {"{", R"({"videos": [{"id": 1, "title": "", "file": "a.b", "daysAgo": 1}]})",
+                             R"({"videos": [{"id": 1, "title": "", "file": "a", "published": "2025-02-30"}]})",
+                             R"({"playlists": [{"id": 1, "title": "", "thumb": "", "daysAgo": 1, "videos": [3]}]})"}) {
     Write("root/library.json", broken);
     EXPECT_EQ(Get("/api/v1/home/?v=1").status, 500) << broken;
   }
@@ -115,9 +115,12 @@ TEST_F(ContentServerTest, TellsTheTimeInSaoPauloAndTheNewsAndWhereAFilmIs) {
 
 TEST_F(ContentServerTest, ServesByteRanges) {
   const std::tuple<std::string, int, std::string, std::string> cases[] = {
-      {"2-4", 206, "bytes 2-4/10", "234"},  {"7-", 206, "bytes 7-9/10", "789"},
-      {"-2", 206, "bytes 8-9/10", "89"},    {"8-99", 206, "bytes 8-9/10", "89"},
-      {"0-1,4-5", 200, "", "0123456789"},   {"-99", 206, "bytes 0-9/10", "0123456789"},
+      {"2-4", 206, "bytes 2-4/10", "234"},
+      {"7-", 206, "bytes 7-9/10", "789"},
+      {"-2", 206, "bytes 8-9/10", "89"},
+      {"8-99", 206, "bytes 8-9/10", "89"},
+      {"0-1,4-5", 200, "", "0123456789"},
+      {"-99", 206, "bytes 0-9/10", "0123456789"},
       {"10-", 416, "bytes */10", "the range lies outside the file\n"}};
   for (const auto& [range, status, described, body] : cases) {
     const auto response = Get("/shows/p%C3%A3o%20doce.mp4", {{"Range", "bytes=" + range}});
