@@ -81,7 +81,9 @@ def svg(width, height, *body, border=None, pivot=None, scale=None, trim=True):
         return " ".join(map(str, value)) if isinstance(value, (tuple, list)) else value
 
     markup = "".join(body)
-    data = dict(data_border=listed(border), data_pivot=listed(pivot), data_scale=scale, data_trim=None if trim else "false")
+    data = dict(
+        data_border=listed(border), data_pivot=listed(pivot), data_scale=scale, data_trim=None if trim else "false"
+    )
     return tag("svg", tag("defs", *_used_definitions(markup).values()), markup, width=width, height=height, **data)
 
 
@@ -111,7 +113,9 @@ def group(*children, x=0, y=0, turn=0, scale=1, flip=False, **attributes):
 
 
 def rect(x, y, width, height, fill, radius=0, **attributes):
-    return tag("rect", x=x, y=y, width=width, height=height, rx=min(radius, width / 2, height / 2), fill=fill, **attributes)
+    return tag(
+        "rect", x=x, y=y, width=width, height=height, rx=min(radius, width / 2, height / 2), fill=fill, **attributes
+    )
 
 
 def circle(x, y, radius, fill, **attributes):
@@ -128,7 +132,9 @@ def path(steps, fill, **attributes):
 
 def line(steps, colour, width, **attributes):
     """A path drawn with a round pen."""
-    return path(steps, "none", stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round", **attributes)
+    return path(
+        steps, "none", stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round", **attributes
+    )
 
 
 def star(x, y, radius, fill, points=5, inner=0.5, **attributes):
@@ -181,4 +187,6 @@ def text(words, x, y, size, fill=WHITE, outline=None, anchor="middle", weight=60
     """One line of Fredoka whose capitals are centred on y."""
     style = dict(x=x, y=y + size * 0.35, font_size=size, font_family="Fredoka", font_weight=weight, text_anchor=anchor)
     edge = dict(fill=outline, stroke=outline, stroke_width=size * 0.2, stroke_linejoin="round")
-    return (tag("text", escape(words), **style, **edge) if outline else "") + tag("text", escape(words), fill=fill, **style)
+    return (tag("text", escape(words), **style, **edge) if outline else "") + tag(
+        "text", escape(words), fill=fill, **style
+    )

@@ -58,7 +58,9 @@ class BakerTest(unittest.TestCase):
             path.parent.mkdir(parents=True, exist_ok=True)
             path.unlink() if text is None else path.write_text(text)
         command = [sys.executable, BAKER / "bake.py", "--content", self.content, "--out", self.out]
-        return subprocess.run(command, capture_output=True, text=True, env={**os.environ, "XDG_CACHE_HOME": str(self.cache)})
+        return subprocess.run(
+            command, capture_output=True, text=True, env={**os.environ, "XDG_CACHE_HOME": str(self.cache)}
+        )
 
     def bake(self, sources):
         done = self.attempt(sources)
@@ -80,11 +82,13 @@ class BakerTest(unittest.TestCase):
 
     def test_sprites_are_trimmed_premultiplied_and_described(self):
         patch = '<rect x="32" y="16" width="32" height="16" fill="red" opacity="0.5"/></svg>'
-        manifest = self.bake({
-            "resources/Trimmed.svg": '<svg width="160" height="80" data-pivot="0.5 0">' + patch,
-            "resources/Sliced.svg": '<svg viewBox="0 0 160 80" data-border="1 2 3 4" data-scale="2">' + patch,
-            "resources/Sky.svg": square("blue", 'width="2000" height="80"'),
-        })  # fmt: skip
+        manifest = self.bake(
+            {
+                "resources/Trimmed.svg": '<svg width="160" height="80" data-pivot="0.5 0">' + patch,
+                "resources/Sliced.svg": '<svg viewBox="0 0 160 80" data-border="1 2 3 4" data-scale="2">' + patch,
+                "resources/Sky.svg": square("blue", 'width="2000" height="80"'),
+            }
+        )
         trimmed, sliced, sky = manifest["Trimmed"], manifest["Sliced"], manifest["Sky"]
         self.assertEqual((trimmed["size"], trimmed["pivot"]), ([160, 80], [0.5, 0]))
         numpy.testing.assert_allclose(trimmed["content"], [0.18, 0.56, 0.42, 0.84])
@@ -94,9 +98,9 @@ class BakerTest(unittest.TestCase):
 
     def test_a_crowded_folder_spills_over_pages_without_bleeding(self):
         shades = range(10, 250, 8)
-        manifest = self.bake({
-            f"resources/S{n}.svg": square(f"rgb({n},0,0)", f'width="{250 + n}" height="{501 - n}"') for n in shades
-        })  # fmt: skip
+        manifest = self.bake(
+            {f"resources/S{n}.svg": square(f"rgb({n},0,0)", f'width="{250 + n}" height="{501 - n}"') for n in shades}
+        )
         self.assertGreater(len({manifest[f"S{n}"]["file"] for n in shades}), 1)
         for n in shades:
             for level in range(3):
@@ -105,25 +109,29 @@ class BakerTest(unittest.TestCase):
     def test_borrowed_drawings_keep_their_own_ids_and_emoji_look_alike_at_any_picture_size(self):
         painted = '<linearGradient id="g"><stop stop-color="{}"/></linearGradient><rect width="16" height="16" fill="url(#g)"/>'
         owl = '<svg width="{0}" height="{0}"><g transform="scale(10)"><use href="emoji:owl" width="32"/></g></svg>'
-        manifest = self.bake({
-            "parts/blue.svg": f'<svg width="16" height="16">{painted.format("blue")}</svg>',
-            "resources/Both.svg": f'<svg width="32" height="16">{painted.format("red")}<use href="art:a/parts/blue" x="16"/></svg>',
-            "resources/Small.svg": owl.format(320),
-            "resources/Large.svg": owl.format(1600),
-        })  # fmt: skip
+        manifest = self.bake(
+            {
+                "parts/blue.svg": f'<svg width="16" height="16">{painted.format("blue")}</svg>',
+                "resources/Both.svg": f'<svg width="32" height="16">{painted.format("red")}<use href="art:a/parts/blue" x="16"/></svg>',
+                "resources/Small.svg": owl.format(320),
+                "resources/Large.svg": owl.format(1600),
+            }
+        )
         self.assertEqual(self.colours(manifest["Both"]), {(255, 0, 0, 255), (0, 0, 255, 255)})
         small, large = (self.pixels(manifest[key]).astype(float) for key in ("Small", "Large"))
         numpy.testing.assert_allclose(small.shape, large.shape, atol=3)
         numpy.testing.assert_allclose(small.sum(axis=(0, 1)), large.sum(axis=(0, 1)), rtol=0.03)
 
     def test_a_later_bake_follows_changes_and_touches_nothing_else(self):
-        self.bake({
-            "parts/shade.py": "SHADE = 'red'",
-            "parts/made.gen.py": f"from kelvaro import emit\nfrom shade import SHADE\nemit('part.svg', f'{square('{SHADE}')}')",
-            "resources/User.svg": '<svg width="64" height="64"><use href="art:a/parts/part"/></svg>',
-            "resources/Kept.txt": "kept",
-            "resources/Old/Gone.txt": "gone",
-        })  # fmt: skip
+        self.bake(
+            {
+                "parts/shade.py": "SHADE = 'red'",
+                "parts/made.gen.py": f"from kelvaro import emit\nfrom shade import SHADE\nemit('part.svg', f'{square('{SHADE}')}')",
+                "resources/User.svg": '<svg width="64" height="64"><use href="art:a/parts/part"/></svg>',
+                "resources/Kept.txt": "kept",
+                "resources/Old/Gone.txt": "gone",
+            }
+        )
         kept = self.out / "resources/Kept.txt"
         written = kept.stat().st_mtime_ns
         manifest = self.bake({"parts/shade.py": "SHADE = 'blue'", "resources/Old/Gone.txt": None})
@@ -146,16 +154,22 @@ class BakerTest(unittest.TestCase):
         archive.unlink()
         self.cache = self.empty_cache()
         self.bake({})
-        self.assertEqual((archive.stat().st_size, hashlib.sha256(archive.read_bytes()).hexdigest()), (entry["size"], entry["sha256"]))
+        self.assertEqual(
+            (archive.stat().st_size, hashlib.sha256(archive.read_bytes()).hexdigest()), (entry["size"], entry["sha256"])
+        )
 
     def test_a_loop_lasts_its_bars_and_carries_its_tail_while_a_jingle_rings_out(self):
-        manifest = self.bake({
-            "resources/loop.abc": TUNE,
-            "resources/once.abc": "%once\n" + TUNE,
-            "resources/quiet.sfx": "sine time=1 gain=0.01",
-            "resources/loud.sfx": "sine time=1 gain=9",
-        })  # fmt: skip
-        loop, once, quiet, loud = (samples(self.out / f"resources/{key}.ogg") for key in ("loop", "once", "quiet", "loud"))
+        manifest = self.bake(
+            {
+                "resources/loop.abc": TUNE,
+                "resources/once.abc": "%once\n" + TUNE,
+                "resources/quiet.sfx": "sine time=1 gain=0.01",
+                "resources/loud.sfx": "sine time=1 gain=9",
+            }
+        )
+        loop, once, quiet, loud = (
+            samples(self.out / f"resources/{key}.ogg") for key in ("loop", "once", "quiet", "loud")
+        )
         self.assertEqual(manifest["loop"]["seconds"], 4)
         self.assertGreater(manifest["once"]["seconds"], 4)
         self.assertGreater(abs(loop[:2000]).max(), 0.01)
@@ -164,10 +178,18 @@ class BakerTest(unittest.TestCase):
 
     def test_a_story_on_the_server_moves_and_sounds_in_its_stream(self):
         layer = {"picture": "art:a/parts/box", "x": 100, "keys": [{"at": 2, "x": 1100, "ease": "linear"}]}
-        story = {"seconds": 2, "scale": 0.25, "fps": 10, "layers": [layer], "sounds": [{"clip": "a/parts/beep", "at": 1}]}
+        story = {
+            "seconds": 2,
+            "scale": 0.25,
+            "fps": 10,
+            "layers": [layer],
+            "sounds": [{"clip": "a/parts/beep", "at": 1}],
+        }
         self.bake({"parts/box.svg": square("white"), "parts/beep.sfx": "ding", "server/show.story": json.dumps(story)})
         stream = self.out / "server/show/index.m3u8"
-        frames = numpy.frombuffer(decoded(stream, "-f", "rawvideo", "-pix_fmt", "gray"), numpy.uint8).reshape(-1, 180, 320)
+        frames = numpy.frombuffer(decoded(stream, "-f", "rawvideo", "-pix_fmt", "gray"), numpy.uint8).reshape(
+            -1, 180, 320
+        )
         thumbnail = numpy.asarray(Image.open(self.out / "server/show.jpg").convert("L"))
         centres = [numpy.flatnonzero(image[90] > 128).mean() for image in (frames[0], thumbnail, frames[-1])]
         numpy.testing.assert_allclose(centres, [25, 150, 262], atol=2)

@@ -31,7 +31,9 @@ def chosen_sources(paths):
     return sources, [
         source
         for source in sources
-        if any(Path(source.origin).is_relative_to(path) or (content / source.path).is_relative_to(path) for path in paths)
+        if any(
+            Path(source.origin).is_relative_to(path) or (content / source.path).is_relative_to(path) for path in paths
+        )
     ]
 
 

@@ -153,7 +153,9 @@ def _zip(files):
                 method = zipfile.ZIP_STORED if name.endswith((".ogg", ".mp4")) else zipfile.ZIP_DEFLATED
                 archive.writestr(member, data if isinstance(data, bytes) else data.read_bytes(), method, ZIP_LEVEL)
         packed = (folder / "package.zip").read_bytes()
-        (folder / "facts.json").write_text(json.dumps({"size": len(packed), "sha256": hashlib.sha256(packed).hexdigest()}))
+        (folder / "facts.json").write_text(
+            json.dumps({"size": len(packed), "sha256": hashlib.sha256(packed).hexdigest()})
+        )
 
     folder = cached(compress, sorted(files.items()))
     return folder / "package.zip", json.loads((folder / "facts.json").read_text())

@@ -22,21 +22,31 @@ SILENCE = 1e-3
 INAUDIBLE_SHARE = 0.004
 LOOP_OVERLAP_SECONDS = 0.1
 
+WAVE_HEADER_BYTES = 44
 DEFAULT_VOICE = {"voice": "f3", "speed": "150", "pitch": "60"}
+
+
+def render(source):
+    """Returns the path of the levelled samples, a numpy file with a column for each channel."""
+
+    def save(folder):
+        numpy.save(folder / "samples.npy", _samples(source).astype("<f4"))
+
+    versions = code_version(music.__file__), code_version(synth.__file__)
+    return cached(save, source.kind, source.text, versions) / "samples.npy"
 
 
 def bake(source):
     """Returns the path of the clip, and its length in seconds."""
+    rendered = render(source)
+    samples = numpy.load(rendered, mmap_mode="r")
 
     def encode(folder):
-        samples = _samples(source)
         raw = ("-f", "f32le", "-ar", RATE, "-ac", samples.shape[1], "-i", "-")
         vorbis = ("-c:a", "libvorbis", "-q:a", 3, *REPRODUCIBLE)
-        run(*FFMPEG, *raw, *vorbis, folder / "clip.ogg", stdin=samples.astype("<f4").tobytes())
-        (folder / "seconds").write_text(f"{len(samples) / RATE:.4f}")
+        run(*FFMPEG, *raw, *vorbis, folder / "clip.ogg", stdin=samples.tobytes())
 
-    folder = cached(encode, source.kind, source.text, code_version(music.__file__), code_version(synth.__file__))
-    return folder / "clip.ogg", float((folder / "seconds").read_text())
+    return cached(encode, rendered) / "clip.ogg", round(len(samples) / RATE, 4)
 
 
 def _samples(source):
@@ -66,10 +76,11 @@ def _speak(text):
         raise BakeError(f"a voice takes only: {', '.join(DEFAULT_VOICE)}")
     options = ("-v", f"pt-br+{voice['voice']}", "-s", voice["speed"], "-p", voice["pitch"])
     wave = run("espeak-ng", *options, "--stdout", stdin=" ".join(words).encode() + b"\n")
-    if not wave:
+    samples = numpy.frombuffer(wave[WAVE_HEADER_BYTES:], "<i2") / numpy.iinfo("i2").max
+    if not samples.any():
         raise BakeError("the clip is silent")
-    raw = run(*FFMPEG, "-i", "-", "-f", "f32le", "-ar", RATE, "-ac", 1, "-", stdin=wave)
-    return numpy.frombuffer(raw, "<f4")[:, None]
+    # espeak-ng speaks at half our rate.
+    return 2 * numpy.fft.irfft(numpy.fft.rfft(samples), 2 * len(samples))[:, None]
 
 
 def _overlapped(samples):

@@ -87,7 +87,9 @@ class Sources:
         def make_slot(_):
             """Holds the generator's last result, which stands for as long as nothing that it read changes."""
 
-        slot = cached(make_slot, source.origin, str(self.content), code_version(Path(__file__).with_name("generate.py")))
+        slot = cached(
+            make_slot, source.origin, str(self.content), code_version(Path(__file__).with_name("generate.py"))
+        )
         try:
             last = json.loads((slot / "last.json").read_text())
             if last["version"] == _version(last["read"]):

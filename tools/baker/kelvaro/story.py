@@ -88,9 +88,9 @@ class Story:
     def _soundtrack(self):
         track = numpy.zeros((round(self.seconds * RATE), 2), "<f4")
         for clip, at, gain, loop in self.sounds:
-            samples = numpy.frombuffer(_decoded(clip).read_bytes(), "<f4").reshape(-1, 2)
+            samples = numpy.load(clip)
             rest = track[round(at * RATE) :]
-            samples = numpy.resize(samples, rest.shape) if loop else samples[: len(rest)]
+            samples = numpy.resize(samples, (len(rest), samples.shape[1])) if loop else samples[: len(rest)]
             rest[: len(samples)] += samples * gain
         track *= numpy.minimum(numpy.arange(len(track), 0, -1) / (FADE_OUT_SECONDS * RATE), 1)[:, None]
         return track / max(1, float(numpy.abs(track).max()) / sound.HIGHEST_PEAK)
@@ -98,7 +98,7 @@ class Story:
     def _encode(self, track, film):
         pictures = f"-f rawvideo -pix_fmt rgb24 -s {self.size[0]}x{self.size[1]} -r {self.fps} -i -"
         # One thread gives the same bytes on every machine; stories are filmed side by side instead.
-        video = f"-c:v libx264 -preset veryfast -crf 25 -threads 1 -pix_fmt yuv420p -g {self.fps * SEGMENT_SECONDS // 2}"
+        video = f"-c:v libx264 -filter_threads 1 -preset veryfast -crf 25 -threads 1 -pix_fmt yuv420p -g {self.fps * SEGMENT_SECONDS // 2}"
         audio = "-sc_threshold 0 -c:a aac -aac_coder fast -b:a 80k -movflags +faststart"
         command = [*FFMPEG, *pictures.split(), *f"-f f32le -ar {RATE} -ac 2 -i".split(), track]
         command += [*video.split(), *audio.split(), *REPRODUCIBLE, film]
@@ -111,14 +111,7 @@ class Story:
 
 def _cue(cue, source, sources):
     clip = source.beside("line.say", cue["say"]) if cue["say"] else sources.find(cue["clip"] or "", *sound.KINDS)
-    return sound.bake(clip)[0], cue["at"], cue["gain"], cue["loop"]
-
-
-def _decoded(clip):
-    def decode(folder):
-        run(*FFMPEG, "-i", clip, "-f", "f32le", "-ar", RATE, "-ac", 2, folder / "samples")
-
-    return cached(decode, clip) / "samples"
+    return sound.render(clip), cue["at"], cue["gain"], cue["loop"]
 
 
 class _Layer:
@@ -205,15 +198,27 @@ class _Layer:
         if self.is_solid and angle == 0 and zoom == 1 and opacity >= 1:
             # A backdrop is copied, which is many times faster than blending it.
             corner = round(x - self.centre[0]) + 1, round(y - self.centre[1]) + 1
-            return Image.merge("RGB", self.image.split()[:3]).crop((1, 1, self.width + 1, self.image.height - 1)), corner
+            return (
+                Image.merge("RGB", self.image.split()[:3]).crop((1, 1, self.width + 1, self.image.height - 1)),
+                corner,
+            )
         cos, sin = math.cos(angle), math.sin(angle)
-        offsets = [(u - self.centre[0], v - self.centre[1]) for u in (0, self.image.width) for v in (0, self.image.height)]
+        offsets = [
+            (u - self.centre[0], v - self.centre[1]) for u in (0, self.image.width) for v in (0, self.image.height)
+        ]
         across = [x + zoom * (u * cos - v * sin) for u, v in offsets]
         down = [y + zoom * (u * sin + v * cos) for u, v in offsets]
         left, top = math.floor(min(across)), math.floor(min(down))
         size = math.ceil(max(across)) - left, math.ceil(max(down)) - top
         a, b = cos / zoom, sin / zoom
-        inverse = a, b, self.centre[0] + a * (left - x) + b * (top - y), -b, a, self.centre[1] - b * (left - x) + a * (top - y)
+        inverse = (
+            a,
+            b,
+            self.centre[0] + a * (left - x) + b * (top - y),
+            -b,
+            a,
+            self.centre[1] - b * (left - x) + a * (top - y),
+        )
         image = self.image.transform(size, Image.AFFINE, inverse, Image.BILINEAR)
         if opacity < 1:
             image = image.point([round(level * opacity) for level in range(256)] * 4)

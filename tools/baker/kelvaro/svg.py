@@ -52,7 +52,9 @@ def _largest_scales(root, pixels_per_unit):
     def visit(element, scale, box):
         for kind, values in SCALING.findall(element.get("transform", "")):
             values = numbers(values)
-            scale *= max(map(abs, values)) if kind == "scale" else max(math.hypot(*values[:2]), math.hypot(*values[2:4]))
+            scale *= (
+                max(map(abs, values)) if kind == "scale" else max(math.hypot(*values[:2]), math.hypot(*values[2:4]))
+            )
         if "viewBox" in element.attrib and not box.get("width", "%").endswith("%"):
             scale *= numbers(box.get("width"))[0] / numbers(element.get("viewBox"))[2]
         name = element.get("id")
@@ -139,7 +141,8 @@ class Drawing:
         def assemble():
             size = f'width="{self.size[0]}" height="{self.size[1]}"'
             definitions = "".join(
-                f'<symbol id="{name}" {part._presentation()}>{inside}</symbol>' for name, part, inside in symbols.values()
+                f'<symbol id="{name}" {part._presentation()}>{inside}</symbol>'
+                for name, part, inside in symbols.values()
             )
             return f"<svg {NAMESPACES} {size} {self._presentation()}><defs>{definitions}</defs>{body}</svg>"
 
