@@ -174,8 +174,8 @@ Rect Painter::BoundsOnTarget(const Rect& rect) const {
 }
 
 float Painter::PixelsPerUnit() const {
-  const Vec2 size = BoundsOnTarget(Rect{{0, 0}, {1, 1}}).Size();
-  return std::max(size.x, size.y);
+  const auto length = [&](Vec2 unit) { return glm::length(BoundsOnTarget(Rect{{0, 0}, unit}).Size()); };
+  return std::max(length({1, 0}), length({0, 1}));
 }
 
 void Painter::PushClip(const Rect& rect) {

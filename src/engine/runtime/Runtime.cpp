@@ -11,6 +11,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Overlay.h"
+#include "engine/ui/Layout.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +60,7 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Frame::LateUpdate();
 
   Canvas::FitAll();
-  // Layout goes here.
+  Layout::Update();
   if (draw) {
     DrawScreen(nullptr);
     Window::Present();

@@ -19,6 +19,10 @@ struct Parts {
         mask = found;
       } else {
         clips = clips || dynamic_cast<RectMask*>(component);
+        if (const auto* effect = dynamic_cast<BranchEffect*>(component)) {
+          scale *= effect->DrawnScale();
+          tint = tint * effect->DrawnTint();
+        }
         isCanvas = isCanvas || dynamic_cast<Canvas*>(component);
       }
     }
@@ -27,30 +31,50 @@ struct Parts {
   std::vector<Graphic*> graphics;
   const Mask* mask = nullptr;
   float alpha = 1;
+  float scale = 1;
+  Color tint;
   bool clips = false;
   bool isCanvas = false;
 };
 
-void PaintBranch(Painter& painter, Node node, float alpha, bool isTop) {
+/// What the groups and effects above an object do to it.
+struct Inherited {
+  Color tint;
+  /// World positions are multiplied by `scale`, and then moved by `shift`.
+  float scale = 1;
+  Vec3 shift;
+
+  Mat4 Applied(Mat4 world) const {
+    for (int axis = 0; axis < 3; ++axis) world[axis] *= scale;
+    world[3] = Vec4(Vec3(world[3]) * scale + shift, 1);
+    return world;
+  }
+};
+
+void PaintBranch(Painter& painter, Node node, Inherited look, bool isTop) {
   const Parts parts(node);
-  alpha *= parts.alpha;
-  if (alpha <= 0 || (parts.isCanvas && !isTop)) return;
+  look.tint = look.tint * parts.tint;
+  look.tint.a *= parts.alpha;
+  if (look.tint.a <= 0 || (parts.isCanvas && !isTop)) return;
+  if (parts.scale != 1) {
+    look.shift += node.ToWorld({node.LocalRect().Center(), 0}) * look.scale * (1 - parts.scale);
+    look.scale *= parts.scale;
+  }
 
   const Ref<Image> shape = parts.mask ? node.Get<Image>() : Ref<Image>();
   for (Graphic* graphic : parts.graphics) {
-    Color shade = graphic->color * graphic->tint;
-    shade.a *= alpha;
+    const Color shade = graphic->color * graphic->tint * look.tint;
     if (shade.a <= 0 || (graphic == shape.Get() && !parts.mask->showImage)) continue;
-    painter.SetTransform(node.WorldMatrix());
+    painter.SetTransform(look.Applied(node.WorldMatrix()));
     painter.SetMaterial(graphic->material);
     Guarded(graphic, [&] { graphic->Paint(painter, shade); });
   }
 
-  if (shape || parts.clips) painter.SetTransform(node.WorldMatrix());
+  if (shape || parts.clips) painter.SetTransform(look.Applied(node.WorldMatrix()));
   if (parts.clips) painter.PushClip(node.LocalRect());
   if (shape) painter.PushMask(shape->sprite, shape->SpriteRect(), shape->borderScale, parts.mask->inverted);
   for (int i = 0; i < node.ChildCount(); ++i) {
-    if (node.Child(i).IsActive()) PaintBranch(painter, node.Child(i), alpha, false);
+    if (node.Child(i).IsActive()) PaintBranch(painter, node.Child(i), look, false);
   }
   if (shape) painter.PopClip();
   if (parts.clips) painter.PopClip();
@@ -103,7 +127,7 @@ void Canvas::FitAll() {
 }
 
 void Canvas::Paint(Painter& painter) const {
-  PaintBranch(painter, Object(), CanvasGroup::AlphaOf(Object().Parent()), true);
+  PaintBranch(painter, Object(), {WHITE.WithAlpha(CanvasGroup::AlphaOf(Object().Parent()))}, true);
 }
 
 bool CanvasGroup::AllowsInteraction(Node node) {

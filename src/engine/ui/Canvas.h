@@ -76,7 +76,7 @@ class Graphic : public Component {
   virtual void Paint(Painter& painter, Color shade) = 0;
 
   Color color;
-  /// A second factor, so that a control can dim a graphic without losing its colour.
+  /// A second factor, to highlight a graphic without losing its colour.
   Color tint;
   Material material;
   /// Stops the pointer, as a dialog's backdrop does. An object that handles the pointer needs no such graphic.

@@ -37,17 +37,19 @@ class LayoutItem : public Component {
 /// Something that the layout step runs: all widths first and then all heights, parents before children.
 class LayoutRule : public Component, public Roster<LayoutRule> {
  public:
+  /// The order of the rules on one object; `Last` comes after those of all objects.
+  enum class Turn { SizesObject, ArrangesChildren, Last };
+
   /// `force` also puts back what others have moved.
   virtual void Apply(Axis axis, bool force) = 0;
-  /// On one object, what sizes it runs before what arranges its children.
-  virtual bool ArrangesChildren() const { return false; }
+  virtual Turn WhenToApply() const { return Turn::SizesObject; }
 };
 
 /// Places the children of its object, anchoring them to its top left.
 class LayoutGroup : public LayoutRule, public Measurable {
  public:
   void Apply(Axis axis, bool force) final;
-  bool ArrangesChildren() const final { return true; }
+  Turn WhenToApply() const final { return Turn::ArrangesChildren; }
   /// Whether the group decides that child's width or height.
   virtual bool Controls(Node child, Axis axis) const = 0;
 
@@ -56,7 +58,6 @@ class LayoutGroup : public LayoutRule, public Measurable {
   struct Slot {
     Node child;
     float start = 0, length = 0;
-    bool operator==(const Slot&) const = default;
   };
 
   std::vector<Node> Members() const;

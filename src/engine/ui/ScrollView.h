@@ -6,9 +6,9 @@
 namespace Engine {
 
 /// Moves `content` behind its object's rectangle, by dragging, flinging or the mouse wheel; on unscaled time. A drag
-/// across its direction goes to the drag handler above, so rows may scroll inside a page that scrolls. Content smaller
-/// than the view rests where its pivot says. Other code may move the content too. `Ui::ScrollList` builds one.
-class ScrollView : public Component, public DragHandler, public WheelHandler {
+/// across its direction goes to the drag handler above, so rows may scroll inside a page that scrolls. Other
+/// code may move the content too. `Ui::ScrollList` builds one.
+class ScrollView : public LayoutRule, public DragHandler, public WheelHandler {
  public:
   /// From 0 to 1 on each axis, where 0 shows the left or the bottom end; beyond that while stretched.
   Vec2 NormalizedPosition() const;
@@ -30,6 +30,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// A child of this object.
   Node content;
   bool horizontal = true, vertical = true;
+  /// Where content that is smaller than the view rests.
+  Vec2 restingPlace = Anchor::TOP_LEFT;
   /// Off, the content has no ends: for a carousel that places it by itself.
   bool bounded = true;
   /// Stretches past the ends and springs back.
@@ -44,6 +46,10 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Signal<> onDragBegin, onDragEnd;
   /// The content has moved, for whatever reason; with the normalized position.
   Signal<Vec2> onScrolled;
+
+  /// Content that was at rest and has changed size is put within its ends at once, with no spring.
+  void Apply(Axis axis, bool force) override;
+  Turn WhenToApply() const override { return Turn::Last; }
 
  protected:
   void OnLateUpdate() override;
@@ -61,6 +67,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// Where the finger was last, and where the content would be if the ends did not hold it back.
   Vec2 fingerAt_{0}, pulledTo_{0};
   std::optional<Vec2> lastPosition_;
+  Rect lastRange_;
 };
 
 }  // namespace Engine

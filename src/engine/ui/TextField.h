@@ -32,7 +32,7 @@ class TextField : public Control {
   /// Shows a dot for each character.
   bool masked = false;
 
-  /// Fills its parent, and slides sideways in it to keep the caret in sight.
+  /// Stretched evenly over its parent, in which it slides sideways to keep the caret in sight.
   Ref<Label> label;
   /// Shown while the text is empty. May be empty.
   Ref<Label> placeholder;

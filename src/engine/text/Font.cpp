@@ -1,0 +1,195 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb-ot.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/text/DistanceField.h"
+
+namespace Engine {
+namespace {
+
+constexpr float TEXELS_PER_EM = 72;
+constexpr int PAGE_SIZE = 1024;
+/// In texels: how far a curve may be from the segments that stand for it.
+constexpr float FLATNESS = 0.02f;
+
+// A byte is too coarse to serve both a huge letter and a thick outline. So red holds the distances close to the edge,
+// finely, and green those out to the whole reach. Both are a half on the edge.
+constexpr float FINE_REACH = 5;
+constexpr float REACH = 18;
+
+// `extra` turns the two channels into coverage, so the shader needs no derivatives and no branch.
+constexpr const char* SHADER = R"(
+vec4 shade() { return tint * clamp(dot(textureLod(picture, uv, 0.0).rg, extra.xy) + extra.z, 0.0, 1.0); })";
+
+uint8_t Encoded(float distance, float reach) { return std::lround(Clamp01(0.5f + distance / (2 * reach)) * 255); }
+
+/// The pages that all fonts share, filled shelf by shelf.
+class Atlas {
+ public:
+  std::pair<Texture*, Rect> Add(glm::ivec2 size, const std::vector<uint8_t>& rgba) {
+    if (next_.x + size.x > PAGE_SIZE) next_ = {0, shelfBottom_};
+    if (pages_.empty() || next_.y + size.y > PAGE_SIZE) {
+      pages_.push_back(Texture::Blank(PAGE_SIZE, PAGE_SIZE));
+      next_ = {0, 0};
+      shelfBottom_ = 0;
+    }
+    pages_.back()->Write(next_, size, rgba.data());
+    const Rect uv{Vec2(next_) / float{PAGE_SIZE}, Vec2(next_ + size) / float{PAGE_SIZE}};
+    next_.x += size.x;
+    shelfBottom_ = std::max(shelfBottom_, next_.y + size.y);
+    return {pages_.back().get(), uv};
+  }
+
+ private:
+  std::vector<std::shared_ptr<Texture>> pages_;
+  glm::ivec2 next_;
+  int shelfBottom_ = 0;
+};
+
+/// Turns a glyph's curves into segments, in texels from the top left of its picture.
+struct Tracer {
+  Vec2 At(const FT_Vector* point) const { return {point->x * scale - topLeft.x, topLeft.y - point->y * scale}; }
+
+  int LineTo(Vec2 to) {
+    if (to != pen) segments.push_back({pen, to});
+    pen = to;
+    return 0;
+  }
+
+  int CurveTo(Vec2 b, Vec2 c, Vec2 d) {
+    const Vec2 a = pen;
+    const float bend = std::max(glm::length(a - 2.0f * b + c), glm::length(b - 2.0f * c + d));
+    const int steps = std::ceil(std::sqrt(0.75f * bend / FLATNESS));
+    for (int step = 1; step < steps; ++step) {
+      const float t = static_cast<float>(step) / steps, s = 1 - t;
+      LineTo(s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d);
+    }
+    return LineTo(d);
+  }
+
+  void Trace(FT_Outline& outline) {
+    using Point = const FT_Vector*;
+    static constexpr auto Self = [](void* user) -> Tracer& { return *static_cast<Tracer*>(user); };
+    const FT_Outline_Funcs steps{.move_to = [](Point to, void* user) { return Self(user).pen = Self(user).At(to), 0; },
+                                 .line_to = [](Point to, void* user) { return Self(user).LineTo(Self(user).At(to)); },
+                                 .conic_to =
+                                     [](Point control, Point to, void* user) {
+                                       Tracer& self = Self(user);
+                                       const Vec2 pull = 2.0f * self.At(control);
+                                       return self.CurveTo((self.pen + pull) / 3.0f, (self.At(to) + pull) / 3.0f,
+                                                           self.At(to));
+                                     },
+                                 .cubic_to =
+                                     [](Point first, Point second, Point to, void* user) {
+                                       Tracer& self = Self(user);
+                                       return self.CurveTo(self.At(first), self.At(second), self.At(to));
+                                     }};
+    FT_Outline_Decompose(&outline, &steps, this);
+  }
+
+  float scale;
+  Vec2 topLeft;
+  Vec2 pen;
+  std::vector<Segment> segments;
+};
+
+}  // namespace
+
+// The fonts and the atlas are never freed: static objects end after the graphics context has.
+Font& Font::Get(bool bold) {
+  static Font* fonts[2];
+  if (!fonts[bold]) fonts[bold] = new Font(bold ? "Fonts/Bold" : "Fonts/Regular");
+  return *fonts[bold];
+}
+
+const char* Font::Shader() { return SHADER; }
+
+Font::Font(const std::string& key) {
+  static FT_Library library = nullptr;
+  if (!library) FT_Init_FreeType(&library);
+  const std::optional<Assets::Location> location = Assets::Locate(key);
+  if (!location || FT_New_Face(library, location->file.c_str(), 0, &face_)) {
+    throw std::runtime_error("cannot read the font " + key);
+  }
+
+  hb_blob_t* blob = hb_blob_create_from_file(location->file.c_str());
+  hb_face_t* face = hb_face_create(blob, 0);
+  shaper_ = hb_font_create(face);
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+
+  hb_position_t capHeight = 0;
+  hb_ot_metrics_get_position_with_fallback(shaper_, HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
+  capHeight_ = static_cast<float>(capHeight) / face_->units_per_EM;
+}
+
+std::vector<Font::Shaped> Font::Shape(std::u32string_view text) const {
+  // Without ligatures every letter can be revealed, and have a caret beside it, on its own.
+  static const hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  static hb_buffer_t* const buffer = hb_buffer_create();
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), text.size(), 0, text.size());
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+  hb_shape(shaper_, buffer, &NO_LIGATURES, 1);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+  const float em = face_->units_per_EM;
+  std::vector<Shaped> shaped(text.size());
+  for (unsigned i = 0; i < count; ++i) {
+    Shaped& character = shaped[glyphs[i].cluster];
+    if (glyphs[i].codepoint == 0 || character.glyph != 0) continue;
+    character = {glyphs[i].codepoint, Vec2(places[i].x_offset, places[i].y_offset) / em, places[i].x_advance / em};
+  }
+  return shaped;
+}
+
+Font::Picture Font::Render(unsigned glyph) const {
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE) || face_->glyph->outline.n_points == 0) return {};
+  FT_BBox box;
+  FT_Outline_Get_CBox(&face_->glyph->outline, &box);
+  const float scale = TEXELS_PER_EM / face_->units_per_EM;
+  const Vec2 low = glm::floor(Vec2(box.xMin, box.yMin) * scale - REACH);
+  const Vec2 high = glm::ceil(Vec2(box.xMax, box.yMax) * scale + REACH);
+  const glm::ivec2 size = high - low;
+
+  Tracer tracer{scale, {low.x, high.y}};
+  tracer.Trace(face_->glyph->outline);
+  std::vector<uint8_t> rgba;
+  for (const float distance : DistanceField(tracer.segments, size, REACH)) {
+    rgba.insert(rgba.end(), {Encoded(distance, FINE_REACH), Encoded(distance, REACH), 0, 255});
+  }
+  static Atlas& atlas = *new Atlas;
+  const auto [page, uv] = atlas.Add(size, rgba);
+  return {page, {low / TEXELS_PER_EM, high / TEXELS_PER_EM}, uv};
+}
+
+void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
+  const auto [entry, isNew] = pictures_.try_emplace(glyph);
+  if (isNew) entry->second = Render(glyph);
+  const Picture& picture = entry->second;
+  if (!picture.page) return;
+
+  // In texels: the width of the soft edge, which is one pixel, and how far beyond the glyph there is anything to draw.
+  const float softness = std::min(TEXELS_PER_EM / stroke.pixels, REACH);
+  const float grow = std::min(stroke.grow * TEXELS_PER_EM, REACH - 1 - softness / 2);
+  const float extent = grow + softness / 2;
+  const bool fine = extent < FINE_REACH;
+  const float slope = 2 * (fine ? FINE_REACH : REACH) / softness;
+  const Vec4 ramp(fine ? slope : 0, fine ? 0 : slope, 0.5f - slope / 2 + grow / softness, 0);
+
+  // The empty rim is left out, since every pixel costs on a software renderer.
+  const Vec2 rim = (REACH - extent - 0.5f) / TEXELS_PER_EM / picture.bounds.Size();
+  const auto corner = [&](Vec2 fraction) { return stroke.origin + picture.bounds.At(fraction) * stroke.size; };
+  painter.Quad(picture.page, {corner(rim), corner(1.0f - rim)}, {picture.uv.At(rim), picture.uv.At(1.0f - rim)},
+               stroke.color, ramp);
+}
+
+}  // namespace Engine

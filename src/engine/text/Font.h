@@ -1,0 +1,59 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/Painter.h"
+
+struct FT_FaceRec_;
+struct hb_font_t;
+
+namespace Engine {
+
+/// One weight of the app's typeface. It shapes text, and draws its glyphs at any size from one picture of distances
+/// each, made when the glyph is first drawn. Lengths are in ems.
+class Font {
+ public:
+  struct Shaped {
+    /// 0 where there is nothing to draw.
+    unsigned glyph = 0;
+    Vec2 offset;
+    float advance = 0;
+  };
+
+  /// Throws if the font is not among the assets.
+  static Font& Get(bool bold);
+  /// What the painter must be set to for `Draw`.
+  static const char* Shader();
+
+  /// One entry for each character.
+  std::vector<Shaped> Shape(std::u32string_view text) const;
+  float CapHeight() const { return capHeight_; }
+
+  struct Stroke {
+    /// On the baseline.
+    Vec2 origin;
+    /// Of an em, in the painter's units and in pixels.
+    float size, pixels;
+    /// Fattens the glyph all round, which makes an outline.
+    float grow;
+    Color color;
+  };
+  void Draw(Painter& painter, unsigned glyph, const Stroke& stroke);
+
+ private:
+  struct Picture {
+    /// Null for a glyph without ink.
+    Texture* page = nullptr;
+    Rect bounds, uv;
+  };
+
+  explicit Font(const std::string& key);
+  Picture Render(unsigned glyph) const;
+
+  FT_FaceRec_* face_ = nullptr;
+  hb_font_t* shaper_ = nullptr;
+  float capHeight_ = 0;
+  std::unordered_map<unsigned, Picture> pictures_;
+};
+
+}  // namespace Engine
