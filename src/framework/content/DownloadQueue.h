@@ -52,6 +52,8 @@ class DownloadQueue : public Component, public Roster<DownloadQueue> {
 
  private:
   static bool IsBeingFetched(const std::string& fileName);
+  /// This also removes the partial file.
+  void StopTransfer();
   Routine ReportProgress(Ref<Http::Transfer> transfer, Callback<float> onProgress);
   void OnAnswer(const Http::Response& response);
 
