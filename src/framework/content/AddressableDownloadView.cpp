@@ -25,7 +25,7 @@ void AddressableDownloadPercentage::SetVisible(bool visible) {
 }
 
 void AddressableDownloadPercentage::SetValue(int percent) {
-  if (label) label->SetText(std::to_string(percent) + "%");
+  if (label) label->text = std::to_string(percent) + "%";
 }
 
 void AddressableDownloadView::SetActiveDownloadLayout(bool active) {

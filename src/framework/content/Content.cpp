@@ -25,7 +25,10 @@ bool HasTag(const Video& video, const char* tag) { return video.tags.find(tag) !
 
 ApiConfig::ApiConfig(const std::string& download, const std::string& streaming, const std::string& thumb,
                      const std::string& movieStreaming)
-    : baseDownloadUrl(download), baseStreamingUrl(streaming), baseThumbUrl(thumb), baseMovieStreamingUrl(movieStreaming) {
+    : baseDownloadUrl(download),
+      baseStreamingUrl(streaming),
+      baseThumbUrl(thumb),
+      baseMovieStreamingUrl(movieStreaming) {
   static ApiConfig lastGiven;
   for (const auto link : BASE_LINKS) {
     if (!(this->*link).empty()) lastGiven.*link = this->*link;

@@ -15,6 +15,11 @@ constexpr int SERVER_ERROR = 500;
 
 std::string PartialName(const Download& download) { return DownloadQueue::TEMP_PREFIX + download.fileName; }
 
+void DeletePartial(const Download& download) {
+  std::error_code ignored;
+  std::filesystem::remove(FileHelper::GetFilePathFromDownloads(PartialName(download)), ignored);
+}
+
 /// Gives a whole file its name, and answers whether it is there now.
 bool MoveIntoPlace(const Download& download) {
   const std::string partial = PartialName(download);
@@ -24,8 +29,7 @@ bool MoveIntoPlace(const Download& download) {
     return true;
   } catch (const std::filesystem::filesystem_error& failure) {
     Log::Warning("The download {} cannot be kept: {}", download.fileName, failure.code().message());
-    std::error_code ignored;
-    std::filesystem::remove(FileHelper::GetFilePathFromDownloads(partial), ignored);
+    DeletePartial(download);
     return false;
   }
 }
@@ -55,14 +59,14 @@ void DownloadQueue::CancelDownload(const std::string& key) {
   const auto found = std::ranges::find(queue_, key, &Download::key);
   if (found == queue_.end()) return;
   if (found == queue_.begin()) StopTransfer();
-  const Action onCancel = found->onCancel;
+  const Download download = std::move(*found);
   queue_.erase(found);
-  onCancel();
+  ReportCancelled(download);
 }
 
 void DownloadQueue::CancelAllDownloads() {
   StopTransfer();
-  for (const Download& download : std::exchange(queue_, {})) download.onCancel();
+  for (const Download& download : std::exchange(queue_, {})) ReportCancelled(download);
 }
 
 std::optional<Download> DownloadQueue::GetDownload(const std::string& key) const {
@@ -87,6 +91,12 @@ bool DownloadQueue::IsBeingFetched(const std::string& fileName) {
 
 void DownloadQueue::StopTransfer() {
   if (transfer_) std::exchange(transfer_, {})->Cancel();
+}
+
+void DownloadQueue::ReportCancelled(const Download& download) {
+  // An earlier run may have left one behind.
+  if (!IsBeingFetched(download.fileName)) DeletePartial(download);
+  download.onCancel();
 }
 
 Routine DownloadQueue::ReportProgress(Ref<Http::Transfer> transfer, Callback<float> onProgress) {

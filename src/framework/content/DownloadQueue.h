@@ -52,7 +52,7 @@ class DownloadQueue : public Component, public Roster<DownloadQueue> {
 
  private:
   static bool IsBeingFetched(const std::string& fileName);
-  /// This also removes the partial file.
+  static void ReportCancelled(const Download& download);
   void StopTransfer();
   Routine ReportProgress(Ref<Http::Transfer> transfer, Callback<float> onProgress);
   void OnAnswer(const Http::Response& response);

@@ -35,10 +35,10 @@ void Settings::Commit() {
 }
 
 void Settings::ListMembers(Json::Archive& archive) {
-  archive.Members("", {Named("soundEffectsEnable", soundEffectsEnable_),
-                       Named("soundEffectsVolume", soundEffectsVolume_), Named("musicEnable", musicEnable_),
-                       Named("musicVolume", musicVolume_), Named("narrationEnable", narrationEnable_),
-                       Named("narrationVolume", narrationVolume_)});
+  archive.Members("",
+                  {Named("soundEffectsEnable", soundEffectsEnable_), Named("soundEffectsVolume", soundEffectsVolume_),
+                   Named("musicEnable", musicEnable_), Named("musicVolume", musicVolume_),
+                   Named("narrationEnable", narrationEnable_), Named("narrationVolume", narrationVolume_)});
 }
 
 User& User::Instance() {
@@ -65,10 +65,10 @@ void User::SetSettings(std::optional<Settings> value) {
 }
 
 void User::ListMembers(Json::Archive& archive) {
-  archive.Members("", {Named("id", id_), Named("settings", settings_), Named("canReceiveAds", canReceiveAds_),
-                       Named("hasSeenOnboarding", hasSeenOnboarding_),
-                       Named("hasAgreedToTermsOfUser", hasAgreedToTermsOfUser_),
-                       Named("applicationSpecificDataJson", applicationSpecificDataJson_)});
+  archive.Members(
+      "", {Named("id", id_), Named("settings", settings_), Named("canReceiveAds", canReceiveAds_),
+           Named("hasSeenOnboarding", hasSeenOnboarding_), Named("hasAgreedToTermsOfUser", hasAgreedToTermsOfUser_),
+           Named("applicationSpecificDataJson", applicationSpecificDataJson_)});
 }
 
 }  // namespace Vantor::Marrek::Entities
