@@ -73,6 +73,7 @@ class HorizontalScrollViewSnapper : public SnappingRow {
 
   std::vector<Node> elements_;
   TweenHandle moving_;
+  std::vector<TweenHandle> lookTweens_;
   /// With the spacing.
   float elementWidth_ = 0;
   /// The row's x when it last came to rest, and with the first item in front.
