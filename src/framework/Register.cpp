@@ -1,7 +1,9 @@
 #include "framework/Register.h"
 
+#include "framework/ui/kit/Look.h"
+
 namespace Vantor::Marrek {
 
-void Register() {}
+void Register() { Kit::InstallLook(); }
 
 }  // namespace Vantor::Marrek
