@@ -1,0 +1,16 @@
+// Benchmarks that need to be inside the app. Each is a function in a file of its own, listed in Main.cpp.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/runtime/Runtime.h"
+
+namespace Bench {
+
+/// Times `work` that many times, and prints the median, the 99th percentile and the longest.
+void Measure(const std::string& what, int repeats, const std::function<void()>& work);
+
+void Sprites(Engine::Runtime& runtime);
+
+}  // namespace Bench
