@@ -10,9 +10,11 @@ namespace Vantor {
 
 namespace BuildSettings = Marrek::BuildSettings;
 
-Application::Application(const RuntimeOptions& options, const std::function<void()>& beforeFeatures) : runtime_(options) {
+Application::Application(const RuntimeOptions& options, const std::function<void()>& beforeFeatures)
+    : runtime_(options) {
   // Only now, when the runtime has made sure that no other copy of the app uses the data folder.
-  for (const char* setting : {BuildSettings::CONTENT_SERVER, BuildSettings::TIME_SERVER, BuildSettings::PACKAGE_SERVER}) {
+  for (const char* setting :
+       {BuildSettings::CONTENT_SERVER, BuildSettings::TIME_SERVER, BuildSettings::PACKAGE_SERVER}) {
     std::string address = BuildSettings::Get(setting);
     if (address.empty() && !server_) {
       server_ = Server::StartEmbedded(options.contentDir / "server", options.dataDir, [] {

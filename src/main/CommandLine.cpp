@@ -36,7 +36,8 @@ glm::ivec2 ReadSize(const std::string& text) {
 
 /// Nothing if the command only asked for help or the version.
 std::optional<RuntimeOptions> Parse(int argc, char** argv, const std::vector<ExtraOption>& extras) {
-  RuntimeOptions options{.title = "Kelvaro", .dataDir = DefaultDataDir(), .contentDir = Runtime::ProgramDir() / "content"};
+  RuntimeOptions options{
+      .title = "Kelvaro", .dataDir = DefaultDataDir(), .contentDir = Runtime::ProgramDir() / "content"};
   std::string size = "1280x720";
   std::optional<std::string> settingsFile;
   std::map<std::string, std::string> servers;
@@ -61,7 +62,8 @@ std::optional<RuntimeOptions> Parse(int argc, char** argv, const std::vector<Ext
   command.add_option("--settings", settingsFile, "JSON that overrides the build's settings")->type_name("FILE");
   for (const ExtraOption& extra : extras) {
     if (extra.valueName.empty()) {
-      command.add_flag_callback(extra.name, [&extra] { extra.take({}); }, extra.help);
+      command.add_flag_callback(
+          extra.name, [&extra] { extra.take({}); }, extra.help);
     } else {
       command.add_option_function<std::string>(extra.name, extra.take, extra.help)->type_name(extra.valueName);
     }

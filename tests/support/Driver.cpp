@@ -137,15 +137,18 @@ void Driver::Step(double seconds) { Ask(Request("step", {{"seconds", seconds}}))
 
 Look Driver::See() {
   const json answer = json::parse(Ask(Request("look")));
-  Look look{.scenes = answer["scenes"], .active = answer["active"], .sounds = answer["sounds"], .errors = answer["errors"]};
+  Look look{
+      .scenes = answer["scenes"], .active = answer["active"], .sounds = answer["sounds"], .errors = answer["errors"]};
   if (answer["overlay"].is_string()) look.overlay = answer["overlay"];
   const auto pair = [](const json& item, const char* x, const char* y) {
     return Vec2(item[x].get<float>(), item[y].get<float>());
   };
   for (const json& text : answer["texts"]) {
-    look.texts.push_back({text["text"], {pair(text, "x", "y"), pair(text, "x", "y") + pair(text, "w", "h")}, text["clipped"]});
+    look.texts.push_back(
+        {text["text"], {pair(text, "x", "y"), pair(text, "x", "y") + pair(text, "w", "h")}, text["clipped"]});
   }
-  for (const json& target : answer["targets"]) look.targets.push_back({target["name"], target["text"], pair(target, "x", "y")});
+  for (const json& target : answer["targets"])
+    look.targets.push_back({target["name"], target["text"], pair(target, "x", "y")});
   if (!look.errors.empty()) throw std::runtime_error(fmt::format("the app logged errors: {}", look.errors));
   return look;
 }

@@ -45,7 +45,8 @@ std::vector<ExtraOption> Describe(DriveOptions& drive) {
        [&](const std::string& file) { Drive::CheckStoreValues(drive.store = Files::Read(file).value_or("")); }},
       {"--start", "SCENE", "Open this scene first, with all packages installed",
        [&](const std::string& scene) { drive.start = scene; }},
-      {"--list-scenes", "", "Print the scenes that --start takes", [&](const std::string&) { drive.listScenes = true; }},
+      {"--list-scenes", "", "Print the scenes that --start takes",
+       [&](const std::string&) { drive.listScenes = true; }},
   };
 }
 

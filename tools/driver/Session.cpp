@@ -132,8 +132,9 @@ void FillStore(const std::string& json) {
 }
 
 Session::Session(Runtime& runtime) : runtime_(runtime) {
-  Device::onCall.Connect(
-      this, [this](const std::string& method, const std::string& arguments) { calls_.emplace_back(method, arguments); });
+  Device::onCall.Connect(this, [this](const std::string& method, const std::string& arguments) {
+    calls_.emplace_back(method, arguments);
+  });
 }
 
 void Session::RunFor(double seconds) {
@@ -171,14 +172,16 @@ Json Session::Frames(const Json& request) {
     const auto start = RealClock::now();
     runtime_.StepAndDraw(FrameSeconds());
     milliseconds.push_back(std::chrono::duration<double, std::milli>(RealClock::now() - start).count());
-    if (Runtime::IsWaitingForOutside()) std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds()));
+    if (Runtime::IsWaitingForOutside())
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds()));
   }
   return {{"ms", milliseconds}};
 }
 
 Json Session::Calls(const Json&) {
   Json calls = Json::array();
-  for (const auto& [method, arguments] : calls_) calls.push_back({{"method", method}, {"args", Json::parse(arguments)}});
+  for (const auto& [method, arguments] : calls_)
+    calls.push_back({{"method", method}, {"args", Json::parse(arguments)}});
   return {{"calls", calls}};
 }
 

@@ -42,6 +42,9 @@ const std::map<std::string, std::string>& LabelsByKey();
 /// The folder of an installed package, with the file `name` in it; it changes when the package is updated.
 std::filesystem::path FolderWith(const std::string& label, const std::string& name);
 
+/// Asks another server from now on.
+void SetServer(const std::string& server);
+
 /// The runtime's steps. `server` is the address of the folder that holds the index and the packages.
 void Start(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir, const std::string& server);
 void Poll();
