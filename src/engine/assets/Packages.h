@@ -39,8 +39,12 @@ void InstallAllLocally();
 
 /// The label of the package that holds each key, installed or not.
 const std::map<std::string, std::string>& LabelsByKey();
-/// The folder of an installed package, with the file `name` in it; it changes when the package is updated.
-std::filesystem::path FolderWith(const std::string& label, const std::string& name);
+/// The folder of an installed package; it changes when the package is updated.
+std::filesystem::path FolderOf(const std::string& label);
+/// A file of an installed package, ready to be read.
+std::filesystem::path FileOf(const std::string& label, const std::string& name);
+/// The file that lists the entries of a package, or the built-in resources.
+inline constexpr const char* MANIFEST = "manifest.json";
 
 /// Asks another server from now on.
 void SetServer(const std::string& server);

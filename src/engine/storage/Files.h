@@ -24,6 +24,8 @@ bool Write(const std::filesystem::path& file, std::string_view bytes, Access acc
 
 /// Whether `name`, joined to a folder, names something directly inside it. Check any name that comes from outside.
 bool IsPlainName(std::string_view name);
+/// The same at any depth: plain names joined by "/".
+bool IsConfinedPath(std::string_view path);
 
 /// The runtime's step: makes the folders.
 void Start(const std::filesystem::path& dataDir);

@@ -1,0 +1,250 @@
+#include "engine/http/Http.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Device.h"
+
+namespace Engine::Http {
+namespace {
+
+constexpr double STALL_SECONDS = 20;
+constexpr long MOST_REDIRECTS = 10;
+constexpr long BUFFER_BYTES = 256 * 1024;
+constexpr const char* PROTOCOLS = "http,https";
+/// How much of a frame may go to a fast connection.
+constexpr std::chrono::milliseconds FRAME_BUDGET{2};
+
+/// Made on first use, since starting TLS takes a moment.
+CURLM* multi = nullptr;
+
+/// Servers put bare spaces in addresses, which curl refuses.
+std::string WithSpacesEscaped(std::string url) {
+  for (size_t at; (at = url.find(' ')) != url.npos;) url.replace(at, 1, "%20");
+  return url;
+}
+
+/// The built-in server must be reached directly, whatever proxy the user has.
+std::string HostsWithoutProxy() {
+  const char* own = std::getenv("no_proxy") ? std::getenv("no_proxy") : std::getenv("NO_PROXY");
+  if (own && std::string_view(own) == "*") return own;
+  return fmt::format("localhost,127.0.0.1,::1,{}", own ? own : "");
+}
+
+/// A transfer from its start until its answer is delivered. In between it may be finished and waiting.
+class CurlTransfer final : public Transfer {
+ public:
+  CurlTransfer(Request request, Callback<const Response&> onDone)
+      : request_(std::move(request)), onDone_(std::move(onDone)), hasOwner_(onDone_) {
+    if (!Device::IsOnline()) {
+      Finish("the device is offline");
+    } else if (!IsWebAddress(request_.url)) {
+      Finish("not an http or https address");
+    } else if (!OpenFile()) {
+      Finish("cannot write the file");
+    } else {
+      Begin();
+    }
+  }
+
+  ~CurlTransfer() override { Cancel(); }
+
+  float Progress() const override { return expected_ > 0 ? Clamp01(static_cast<double>(received_) / expected_) : 0; }
+  int64_t BytesReceived() const override { return received_; }
+
+  void Cancel() override {
+    if (std::exchange(over_, true)) return;
+    Disconnect();
+    RemoveFile();
+    Retire();
+  }
+
+  bool IsRunning() const { return easy_ != nullptr; }
+  bool IsOver() const { return over_; }
+
+  void CancelIfOrphaned() {
+    if (hasOwner_ && !onDone_) Cancel();
+  }
+
+  /// An empty `error` means that curl got all of the answer.
+  void Finish(std::string error) {
+    long status = 0;
+    if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (!Disconnect() && error.empty()) error = "cannot write the file";
+    if (!error.empty()) response_.body.clear();
+    if (error.empty() && status / 100 != 2) error = fmt::format("status {}", status);
+    response_.status = status;
+    response_.error = std::move(error);
+    if (response_.Ok()) return;
+    RemoveFile();
+    Log::Warning("GET {} failed: {}", ForLog(request_.url), response_.error);
+  }
+
+  /// Counts the frame against the time limits, and delivers the answer when it is due.
+  void Advance() {
+    CancelIfOrphaned();
+    if (over_ || startFrame_ == Time::FrameCount() || (Time::IsAppPaused() && !forOverlay_)) return;
+    if (IsRunning()) CheckLimits();
+    if (IsRunning()) return;
+    over_ = true;
+    Retire();
+    onDone_(response_);
+  }
+
+ private:
+  bool OpenFile() {
+    if (request_.file.empty()) return true;
+    std::error_code ignored;
+    std::filesystem::create_directories(request_.file.parent_path(), ignored);
+    file_ = std::fopen(request_.file.c_str(), "wbe");
+    return ownsFile_ = file_ != nullptr;
+  }
+
+  void RemoveFile() {
+    if (std::exchange(ownsFile_, false)) std::remove(request_.file.c_str());
+  }
+
+  void Begin() {
+    if (!multi) {
+      curl_global_init(CURL_GLOBAL_DEFAULT);
+      multi = curl_multi_init();
+    }
+    easy_ = curl_easy_init();
+    curl_easy_setopt(easy_, CURLOPT_URL, WithSpacesEscaped(request_.url).c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, BUFFER_BYTES);
+    // Otherwise cancelling would wait for a slow name lookup.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    if (curl_multi_add_handle(multi, easy_) != CURLM_OK) Finish("cannot start the transfer");
+  }
+
+  static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
+    auto& self = *static_cast<CurlTransfer*>(transfer);
+    curl_easy_getinfo(self.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &self.expected_);
+    self.received_ += count;
+    self.idleSeconds_ = 0;
+    if (self.file_) return std::fwrite(bytes, 1, count, self.file_);
+    self.response_.body.append(bytes, count);
+    return count;
+  }
+
+  void CheckLimits() {
+    seconds_ += Time::UnscaledDelta();
+    idleSeconds_ += Time::UnscaledDelta();
+    if (request_.timeout > 0 && seconds_ >= request_.timeout) return Finish("timed out");
+    if (idleSeconds_ >= STALL_SECONDS) Finish("stalled");
+  }
+
+  /// Answers false if the end of the file could not be written.
+  bool Disconnect() {
+    if (easy_) {
+      curl_multi_remove_handle(multi, easy_);
+      curl_easy_cleanup(std::exchange(easy_, nullptr));
+    }
+    return !file_ || std::fclose(std::exchange(file_, nullptr)) == 0;
+  }
+
+  Request request_;
+  Callback<const Response&> onDone_;
+  bool hasOwner_;
+  int64_t startFrame_ = Time::FrameCount();
+  bool forOverlay_ = Time::IsAppPaused();
+
+  CURL* easy_ = nullptr;
+  std::FILE* file_ = nullptr;
+  bool ownsFile_ = false;
+  curl_off_t expected_ = 0;
+  int64_t received_ = 0;
+  double seconds_ = 0;
+  double idleSeconds_ = 0;
+  Response response_;
+  /// Answered or cancelled.
+  bool over_ = false;
+};
+
+std::vector<std::unique_ptr<CurlTransfer>> transfers;
+
+/// Moves bytes for as long as there are some waiting, within the budget.
+void Exchange() {
+  const auto deadline = std::chrono::steady_clock::now() + FRAME_BUDGET;
+  int running = 0, ready = 0;
+  do {
+    curl_multi_perform(multi, &running);
+    curl_multi_wait(multi, nullptr, 0, 0, &ready);
+  } while (running > 0 && ready > 0 && std::chrono::steady_clock::now() < deadline);
+
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    CurlTransfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    // The general wording, because the detailed one may quote the address.
+    transfer->Finish(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
+  }
+}
+
+}  // namespace
+
+Ref<Transfer> Send(Request request, Callback<const Response&> onDone) {
+  // Now rather than next frame, when an orphan would remove a file that this request may be writing.
+  for (const auto& transfer : transfers) transfer->CancelIfOrphaned();
+  return *transfers.emplace_back(std::make_unique<CurlTransfer>(std::move(request), std::move(onDone)));
+}
+
+std::string Escape(std::string_view text) {
+  if (text.empty()) return {};
+  const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), text.size()), curl_free);
+  return escaped.get();
+}
+
+bool IsWebAddress(std::string_view url) {
+  const auto begins = [&](std::string_view scheme) {
+    return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+  };
+  return (begins("http://") || begins("https://")) && url.find('\0') == url.npos;
+}
+
+std::string ForLog(std::string_view url) {
+  std::string shown(url.substr(0, url.find_first_of("?#\r\n")));
+  const size_t slashes = shown.find("//");
+  const size_t host = slashes == shown.npos ? 0 : slashes + 2;
+  const size_t login = shown.rfind('@', shown.find('/', host));
+  if (login != shown.npos && login >= host) shown.erase(host, login + 1 - host);
+  return shown;
+}
+
+void Poll() {
+  for (const auto& transfer : transfers) {
+    if (transfer->IsRunning() && !Device::IsOnline()) transfer->Finish("the device went offline");
+  }
+  if (IsBusy()) Exchange();
+  // By index, because an answer may send the next request.
+  for (size_t i = 0; i < transfers.size(); ++i) transfers[i]->Advance();
+  std::erase_if(transfers, [](const auto& transfer) { return transfer->IsOver(); });
+}
+
+bool IsBusy() { return std::ranges::any_of(transfers, &CurlTransfer::IsRunning); }
+
+void Stop() {
+  transfers.clear();
+  if (!multi) return;
+  curl_multi_cleanup(std::exchange(multi, nullptr));
+  curl_global_cleanup();
+}
+
+}  // namespace Engine::Http

@@ -1,0 +1,82 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path storageDir;
+fs::path cacheDir;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return fdatasync(descriptor) == 0;
+}
+
+}  // namespace
+
+const fs::path& StorageDir() { return storageDir; }
+const fs::path& CacheDir() { return cacheDir; }
+
+std::optional<std::string> Read(const fs::path& file) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+bool Write(const fs::path& file, std::string_view bytes, Access access) {
+  std::error_code ignored;
+  fs::create_directories(file.parent_path(), ignored);
+  // A fixed name, so that what a killed run left is cleared by the next write.
+  const fs::path draft = file.parent_path() / ("." + file.filename().string() + ".new");
+  unlink(draft.c_str());
+  const mode_t mode = access == Access::OwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  const bool replaced = descriptor >= 0 && WriteAll(descriptor, bytes) && rename(draft.c_str(), file.c_str()) == 0;
+  if (!replaced) {
+    Log::Warning("Cannot write {}: {}", file.string(), std::strerror(errno));
+    unlink(draft.c_str());
+  }
+  if (descriptor >= 0) close(descriptor);
+  return replaced;
+}
+
+bool IsPlainName(std::string_view name) {
+  const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+  return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".." &&
+         std::ranges::none_of(name, isForbidden);
+}
+
+bool IsConfinedPath(std::string_view path) {
+  for (size_t slash; (slash = path.find('/')) != path.npos; path.remove_prefix(slash + 1)) {
+    if (!IsPlainName(path.substr(0, slash))) return false;
+  }
+  return IsPlainName(path);
+}
+
+void Start(const fs::path& dataDir) {
+  storageDir = fs::absolute(dataDir) / "storage";
+  cacheDir = fs::absolute(dataDir) / "cache";
+  std::error_code ignored;  // Each write tries again, and reports its own failure.
+  fs::create_directories(storageDir, ignored);
+  fs::create_directories(cacheDir, ignored);
+}
+
+}  // namespace Engine::Files
