@@ -29,8 +29,11 @@ struct Entry {
 
 using Manifest = std::map<std::string, Entry>;
 
-const std::map<std::string, Type> TYPES = {
-    {"sprite", Type::Sprite}, {"sound", Type::Sound}, {"video", Type::Video}, {"text", Type::Text}, {"font", Type::Font}};
+const std::map<std::string, Type> TYPES = {{"sprite", Type::Sprite},
+                                           {"sound", Type::Sound},
+                                           {"video", Type::Video},
+                                           {"text", Type::Text},
+                                           {"font", Type::Font}};
 
 struct State : Tracked {
   fs::path resourcesDir;
@@ -101,7 +104,8 @@ Rect ToRect(const std::array<float, 4>& corners) { return {{corners[0], corners[
 
 template <class Map>
 void CollectKeys(const Map& map, const std::string& prefix, std::set<std::string>& keys) {
-  for (auto at = map.lower_bound(prefix); at != map.end() && at->first.starts_with(prefix); ++at) keys.insert(at->first);
+  for (auto at = map.lower_bound(prefix); at != map.end() && at->first.starts_with(prefix); ++at)
+    keys.insert(at->first);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ std::unique_ptr<T, Free> Own(T* made, Free free, const char* failure) {
   return {made, free};
 }
 
-auto Open(const fs::path& file) { return Own(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard, "not a zip file"); }
+auto Open(const fs::path& file) {
+  return Own(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard, "not a zip file");
+}
 
 std::string Sha256Of(const fs::path& file) {
   const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free, "out of memory");

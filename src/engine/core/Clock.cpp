@@ -121,7 +121,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
 std::string DateTime::ToString() const {
   const CalendarTime c = Calendar();
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  std::string text =
+      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
   if (c.millisecond != 0) text += fmt::format(".{:03}", c.millisecond);
   if (!offsetMinutes_) return text;
   if (*offsetMinutes_ == 0) return text + "Z";

@@ -3,14 +3,21 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Packages.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Layout.h"
 
 namespace Engine {
@@ -18,11 +25,13 @@ namespace {
 
 bool quit = false;
 
-/// Everything that was waited for. It holds while the app is paused.
+/// Everything that was waited for. While the app is paused, transfers go on and the rest holds.
 void RunCompletions() {
-  if (Time::IsAppPaused()) return;
   // Whatever was made late in the last frame starts before it hears any answer.
   Frame::StartPending();
+  Http::Poll();
+  Packages::Poll();
+  if (Time::IsAppPaused()) return;
   Frame::RunPosted();
   Frame::LoadScenes();
 }
@@ -31,11 +40,22 @@ void RunCompletions() {
 
 Runtime::Runtime(const RuntimeOptions& options) {
   if (options.seed) Random::Seed(*options.seed);
+  if (options.stepped) Clock::Step(0);
+  Device::Start(options.stepped);
+  // First of all that touches the data folder, since it keeps a second copy of the app out.
+  Store::Open(options.dataDir);
+  Files::Start(options.dataDir);
+  Packages::Start(options.dataDir, options.contentDir, options.packageServer);
+  Assets::Start(options.contentDir);
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
 }
 
 Runtime::~Runtime() {
   Frame::Quit();
+  Http::Stop();
+  Assets::Stop();
+  Packages::Stop();
+  Store::Close();
   Window::Close();
 }
 
@@ -79,10 +99,17 @@ void Runtime::Run() {
   }
 }
 
-void Runtime::Step(double seconds) { RunFrame(seconds, false); }
-void Runtime::StepAndDraw(double seconds) { RunFrame(seconds, true); }
+void Runtime::Step(double seconds) {
+  Clock::Step(seconds);
+  RunFrame(seconds, false);
+}
 
-bool Runtime::IsWaitingForOutside() { return false; }
+void Runtime::StepAndDraw(double seconds) {
+  Clock::Step(seconds);
+  RunFrame(seconds, true);
+}
+
+bool Runtime::IsWaitingForOutside() { return Http::IsBusy() || Packages::IsUnpacking(); }
 
 void Runtime::Quit() { quit = true; }
 bool Runtime::HasQuit() { return quit; }

@@ -101,7 +101,8 @@ int Connect(const fs::path& file, bool exclusive = false) {
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(database, BUSY_MILLISECONDS);
   if (code == SQLITE_OK && exclusive) code = Execute("PRAGMA locking_mode = EXCLUSIVE");
-  // With these settings a commit hands the change to the system, which outlives the app, but does not wait for the disk.
+  // With these settings a commit hands the change to the system, which outlives the app, but does not wait for the
+  // disk.
   if (code == SQLITE_OK) code = Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
   if (code == SQLITE_OK) code = Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
   if (code == SQLITE_OK) code = ReadAll();
