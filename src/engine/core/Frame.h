@@ -7,6 +7,8 @@ namespace Engine::Frame {
 void AdvanceTime(double seconds);
 /// Takes one fixed step off the time that has built up, if there is enough. Call until it answers false.
 bool TakeFixedStep();
+/// How much of the next fixed step has built up, from 0 to 1.
+float FixedStepFraction();
 
 void RunPosted();
 void LoadScenes();

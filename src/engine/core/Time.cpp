@@ -55,6 +55,8 @@ bool Frame::TakeFixedStep() {
   return inFixedStep;
 }
 
+float Frame::FixedStepFraction() { return Clamp01(unstepped / Time::FIXED_STEP); }
+
 void Frame::SetPaused(bool paused) {
   if (paused == appPaused) return;
   if (!paused) appPaused = false;

@@ -12,6 +12,7 @@
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Device.h"
@@ -68,9 +69,12 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Frame::StartPending();
 
   while (Frame::TakeFixedStep()) {
+    Physics2D::BeginStep();
     Frame::FixedStep();
+    Physics2D::Step();
     Frame::ResumeFixedStepRoutines();
   }
+  Physics2D::Interpolate(Frame::FixedStepFraction());
 
   Pointer::Dispatch();
   Frame::Update();
