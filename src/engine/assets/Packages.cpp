@@ -229,11 +229,13 @@ fs::path FileOf(const std::string& label, const std::string& name) {
   return folder / name;
 }
 
+void SetServer(const std::string& server) { state->server = server.substr(0, server.find_last_not_of('/') + 1); }
+
 void Start(const fs::path& dataDir, const fs::path& contentDir, const std::string& server) {
   state = std::make_unique<State>();
   state->folder = fs::absolute(dataDir) / "packages";
   state->bakedFolder = contentDir / "server/packages";
-  state->server = server.substr(0, server.find_last_not_of('/') + 1);
+  SetServer(server);
   state->baked = ParseIndex(Files::Read(contentDir / "resources/packages.json"));
   state->installed = ParseIndex(Files::Read(InstalledList()));
   ClearLeftovers();
