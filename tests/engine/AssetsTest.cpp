@@ -1,0 +1,107 @@
+#include <openssl/sha.h>
+#include <zip.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Packages.h"
+#include "engine/core/Json.h"
+#include "engine/runtime/Device.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace Engine;
+using Prices = std::map<std::string, int>;
+
+struct Content : Testing::EngineTest, Tracked {
+  Content() {
+    server.ServeFolder(options.contentDir / "server/packages");
+    options.packageServer = server.Url();
+  }
+
+  template <class T = bool>
+  T Await(void (*ask)(const std::string&, Callback<T>), const std::string& name) {
+    std::vector<T> answers;
+    ask(name, {this, [&](T answer) { answers.push_back(answer); }});
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    return answers.at(0);
+  }
+
+  /// Serves another version of "toys", whose prices lie in the entry `name`.
+  void Publish(const std::string& name) {
+    const auto file = dataDir.Path() / "made.zip";
+    const std::map<std::string, std::string> entries{
+        {"manifest.json", R"({"Toys/prices":{"type":"text","file":"new.json"}})"}, {name, R"({"ball":3})"}};
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [entry, text] : entries) {
+      zip_file_add(zip, entry.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+    }
+    zip_close(zip);
+    const std::string bytes = Files::Read(file).value();
+    std::array<uint8_t, SHA256_DIGEST_LENGTH> hash;
+    SHA256(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), hash.data());
+    server.Route("/toys.zip", {.body = bytes});
+    server.Route("/index.json", {.body = fmt::format(R"({{"toys":{{"file":"toys.zip","size":{},"sha256":"{:02x}"}}}})",
+                                                     bytes.size(), fmt::join(hash, ""))});
+  }
+
+  Testing::LoopbackServer server;
+};
+
+TEST_F(Content, APageLastsUntilASceneUnloads) {
+  EXPECT_FALSE(Assets::LoadSprite("Shelf/None"));
+  EXPECT_EQ(Log::TakeErrors().size(), 1);
+  EXPECT_EQ(Assets::LoadSprite("Shelf/Plank").border, (Insets{1, 2, 3, 4}));
+  const std::weak_ptr page = Assets::LoadSprite("Shelf/Plank").texture;
+  const Scene scene = Show([](Node) {});
+  EXPECT_FALSE(page.expired());
+  Stage::Unload(scene);
+  Frames(2);
+  EXPECT_TRUE(page.expired());
+}
+
+TEST_F(Content, APackageIsFetchedOnceAndThenWorksOffline) {
+  EXPECT_FALSE(Assets::Has("Toys/Ball"));
+  EXPECT_THAT(Assets::KeysUnder("Toys"), ::testing::ElementsAre("Toys/Ball", "Toys/prices"));
+  EXPECT_GT(Await(Packages::SizeToFetch, "toys"), 0);
+  Packages::Download("toys");
+  EXPECT_TRUE(Await(Assets::Fetch, "Toys/Ball"));
+  EXPECT_EQ(server.Count("/toys.zip"), 1);
+
+  Packages::Stop();
+  Packages::Start(options.dataDir, options.contentDir, options.packageServer);
+  Device::SetOnline(false);
+  EXPECT_EQ(Await(Packages::SizeToFetch, "toys"), 0);
+  EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 2);
+}
+
+TEST_F(Content, ABadPackageLeavesNothingBehind) {
+  Publish("../escaped");
+  EXPECT_FALSE(Await(Assets::Fetch, "Toys/Ball"));
+  Publish("new.json");
+  server.Script("/toys.zip", {});  // A sound zip, but not the one in the index.
+  EXPECT_FALSE(Await(Packages::Download, "toys"));
+  EXPECT_TRUE(is_empty(dataDir.Path() / "packages"));
+  Device::SetOnline(false);
+  EXPECT_EQ(Await(Packages::SizeToFetch, "toys"), std::nullopt);
+}
+
+TEST_F(Content, APackageFollowsTheServersHash) {
+  ASSERT_TRUE(Await(Packages::Download, "toys"));
+  EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 2);
+  Publish("new.json");
+  EXPECT_GT(Await(Packages::SizeToFetch, "toys"), 0);
+  ASSERT_TRUE(Await(Packages::Download, "toys"));
+  EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 3);
+}
+
+TEST_F(Content, LocalPackagesNeedNoServer) {
+  Packages::InstallAllLocally();
+  EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 2);
+  EXPECT_TRUE(Await(Packages::Require, "toys"));
+  EXPECT_THAT(server.Requests(), ::testing::IsEmpty());
+}
+
+}  // namespace

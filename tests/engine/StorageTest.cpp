@@ -1,0 +1,74 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Storage : ::testing::Test {
+  ~Storage() override { Store::Close(); }
+  void Reopen() {
+    Store::Close();
+    Store::Open(dir.Path());
+  }
+
+  Testing::TempDir dir;
+};
+
+TEST_F(Storage, ValuesSurviveAKill) {
+  const auto setAndDie = [this] {
+    Reopen();
+    Store::SetInt("wiped", 1);
+    Store::DeleteAll();
+    Store::SetInt("int", -3);
+    Store::SetFloat("float", 2);
+    Store::SetString("text", "12");
+    Store::SetInt("deleted", 1);
+    Store::Delete("deleted");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(setAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+  Reopen();
+  EXPECT_EQ(Store::GetInt("int"), -3);
+  EXPECT_EQ(Store::GetFloat("float"), 2);
+  EXPECT_EQ(Store::GetString("text"), "12");
+  EXPECT_EQ(Store::GetInt("text", 5), 5);
+  EXPECT_FALSE(Store::Has("wiped") || Store::Has("deleted"));
+}
+
+TEST_F(Storage, ADamagedDatabaseIsSetAsideAndASecondCopyRefused) {
+  const std::string rubbish(5000, 'x');
+  Files::Write(dir.Path() / "store.sqlite", rubbish);
+  Reopen();
+  Store::SetInt("fresh", 1);
+  Reopen();
+  EXPECT_TRUE(Store::Has("fresh"));
+  EXPECT_EQ(Files::Read(dir.Path() / "store.sqlite.damaged-1"), rubbish);
+  EXPECT_THROW(Store::Open(dir.Path()), std::runtime_error);
+}
+
+TEST_F(Storage, AFullDiskLosesNothingThatWasThere) {
+  Reopen();
+  const auto file = dir.Path() / "secret";
+  ASSERT_TRUE(Files::Write(file, "old", Files::Access::OwnerOnly));
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{1, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool written = Files::Write(file, "new");
+  Store::SetInt("coins", 5);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Files::Read(file), "old");
+  Reopen();
+  EXPECT_EQ(Store::GetInt("coins"), 5);
+}
+
+}  // namespace
