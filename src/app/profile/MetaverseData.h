@@ -1,0 +1,71 @@
+// What the shared world keeps about the child, as a member of the profile.
+#pragma once
+
+#include "app/profile/Repair.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+/// The clothing slots of the world's avatar.
+enum class BodyPartType { NONE, ARM, BODY, HAND, HAT, FACE, LEG, SHOES, HAIR, ACCESSORY, ACCESSORY_BODY, ACCESSORY_BODY_INF };
+
+/// An entry of one of the record's keyed lists, which hold each key at most once.
+template <class Value>
+struct KeyedValue {
+  std::string key;
+  Value value{};
+  KELVARO_RECORD(key, value)
+};
+
+using MetaverseQuestData = KeyedValue<bool>;
+/// The value is the collected indexes, joined by commas.
+using MetaverseUniqueCollectableLists = KeyedValue<std::string>;
+using MetaverseUniqueCollectableQuests = KeyedValue<int>;
+using MetaverseClothesData = KeyedValue<int>;
+
+struct MetaverseAchievementData {
+  std::string AchievementID;
+  int Count = 0;
+  KELVARO_RECORD(AchievementID, Count)
+};
+
+struct MetaverseInventoryItem {
+  std::string Key;
+  int Count = 0;
+  KELVARO_RECORD(Key, Count)
+};
+
+struct MetaverseChosenClothesData {
+  BodyPartType key = BodyPartType::NONE;
+  int value = -1;
+  KELVARO_RECORD(key, value)
+};
+
+struct MetaverseData {
+  static constexpr int hairColorDefault = 0;
+  static constexpr int NO_SKIN_COLOR = -1;
+
+  /// Fills every gap but `_chosenCustomization`, which is made when it is first used.
+  bool Init(bool changed);
+  /// "Veltrano" and four digits.
+  static std::string GetRandomName();
+
+  /// 1 or 0.
+  int hasFinishedIntro = 0;
+  int hasFinishedCustomization = 0;
+  std::string playerName;
+  StoredList<MetaverseQuestData> quests{std::in_place};
+  StoredList<MetaverseUniqueCollectableLists> uniqueCollectableLists{std::in_place};
+  StoredList<MetaverseUniqueCollectableQuests> uniqueCollectableQuests{std::in_place};
+  StoredList<MetaverseAchievementData> achievements{std::in_place};
+  StoredList<MetaverseInventoryItem> inventory{std::in_place};
+  int skinColorIndex = NO_SKIN_COLOR;
+  int _hairColorIndex = hairColorDefault;
+  StoredList<MetaverseClothesData> clothes{std::in_place};
+  /// The clothes chosen on the first visit.
+  StoredList<MetaverseChosenClothesData> _chosenCustomization{std::in_place};
+  KELVARO_RECORD(hasFinishedIntro, hasFinishedCustomization, playerName, quests, uniqueCollectableLists,
+                 uniqueCollectableQuests, achievements, inventory, skinColorIndex, _hairColorIndex, clothes,
+                 _chosenCustomization)
+};
+
+}  // namespace Vantor::Kelvaro::Metaverse
