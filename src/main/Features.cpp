@@ -1,5 +1,6 @@
 #include "main/Features.h"
 
+#include "app/Register.h"
 #include "framework/Register.h"
 
 namespace Vantor {
@@ -7,6 +8,7 @@ namespace Vantor {
 void RegisterFeatures() {
   // Lower layers first.
   Marrek::Register();
+  Kelvaro::Register();
 }
 
 }  // namespace Vantor

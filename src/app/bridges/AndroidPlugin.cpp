@@ -36,7 +36,8 @@ void PauseAndResume(const std::string& overlayName) {
 
 void CloseUnstarted(Player player) {
   PauseAndResume("player");
-  if (player == Player::Film) NativePlugin::SendMessage(BackgroundWatcher::OBJECT_NAME, BackgroundWatcher::FILM_ENDED_MESSAGE);
+  if (player == Player::Film)
+    NativePlugin::SendMessage(BackgroundWatcher::OBJECT_NAME, BackgroundWatcher::FILM_ENDED_MESSAGE);
 }
 
 void Start(Player player, const std::string& playlist, const std::string& favorites,
@@ -44,10 +45,11 @@ void Start(Player player, const std::string& playlist, const std::string& favori
   const std::string folder = FileHelper::GetDefaultResourcesFolder();
   const std::string config = FileHelper::GetFilePathFromDownloads(CONFIG_FILE);
   const PlayerLaunch launch{folder, playlist, favorites, reactions, config, index, ads};
-  const bool started =
-      player == Player::Film
-          ? Call("startMoviePlayer", folder, playlist, favorites, reactions, config, index, ACTIVITY).StartMoviePlayer(launch)
-          : Call("startPlayer", folder, playlist, favorites, reactions, config, index, ads, ACTIVITY).StartPlayer(launch);
+  const bool started = player == Player::Film
+                           ? Call("startMoviePlayer", folder, playlist, favorites, reactions, config, index, ACTIVITY)
+                                 .StartMoviePlayer(launch)
+                           : Call("startPlayer", folder, playlist, favorites, reactions, config, index, ads, ACTIVITY)
+                                 .StartPlayer(launch);
   if (!started) CloseUnstarted(player);
 }
 
@@ -103,7 +105,9 @@ void LaunchPlayerFromVideo(const Content& content, int videoId, bool shouldDispl
   LaunchAtVideo(Player::Episodes, content, videoId, shouldDisplayAds);
 }
 
-void LaunchPlayerFromMovie(const Content& content, int videoId) { LaunchAtVideo(Player::Film, content, videoId, false); }
+void LaunchPlayerFromMovie(const Content& content, int videoId) {
+  LaunchAtVideo(Player::Film, content, videoId, false);
+}
 
 void StartPlayerActivity(const std::string& playlistPath, const std::string& favoritesPath,
                          const std::optional<std::string>& reactionsPath, int index, bool shouldDisplayAds) {
@@ -134,13 +138,16 @@ void LoadRewarded(const std::string& adUnitId, const std::string& requestKey) {
 }
 
 void ShowRewarded(const std::string& adUnitId, const std::string& requestKey) {
-  if (!Call("showRewarded", ACTIVITY, adUnitId, requestKey).ShowRewarded(adUnitId, requestKey)) PauseAndResume("advert");
+  if (!Call("showRewarded", ACTIVITY, adUnitId, requestKey).ShowRewarded(adUnitId, requestKey))
+    PauseAndResume("advert");
 }
 
 bool HasAdReward() { return Call("hasAdReward").HasAdReward(); }
 
 bool HasRewardDismissed() { return Call("hasRewardDismissed").HasRewardDismissed(); }
 
-void RequestNotificationPermission() { Call("RequestNotificationPermission", ACTIVITY).RequestNotificationPermission(); }
+void RequestNotificationPermission() {
+  Call("RequestNotificationPermission", ACTIVITY).RequestNotificationPermission();
+}
 
 }  // namespace Vantor::Kelvaro::AndroidPlugin

@@ -17,8 +17,8 @@ CloudMessaging& CloudMessaging::Instance() { return Service<CloudMessaging>("@Cl
 void CloudMessaging::Init() {
   // Whoever holds the token can write to this device, so it stays out of the log.
   NativePlugin::onPushToken.Connect(this, [] { Log::Info("Received a push registration token"); });
-  NativePlugin::onPushMessage.Connect(this,
-                                      [](const std::string& sender) { Log::Info("Received a push message from {}", sender); });
+  NativePlugin::onPushMessage.Connect(
+      this, [](const std::string& sender) { Log::Info("Received a push message from {}", sender); });
 
   const std::string problem = NativePlugin::Current().StartPushService();
   isMessagingReady = problem.empty();

@@ -11,7 +11,9 @@ constexpr char GEMS_FOLDER[] = "Gems/";
 
 Sprite GemEntity::sprite() const { return Application::UI::LocalImageProvider::GetSprite(GEMS_FOLDER, spriteName); }
 
-Sprite GemEntity::spriteTop() const { return Application::UI::LocalImageProvider::GetSprite(GEMS_FOLDER, spriteTopName); }
+Sprite GemEntity::spriteTop() const {
+  return Application::UI::LocalImageProvider::GetSprite(GEMS_FOLDER, spriteTopName);
+}
 
 const GemInstatiator& GemInstatiator::Instance() {
   using Application::SlimeUI::ColorEnum;

@@ -38,7 +38,8 @@ int AvatarInappsAsset::GetItemCount() const {
   static const auto wardrobe = Json::LoadAsset<Wardrobe>("Avatar/Catalogue");
   size_t count = 0;
   for (const std::string& id : avatarPackages) {
-    if (const auto* package = FindBy(wardrobe.packagesList, &Wardrobe::Package::id, id)) count += package->itemAssets.size();
+    if (const auto* package = FindBy(wardrobe.packagesList, &Wardrobe::Package::id, id))
+      count += package->itemAssets.size();
   }
   return static_cast<int>(count);
 }

@@ -6,7 +6,8 @@ namespace Vantor::Kelvaro {
 
 InappsProvider& InappsProvider::Instance() {
   static Ref<InappsProvider> instance;
-  if (!instance) instance = Instantiate(TEMPLATE, Stage::Persistent().Root()).SetName("@InappsProvider").Get<InappsProvider>();
+  if (!instance)
+    instance = Instantiate(TEMPLATE, Stage::Persistent().Root()).SetName("@InappsProvider").Get<InappsProvider>();
   return *instance;
 }
 

@@ -30,7 +30,9 @@ bool AllFieldsDiffer(const DateTime& a, const DateTime& b) {
 
 }  // namespace
 
-ClubeDoQuenloManager& ClubeDoQuenloManager::Instance() { return Service<ClubeDoQuenloManager>("@ClubeDoQuenloManager"); }
+ClubeDoQuenloManager& ClubeDoQuenloManager::Instance() {
+  return Service<ClubeDoQuenloManager>("@ClubeDoQuenloManager");
+}
 
 void ClubeDoQuenloManager::RetrieveCurrentDateTime() {
   const auto onAnswer = [this](const Http::Response& response) {

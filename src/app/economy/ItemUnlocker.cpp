@@ -12,6 +12,8 @@ void RegisterKey(const std::string& key) {
   });
 }
 
-bool ShouldUnlock(const Application::Avatar::AvatarItem& item) { return std::ranges::any_of(item.unlockKeys, IsUnlocked); }
+bool ShouldUnlock(const Application::Avatar::AvatarItem& item) {
+  return std::ranges::any_of(item.unlockKeys, IsUnlocked);
+}
 
 }  // namespace Vantor::Kelvaro::ItemUnlocker

@@ -7,7 +7,24 @@ namespace Vantor::Kelvaro::Avatar {
 
 /// The slots that an avatar dresses. The first six are the body and are never empty.
 enum class ItemGroup {
-  none, skin, hairStyle, eyebrows, eyes, nose, mouth, top, dress, symbol, coat, bottom, shoes, hat, eyeWear, ears, neck, hands
+  none,
+  skin,
+  hairStyle,
+  eyebrows,
+  eyes,
+  nose,
+  mouth,
+  top,
+  dress,
+  symbol,
+  coat,
+  bottom,
+  shoes,
+  hat,
+  eyeWear,
+  ears,
+  neck,
+  hands
 };
 inline constexpr int ITEM_GROUP_COUNT = 17;
 

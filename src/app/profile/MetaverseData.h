@@ -6,7 +6,20 @@
 namespace Vantor::Kelvaro::Metaverse {
 
 /// The clothing slots of the world's avatar.
-enum class BodyPartType { NONE, ARM, BODY, HAND, HAT, FACE, LEG, SHOES, HAIR, ACCESSORY, ACCESSORY_BODY, ACCESSORY_BODY_INF };
+enum class BodyPartType {
+  NONE,
+  ARM,
+  BODY,
+  HAND,
+  HAT,
+  FACE,
+  LEG,
+  SHOES,
+  HAIR,
+  ACCESSORY,
+  ACCESSORY_BODY,
+  ACCESSORY_BODY_INF
+};
 
 /// An entry of one of the record's keyed lists, which hold each key at most once.
 template <class Value>

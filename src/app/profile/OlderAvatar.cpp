@@ -59,7 +59,9 @@ void AvatarItemSet::RemoveItemByGroup(const std::string& group) {
   if (const Slot* slot = FindWorn(*this, &AvatarItem::group, group)) (this->*slot->member).reset();
 }
 
-bool AvatarItemSet::HasId(const std::string& id) const { return FindWorn(*this, &AvatarItem::contentID, id) != nullptr; }
+bool AvatarItemSet::HasId(const std::string& id) const {
+  return FindWorn(*this, &AvatarItem::contentID, id) != nullptr;
+}
 
 const AvatarItem* AvatarItemSet::GetItemWithGroup(const std::string& group) const {
   const Slot* slot = FindWorn(*this, &AvatarItem::group, group);

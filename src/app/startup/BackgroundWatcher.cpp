@@ -13,7 +13,8 @@ BackgroundWatcher& BackgroundWatcher::Instance() { return Service<BackgroundWatc
 void BackgroundWatcher::ReturnToMetaverseCinema() {
   if (!std::exchange(ShouldReturnToMetaverse, false)) return;
   const bool toPlaza = std::exchange(ShouldReturnToMetaversePlaza, false);
-  Marrek::Navigation::Navigator::NavigateThroughMetaverse(std::string(toPlaza ? Scenes::METAVERSE_PLAZA : Scenes::METAVERSE_CINEMA), true, false);
+  Marrek::Navigation::Navigator::NavigateThroughMetaverse(
+      std::string(toPlaza ? Scenes::METAVERSE_PLAZA : Scenes::METAVERSE_CINEMA), true, false);
 }
 
 void BackgroundWatcher::OnNativeMessage(const std::string& method, const std::string& /*text*/) {

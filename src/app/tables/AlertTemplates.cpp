@@ -20,7 +20,9 @@ void DisplayGameDownloadError() {
   Display("Erro", "Não foi possível baixar o conteúdo no momento. Tente novamente mais tarde.");
 }
 
-void DisplayStorageError() { Display("Armazenamento insuficiente", "Libere espaço em seu aparelho e tente novamente."); }
+void DisplayStorageError() {
+  Display("Armazenamento insuficiente", "Libere espaço em seu aparelho e tente novamente.");
+}
 
 void DisplayStorageLowDialog() {
   Display("Melhore a performance do app!",

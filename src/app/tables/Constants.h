@@ -49,10 +49,14 @@ inline std::string CANDY_INTERSTITIAL() { return Marrek::BuildSettings::Get("adC
 inline std::string CANDY_REWARDED() { return Marrek::BuildSettings::Get("adCandyRewarded"); }
 inline std::string JUMP_ADVENTURE_INTERSTITIAL() { return Marrek::BuildSettings::Get("adJumpAdventureInterstitial"); }
 inline std::string JUMP_ADVENTURE_REWARDED() { return Marrek::BuildSettings::Get("adJumpAdventureRewarded"); }
-inline std::string JUMP_ADVENTURE_INTERSTITIAL_REWARDED() { return Marrek::BuildSettings::Get("adJumpAdventureInterstitialRewarded"); }
+inline std::string JUMP_ADVENTURE_INTERSTITIAL_REWARDED() {
+  return Marrek::BuildSettings::Get("adJumpAdventureInterstitialRewarded");
+}
 inline std::string SLITHER_INTERSTITIAL() { return Marrek::BuildSettings::Get("adSlitherInterstitial"); }
 inline std::string LAVA_FLOOR_INTERSTITIAL() { return Marrek::BuildSettings::Get("adLavaFloorInterstitial"); }
-inline std::string LAVA_FLOOR_PARKOUR_INTERSTITIAL() { return Marrek::BuildSettings::Get("adLavaFloorParkourInterstitial"); }
+inline std::string LAVA_FLOOR_PARKOUR_INTERSTITIAL() {
+  return Marrek::BuildSettings::Get("adLavaFloorParkourInterstitial");
+}
 inline std::string LAVA_FLOOR_PARKOUR_REWARD() { return Marrek::BuildSettings::Get("adLavaFloorParkourReward"); }
 inline std::string METAVERSE_WHACK_A_MOLE() { return Marrek::BuildSettings::Get("adMetaverseWhackAMole"); }
 inline std::string BOXSYS_REWARDED() { return {}; }
