@@ -16,16 +16,23 @@ constexpr int PAGE_SIZE = 1024;
 /// In texels: how far a curve may be from the segments that stand for it.
 constexpr float FLATNESS = 0.02f;
 
-// A byte is too coarse to serve both a huge letter and a thick outline. So red holds the distances close to the edge,
-// finely, and green those out to the whole reach. Both are a half on the edge.
-constexpr float FINE_REACH = 5;
+/// In texels: how far around a glyph its distances are known.
 constexpr float REACH = 18;
 
-// `extra` turns the two channels into coverage, so the shader needs no derivatives and no branch.
-constexpr const char* SHADER = R"(
-vec4 shade() { return tint * clamp(dot(textureLod(picture, uv, 0.0).rg, extra.xy) + extra.z, 0.0, 1.0); })";
+/// The distances outside the glyph, `middle` give or take `reach`, that one channel holds.
+struct Band {
+  float middle, reach;
 
-uint8_t Encoded(float distance, float reach) { return std::lround(Clamp01(0.5f + distance / (2 * reach)) * 255); }
+  uint8_t Encoded(float inside) const { return Clamp01(0.5f + (inside + middle) / (2 * reach)) * 255 + 0.5f; }
+};
+
+// A byte is too coarse for the whole reach once letters are large. So red serves the letter's edge, green that of the
+// usual outline, and blue whatever is left.
+constexpr Band BANDS[] = {{0, 4}, {8, 4}, {0, REACH}};
+
+// `extra` turns the channels into coverage, so the shader needs no derivatives and no branch.
+constexpr const char* SHADER = R"(
+vec4 shade() { return tint * clamp(dot(textureLod(picture, uv, 0.0).rgb, extra.xyz) + extra.w, 0.0, 1.0); })";
 
 /// The pages that all fonts share, filled shelf by shelf.
 class Atlas {
@@ -164,7 +171,8 @@ Font::Picture Font::Render(unsigned glyph) const {
   tracer.Trace(face_->glyph->outline);
   std::vector<uint8_t> rgba;
   for (const float distance : DistanceField(tracer.segments, size, REACH)) {
-    rgba.insert(rgba.end(), {Encoded(distance, FINE_REACH), Encoded(distance, REACH), 0, 255});
+    for (const Band& band : BANDS) rgba.push_back(band.Encoded(distance));
+    rgba.push_back(255);
   }
   static Atlas& atlas = *new Atlas;
   const auto [page, uv] = atlas.Add(size, rgba);
@@ -181,9 +189,11 @@ void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
   const float softness = std::min(TEXELS_PER_EM / stroke.pixels, REACH);
   const float grow = std::min(stroke.grow * TEXELS_PER_EM, REACH - 1 - softness / 2);
   const float extent = grow + softness / 2;
-  const bool fine = extent < FINE_REACH;
-  const float slope = 2 * (fine ? FINE_REACH : REACH) / softness;
-  const Vec4 ramp(fine ? slope : 0, fine ? 0 : slope, 0.5f - slope / 2 + grow / softness, 0);
+  int channel = 0;
+  while (channel < 2 && std::abs(grow - BANDS[channel].middle) + softness / 2 > BANDS[channel].reach) ++channel;
+  const Band& band = BANDS[channel];
+  Vec4 ramp(0, 0, 0, 0.5f + (grow - band.middle - band.reach) / softness);
+  ramp[channel] = 2 * band.reach / softness;
 
   // The empty rim is left out, since every pixel costs on a software renderer.
   const Vec2 rim = (REACH - extent - 0.5f) / TEXELS_PER_EM / picture.bounds.Size();

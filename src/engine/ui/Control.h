@@ -28,7 +28,7 @@ class Control : public Component, public PressHandler, public BranchEffect {
   /// 1 for no squash.
   float pressedScale = 0.92f;
   /// White for a control that has a disabled look of its own.
-  Color disabledTint{0.78f, 0.78f, 0.82f, 0.7f};
+  Color disabledTint{0.66f, 0.66f, 0.72f};
 
   Signal<bool> onPressedChanged;
   /// For the app's tap sound: a finger went down on a control; a button or a toggle was clicked (before its listeners).

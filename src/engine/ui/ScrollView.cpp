@@ -154,7 +154,8 @@ void ScrollView::OnLateUpdate() {
   const float seconds = Time::UnscaledDelta();
   if (!content || seconds <= 0) return;
   if (!IsDragging()) {
-    Coast(seconds);
+    // New ends are for the layout step to deal with, unless the content is on the move.
+    if (velocity != Vec2(0) || Range() == lastRange_) Coast(seconds);
   } else if (lastPosition_) {
     velocity = Lerp(velocity, (content.AnchoredPosition() - *lastPosition_) / seconds, seconds * SPEED_TRACKING);
   }

@@ -1,0 +1,61 @@
+#include "UiTest.h"
+
+namespace Engine {
+namespace {
+
+struct Presses : Component, PressHandler {
+  explicit Presses(std::vector<std::string>& events) : events(events) {}
+  void OnPress(const PointerEvent&) override { events.push_back("press " + Object().Name()); }
+  void OnRelease(const PointerEvent&) override { events.push_back("release " + Object().Name()); }
+  void OnClick(const PointerEvent&) override { events.push_back("click " + Object().Name()); }
+  std::vector<std::string>& events;
+};
+
+struct Surface : Component, DragHandler {
+  explicit Surface(std::vector<std::string>& events) : events(events) {}
+  bool LetsPressThrough() const override { return true; }
+  void OnDragEnd(const PointerEvent&) override { events.push_back("drag end"); }
+  std::vector<std::string>& events;
+};
+
+using Pointers = UiTest;
+
+TEST_F(Pointers, TheInterfaceHidesTheWorldExceptThroughADragSurface) {
+  Node::Create("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+  const Node toy = Node::Create("toy");
+  toy.Add<TapArea>().size = {4, 4};
+  toy.Add<Presses>(events);
+  const Node cover = Ui::Fill(screen, CLEAR);
+  Tap(At(0, 0));
+  EXPECT_THAT(events, IsEmpty());
+
+  cover.Add<CanvasGroup>().blocksPointer = false;
+  screen.AddChild("Surface").Stretch().Add<Surface>(events);
+  Drag(At(0, 0), At(60, 0));
+  EXPECT_THAT(events, ElementsAre("press toy", "release toy", "click toy", "drag end"));
+}
+
+TEST_F(Pointers, AReleaseGoesToWhatTookThePressForEachFinger) {
+  const Node a = Box(screen, {100, 100}).SetName("a"), b = Box(screen, {100, 100}).At(Anchor::CENTER, {200, 0});
+  a.Add<Presses>(events);
+  b.SetName("b").Add<Presses>(events);
+  Touch(TouchPhase::Began, At(0, 0));
+  Touch(TouchPhase::Began, At(200, 0), 1);
+  Touch(TouchPhase::Ended, At(200, 0));
+  Touch(TouchPhase::Ended, At(200, 0), 1);
+  EXPECT_THAT(events, ElementsAre("press a", "press b", "release a", "release b", "click b"));
+}
+
+TEST_F(Pointers, WhatIsDestroyedUnderTheFingerHearsNoMore) {
+  const Node node = Box(screen, {100, 100}).SetName("a");
+  node.Add<Presses>(events);
+  node.Add<Surface>(events);
+  Touch(TouchPhase::Began, At(0, 0));
+  DestroyNow(node);
+  Touch(TouchPhase::Moved, At(40, 0));
+  Touch(TouchPhase::Ended, At(40, 0));
+  EXPECT_THAT(events, ElementsAre("press a"));
+}
+
+}  // namespace
+}  // namespace Engine
