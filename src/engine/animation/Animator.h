@@ -62,6 +62,7 @@ class Animator : public Component, public Roster<Animator> {
   bool Allows(const AnimationTransition& transition) const;
   void TakeTransition();
   void Enter(const std::string& clip, float normalizedTime, float blend);
+  double TimeInClip() const;
   void Pose();
   void ShowFrame(const Flipbook& flipbook);
   void FireEvents(double from, double to);

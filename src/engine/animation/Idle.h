@@ -42,20 +42,20 @@ class Idle : public Component {
  protected:
   void OnLateUpdate() override;
   /// Takes the bob, sway and pulse off again.
-  void OnDisable() override { Apply(0); }
+  void OnDisable() override { Apply(0, 0); }
 
  private:
   /// One number of the pose, which others may write too.
   struct Layer {
     /// The number without the idle motion.
     float Rest(float current) const;
-    float Show(float rest, float shown);
+    float Show(float newRest, float newShown);
 
     std::optional<float> shown;
     float rest = 0;
   };
 
-  void Apply(float wave);
+  void Apply(float wave, float step);
 
   float phase_;
   float cycles_ = 0;

@@ -2,7 +2,7 @@
 //
 //   auto& player = node.Add<VideoPlayer>();
 //   player.source = VideoSource::Asset("Home/Greeting");
-//   player.onPrepared.Connect(image, [&] { image.sprite = Sprite::FromTexture(player.Picture()); });
+//   player.onPrepared.Connect(image, [&] { image.texture = player.Picture(); });
 //   player.onEnd.Connect(screen, &Greeting::Close);
 //   player.Play();
 //
@@ -56,8 +56,10 @@ class VideoPlayer : public Component, public Roster<VideoPlayer> {
   const std::shared_ptr<Texture>& Picture() const { return picture_; }
 
   // For the runtime.
+  static void Start(bool stepped);
   static void UpdateAll();
   static bool IsAnyWaiting();
+  static void Shutdown();
 
   /// Takes effect at the next `Prepare` or `Play`; the other fields at once.
   VideoSource source;
@@ -78,7 +80,7 @@ class VideoPlayer : public Component, public Roster<VideoPlayer> {
   struct Playback;
 
   void Advance();
-  void ShowDuePicture();
+  void OnReady(bool drained);
   void Fail(const std::string& reason);
 
   std::unique_ptr<Playback> playback_;
