@@ -12,9 +12,10 @@ namespace {
 using Document = nlohmann::json;
 
 /// In the order of their enums.
-constexpr std::array CHANNEL_NAMES{"Position", "X", "Y", "Z", "WorldPosition", "WorldX", "WorldY", "AnchoredPosition",
-                                   "AnchoredX", "AnchoredY", "Scale", "ScaleX", "ScaleY", "Rotation", "Angle", "Size",
-                                   "Alpha", "Color", "Active"};
+constexpr std::array CHANNEL_NAMES{
+    "Position",  "X",         "Y",     "Z",      "WorldPosition", "WorldX",   "WorldY", "AnchoredPosition",
+    "AnchoredX", "AnchoredY", "Scale", "ScaleX", "ScaleY",        "Rotation", "Angle",  "Size",
+    "Alpha",     "Color",     "Active"};
 static_assert(CHANNEL_NAMES.size() == static_cast<size_t>(Channel::Active) + 1);
 constexpr std::array COMPARISON_NAMES{"True", "False", "Above", "Below", "Equal"};
 

@@ -112,17 +112,23 @@ bool Animator::Allows(const AnimationTransition& transition) const {
     return false;
   }
   if (!transition.trigger.empty() && !triggers_.contains(transition.trigger)) return false;
-  if (transition.exitTime > 0 && (fresh_ || time_ + TOLERANCE < transition.exitTime * animation_.clips[clip_].seconds)) {
+  if (transition.exitTime > 0 &&
+      (fresh_ || time_ + TOLERANCE < transition.exitTime * animation_.clips[clip_].seconds)) {
     return false;
   }
   return std::ranges::all_of(transition.when, [this](const AnimationCondition& condition) {
     const float value = GetFloat(condition.parameter);
     switch (condition.is) {
-      case Is::True: return value != 0;
-      case Is::False: return value == 0;
-      case Is::Above: return value > condition.value;
-      case Is::Below: return value < condition.value;
-      default: return value == condition.value;
+      case Is::True:
+        return value != 0;
+      case Is::False:
+        return value == 0;
+      case Is::Above:
+        return value > condition.value;
+      case Is::Below:
+        return value < condition.value;
+      default:
+        return value == condition.value;
     }
   });
 }

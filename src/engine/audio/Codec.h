@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <memory>
+#include <utility>
 
 #include "engine/audio/Speaker.h"
 

@@ -14,7 +14,8 @@ inline constexpr int SAMPLE_RATE = 44100;
 inline constexpr int SAMPLE_CHANNELS = 2;
 inline constexpr int SAMPLES_PER_SECOND = SAMPLE_RATE * SAMPLE_CHANNELS;
 
-/// Plays the samples that it is handed, without gaps. One thread at a time may use it, and only while the device is open.
+/// Plays the samples that it is handed, without gaps. One thread at a time may use it, and only while the device is
+/// open.
 class Speaker {
  public:
   static bool OpenDevice();

@@ -69,7 +69,8 @@ struct Voice::State {
   bool Feed(const Orders& now) {
     if (now.dropped && (!now.ringOut || passes > 1 || !speaker)) return false;
     if (!speaker) speaker.emplace();
-    for (int i = 0; i < MOST_CHUNKS && speaker->SecondsLeft() < QUEUED_SECONDS * std::max(now.controls.pitch, 1.0f); ++i) {
+    for (int i = 0; i < MOST_CHUNKS && speaker->SecondsLeft() < QUEUED_SECONDS * std::max(now.controls.pitch, 1.0f);
+         ++i) {
       if (!stream && passes > 0 && !now.controls.loop) break;
       QueueMore();
     }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Packages.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
@@ -19,7 +21,9 @@
 #include "engine/runtime/Overlay.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 namespace {
@@ -49,10 +53,14 @@ Runtime::Runtime(const RuntimeOptions& options) {
   Packages::Start(options.dataDir, options.contentDir, options.packageServer);
   Assets::Start(options.contentDir);
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
+  Audio::Start(options.stepped);
+  VideoPlayer::Start(options.stepped);
 }
 
 Runtime::~Runtime() {
   Frame::Quit();
+  VideoPlayer::Shutdown();
+  Audio::Shutdown();
   Http::Stop();
   Assets::Stop();
   Packages::Stop();
@@ -80,8 +88,11 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Frame::Update();
   Frame::ResumeRoutines();
   Frame::StartPending();
-  // Tweens, animators and sound go here.
+  Tween::Update();
+  Animator::UpdateAll();
+  VideoPlayer::UpdateAll();
   Frame::LateUpdate();
+  Audio::Update();
 
   Canvas::FitAll();
   Layout::Update();
@@ -113,7 +124,7 @@ void Runtime::StepAndDraw(double seconds) {
   RunFrame(seconds, true);
 }
 
-bool Runtime::IsWaitingForOutside() { return Http::IsBusy() || Packages::IsUnpacking(); }
+bool Runtime::IsWaitingForOutside() { return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting(); }
 
 void Runtime::Quit() { quit = true; }
 bool Runtime::HasQuit() { return quit; }

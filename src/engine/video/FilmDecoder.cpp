@@ -31,7 +31,8 @@ class Converter {
     if (!scaler_) Codec::Check(AVERROR_INVALIDDATA);
     const int* colors = sws_getCoefficients(frame.colorspace);
     constexpr int UNCHANGED = 1 << 16;
-    sws_setColorspaceDetails(scaler_, colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, UNCHANGED, UNCHANGED);
+    sws_setColorspaceDetails(scaler_, colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, UNCHANGED,
+                             UNCHANGED);
     std::vector<uint8_t> rgba(size_t{4} * size.x * size.y + SPARE_BYTES);
     uint8_t* planes[4] = {rgba.data()};
     const int strides[4] = {4 * size.x};

@@ -1,5 +1,5 @@
-// Decodes one film ahead of its player. One worker reads, and so may hang on the network; another makes pictures of what
-// has been read. No call here waits for either, unless it is told to. Times count from the film's start.
+// Decodes one film ahead of its player. One worker reads, and so may hang on the network; another makes pictures of
+// what has been read. No call here waits for either, unless it is told to. Times count from the film's start.
 #pragma once
 
 #include <chrono>

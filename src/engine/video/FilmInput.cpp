@@ -42,7 +42,9 @@ int FilmInput::OpenRemote(AVFormatContext* context, AVIOContext** io, const char
   return result;
 }
 
-double FilmInput::Duration() const { return std::max<int64_t>(input_->duration, 0) / static_cast<double>(AV_TIME_BASE); }
+double FilmInput::Duration() const {
+  return std::max<int64_t>(input_->duration, 0) / static_cast<double>(AV_TIME_BASE);
+}
 
 int64_t FilmInput::StartOf(const AVStream& stream) const {
   const int64_t start = Pictures().start_time;
