@@ -1,0 +1,46 @@
+#include "framework/storage/User.h"
+
+#include "engine/storage/Store.h"
+#include "support/EngineTest.h"
+
+namespace Vantor::Marrek::Entities {
+namespace {
+
+using UserTest = Testing::EngineTest;
+using ::testing::HasSubstr;
+
+TEST_F(UserTest, TheFirstRunStoresDefaultsAndEveryChangeIsSaved) {
+  User::Instance();
+  EXPECT_EQ(Store::GetString("user"),
+            R"({"id":"","settings":null,"canReceiveAds":false,"hasSeenOnboarding":false,)"
+            R"("hasAgreedToTermsOfUser":false,"applicationSpecificDataJson":""})");
+  EXPECT_EQ(Settings::Instance().narrationVolume(), 1);
+  EXPECT_THAT(Store::GetString("user"), HasSubstr(R"("settings":{"soundEffectsEnable":true,)"));
+
+  const std::string profile = R"({"name":"Zoé \"Z\""})";
+  User::Instance().SetApplicationSpecificDataJson(profile);
+  User::Erase();
+  EXPECT_EQ(User::Instance().applicationSpecificDataJson(), profile);
+}
+
+TEST_F(UserTest, LoadingWritesNothingAndMissingMembersAreZero) {
+  const std::string stored = R"({"hasSeenOnboarding": true, "settings": {"musicEnable": true}, "future": 1})";
+  Store::SetString("user", stored);
+  EXPECT_TRUE(User::Instance().hasSeenOnboarding());
+  EXPECT_TRUE(Settings::Instance().musicEnable());
+  EXPECT_EQ(Settings::Instance().musicVolume(), 0);
+  EXPECT_EQ(Store::GetString("user"), stored);
+}
+
+TEST_F(UserTest, AnUnreadableRecordIsBackedUp) {
+  for (const Store::Value& damaged : std::vector<Store::Value>{R"({"id":"cut)", "[1]", "null", "", 7}) {
+    Store::Set("user", damaged);
+    User::Erase();
+    EXPECT_FALSE(User::Instance().hasSeenOnboarding());
+    EXPECT_EQ(Store::Get(User::BACKUP_KEY), damaged);
+    EXPECT_TRUE(User::FromJson(Store::GetString("user")));
+  }
+}
+
+}  // namespace
+}  // namespace Vantor::Marrek::Entities
