@@ -45,8 +45,9 @@ TEST_F(CatalogueTest, TheFirstClubKindInOrderOfRankDecides) {
 TEST_F(CatalogueTest, ThePlaylistFileIsPlainJsonWhateverTheServerSent) {
   FileHelper::SaveTextFile("video_2.m4v", "film");
   const std::string path = PlayableVideo::GenerateJsonFileFromPlaylist(
-      {.videos = {{.id = 1, .title = "A \"canção\"\n\\o/", ._thumb = "a/1.jpg", .duration = "3:05", ._surl = "a/1.m3u8"},
-                  {.id = 2, ._thumb = R"(x","videoFile":"evil)"}}});
+      {.videos = {
+           {.id = 1, .title = "A \"canção\"\n\\o/", ._thumb = "a/1.jpg", .duration = "3:05", ._surl = "a/1.m3u8"},
+           {.id = 2, ._thumb = R"(x","videoFile":"evil)"}}});
   EXPECT_EQ(path, FileHelper::GetDefaultResourcesFolder() + "/Playlist.json");
   EXPECT_EQ(TextOf("Playlist.json"),
             R"([{"id":1,"title":"A cançãoo/","thumb":"a/1.jpg","m3u8":"a/1.m3u8","videoFile":"","duration":"3:05"},)"

@@ -49,7 +49,7 @@ TEST_F(PlatformTest, AFadeKeepsThePresentColourUnlessGivenOne) {
 
 TEST(ExtensionsTest, NumbersAndColoursAreReadAndWritten) {
   const std::tuple<double, const char*, const char*> numbers[] = {
-      {999, "N0", "999"}, {10000, "N0", "10.000"},         {-1234567.5, "N1", "-1.234.567,5"},
+      {999, "N0", "999"}, {10000, "N0", "10.000"},       {-1234567.5, "N1", "-1.234.567,5"},
       {2.5, "N0", "3"},   {12345.678, "F2", "12345,68"}, {-0.2, "N0", "0"}};
   for (const auto& [value, format, text] : numbers) EXPECT_EQ(ValueFormat(value, format), text);
 

@@ -11,9 +11,8 @@ using ::testing::HasSubstr;
 
 TEST_F(UserTest, TheFirstRunStoresDefaultsAndEveryChangeIsSaved) {
   User::Instance();
-  EXPECT_EQ(Store::GetString("user"),
-            R"({"id":"","settings":null,"canReceiveAds":false,"hasSeenOnboarding":false,)"
-            R"("hasAgreedToTermsOfUser":false,"applicationSpecificDataJson":""})");
+  EXPECT_EQ(Store::GetString("user"), R"({"id":"","settings":null,"canReceiveAds":false,"hasSeenOnboarding":false,)"
+                                      R"("hasAgreedToTermsOfUser":false,"applicationSpecificDataJson":""})");
   EXPECT_EQ(Settings::Instance().narrationVolume(), 1);
   EXPECT_THAT(Store::GetString("user"), HasSubstr(R"("settings":{"soundEffectsEnable":true,)"));
 
