@@ -10,19 +10,24 @@ constexpr double MISSING_SECONDS = 1.5;
 
 }  // namespace
 
-FilmInput::FilmInput(const FilmDecoder::Request& request, const std::atomic<bool>& abandoned) : abandoned_(abandoned) {
+FilmInput::FilmInput(const FilmDecoder::Request& request, const std::atomic<bool>& abandoned)
+    : request_(request), abandoned_(abandoned) {
+  Open();
+}
+
+void FilmInput::Open() {
   AVFormatContext* context = avformat_alloc_context();
   context->opaque = this;
   context->interrupt_callback = {[](void* self) -> int { return static_cast<FilmInput*>(self)->abandoned_; }, this};
-  if (request.remote) openAny_ = std::exchange(context->io_open, OpenRemote);
-  input_ = request.remote ? Codec::OpenInput(request.location, "http,https,tls,tcp", context)
-                          : Codec::OpenInput("file:" + request.location, "file", context);
+  if (request_.remote) openAny_ = std::exchange(context->io_open, OpenRemote);
+  input_ = request_.remote ? Codec::OpenInput(request_.location, "http,https,tls,tcp", context)
+                           : Codec::OpenInput("file:" + request_.location, "file", context);
   Codec::Check(avformat_find_stream_info(input_.get(), nullptr));
 
   pictures_ = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   Codec::Check(pictures_);
   if (Pictures().codecpar->width <= 0 || Pictures().codecpar->height <= 0) Codec::Check(AVERROR_INVALIDDATA);
-  if (request.withSound) sound_ = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, pictures_, nullptr, 0);
+  if (request_.withSound) sound_ = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, pictures_, nullptr, 0);
 }
 
 // Every connection is opened here, since a playlist does not hand its TLS settings on to its segments.
@@ -68,14 +73,16 @@ Codec::Owned<AVPacket> FilmInput::Read() {
 }
 
 void FilmInput::Seek(double time) {
-  // A playlist refuses a seek to its very end, and lands on the key frame after the time rather than the one before.
-  constexpr double PLAYLIST_LEAD = 4;
-  reached_ = time;
-  if (std::string_view(input_->iformat->name) == "hls") time -= PLAYLIST_LEAD;
-  const int64_t stamp = StartOf(Pictures()) + std::llround(std::max(time, 0.0) / av_q2d(Pictures().time_base));
-  // Even a playlist's first key frame would be passed over, as it is decoded a little before it is shown.
-  const int anyFrame = time <= 0 ? AVSEEK_FLAG_ANY : 0;
-  Codec::Check(av_seek_frame(input_.get(), pictures_, stamp, AVSEEK_FLAG_BACKWARD | anyFrame));
+  // A playlist lands on the key frame after the time rather than the one before, and never on its very first.
+  constexpr double PLAYLIST_LEAD = 6;
+  reached_ = std::min(time, Duration());
+  time = reached_;
+  if (std::string_view(input_->iformat->name) == "hls") {
+    time -= PLAYLIST_LEAD;
+    if (time <= 0) return Open();
+  }
+  const int64_t stamp = StartOf(Pictures()) + std::llround(time / av_q2d(Pictures().time_base));
+  Codec::Check(av_seek_frame(input_.get(), pictures_, stamp, AVSEEK_FLAG_BACKWARD));
 }
 
 }  // namespace Engine

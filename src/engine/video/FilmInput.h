@@ -27,8 +27,10 @@ class FilmInput {
 
  private:
   static int OpenRemote(AVFormatContext* context, AVIOContext** io, const char* url, int flags, AVDictionary** options);
+  void Open();
   int64_t StartOf(const AVStream& stream) const;
 
+  FilmDecoder::Request request_;
   const std::atomic<bool>& abandoned_;
   decltype(AVFormatContext::io_open) openAny_ = nullptr;
   /// FFmpeg passes over a playlist's segment that it cannot get; we would rather say so.
