@@ -2,7 +2,7 @@
 
 #include "engine/animation/Idle.h"
 #include "engine/core/Stage.h"
-#include "engine/ui/Ui.h"
+#include "framework/ui/kit/Kit.h"
 #include "framework/ui/speech/SpeechBalloon.h"
 #include "framework/ui/speech/SpeechBubbles.h"
 
@@ -12,12 +12,9 @@ namespace {
 namespace Bubbles = Speech::Scripts;
 namespace Balloon = Kelvaro::Application::UI;
 
-/// Over a game's own controls, and under the dialogs.
-constexpr int SORTING_ORDER = 40;
 constexpr float EDGE_DISTANCE = 280;
 constexpr float BALLOON_FADE_TIME = 0.3f;
-constexpr Color TEXT_COLOR = Color::Hex(0x4D22AD);
-constexpr Color BARRIER_COLOR = Color::Hex(0x24105C, 0.25f);
+constexpr Color BARRIER_COLOR = Kit::INK.WithAlpha(0.25f);
 
 /// A face beside a bubble, which is invisible to begin with.
 struct BubbleLook {
@@ -37,10 +34,11 @@ BubbleLook AddBubbleLook(Node parent, const std::string& name, const std::string
   Idle::Add(face, {.bob = 8, .sway = 3, .period = 2});
   const auto body = Ui::Picture(group, picture).At(Anchor::RIGHT, {-790, 0});
   const auto label =
-      Ui::Text(body, "", {.size = 76, .color = TEXT_COLOR, .align = Align::Left}).Stretch({180, 56, 150, 80});
-  const auto listen = Ui::PictureButton(body, "Speech/Listen").SetName("ListenButton").At(Anchor::TOP_RIGHT, {-50, -70});
+      Kit::Text(body, "", 76, Kit::INK, Align::Left).Stretch({180, 56, 150, 80});
+  const auto listen = Kit::Button(body, {.icon = "sound", .size = 170}).At(Anchor::TOP_RIGHT, {-50, -70});
   // Only a hint: the tap goes on to the barrier behind it.
-  Idle::Add(Ui::Picture(body, "Speech/Next").At(Anchor::BOTTOM_RIGHT, {-50, 70}), {.pulse = 0.08f, .period = 1});
+  const auto hint = Kit::Plate(body, {.icon = "right", .color = Kit::GREEN, .size = 140});
+  Idle::Add(hint.At(Anchor::BOTTOM_RIGHT, {-50, 70}), {.pulse = 0.08f, .period = 1});
   return {group, face, label, listen};
 }
 
@@ -64,7 +62,7 @@ Ref<Bubbles::SpeechBubble> AddBubble(Node screen, const std::string& name, Vec2 
 
 void BuildBubbles(Node root) {
   auto& controller = root.Add<Bubbles::SpeechController>();
-  const Node screen = Ui::Screen(root, "Canvas", {.sortingOrder = SORTING_ORDER});
+  const Node screen = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::SPEECH});
   const auto barrier = AddBarrier(screen);
   barrier->onClick.Connect(controller, &Bubbles::SpeechController::HideSpeech);
   controller.inputBarrierTop = barrier;
@@ -74,7 +72,7 @@ void BuildBubbles(Node root) {
 
 void BuildBalloon(Node root) {
   auto& controller = root.Add<Balloon::SpeechController>();
-  const auto barrier = AddBarrier(Ui::Screen(root, "Canvas", {.sortingOrder = SORTING_ORDER}));
+  const auto barrier = AddBarrier(Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::SPEECH}));
   barrier->onClick.Connect(controller, &Balloon::SpeechController::HideSpeech);
   controller.inputBarrier = barrier;
 

@@ -1,7 +1,7 @@
-"""The speech bubbles, and the two controls on them."""
+"""The speech bubbles."""
 
-from art import GREEN, INK, ORANGE, PAPER, SKY, VIOLET, WHITE, YELLOW
-from art import darker, glossy, gradient, group, lighter, line, path, star, svg
+from art import INK, ORANGE, PAPER, VIOLET, WHITE, YELLOW
+from art import darker, gradient, group, lighter, path, star, svg
 from kelvaro import emit
 
 WIDTH, HEIGHT = 1500, 420
@@ -30,8 +30,3 @@ def bubble(colour):
 
 emit("Bubble.svg", bubble(VIOLET))
 emit("Balloon.svg", bubble(ORANGE))
-
-speaker = path("M44 68H62L86 48V120L62 100H44Z", WHITE, stroke=WHITE, stroke_width=12, stroke_linejoin="round")
-waves = line("M106 68Q116 84 106 100M122 54Q142 84 122 114", WHITE, 10)
-emit("Listen.svg", svg(170, 194, glossy(0, 0, 170, 170, SKY), speaker, waves))
-emit("Next.svg", svg(140, 164, glossy(0, 0, 140, 140, GREEN), line("M58 40L90 70L58 100", WHITE, 20)))
