@@ -43,7 +43,7 @@ class SnapperTest : public WidgetTest {
     const Vec2 start = LocalToScreen(screen), moving = start - Vec2(std::copysign(20, units), 0);
     const Vec2 end = moving - LocalToScreen(screen, {units, 0}) + start;
     Touch(TouchPhase::Began, start);
-    for (const Vec2 point : {moving, end}) Touch(TouchPhase::Moved, point);
+    for (const Vec2& point : {moving, end}) Touch(TouchPhase::Moved, point);
     Touch(TouchPhase::Ended, end);
     Step(0.3);
   }
