@@ -114,7 +114,7 @@ TEST_F(WidgetTest, ASnakesPiecesFollowThoseAhead) {
   runtime->Step(0.1);
   EXPECT_NEAR(snake.pieces[1].Position().x, 0.95f * 0.95f, 0.001f);
   EXPECT_EQ(snake.pieces[0].Position().y, 7);
-  Step(0.6);
+  Step(0.7);
   EXPECT_NEAR(snake.head.Position().x, 2, NEAR);
   Step(0.7);
   EXPECT_NEAR(snake.head.Position().x, -2, NEAR);

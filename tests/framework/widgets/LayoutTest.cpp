@@ -57,7 +57,7 @@ TEST_F(LazyImageTest, TheLatestLoadWinsAndADestroyedImageHearsNothing) {
   EXPECT_EQ(Shown(), STAR);
 
   lazy->LoadSprite(OWL, Counting(stale));
-  Destroy(lazy->Object());
+  DestroyNow(lazy->Object());
   Frames(5);
   EXPECT_EQ(stale, 0);
 }
