@@ -9,16 +9,17 @@ void LazySprite::LoadSprite(const std::string& reference, Action onLoaded) {
   if (!loadingIndicatorPrefab.empty()) loadingIndicator_ = Instantiate(loadingIndicatorPrefab, Object());
   if (loadingSprite) Show(loadingSprite);
 
-  const auto succeed = [this, onLoaded](const Sprite& sprite) {
+  const auto succeed = [this, load = load_, onLoaded](const Sprite& sprite) {
+    if (load != load_) return;
     LoadSprite(sprite);
     onLoaded();
   };
-  const auto fail = [this] {
+  const auto fail = [this, load = load_] {
+    if (load != load_) return;
     EndLoad();
     if (loadFailSprite) Show(loadFailSprite);
   };
-  const Tracked* load = &load_.emplace();
-  Addressables::AddressableLoader::LoadAssetReference<Sprite>(reference, {load, succeed}, {load, fail});
+  Addressables::AddressableLoader::LoadAssetReference<Sprite>(reference, {this, succeed}, {this, fail});
 }
 
 void LazySprite::LoadSprite(const Sprite& sprite) {
@@ -27,7 +28,7 @@ void LazySprite::LoadSprite(const Sprite& sprite) {
 }
 
 void LazySprite::EndLoad() {
-  load_.reset();
+  ++load_;
   Destroy(loadingIndicator_);
 }
 

@@ -25,8 +25,8 @@ class LazySprite : public Component {
   virtual void Show(const Sprite& sprite) = 0;
   void EndLoad();
 
-  /// Owns the callbacks of the running load, so that dropping it silences them.
-  std::optional<Tracked> load_;
+  /// The number of the only load whose answer still counts.
+  int load_ = 0;
   Node loadingIndicator_;
 };
 
