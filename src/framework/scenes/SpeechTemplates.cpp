@@ -33,8 +33,7 @@ BubbleLook AddBubbleLook(Node parent, const std::string& name, const std::string
   const auto face = Ui::Picture(group, "", {380, 380}).SetName("Face").At(Anchor::LEFT, {190, 0});
   Idle::Add(face, {.bob = 8, .sway = 3, .period = 2});
   const auto body = Ui::Picture(group, picture).At(Anchor::RIGHT, {-790, 0});
-  const auto label =
-      Kit::Text(body, "", 76, Kit::INK, Align::Left).Stretch({180, 56, 150, 80});
+  const auto label = Kit::Text(body, "", 76, Kit::INK, Align::Left).Stretch({180, 56, 150, 80});
   const auto listen = Kit::Button(body, {.icon = "sound", .size = 170}).At(Anchor::TOP_RIGHT, {-50, -70});
   // Only a hint: the tap goes on to the barrier behind it.
   const auto hint = Kit::Plate(body, {.icon = "right", .color = Kit::GREEN, .size = 140});

@@ -24,7 +24,9 @@ class LazyImageTest : public WidgetTest {
     lazy->loadingSprite = Assets::LoadSprite(KITE);
   }
 
-  void Settle() { ASSERT_TRUE(StepUntil([&] { return lazy->Object().ChildCount() == 0; })); }
+  void Settle() {
+    ASSERT_TRUE(StepUntil([&] { return lazy->Object().ChildCount() == 0; }));
+  }
   const std::string& Shown() const { return lazy->image->sprite.key; }
 
   Ref<LazyImage> lazy;

@@ -61,9 +61,9 @@ class SnapperTest : public WidgetTest {
 };
 
 TEST_F(SnapperTest, StartsAtTheChosenItem) {
-  const int cases[][3] = {// count, position, index
-                          {5, 0, 0}, {5, 1, 1}, {5, 2, 2}, {5, 3, 3}, {5, 4, 4},
-                          {4, 0, 0}, {4, 1, 1}, {4, 2, 2}, {4, 3, 3}, {1, 1, 0}};
+  const int cases[][3] = {
+      // count, position, index
+      {5, 0, 0}, {5, 1, 1}, {5, 2, 2}, {5, 3, 3}, {5, 4, 4}, {4, 0, 0}, {4, 1, 1}, {4, 2, 2}, {4, 3, 3}, {1, 1, 0}};
   for (const auto& [count, position, index] : cases) {
     SCOPED_TRACE(fmt::format("{} items, position {}", count, position));
     auto& carousel = MakeCarousel(count);

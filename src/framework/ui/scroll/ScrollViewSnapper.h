@@ -5,7 +5,8 @@
 namespace Vantor::Marrek::ScrollView {
 
 /// The simpler carousel. It watches which item is in the middle, until the first time that an arrow moves it.
-/// Listeners are told as a move begins.
+/// Listeners are told as a move begins. It expects an even number of items centred on the row, or an odd number that
+/// are shifted one item to the right.
 class ScrollViewSnapper : public SnappingRow {
  public:
   void MoveLeft() { StepBy(-1); }
