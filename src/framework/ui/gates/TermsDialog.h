@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "framework/ui/dialogs/BaseDialog.h"
+#include "framework/ui/gates/AgePermissionDialog.h"
 
 namespace Vantor::Marrek::ParentalControl {
 
@@ -16,6 +17,7 @@ class TermsDialog : public BaseUI::BaseDialog {
   static Ref<TermsDialog> Show(const std::string& terms, const std::string& title = {}, const std::string& btnText = {},
                                Action onAccept = {});
   static void SaveHasAgreedToTermsOfUser();
+  static DeviceEnum GetCurrentDevice() { return AgePermissionDialog::GetCurrentDevice(); }
 
   void AcceptClick() { ActAndClose(acceptAction); }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Stage.h"
 #include "framework/Vantor.h"
 
-namespace Vantor::Marrek {
+namespace Vantor::Marrek::Settings {
 
 struct SettingsDialog {
   static void Show() { Instantiate("Dialogs/SettingsDialog"); }
@@ -15,4 +15,4 @@ class SettingsInstantiator : public Component {
   void InstantiateSettings() { SettingsDialog::Show(); }
 };
 
-}  // namespace Vantor::Marrek
+}  // namespace Vantor::Marrek::Settings
