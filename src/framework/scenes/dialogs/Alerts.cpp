@@ -19,8 +19,11 @@ Ref<Label> TitleOf(Node panel) { return panel.Find("Title/Text").Get<Label>(); }
 
 /// The title is filled in later, so its plate takes all the room there is.
 Node AlertPanel(Node root, float height, Color color, const std::string& mascot = {}) {
-  const Node panel = Kit::DialogPanel(root, {.title = "Atenção", .size = {PANEL_WIDTH, height}, .color = color,
-                                             .mascot = mascot, .sortingOrder = Kit::Order::ALERT});
+  const Node panel = Kit::DialogPanel(root, {.title = "Atenção",
+                                             .size = {PANEL_WIDTH, height},
+                                             .color = color,
+                                             .mascot = mascot,
+                                             .sortingOrder = Kit::Order::ALERT});
   panel.Find("Title").SetSize({PANEL_WIDTH - 400, panel.Find("Title").Size().y});
   return panel;
 }
@@ -34,7 +37,8 @@ Ref<VNButton> CornerButton(Node panel) {
 Node AnswerRow(Node panel) { return Layout::Row(panel, {.spacing = 30}).Place(Anchor::BOTTOM, {0, 175}, {0, 0}); }
 
 Ref<VNButton> Answer(Node row, std::string name, std::string text, std::string icon, SlimeUI::ColoredColorEnum color) {
-  return Kit::StyledButton(row, {.text = text, .icon = icon, .type = ButtonType::RECT_COLORED, .color = color, .width = 650})
+  return Kit::StyledButton(row,
+                           {.text = text, .icon = icon, .type = ButtonType::RECT_COLORED, .color = color, .width = 650})
       .SetName(std::move(name));
 }
 
@@ -80,7 +84,8 @@ void BuildToast(Node root) {
   auto& toast = root.Add<Toast>();
   toast.showPositionTransform = root.AddChild("ShowPosition").Place(Anchor::TOP, {0, -190}, {0, 0});
 
-  const Node plate = Kit::Plate(root, {.color = Kit::VIOLET, .size = {1500, 240}}).SetName("Toast").At(Anchor::TOP, {0, 160});
+  const Node plate =
+      Kit::Plate(root, {.color = Kit::VIOLET, .size = {1500, 240}}).SetName("Toast").At(Anchor::TOP, {0, 160});
   plate.Add<Button>().onClick.Connect(toast, &Toast::OnClickExit);
   toast.toastTransform = plate;
   const Node owl = Layout::Ignore(Kit::Icon(plate, "Kit/Decor/Owl", 240).At(Anchor::LEFT, {110, 30}));

@@ -26,7 +26,8 @@ Node Keypad(Node panel, const Callback<int>& onDigit) {
   for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
     if (digit == 0) grid.AddChild("Gap");
     const std::string text = std::to_string(digit);
-    const Widget<Button> button = Kit::Button(grid, {.text = text, .size = key, .square = true}).SetName("Digit" + text);
+    const Widget<Button> button =
+        Kit::Button(grid, {.text = text, .size = key, .square = true}).SetName("Digit" + text);
     button.Get<LineLayout>()->padding.left = button.Get<LineLayout>()->padding.right = 0;
     button.GetInChildren<Label>()->size = 110;
     button->onClick.Connect(button, [onDigit, digit] { onDigit(digit); });
@@ -58,18 +59,22 @@ void BuildMathGate(Node root, bool closable) {
   gate.wrongButtonSprite = Assets::LoadSprite("Kit/Buttons/Square_red");
   gate.blueColor = Color::Hex(0xF2FAFF);
   for (int index = 1; index <= 3; ++index) {
-    const Node node =
-        panel.AddChild("Alternative" + std::to_string(index)).Place(Anchor::BOTTOM, {(index - 2) * 420, 235}, {410, 240});
+    const Node node = panel.AddChild("Alternative" + std::to_string(index))
+                          .Place(Anchor::BOTTOM, {(index - 2) * 420, 235}, {410, 240});
     gate.alternativeImages[index - 1] = Kit::AddCapsule(node, gate.normalButtonSprite.key);
-    gate.alternatives[index - 1] = Ui::Text(node, "", {.size = 124, .outline = Color::Hex(0x17509E)}).Stretch({0, 0, 0, 22});
+    gate.alternatives[index - 1] =
+        Ui::Text(node, "", {.size = 124, .outline = Color::Hex(0x17509E)}).Stretch({0, 0, 0, 22});
     node.Add<Button>().onClick.Connect(gate, [&gate, index] { gate.OnAlternativeClick(index); });
   }
 }
 
 void BuildTerms(Node root) {
   auto& dialog = root.Add<TermsDialog>();
-  const Node panel = Kit::DialogPanel(root, {.title = "Termos de uso", .size = {1700, 1230}, .color = Kit::VIOLET,
-                                             .mascot = "Kit/Decor/Owl", .sortingOrder = Kit::Order::ALERT});
+  const Node panel = Kit::DialogPanel(root, {.title = "Termos de uso",
+                                             .size = {1700, 1230},
+                                             .color = Kit::VIOLET,
+                                             .mascot = "Kit/Decor/Owl",
+                                             .sortingOrder = Kit::Order::ALERT});
   dialog.termFields.title = panel.Find("Title/Text").Get<Label>();
   dialog.termFields.terms = ScrollingText(panel, "", {80, 150, 80, 300});
   const Widget<Button> accept =
@@ -117,12 +122,16 @@ void BuildAgeGate(Node root) {
 
 Ref<Label> ScrollingText(Node parent, std::string text, Insets margins) {
   const Node well = Kit::Rounded(parent, {}, Kit::LILAC.WithAlpha(0.5f)).Stretch(margins).SetName("Well");
-  const Widget<ScrollView> view =
-      Ui::ScrollList(well, VERTICAL, {.padding = {60, 30, 110, 60}, .align = Anchor::TOP, .controlWidth = true,
-                                      .controlHeight = true, .expandWidth = true})
-          .Stretch({0, 12, 0, 12});
+  const Widget<ScrollView> view = Ui::ScrollList(well, VERTICAL,
+                                                 {.padding = {60, 30, 110, 60},
+                                                  .align = Anchor::TOP,
+                                                  .controlWidth = true,
+                                                  .controlHeight = true,
+                                                  .expandWidth = true})
+                                      .Stretch({0, 12, 0, 12});
 
-  const Node track = Kit::Rounded(well, {}, Kit::LILAC, 12).Stretch(Anchor::BOTTOM_RIGHT, Anchor::TOP_RIGHT, {-56, 36, 32, 36});
+  const Node track =
+      Kit::Rounded(well, {}, Kit::LILAC, 12).Stretch(Anchor::BOTTOM_RIGHT, Anchor::TOP_RIGHT, {-56, 36, 32, 36});
   const Node thumb = Kit::Rounded(track, {24, 220}, Kit::VIOLET, 12).SetPivot(Anchor::TOP).At(Anchor::TOP);
   view->onScrolled.Connect(thumb, [thumb](Vec2 position) {
     const Vec2 point{0.5f, Clamp01(position.y)};
@@ -130,8 +139,12 @@ Ref<Label> ScrollingText(Node parent, std::string text, Insets margins) {
   });
   thumb.SetAnchoredPosition({0, 0});
   return Ui::Text(view->content, std::move(text),
-                  {.size = 58, .color = Kit::INK, .align = Align::Left, .verticalAlign = VerticalAlign::Top,
-                   .bold = false, .minSize = 0});
+                  {.size = 58,
+                   .color = Kit::INK,
+                   .align = Align::Left,
+                   .verticalAlign = VerticalAlign::Top,
+                   .bold = false,
+                   .minSize = 0});
 }
 
 void RegisterGates() {

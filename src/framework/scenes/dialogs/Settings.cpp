@@ -57,8 +57,10 @@ Node ChannelCard(Node panel, SettingsManager& manager, const Channel& channel, f
   const Node card = Strip(panel, y, channel.picture).SetName(channel.name);
   Kit::Text(card, channel.caption, 70, Kit::INK, Align::Left).Place(Anchor::LEFT, {390, 32}, {340, 90});
   SettingsManager::Volume& volume = manager.*channel.volume;
-  volume.percentageText = Kit::Text(card, "", 52, Kit::SOFT_INK, Align::Left).Place(Anchor::LEFT, {390, -42}, {340, 70});
-  volume.slider = Kit::Slider(card, 750, channel.color).At(Anchor::LEFT, {945, 0}).SetName(channel.name + std::string("Slider"));
+  volume.percentageText =
+      Kit::Text(card, "", 52, Kit::SOFT_INK, Align::Left).Place(Anchor::LEFT, {390, -42}, {340, 70});
+  volume.slider =
+      Kit::Slider(card, 750, channel.color).At(Anchor::LEFT, {945, 0}).SetName(channel.name + std::string("Slider"));
   volume.slider->max = 100;
   volume.slider->wholeNumbers = true;
   volume.slider->onChanged.Connect(manager, channel.onChange);
@@ -83,7 +85,9 @@ Node LinkCards(Node panel, SettingsManager& manager) {
 
 Node TopBar(Node parent, SettingsManager& manager, const std::string& heading, Handler onBack) {
   const Node bar = parent.AddChild("Topbar").Place(Anchor::TOP, {0, -225}, {CARD_WIDTH, 170});
-  Kit::Button(bar, {.icon = "back", .color = Kit::VIOLET, .size = 170}).At(Anchor::LEFT, {85, 0})->onClick.Connect(manager, onBack);
+  Kit::Button(bar, {.icon = "back", .color = Kit::VIOLET, .size = 170})
+      .At(Anchor::LEFT, {85, 0})
+      ->onClick.Connect(manager, onBack);
   Kit::Text(bar, heading, 92).Stretch({200, 0, 200, 0});
   return bar;
 }
@@ -114,7 +118,8 @@ void BuildSettings(Node root) {
   Kit::CloseButton(panel)->onClick.Connect(dialog, &BaseUI::BaseDialog::AnimateDialogExit);
 
   std::vector<Node>& cards = manager.firstPageCards;
-  for (const Channel& channel : CHANNELS) cards.push_back(ChannelCard(panel, manager, channel, -250 - 210.0f * cards.size()));
+  for (const Channel& channel : CHANNELS)
+    cards.push_back(ChannelCard(panel, manager, channel, -250 - 210.0f * cards.size()));
   manager.soundToggle = Kit::Switch(cards[0]).At(Anchor::RIGHT, {-165, 0}).SetName("SoundToggle");
   manager.musicToggle = Kit::Switch(cards[1]).At(Anchor::RIGHT, {-165, 0}).SetName("MusicToggle");
   manager.soundToggle->onChanged.Connect(manager, &SettingsManager::OnSoundEffectsSwitch);

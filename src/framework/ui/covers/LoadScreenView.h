@@ -27,7 +27,8 @@ class LoadScreenView : public Component {
   void OnTargetLoaded();
 };
 
-/// Moves the slider of its object ever closer to the load screen's aim. It never fills up: nobody knows how long is left.
+/// Moves the slider of its object ever closer to the load screen's aim. It never fills up: nobody knows how long is
+/// left.
 class LoadingSceneBar : public Component {
  public:
   static constexpr float MinBarValue = 0.15f;

@@ -14,7 +14,14 @@ namespace Vantor::Kelvaro::Application::SlimeUI {
   inline constexpr std::string_view COLOR_NAMES = #__VA_ARGS__;
 
 // Their numbers are stored, so the order is fixed.
-KELVARO_COLOR_ENUM(none, brown_1, brown_2, brown_3, brown_4, cold_1, cold_2, cold_3, cold_3_35p, cold_4, cold_4_35p, cold_5, cold_6, cold_7, cold_8, cold_9, cold_10, cold_11, grass, green_1, green_2, green_3, green_3_alt, green_4, green_5, green_6, hot_1, hot_2, hot_3, hot_4, hot_4_alt, hot_5, hot_6, hot_7, hot_8, hot_9, hot_10, hot_11, pb_1, pb_2, pb_3, pb_4, pb_5, pb_6, pb_7, pb_8, pb_9, pb_10, pb_10_35p, pink_1, pink_2, pink_3, pink_4, pink_5, pink_6, purple_1, purple_2, purple_3, purple_3_alt, purple_4, purple_5, purple_6, stone_aqua, stone_lilac, stone_pink, stone_silver, hot_9_out_light, cold_8_out_light, cold_5_out_light, cold_4_out_light, cold_10_out_light, transparent, hot_12, cold_12, purple_extra)
+KELVARO_COLOR_ENUM(none, brown_1, brown_2, brown_3, brown_4, cold_1, cold_2, cold_3, cold_3_35p, cold_4, cold_4_35p,
+                   cold_5, cold_6, cold_7, cold_8, cold_9, cold_10, cold_11, grass, green_1, green_2, green_3,
+                   green_3_alt, green_4, green_5, green_6, hot_1, hot_2, hot_3, hot_4, hot_4_alt, hot_5, hot_6, hot_7,
+                   hot_8, hot_9, hot_10, hot_11, pb_1, pb_2, pb_3, pb_4, pb_5, pb_6, pb_7, pb_8, pb_9, pb_10, pb_10_35p,
+                   pink_1, pink_2, pink_3, pink_4, pink_5, pink_6, purple_1, purple_2, purple_3, purple_3_alt, purple_4,
+                   purple_5, purple_6, stone_aqua, stone_lilac, stone_pink, stone_silver, hot_9_out_light,
+                   cold_8_out_light, cold_5_out_light, cold_4_out_light, cold_10_out_light, transparent, hot_12,
+                   cold_12, purple_extra)
 #undef KELVARO_COLOR_ENUM
 
 // The colours that each kind of control comes in, under their numbers in `ColorEnum`.

@@ -25,7 +25,13 @@ enum class VNPanelType { REGULAR, COLORED, SMALL };
 enum class Corners { regular, single, two };
 enum class CornerSize { xsmall, small, medium, large, xlarge, card, thick };
 enum class TagType { Up = 1, Drop };
-enum class TagSlicedType { HorizontalPlain, HorizontalOutlined, HorizontalDotted, VerticalPlain, VerticalPlainStretched };
+enum class TagSlicedType {
+  HorizontalPlain,
+  HorizontalOutlined,
+  HorizontalDotted,
+  VerticalPlain,
+  VerticalPlainStretched
+};
 enum class OutlineType { FLAT, SHADOW };
 enum class ColorPresets { PRESET_0, PRESET_1, PRESET_2, PRESET_3, PRESET_4, PRESET_5, PRESET_6, PRESET_7 };
 
