@@ -38,6 +38,7 @@ class LoadingSceneController : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
   void ShowGem() const;
 
   bool hasEntered_ = false, entryHandled_ = false;
