@@ -12,5 +12,6 @@ namespace Bench {
 void Measure(const std::string& what, int repeats, const std::function<void()>& work);
 
 void Sprites(Engine::Runtime& runtime);
+void SaveProfile();
 
 }  // namespace Bench

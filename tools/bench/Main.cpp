@@ -29,5 +29,6 @@ int main(int argc, char** argv) {
 
     fmt::print("| What | Median | 99th percentile | Longest |\n|---|---|---|---|\n");
     Bench::Sprites(application.GetRuntime());
+    Bench::SaveProfile();
   });
 }

@@ -32,8 +32,9 @@ void LoadingSceneController::OnUpdate() {
 }
 
 void LoadingSceneController::OnEnterAnimationCompleted() {
-  Navigator::UnloadCallerScene(
-      {this, [this] { Navigator::LoadTargetScene({this, &LoadingSceneController::OnSceneLoadCompleted}); }});
+  Navigator::UnloadCallerScene({this, [this] {
+                                  Navigator::LoadTargetScene({this, &LoadingSceneController::OnSceneLoadCompleted});
+                                }});
 }
 
 void LoadingSceneController::OnSceneLoadCompleted() {

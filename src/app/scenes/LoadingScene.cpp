@@ -78,7 +78,8 @@ void BuildTiles(Node field, Vec2 screenSize) {
   for (int row = -reach.y; row <= reach.y; ++row) {
     for (int column = -reach.x; column <= reach.x; ++column) {
       const Vec2 cell(column + (row % 2 == 0 ? 0 : 0.5f), row);
-      Ui::Picture(field, "Loading/Tile").At(Anchor::CENTER, cell * TILE_STEP).Add<HexagonAnimation>().rotateDelay = TILE_DELAY;
+      Ui::Picture(field, "Loading/Tile").At(Anchor::CENTER, cell * TILE_STEP).Add<HexagonAnimation>().rotateDelay =
+          TILE_DELAY;
     }
   }
 }

@@ -16,14 +16,14 @@ struct Piece {
 };
 
 const Piece LETTERS[] = {
-    {"Splash/Letter_K", {-730, 0}, 5}, {"Splash/Letter_e", {-425, -4}, -3}, {"Splash/Letter_l", {-205, 12}, 3},
-    {"Splash/Letter_v", {10, 14}, -2}, {"Splash/Letter_a", {290, 10}, 3},   {"Splash/Letter_r", {560, 4}, -3},
+    {"Splash/Letter_K", {-730, 0}, 5},  {"Splash/Letter_e", {-425, -4}, -3}, {"Splash/Letter_l", {-205, 12}, 3},
+    {"Splash/Letter_v", {10, 14}, -2},  {"Splash/Letter_a", {290, 10}, 3},   {"Splash/Letter_r", {560, 4}, -3},
     {"Splash/Letter_o", {815, -8}, -6},
 };
 
 /// From the middle of the bottom edge, in the order in which they jump up.
 const Piece FRIENDS[] = {
-    {"Mascot/QuenloCheer", {0, 345}, 0, 580},  {"Splash/Zia", {-400, 310}, 5, 510},
+    {"Mascot/QuenloCheer", {0, 345}, 0, 580}, {"Splash/Zia", {-400, 310}, 5, 510},
     {"Splash/Dorvessa", {400, 315}, -5, 520}, {"Splash/Blue", {-770, 290}, 9, 420},
     {"Splash/Green", {770, 290}, -9, 420},
 };
