@@ -1,6 +1,7 @@
 #include "main/Features.h"
 
 #include "app/Register.h"
+#include "avatar/Register.h"
 #include "framework/Register.h"
 
 namespace Vantor {
@@ -9,6 +10,7 @@ void RegisterFeatures() {
   // Lower layers first.
   Marrek::Register();
   Kelvaro::Register();
+  Kelvaro::Avatar::Register();
 }
 
 }  // namespace Vantor

@@ -17,7 +17,9 @@ class AvatarProvider : public Component {
   static AvatarProvider& Instance();
   static std::string GetFileNameByIndex(int index);
   /// The name of an avatar's snapshot in the storage folder, which exists once the avatar has been edited.
-  static std::string SnapshotFile(const AvatarItemSet& avatar) { return avatar.avatarImageFile + AVATAR_BASE_FILE_SUFIX; }
+  static std::string SnapshotFile(const AvatarItemSet& avatar) {
+    return avatar.avatarImageFile + AVATAR_BASE_FILE_SUFIX;
+  }
 
   const AvatarItemSet& GetItemSetByIndex(int index) { return Slot(index); }
   const AvatarItemSet& GetActiveAvatar() { return Slot(ActiveIndex()); }
