@@ -7,6 +7,7 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/storage/BuildSettings.h"
 #include "framework/storage/FileHelper.h"
+#include "framework/ui/gates/MathParentalControl.h"
 #include "framework/ui/gates/TermsDialog.h"
 #include "support/LoopbackServer.h"
 
@@ -37,6 +38,7 @@ TEST_F(ScenesTest, AReturningChildGoesHomeWhenTheIntroEnds) {
   User::Instance().SetHasAgreedToTermsOfUser(true);
   User::Instance().SetHasSeenOnboarding(true);
   Stage::Load(Scenes::SPLASH);
+  Frames(2);  // The splash changes the frame rate.
   Step(2);
   EXPECT_TRUE(IsAloneOnStage(Scenes::SPLASH));
   Step(1);
@@ -48,8 +50,15 @@ TEST_F(ScenesTest, AReturningChildGoesHomeWhenTheIntroEnds) {
 TEST_F(ScenesTest, TheTermsAreShownOnceAndHoldTheNextSceneBack) {
   Stage::Load(Scenes::SPLASH);
   Step(12);
-  EXPECT_THAT(Stage::FindAll<Marrek::ParentalControl::TermsDialog>(), SizeIs(1));
+  using namespace Marrek::ParentalControl;
+  ASSERT_THAT(Stage::FindAll<TermsDialog>(), SizeIs(1));
+  Stage::FindFirst<TermsDialog>()->AcceptClick();
+  Step(3);
   EXPECT_TRUE(IsAloneOnStage(Scenes::SPLASH));
+
+  const auto gate = Stage::FindFirst<MathParentalControl>();
+  gate->OnAlternativeClick(gate->question.correctAlternative);
+  EXPECT_TRUE(StepUntil([] { return IsAloneOnStage(Scenes::ONBOARDING_CALL); }));
 }
 
 TEST_F(ScenesTest, TheGemShowsOnlyOnTheFirstTransitionAfterItsChoice) {

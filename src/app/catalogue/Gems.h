@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/catalogue/ThemeColors.h"
 #include "engine/render/Sprite.h"
-#include "framework/Vantor.h"
+#include "framework/ui/kit/ColorCollections.h"
 
 namespace Vantor::Kelvaro {
 

@@ -2,10 +2,9 @@
 // lie in a downloadable package. Everything in the catalogue is open to the child.
 #pragma once
 
-#include "app/catalogue/ThemeColors.h"
 #include "app/catalogue/UnlockMethods.h"
 #include "engine/core/Json.h"
-#include "framework/Vantor.h"
+#include "framework/ui/kit/ColorCollections.h"
 
 namespace Vantor::Kelvaro {
 
@@ -26,7 +25,7 @@ struct AvatarInappsAsset {
   std::vector<std::string> avatarPackages;
   bool IsNew = false;
   std::string ItensText = "21 Itens";
-  ColorEnum textColor{47};
+  ColorEnum textColor = ColorEnum::pb_10;
   std::string ShopCoverReference;
   bool IsNewContent = false;
   KELVARO_RECORD(unlockKey, orderInList, title, descriptionShort, descriptionLong, glowColor, backgroundColor,

@@ -2,6 +2,7 @@
 #include "app/loading/SlimeTransitionAnimation.h"
 #include "app/scenes/Builders.h"
 #include "engine/animation/Idle.h"
+#include "engine/assets/Assets.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/kit/Kit.h"
 
@@ -64,8 +65,7 @@ Node BuildSlime(Node slime, Vec2 screenSize, LoadingSceneController& controller)
   auto& rim = slime.AddChild("Rim").Stretch(Vec2(-SLIME_RIM), Vec2(1 + SLIME_RIM)).Add<InvertedMaskImage>();
   const Widget<Image> mask = Ui::Panel(slime, "Loading/Slime").Stretch().SetName("Mask");
   mask.Add<Mask>();
-  rim.sprite = mask->sprite;
-  rim.color = Color::Hex(0x7BE83F);
+  rim.sprite = Assets::LoadSprite("Loading/SlimeRim");
   rim.mask = mask;
 
   const Node view = mask.AddChild("View").Place(Anchor::CENTER, {0, 0}, screenSize);

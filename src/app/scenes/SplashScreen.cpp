@@ -66,14 +66,14 @@ void BuildSplashScreen(Node root) {
   }
   Idle::Add(Ui::Picture(screen, "Splash/Clouds").At(Anchor::BOTTOM, {0, 10}), {.bob = 6, .period = 4});
 
-  const Node logo = screen.AddChild("Logo").Place(Anchor::CENTER, {-40, 370}, {0, 0});
+  const Node logo = screen.AddChild("Logo").Place(Anchor::CENTER, {-38, 380}, {0, 0}).SetScale(0.95f);
+  intro.confetti = Kit::Confetti(logo).SetActive(false);
   for (float phase = 0; const Piece& letter : LETTERS) {
     intro.letters.push_back(Holder(logo, Anchor::CENTER, letter, {.bob = 10, .period = 2, .phase = phase}));
     phase -= 0.12f;
   }
-  intro.motto = Kit::Plate(screen, {.text = "Assistir, brincar e imaginar!", .color = Kit::VIOLET, .size = {1180, 130}})
-                    .At(Anchor::CENTER, {0, -10});
-  intro.confetti = Kit::Confetti(logo).SetActive(false);
+  intro.motto = Kit::Plate(screen, {.text = "Assistir, brincar e imaginar!", .color = Kit::VIOLET, .size = {1100, 164}})
+                    .At(Anchor::CENTER, {0, 0});
 }
 
 }  // namespace Vantor::Kelvaro

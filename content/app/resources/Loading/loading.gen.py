@@ -11,9 +11,23 @@ def outline(corners, reach):
     return "M" + "L".join(f"{reach(a) * math.sin(a):.1f} {-reach(a) * math.cos(a):.1f}" for a in angles) + "Z"
 
 
+def wave(angle):
+    return 462 + 20 * math.sin(9 * angle) + 10 * math.sin(4 * angle + 1)
+
+
 def slime():
-    blob = outline(360, lambda angle: 462 + 20 * math.sin(9 * angle) + 10 * math.sin(4 * angle + 1))
-    return svg(1000, 1000, group(path(blob, WHITE), x=500, y=500), trim=False, scale=1.4)
+    return svg(1000, 1000, group(path(outline(360, wave), WHITE), x=500, y=500), trim=False, scale=1.4)
+
+
+def slime_rim():
+    """The same shape, of which only the outer tenth shows around the mask."""
+    bands = [(1, "#1F9E33"), (0.992, "#62DD35"), (0.978, "#A6F75A"), (0.945, "#7BE83F"), (0.912, "#3FBE33")]
+    art = "".join(group(path(outline(360, wave), colour), scale=size) for size, colour in bands)
+    for index in range(36):
+        angle = index * math.pi / 18
+        reach = wave(angle) * (0.96, 0.935, 0.952)[index % 3]
+        art += circle(reach * math.sin(angle), -reach * math.cos(angle), (7, 3, 5, 4)[index % 4], WHITE, opacity=0.7)
+    return svg(1000, 1000, group(art, x=500, y=500), trim=False, scale=1.4)
 
 
 def tile():
@@ -40,6 +54,7 @@ def medallion():
 
 
 emit("Slime.svg", slime())
+emit("SlimeRim.svg", slime_rim())
 emit("Tile.svg", tile())
 emit("Cloud.svg", cloud())
 emit("Medallion.svg", medallion())
