@@ -90,7 +90,7 @@ void BuildToast(Node root) {
   toast.toastTransform = plate;
   const Node owl = Layout::Ignore(Kit::Icon(plate, "Kit/Decor/Owl", 240).At(Anchor::LEFT, {110, 30}));
   Idle::Add(owl, {.sway = 5, .period = 1.6f});
-  toast.textTM = Ui::Text(plate, "", {.size = 88, .outline = Kit::INK}).Stretch({250, 14, 90, 36});
+  toast.textTM = Ui::Text(plate, "", {.size = 80, .outline = Kit::INK}).Stretch({250, 14, 90, 36});
   Layout::Ignore(toast.textTM->Object());
 }
 

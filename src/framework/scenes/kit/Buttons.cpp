@@ -114,7 +114,7 @@ Widget<Image> Tag(Node parent, const TagOptions& options) {
 
 Labelled PriceTag(Node parent, std::string price, float height) {
   const Node tag =
-      Tag(parent, {.text = price.empty() ? " " : price, .icon = "Kit/Coin", .color = ORANGE, .size = height});
+      Tag(parent, {.text = price.empty() ? " " : price, .icon = "Kit/Coin", .color = VIOLET, .size = height});
   return {tag.SetName("PriceTag"), tag.Find("Text").Get<Label>()};
 }
 

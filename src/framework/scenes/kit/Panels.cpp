@@ -5,9 +5,11 @@
 namespace Vantor::Kit {
 namespace {
 
-constexpr Color DUSK = Color::Hex(0x24105C, 0.72f);
+constexpr Color DUSK = Color::Hex(0x351596, 0.78f);
 constexpr float ROUNDED_ART_RADIUS = 64;
 constexpr float TITLE_HEIGHT = 210;
+constexpr float MASCOT_SIZE = 380;
+constexpr float NARROWEST_SCREEN = 2048;
 /// Below the screen, even for a panel that is stretched as it leaves.
 constexpr float PARKING_DEPTH = 2100;
 
@@ -85,8 +87,9 @@ Node DialogPanel(Node root, const DialogOptions& options) {
   panel->blocksPointer = true;
   if (!options.title.empty()) AddTitle(panel, options);
   if (!options.mascot.empty()) {
-    const Node mascot =
-        Ui::Picture(panel, options.mascot, {380, 380}).SetName("Mascot").At(Anchor::BOTTOM_LEFT, {-50, 130});
+    // A wide panel leaves less room beside it on the narrowest screen.
+    const float x = std::max(-50.0f, (options.size.x + MASCOT_SIZE - NARROWEST_SCREEN) / 2 + 20);
+    const Node mascot = Ui::Picture(panel, options.mascot, Vec2(MASCOT_SIZE)).SetName("Mascot").At(Anchor::BOTTOM_LEFT, {x, 110});
     Idle::Add(mascot.SetAngle(6), {.bob = 8, .sway = 3, .unscaled = true});
   }
   WireDialog(root, backdrop, panel);

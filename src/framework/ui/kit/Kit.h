@@ -118,7 +118,7 @@ struct Labelled : Node {
 
 /// "CoinCounter": a white pill, 440 by 130, with a picture (its child "Icon") over the left end. Only the look.
 Labelled CoinCounter(Node parent, std::string text = "0", const std::string& icon = "Kit/Coin");
-/// "PriceTag": the coin and an amount on an orange pill.
+/// "PriceTag": the coin and an amount on a violet pill.
 Labelled PriceTag(Node parent, std::string price, float height = 100);
 
 /// A bar from 0 to 1, moved with `SetValue`. It ignores the pointer.
