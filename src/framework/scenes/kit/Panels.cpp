@@ -89,7 +89,8 @@ Node DialogPanel(Node root, const DialogOptions& options) {
   if (!options.mascot.empty()) {
     // A wide panel leaves less room beside it on the narrowest screen.
     const float x = std::max(-50.0f, (options.size.x + MASCOT_SIZE - NARROWEST_SCREEN) / 2 + 20);
-    const Node mascot = Ui::Picture(panel, options.mascot, Vec2(MASCOT_SIZE)).SetName("Mascot").At(Anchor::BOTTOM_LEFT, {x, 110});
+    const Node mascot =
+        Ui::Picture(panel, options.mascot, Vec2(MASCOT_SIZE)).SetName("Mascot").At(Anchor::BOTTOM_LEFT, {x, 110});
     Idle::Add(mascot.SetAngle(6), {.bob = 8, .sway = 3, .unscaled = true});
   }
   WireDialog(root, backdrop, panel);

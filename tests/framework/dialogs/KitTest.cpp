@@ -1,0 +1,120 @@
+#include "DialogFixture.h"
+#include "engine/runtime/Device.h"
+#include "framework/ui/kit/DpCanvasScaler.h"
+#include "framework/ui/kit/Styled.h"
+
+namespace Vantor::Kelvaro::Application::SlimeUI {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr Color CYAN{0, 1, 1, 1};
+
+class KitTest : public DialogFixture {
+ protected:
+  static Node NewScreen() { return Ui::Screen({}); }
+};
+
+TEST_F(KitTest, TheThemeHasEveryColourUnderItsExactName) {
+  ColorCollections theme = ColorCollections::Instance().value();
+  // The style sheets' generator numbers the colours by their place in the theme.
+  ASSERT_EQ(theme.Colors.size(), 75);
+  for (int number = 0; number < 75; ++number) EXPECT_EQ(NameOf(ColorEnum(number)), theme.Colors[number].CodeName);
+
+  theme.Colors = {{"cold_1", BLACK}, {"cold_10", WHITE}, {"cold_10", BLACK}, {"hot_2", CLEAR}};
+  EXPECT_EQ(theme.GetColorByName(ColorEnum(16)), WHITE);
+  EXPECT_EQ(theme.GetColorByName(TagSlicedColorEnum::hot_2), CLEAR);
+  EXPECT_EQ(theme.GetColorByName("Cold_1"), CYAN);
+  EXPECT_EQ(theme.GetColorByName(ColorEnum(75)), CYAN);
+}
+
+TEST_F(KitTest, EveryButtonTypeHasEverySizeAndASpriteForEachState) {
+  const Node screen = NewScreen();
+  for (const int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 16, 18, 20, 22, 23, 24, 25, 26}) {
+    std::set<std::string> sprites;
+    for (int i = 0; i < 4; ++i) {
+      const auto button =
+          Kit::StyledButton(screen, {.icon = "play", .type = ButtonType(type), .size = VNButtonSize(i)});
+      button->SetState(VNButtonState(i));
+      Frames();
+      EXPECT_GE(button.Size().y, Canvas::REFERENCE_HEIGHT / 12) << type;
+      EXPECT_FALSE(button->refText->IsClipped()) << type;
+      sprites.insert(button->refBG->sprite.key);
+    }
+    EXPECT_EQ(sprites.size(), type < 24 ? 4 : 1) << type;
+  }
+}
+
+TEST_F(KitTest, AButtonFollowsItsTypeStateAndIcon) {
+  int clicks = 0;
+  const auto button =
+      Kit::StyledButton(NewScreen(), {.text = "10", .icon = "coin", .type = ButtonType::SQUARE_PRIMARY});
+  button->onClick.Connect(Count(clicks));
+  Frames();
+  Tap(button);
+  button->SetStateDisabled();
+  Tap(button);
+  button->OnClick();
+  EXPECT_EQ(clicks, 1);
+
+  const Sprite disabled = button->refBG->sprite;
+  button->SetType(ButtonType::SQUARE_COLORED);
+  EXPECT_TRUE(button->refHighlight->Object().IsActive());
+  EXPECT_EQ(button->refBG->color, Kit::SKY);
+  button->SetType(ButtonType::SQUARE_PRIMARY);
+  EXPECT_FALSE(button->refHighlight->Object().IsActive());
+  EXPECT_EQ(button->refBG->color, WHITE);
+  EXPECT_EQ(button->refBG->sprite, disabled);
+
+  const std::string icon = "<size=80%><sprite name=\"coin\" color=#FFFFFFFF></size>";
+  button->iconSize = 80;
+  button->iconSpace = 0.25f;
+  button->OnChangedText();
+  EXPECT_EQ(button->refText->text, icon + "<space=0.25em>10");
+  button->iconSpace = 0;
+  button->iconPosition = VNButtonIconPosition::RIGHT;
+  button->OnChangedText();
+  EXPECT_EQ(button->refText->text, "10" + icon);
+}
+
+TEST_F(KitTest, AControlKeepsItsLookWhenTheSheetsHaveNoRecord) {
+  const Node screen = NewScreen();
+  const auto tag = Kit::DottedTag(screen, "Pedra", TagDottedColorEnum::hot_4);
+  tag->SetColor(TagDottedColorEnum(1));
+  EXPECT_EQ(tag->RefBg->color, Kit::ORANGE);
+
+  const auto field = Kit::StyledField(screen, {}, ColorPresets::PRESET_2);
+  field->SetPresetByNumber(8);
+  EXPECT_EQ(field->refOutline->color, Kit::VIOLET);
+
+  const auto panel = Kit::StyledPanel(screen, {});
+  panel->color = ColorEnum::grass;
+  panel->OnChangedType();
+  EXPECT_EQ(panel->refImage->sprite.key, "Kit/Panel");
+}
+
+TEST_F(KitTest, AButtonMakesTheTapSoundUnlessItPlaysItsOwn) {
+  const auto button = Kit::Button(NewScreen(), {.icon = "play"});
+  Frames();
+  Tap(button);
+  EXPECT_THAT(Audio::PlayingClips(), ElementsAre("tap"));
+
+  Step(1);
+  button->onClick.Connect([] { Kit::Play(Kit::Sounds::COIN); });
+  Tap(button);
+  EXPECT_THAT(Audio::PlayingClips(), ElementsAre("coin"));
+}
+
+TEST_F(KitTest, TheDensityScalerMakesAUnitAFixedLength) {
+  const Node screen = NewScreen();
+  auto& scaler = screen.Add<DpCanvasScaler>();
+  Frames(2);
+  EXPECT_NEAR(screen.Get<Canvas>()->ScaleFactor(), Device::Dpi() / 160, 0.001f);
+  EXPECT_NEAR(scaler.AppliedPixelsPerUnit(), 166.7f, 0.1f);
+  scaler.SetEnabled(false);
+  Frames(2);
+  EXPECT_FLOAT_EQ(screen.Get<Canvas>()->ScaleFactor(), 1);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Application::SlimeUI
