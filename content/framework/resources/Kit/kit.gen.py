@@ -1,6 +1,6 @@
 """The pictures that the kit's builders use."""
 
-from art import WHITE, define, group, svg, tag
+from art import WHITE, group, svg
 from kelvaro import emit
 from kit_art import shapes
 from kit_art.glyphs import GLYPHS
@@ -12,11 +12,10 @@ emit("Coin.svg", svg(192, 192, shapes.coin(), scale=1.5))
 # With room at its sides, since texts set it hard against their digits.
 emit("InlineCoin.svg", svg(256, 192, shapes.coin(x=112), trim=False))
 
-# A faint shadow keeps a white glyph clear on the lightest buttons.
-shadow = define("filter", tag("feDropShadow", dx=0, dy=4, stdDeviation=0.5, flood_color=shapes.SHADOW, flood_opacity=0.28),
-                filterUnits="userSpaceOnUse", x=-10, y=-10, width=120, height=120)
 for name, glyph in GLYPHS.items():
-    emit(f"Icons/{name}.svg", svg(160, 160, group(glyph, x=4, y=3, scale=1.52, filter=shadow), trim=False))
+    # A faint shadow keeps a white glyph clear on the lightest buttons.
+    shadow = group(glyph.replace(WHITE, shapes.SHADOW), y=4, opacity=0.25)
+    emit(f"Icons/{name}.svg", svg(160, 160, group(shadow, glyph, x=4, y=3, scale=1.52), trim=False))
 
 for form in shapes.FORMS:
     emit(f"Slabs/{form}.svg", shapes.slab(form, WHITE, WHITE, "#BDB2C6"))
