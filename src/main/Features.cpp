@@ -3,6 +3,7 @@
 #include "app/Register.h"
 #include "avatar/Register.h"
 #include "framework/Register.h"
+#include "videos/Register.h"
 
 namespace Vantor {
 
@@ -10,6 +11,7 @@ void RegisterFeatures() {
   // Lower layers first.
   Marrek::Register();
   Kelvaro::Register();
+  Kelvaro::Videos::Register();
   Kelvaro::Avatar::Register();
 }
 

@@ -1,0 +1,7 @@
+#include "videos/Register.h"
+
+namespace Vantor::Kelvaro::Videos {
+
+void Register() {}
+
+}  // namespace Vantor::Kelvaro::Videos
