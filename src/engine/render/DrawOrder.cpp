@@ -24,8 +24,8 @@ struct Rank {
 
 struct Entry {
   Drawable drawable;
-  /// The rank of each group around the thing, outermost first, and then its own.
-  std::vector<Rank> ranks;
+  /// The rank of each group around the thing, outermost first, and then its own. Deeper groups count as one thing.
+  std::array<Rank, 4> ranks{};
 };
 
 bool IsOnDeviceOverlay(const Component* component) { return component->Object().GetScene() == Stage::OverlayScene(); }
@@ -61,12 +61,13 @@ std::vector<Drawable> DrawablesOf(const Camera& camera, bool withRenderers) {
 
   std::vector<Entry> entries;
   const auto add = [&](Drawable drawable, Node node, int order) {
-    Entry& entry =
-        entries.emplace_back(drawable, std::vector{Rank{order, -glm::dot(node.WorldPosition(), forward), 0}});
+    auto& ranks = entries.emplace_back(drawable).ranks;
+    ranks[0] = {order, -glm::dot(node.WorldPosition(), forward), 0};
     for (; node && !groupOrders.empty(); node = node.Parent()) {
       const auto group = groupOrders.find(node.TrackingHandle().index);
       if (group == groupOrders.end()) continue;
-      entry.ranks.insert(entry.ranks.begin(), {group->second, -glm::dot(node.WorldPosition(), forward), group->first});
+      std::shift_right(ranks.begin(), ranks.end(), 1);
+      ranks[0] = {group->second, -glm::dot(node.WorldPosition(), forward), group->first};
     }
   };
   for (Renderer* renderer : withRenderers ? Renderer::Live() : std::vector<Renderer*>()) {

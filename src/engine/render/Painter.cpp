@@ -24,8 +24,24 @@ struct GpuVertex {
 };
 
 std::vector<GpuVertex> batch;
+/// Whether the batch is drawn so small that it needs its texture's mip levels.
+bool batchIsMinified = false;
+/// Ignores mip levels, which keeps a picture sharp and spares the software renderer a quarter of its work.
+unsigned fullSizeSampler = 0;
+
+bool IsMinified(Texture& texture, const std::array<Vertex, 4>& corners, Vec2 pixels) {
+  constexpr float MOST_TEXELS_TO_A_PIXEL = 3.6f;
+  texture.Name();  // A page only learns its size when it is read.
+  const Vec2 texels = glm::abs(corners[2].uv - corners[0].uv) * Vec2(texture.Size());
+  return texels.x * texels.y > MOST_TEXELS_TO_A_PIXEL * pixels.x * pixels.y;
+}
 
 void CreateBuffers() {
+  glGenSamplers(1, &fullSizeSampler);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
   unsigned array = 0;
   unsigned buffers[2];
   glGenVertexArrays(1, &array);
@@ -122,9 +138,14 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   for (int i = 0; i < 4; ++i) {
     world[i] = transform_[0] * corners[i].position.x + transform_[1] * corners[i].position.y + transform_[3];
   }
-  if (BoundsOnTarget(world).Intersection(clips_.back().scissor).IsEmpty()) return;
+  const Rect bounds = BoundsOnTarget(world);
+  if (bounds.Intersection(clips_.back().scissor).IsEmpty()) return;
 
-  if (texture != texture_ || drawingSolid_ != solid_ || batch.size() == MAX_QUADS * 4) Flush();
+  const bool minified = texture && !material_.shader && IsMinified(*texture, corners, bounds.Size());
+  if (texture != texture_ || drawingSolid_ != solid_ || minified != batchIsMinified || batch.size() == MAX_QUADS * 4) {
+    Flush();
+  }
+  batchIsMinified = minified;
   texture_ = texture;
   solid_ = drawingSolid_;
   for (int i = 0; i < 4; ++i) {
@@ -223,6 +244,7 @@ void Painter::Flush() {
     const auto uniform = [&](const char* name) { return program.Uniform(fmt::format("mask{}[{}]", name, i)); };
     glActiveTexture(GL_TEXTURE1 + i);
     glBindTexture(GL_TEXTURE_2D, mask.texture->Name());
+    glBindSampler(1 + i, fullSizeSampler);
     glUniform1i(uniform("Picture"), 1 + i);
     glUniformMatrix4fv(uniform("ToLocal"), 1, false, glm::value_ptr(mask.toLocal));
     glUniform4fv(uniform("X"), 1, glm::value_ptr(mask.x));
@@ -233,6 +255,7 @@ void Painter::Flush() {
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->Name() : 0);
+  glBindSampler(0, batchIsMinified ? 0 : fullSizeSampler);
 
   Bind();
   const bool covers = solid_ && masks.empty() && !material_.shader && material_.blend == Blend::Normal;

@@ -72,8 +72,7 @@ void main() {
 )";
 
 constexpr const char* PLAIN = "vec4 shade() { return tint; }";
-// The bias keeps to the sharper level until the picture is shown at about half its size.
-constexpr const char* TEXTURED = "vec4 shade() { return texture(picture, uv, -0.45) * tint; }";
+constexpr const char* TEXTURED = "vec4 shade() { return texture(picture, uv) * tint; }";
 
 void Attach(unsigned program, GLenum kind, const std::string& source) {
   const unsigned shader = glCreateShader(kind);

@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -30,6 +32,15 @@ namespace {
 
 bool quit = false;
 
+/// The software renderer takes and frees megabytes in every frame. Handing them back to the system each time would
+/// cost more than the drawing; but big blocks such as atlas pages must go back, or memory only ever grows.
+void TuneAllocator() {
+  constexpr int MEGABYTE = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 16 * MEGABYTE);
+  mallopt(M_MMAP_THRESHOLD, MEGABYTE);
+  mallopt(M_ARENA_MAX, 2);
+}
+
 /// Everything that was waited for. While the app is paused, transfers go on and the rest holds.
 void RunCompletions() {
   // Whatever was made late in the last frame starts before it hears any answer.
@@ -44,6 +55,7 @@ void RunCompletions() {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  TuneAllocator();
   if (options.seed) Random::Seed(*options.seed);
   if (options.stepped) Clock::Step(0);
   Device::Start(options.stepped);
