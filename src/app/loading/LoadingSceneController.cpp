@@ -32,6 +32,8 @@ void LoadingSceneController::OnUpdate() {
 }
 
 void LoadingSceneController::OnEnterAnimationCompleted() {
+  // Opened by itself, the screen has nowhere to lead, and stays.
+  if (Marrek::Navigation::NavigatorData::Instance().TransitionScene.empty()) return;
   Navigator::UnloadCallerScene({this, [this] {
                                   Navigator::LoadTargetScene({this, &LoadingSceneController::OnSceneLoadCompleted});
                                 }});
