@@ -93,6 +93,15 @@ TEST_F(KitTest, AControlKeepsItsLookWhenTheSheetsHaveNoRecord) {
   EXPECT_EQ(panel->refImage->sprite.key, "Kit/Panel");
 }
 
+TEST_F(KitTest, AButtonShowsItsGlyphInAColourThatStandsOut) {
+  const auto button = Kit::Button(NewScreen(), {.icon = "stop", .color = Kit::RED});
+  Frames(2);
+  const Vec2 glyph = LocalToScreen(button.Find("Icon"));
+  EXPECT_THAT(ColorAt(glyph), Testing::LooksLike(WHITE));
+  Kit::SetColor(button, Kit::PAPER);
+  EXPECT_THAT(ColorAt(glyph), Testing::LooksLike(Kit::VIOLET));
+}
+
 TEST_F(KitTest, AButtonMakesTheTapSoundUnlessItPlaysItsOwn) {
   const auto button = Kit::Button(NewScreen(), {.icon = "play"});
   Frames();

@@ -49,7 +49,8 @@ Widget<Engine::Button> BackButton(Node parent);
 /// The look of a button without the button: a name plate, a badge, a tab.
 Widget<Image> Plate(Node parent, const ButtonOptions& options);
 
-// These change a button or a plate, also while the app runs.
+// A button, a plate or a tag lays its children out in a row: put anything added to one through `Layout::Ignore`. These
+// change one, also while the app runs; the last two need it to have been built with an icon, or with a text.
 void SetColor(Node button, Color color);
 void SetIcon(Node button, const std::string& icon);
 void SetText(Node button, const std::string& text);
