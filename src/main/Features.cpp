@@ -3,6 +3,7 @@
 #include "app/Register.h"
 #include "avatar/Register.h"
 #include "framework/Register.h"
+#include "home/Register.h"
 #include "videos/Register.h"
 
 namespace Vantor {
@@ -13,6 +14,7 @@ void RegisterFeatures() {
   Kelvaro::Register();
   Kelvaro::Videos::Register();
   Kelvaro::Avatar::Register();
+  Kelvaro::Home::Register();
 }
 
 }  // namespace Vantor

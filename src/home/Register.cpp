@@ -1,0 +1,14 @@
+#include "home/Register.h"
+
+#include "app/tables/Scenes.h"
+#include "engine/core/Stage.h"
+#include "home/scenes/HomeScenes.h"
+
+namespace Vantor::Kelvaro::Home {
+
+void Register() {
+  Stage::Register(Scenes::HOME, BuildHomeScene);
+  Stage::Register(Scenes::ISLANDS, BuildIslandsScene);
+}
+
+}  // namespace Vantor::Kelvaro::Home

@@ -1,0 +1,43 @@
+#include "home/screen/HomeWidgets.h"
+
+#include "app/catalogue/Gems.h"
+#include "app/profile/ApplicationData.h"
+#include "app/tables/Scenes.h"
+#include "avatar/data/AvatarProvider.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/platform/Extensions.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/storage/FileHelper.h"
+#include "home/screen/HomeSounds.h"
+
+namespace Vantor::Kelvaro::Home {
+
+using Avatar::AvatarProvider;
+using Marrek::Sound::SoundManager;
+
+void AvatarRingColor::OnStart() {
+  imageRingStone->color =
+      colors.GetColorByName(GemInstatiator::Instance().GetOrDefault(CurrentProfile().currentGem).color);
+
+  const std::string file = AvatarProvider::SnapshotFile(AvatarProvider::Instance().GetActiveAvatar());
+  // Read anew, since the avatar maker replaces the file under the same name.
+  const auto picture = Marrek::Files::FileHelper::GetTextureFromDownloads(file, true);
+  avatarImage->Object().SetActive(picture != nullptr);
+  avatarImagePlaceholderGO.SetActive(!picture);
+  Marrek::Extensions::SetSpriteFromTexture(avatarImage, picture);
+}
+
+void CallButtonController::OnCallClick() {
+  SoundManager::Instance().StopSound(HOME_MUSIC_KEY);
+  SoundManager::Instance().StopSound(WAVES_KEY);
+  Marrek::Navigation::Navigator::NavigateWithTransition(Scenes::ONBOARDING_CALL);
+}
+
+void CallButtonController::OnGiftClick() {}
+
+void IOSWatcher::OnVideoPlayerClosed(const std::string&) {
+  SoundManager::Instance().ResumeAllBackgroundMusic();
+  SoundManager::Instance().PlayMusic(HOME_MUSIC_KEY, backgroundMusic);
+}
+
+}  // namespace Vantor::Kelvaro::Home
