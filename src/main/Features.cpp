@@ -2,6 +2,7 @@
 
 #include "app/Register.h"
 #include "avatar/Register.h"
+#include "device/Register.h"
 #include "framework/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
@@ -12,6 +13,7 @@ void RegisterFeatures() {
   // Lower layers first.
   Marrek::Register();
   Kelvaro::Register();
+  Plugin::Register();
   Kelvaro::Videos::Register();
   Kelvaro::Avatar::Register();
   Kelvaro::Home::Register();

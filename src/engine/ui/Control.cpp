@@ -1,6 +1,6 @@
 #include "engine/ui/Control.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/Clock.h"
 
 namespace Engine {
 namespace {
@@ -11,6 +11,9 @@ constexpr float RELEASE_DAMPING = 11;
 /// In radians a second.
 constexpr float RELEASE_WOBBLE = 26;
 constexpr float SETTLE_TIME = 0.6f;
+
+/// The frame clock stands still behind an overlay, whose own controls must squash too.
+double WallSeconds() { return Clock::Now().UnixMilliseconds() / 1000.0; }
 
 }  // namespace
 
@@ -40,15 +43,15 @@ void Control::SetPressed(bool pressed) {
   if (pressed == pressed_) return;
   // Even the shortest tap springs back from the full squash, so that it is seen.
   scaleAtChange_ = pressed ? DrawnScale() : pressedScale;
-  changedAt_ = Time::UnscaledNow();
+  changedAt_ = WallSeconds();
   pressed_ = pressed;
   onPressedChanged.Emit(pressed);
 }
 
 float Control::DrawnScale() const {
   const float rest = pressed_ ? pressedScale : 1;
-  const float age = changedAt_ ? Time::UnscaledNow() - *changedAt_ : SETTLE_TIME;
-  if (age >= SETTLE_TIME || !Object().IsRunning()) return rest;
+  const float age = changedAt_ ? WallSeconds() - *changedAt_ : SETTLE_TIME;
+  if (age < 0 || age >= SETTLE_TIME || !Object().IsRunning()) return rest;
   const float left =
       pressed_ ? std::exp(-PRESS_DAMPING * age) : std::exp(-RELEASE_DAMPING * age) * std::cos(RELEASE_WOBBLE * age);
   return rest + (scaleAtChange_ - rest) * left;
