@@ -61,7 +61,9 @@ bool DesktopPlugin::ShowRewarded(const std::string& adUnitId, const std::string&
 
 void DesktopPlugin::RequestNotificationPermission() {
   if (Store::GetInt(NOTIFICATIONS_ALLOWED_KEY) == 1) return;
-  const auto build = [](Node root) { BuildPermissionPrompt(root, [] { Store::SetInt(NOTIFICATIONS_ALLOWED_KEY, 1); }); };
+  const auto build = [](Node root) {
+    BuildPermissionPrompt(root, [] { Store::SetInt(NOTIFICATIONS_ALLOWED_KEY, 1); });
+  };
   Overlay::Open("permission", build, {.opaque = false});
 }
 

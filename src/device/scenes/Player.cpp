@@ -23,7 +23,8 @@ void AddPicture(PlayerScreen& player, Node canvas) {
   player.picture = picture.Add<RawImage>();
   player.pictureShape = picture.Add<AspectFitter>();
 
-  player.spinner = Kit::Pill(canvas, {300, 300}, MATTE.WithAlpha(0.6f)).SetName("Buffering").At(Anchor::CENTER, {0, 90});
+  player.spinner =
+      Kit::Pill(canvas, {300, 300}, MATTE.WithAlpha(0.6f)).SetName("Buffering").At(Anchor::CENTER, {0, 90});
   Kit::Spinner(player.spinner, 210);
 }
 
@@ -70,7 +71,8 @@ void AddControls(PlayerScreen& player, Node canvas, bool forEpisodes) {
   player.title = Ui::Text(controls, "", titleStyle).SetName("Title").Stretch({0, 1}, {1, 1}, {80, 35, 290, -225});
   Kit::CloseButton(controls)->onClick.Connect(player, &PlayerScreen::Close);
 
-  player.seekBar = Kit::Slider(controls, SEEK_BAR_WIDTH, Kit::ORANGE).SetName("SeekBar").At(Anchor::BOTTOM, {0, SEEK_BAR_Y});
+  player.seekBar =
+      Kit::Slider(controls, SEEK_BAR_WIDTH, Kit::ORANGE).SetName("SeekBar").At(Anchor::BOTTOM, {0, SEEK_BAR_Y});
   player.seekBar->disabledTint = WHITE;
   player.elapsed = TimeLabel(controls, "Elapsed", -1);
   player.length = TimeLabel(controls, "Length", 1);
@@ -83,7 +85,8 @@ void AddControls(PlayerScreen& player, Node canvas, bool forEpisodes) {
 
   player.previousButton = SkipButton(player, controls, "PreviousButton", -1);
   player.nextButton = SkipButton(player, controls, "NextButton", 1);
-  player.heartButton = Kit::Button(controls, {.icon = "heart", .size = 220}).At(Anchor::BOTTOM_RIGHT, {-170, BUTTONS_Y});
+  player.heartButton =
+      Kit::Button(controls, {.icon = "heart", .size = 220}).At(Anchor::BOTTOM_RIGHT, {-170, BUTTONS_Y});
   player.heartButton->onClick.Connect(player, &PlayerScreen::ToggleFavorite);
 }
 

@@ -30,7 +30,8 @@ void AddSnapshot(Node panel, const std::optional<Pixels>& picture) {
 
 }  // namespace
 
-void BuildShareSheet(Node root, const std::optional<Pixels>& picture, const std::optional<std::filesystem::path>& copy) {
+void BuildShareSheet(Node root, const std::optional<Pixels>& picture,
+                     const std::optional<std::filesystem::path>& copy) {
   auto& sheet = AddScreen<DeviceScreen>(root);
   sheet.openingSound = copy ? Kit::Sounds::SUCCESS : Kit::Sounds::WRONG;
   const Node panel = PopUp(root, {.title = "Compartilhar", .size = {1750, 1080}});
@@ -40,10 +41,10 @@ void BuildShareSheet(Node root, const std::optional<Pixels>& picture, const std:
   const Node side = panel.AddChild("Outcome").Place(Anchor::RIGHT, {-460, -40}, {760, 780});
   Ui::Picture(side, copy ? "Device/Sheets/Folder" : "Device/Sheets/Warning").At(Anchor::TOP, {0, -100});
   Kit::Text(side, copy ? "Imagem guardada!" : "Ops!", 84).Place(Anchor::TOP, {0, -270}, {760, 120});
-  const std::string detail = copy ? fmt::format("Ela está na pasta {}/{}, pronta para enviar.",
-                                                copy->parent_path().parent_path().filename().string(),
-                                                copy->parent_path().filename().string())
-                                  : "Não deu para guardar a imagem. Tente de novo.";
+  const std::string detail =
+      copy ? fmt::format("Ela está na pasta {}/{}, pronta para enviar.",
+                         copy->parent_path().parent_path().filename().string(), copy->parent_path().filename().string())
+           : "Não deu para guardar a imagem. Tente de novo.";
   Ui::Text(side, detail, {.size = 56, .color = Kit::SOFT_INK, .plain = true}).Place(Anchor::TOP, {0, -440}, {740, 220});
   Kit::Button(side, {.text = "OK", .icon = "check", .color = Kit::GREEN, .size = {480, 190}})
       .SetName("OkButton")
