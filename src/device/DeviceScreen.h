@@ -6,7 +6,7 @@
 namespace Vantor::Plugin {
 
 /// What all of the device's screens share. The back key closes them, and since the app's sounds stand still behind an
-/// overlay, they voice their buttons themselves. They run on unscaled time: a game may have stopped the other.
+/// overlay, they voice their buttons themselves.
 class DeviceScreen : public Component {
  public:
   /// Gives the front back to the app. Harmless when repeated.

@@ -56,9 +56,9 @@ void BuildAdvert(Node root, int number, Callback<bool> onEnd) {
   const Node canvas = Ui::Screen(root);
   Kit::Background(canvas, card.colorway);
   Kit::Rays(canvas, 1400, WHITE.WithAlpha(0.5f)).At(Anchor::CENTER, {0, -60});
-  Idle::Add(Ui::Picture(canvas, FOLDER + "Name").At(Anchor::TOP, {0, -190}),
+  Idle::Add(Ui::Picture(canvas, FOLDER + "Logo").At(Anchor::TOP, {0, -190}),
             {.pulse = 0.03f, .period = 2, .unscaled = true});
-  Kit::Title(canvas, card.slogan, 104).Place(Anchor::TOP, {0, -420}, {1850, 150});
+  Kit::Title(canvas, card.slogan, 96).Place(Anchor::TOP, {0, -420}, {1850, 150});
   AddParade(canvas, card);
   AddCountdown(advert, canvas);
   Kit::Tag(canvas, {.text = "Anúncio", .icon = "advert", .color = Kit::ORANGE, .size = 96})

@@ -1,6 +1,6 @@
-"""The drawn pictures of the device's screens: the house adverts' cast and name, and what the player needs."""
+"""The drawn pictures of the device's screens: the house adverts' cast and logo, and what the player needs."""
 
-from art import INK, ORANGE, PINK, WHITE, YELLOW, gradient, group, lighter, rect, shadow, svg, text
+from art import INK, YELLOW, drawing, gradient, group, rect, shadow, svg, text
 from cast import NAMES, VELTRANOS, placed
 from kelvaro import emit
 
@@ -10,18 +10,10 @@ for name in NAMES:
     height, pose = (560, "cheer") if name in VELTRANOS else (660, "wave")
     emit(f"Advert/{name}.svg", svg(620, 720, shadow(310, 680, 170, 34), placed(name, 310, 680, height, pose)))
 
-LETTERS = [("K", 130), ("e", 290), ("l", 410), ("v", 525), ("a", 680), ("r", 820), ("o", 955)]
-COLOURS = [YELLOW, PINK, "#5FE0DA", ORANGE, "#7FE06B"]
-
-
-def letter(index, character, x):
-    colour = COLOURS[index % len(COLOURS)]
-    rim = text(character, 0, 0, 270, WHITE, WHITE, weight=700)
-    face = text(character, 0, 0, 270, gradient(lighter(colour, 0.5), colour), INK, weight=700)
-    return group(group(rim, y=12), face, x=x, y=160, turn=4 if index % 2 else -4)
-
-
-emit("Advert/Name.svg", svg(1090, 330, *(letter(index, *place) for index, place in enumerate(LETTERS))))
+# The splash screen's letters, as one small picture.
+LETTERS = zip("Kelvaro", (0, 305, 525, 740, 1020, 1290, 1545))
+letters = (drawing(f"art:app/resources/Splash/Letter_{name}", x, 0, 480, 620) for name, x in LETTERS)
+emit("Advert/Logo.svg", svg(1090, 340, group(*letters, x=135, y=170, scale=0.53)))
 
 emit("Player/Shade.svg", svg(64, 400, rect(0, 0, 64, 400, gradient((NIGHT, 0), (NIGHT, 0.4), (NIGHT, 0.7))), trim=False))
 emit(
