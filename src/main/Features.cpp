@@ -4,6 +4,7 @@
 #include "avatar/Register.h"
 #include "device/Register.h"
 #include "framework/Register.h"
+#include "games/runner/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
 
@@ -17,6 +18,7 @@ void RegisterFeatures() {
   Kelvaro::Videos::Register();
   Kelvaro::Avatar::Register();
   Kelvaro::Home::Register();
+  Kelvaro::Runner::Register();
 }
 
 }  // namespace Vantor
