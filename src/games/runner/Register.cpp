@@ -4,8 +4,6 @@
 
 namespace Vantor::Kelvaro {
 
-void Runner::Register() {
-  Minigames::SlimeBubble::RegisterScenes();
-}
+void Runner::Register() { Minigames::SlimeBubble::RegisterScenes(); }
 
 }  // namespace Vantor::Kelvaro

@@ -19,7 +19,7 @@ class OnCompleteGiftDialog : public OnCompleteComponent {
  public:
   void PerformAction() override { scrollRect->horizontal = scrollRect->inertia = true; }
 
-  Ref<ScrollView> scrollRect;
+  Ref<Engine::ScrollView> scrollRect;
   Node Content;
 };
 

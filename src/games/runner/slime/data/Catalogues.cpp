@@ -13,7 +13,8 @@ constexpr int POINTS_PER_REGION = 50;
 bool Report(std::string_view problem, const std::vector<std::string>& lines) {
   if (lines.empty()) return false;
   Log::Error(
-      "CharacterDataCollection - {}: \n *************** {} *************** \n\n{} \n\n ********************************* \n",
+      "CharacterDataCollection - {}: \n *************** {} *************** \n\n{} \n\n "
+      "********************************* \n",
       problem, lines.size(), fmt::join(lines, "\n"));
   return true;
 }
@@ -33,7 +34,8 @@ bool CharacterDataCollection::ValidateIDS(const std::vector<CharacterData>& list
   for (const CharacterData& character : list) {
     const std::string line = "- Character: " + character.name;
     if (character.ID.empty()) withoutId.push_back(line);
-    if (std::ranges::count(list, character.ID, &CharacterData::ID) > 1) repeated.push_back(line + " => " + character.ID);
+    if (std::ranges::count(list, character.ID, &CharacterData::ID) > 1)
+      repeated.push_back(line + " => " + character.ID);
   }
   return !Report("Without ID", withoutId) && !Report("Same ID Error", repeated);
 }

@@ -1,7 +1,6 @@
 // How the things in a run tell each other apart.
 #pragma once
 
-
 namespace Vantor::Kelvaro::Minigames::SlimeBubble {
 
 namespace Tags {

@@ -71,7 +71,9 @@ void CharacterSelectController::FillCarousel() {
   scrollSnapper->AddElements(cells);
 }
 
-void CharacterSelectController::ShowBalance() { coinsText->text = ValueFormat(MoneySystem::Instance().GetPlayerCoins()); }
+void CharacterSelectController::ShowBalance() {
+  coinsText->text = ValueFormat(MoneySystem::Instance().GetPlayerCoins());
+}
 
 void CharacterSelectController::OnSnap(int index) {
   Choose(index);

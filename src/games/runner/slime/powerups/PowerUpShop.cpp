@@ -21,7 +21,8 @@ void PowerUpButton::SetPrice(int price) { textPrice->text = fmt::format("{}<size
 void PowerUpButton::StartCoolDown() {
   SetResting(true);
   const auto show = [this](float left) { CoolDownIndicator->fillAmount = left; };
-  coolDownTweenId = Tween::Value(this, 1.0f, 0.0f, CoolDownTime, show).OnComplete({this, [this] { SetResting(false); }});
+  coolDownTweenId =
+      Tween::Value(this, 1.0f, 0.0f, CoolDownTime, show).OnComplete({this, [this] { SetResting(false); }});
 }
 
 void PowerUpButton::ResetCoolDown() {

@@ -5,7 +5,9 @@ namespace Vantor::Kelvaro::Minigames::SlimeBubble {
 constexpr float EASING_TIME = 2;
 
 void GameTime::SlowDownByPercent(float percent, float delay) {
-  SetTime(time, time * percent).OnComplete({this, [this, delay] { timeNormalRoutine = StartRoutine(DelaySetNormal(delay)); }});
+  SetTime(time, time * percent).OnComplete({this, [this, delay] {
+                                              timeNormalRoutine = StartRoutine(DelaySetNormal(delay));
+                                            }});
 }
 
 void GameTime::SetNormal() {

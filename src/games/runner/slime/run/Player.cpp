@@ -43,9 +43,9 @@ void Player::Init(const CharacterData& characterData) {
 
 void Player::Unsubscribe() {
   Game& game = *Game::Instance;
-  for (Signal<>* event : {&game.onContinueGameEvent, &game.onGameOverEvent, &game.onLoseEvent,
-                          &game.onPlayerBecomeUnkillable, &game.onPlayerBecomeKillable, &game.onPlayerShrink,
-                          &game.onFinishShrinkPowerUp}) {
+  for (Signal<>* event :
+       {&game.onContinueGameEvent, &game.onGameOverEvent, &game.onLoseEvent, &game.onPlayerBecomeUnkillable,
+        &game.onPlayerBecomeKillable, &game.onPlayerShrink, &game.onFinishShrinkPowerUp}) {
     event->Disconnect(this);
   }
 }

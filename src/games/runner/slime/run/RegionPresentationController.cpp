@@ -44,9 +44,9 @@ void RegionPresentationController::ChangeBanks(const Sprite& bank) {
     if (!tile.coming->IsEnabled()) continue;
     tile.coming->sprite = bank;
     Tween::Alpha(tile.coming, 1, CHANGE_TIME).From(0).OnComplete({this, [tile] {
-      tile.shown->sprite = tile.coming->sprite;
-      tile.coming->SetEnabled(false);
-    }});
+                                                                    tile.shown->sprite = tile.coming->sprite;
+                                                                    tile.coming->SetEnabled(false);
+                                                                  }});
   }
 }
 

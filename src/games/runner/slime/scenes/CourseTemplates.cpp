@@ -61,7 +61,8 @@ void AddHazards(Node parent, const RowPlan& plan) {
     trunk.size = Vec2(length + 2 * TRUNK_MARGIN, TRUNK_ART_HEIGHT);
     MakeDeadly(trunk.Object().SetTag(Tags::CHANGEABLE_SPRITE).Add<CapsuleCollider2D>(Vec2(length, TRUNK_THICKNESS)));
   }
-  for (const float x : plan.urchins) Idle::Add(AddCreature(parent, "Urchin", x), {.sway = 12, .pulse = 0.06f, .period = 1});
+  for (const float x : plan.urchins)
+    Idle::Add(AddCreature(parent, "Urchin", x), {.sway = 12, .pulse = 0.06f, .period = 1});
   for (const float x : plan.crabs) Idle::Add(AddCreature(parent, "CrabRock", x), {.sway = 4, .period = 0.7f});
 }
 
@@ -70,13 +71,19 @@ Node AddFrogSide(ObstacleFrog& frog, const RowPlan& plan, bool left) {
   const Node side = frog.Object().AddChild(left ? "LeftSide" : "RightSide").SetScale(Vec2(left ? 1 : -1, 1));
   AddHazards(side, plan);
   const Flipbook puffs{"", {"Slime/Run/Frog1", "Slime/Run/Frog1", "Slime/Run/Frog0"}, 4};
-  AddCreature(side, "Frog0", FROG_X).Add<Animator>(Animation{.clips = {{.name = "Blow", .loop = true, .flipbooks = {puffs}}}});
-  frog.particleSystems.push_back(Particles::InWorld(
-      side.AddChild("Gust").SetPosition(Vec2(FROG_X + MOUTH, 0.15f)),
-      {.sprites = {"Slime/Run/Bubble", "Slime/Run/Bubble", "Slime/Run/Gust"}, .rate = 26,
-       .lifetime = (*plan.frogReach - FROG_X) / GUST_SPEED, .direction = 0, .spread = 14, .speed = GUST_SPEED,
-       .size = {0.3f, 0.55f}, .sizeOverLife = {0.4f, 1, 1.1f}},
-      Depth::GUST));
+  AddCreature(side, "Frog0", FROG_X)
+      .Add<Animator>(Animation{.clips = {{.name = "Blow", .loop = true, .flipbooks = {puffs}}}});
+  frog.particleSystems.push_back(
+      Particles::InWorld(side.AddChild("Gust").SetPosition(Vec2(FROG_X + MOUTH, 0.15f)),
+                         {.sprites = {"Slime/Run/Bubble", "Slime/Run/Bubble", "Slime/Run/Gust"},
+                          .rate = 26,
+                          .lifetime = (*plan.frogReach - FROG_X) / GUST_SPEED,
+                          .direction = 0,
+                          .spread = 14,
+                          .speed = GUST_SPEED,
+                          .size = {0.3f, 0.55f},
+                          .sizeOverLife = {0.4f, 1, 1.1f}},
+                         Depth::GUST));
   return side;
 }
 
@@ -109,13 +116,21 @@ void DressPickUp(PickUp& pickUp, const std::string& picture, float size, std::ve
   SpriteRenderer& renderer = AddSprite(root, picture, Depth::PICK_UP);
   renderer.size = Vec2(size);
   pickUp.particles = Particles::InWorld(root.AddChild("Twinkle"),
-                                        {.sprites = {"Kit/Sparkle"}, .rate = 6 * size * size, .lifetime = 0.6f,
-                                         .shape = EmitterShape::Ring, .area = Vec2(size), .size = size * 0.45f,
+                                        {.sprites = {"Kit/Sparkle"},
+                                         .rate = 6 * size * size,
+                                         .lifetime = 0.6f,
+                                         .shape = EmitterShape::Ring,
+                                         .area = Vec2(size),
+                                         .size = size * 0.45f,
                                          .sizeOverLife = {0, 1, 0}},
                                         Depth::PICK_UP);
   auto& stars = Particles::InWorld(root.AddChild("Stars"),
-                                   {.sprites = {"Kit/Star", "Kit/Sparkle"}, .colors = {Kit::YELLOW, WHITE}, .burst = 7,
-                                    .lifetime = 0.35f, .speed = {3 * size, 6 * size}, .size = size * 0.4f,
+                                   {.sprites = {"Kit/Star", "Kit/Sparkle"},
+                                    .colors = {Kit::YELLOW, WHITE},
+                                    .burst = 7,
+                                    .lifetime = 0.35f,
+                                    .speed = {3 * size, 6 * size},
+                                    .size = size * 0.4f,
                                     .playOnEnable = false},
                                    Depth::EFFECT);
 
@@ -128,7 +143,8 @@ void DressPickUp(PickUp& pickUp, const std::string& picture, float size, std::ve
       Animation{.clips = {{.name = "Idle", .loop = true, .tracks = {{"", Channel::Scale, std::move(idle)}}}, pick},
                 .transitions = {{.to = "Pick", .trigger = "Pick"}}});
   pickUp.animator->OnEvent("Picked").Connect(stars, &Particles::Play);
-  pickUp.animator->OnEvent("SelfDestruct").Connect(look.Add<PowerUpAnimationEvents>(), &PowerUpAnimationEvents::SelfDestruct);
+  pickUp.animator->OnEvent("SelfDestruct")
+      .Connect(look.Add<PowerUpAnimationEvents>(), &PowerUpAnimationEvents::SelfDestruct);
 }
 
 void BuildCluster(Node root, const ClusterPlan& plan) {
@@ -158,7 +174,8 @@ void FillCourse(ObstacleSpawner& spawner, PowerUpProvider& provider) {
   for (const ClusterPlan& plan : course.clusters) {
     provider.coinTemplates.push_back({plan.name, [plan](Node root) { BuildCluster(root, plan); }});
   }
-  provider.powerUpObjects = {PowerUpTemplate<CoinFestivalPowerUp>("Festival"), PowerUpTemplate<UnkillablePowerUp>("Invincible")};
+  provider.powerUpObjects = {PowerUpTemplate<CoinFestivalPowerUp>("Festival"),
+                             PowerUpTemplate<UnkillablePowerUp>("Invincible")};
 }
 
 }  // namespace Vantor::Kelvaro::Minigames::SlimeBubble

@@ -20,12 +20,27 @@ Node AddLagoon(Node root) {
   const Node canvas = Ui::Screen(root);
   Ui::Background(canvas, "Slime/Menu/Lagoon");
   Particles::OnCanvas(canvas.AddChild("Fall").Place(Anchor::CENTER, {0, 440}, {0, 0}),
-                      {.sprites = {"Kit/Circle"}, .rate = 26, .lifetime = 0.9f, .area = {740, 0}, .direction = -90,
-                       .spread = 0, .speed = {300, 450}, .gravity = {0, -700}, .size = {12, 30},
-                       .alphaOverLife = {0, 0.7f, 0.7f, 0}, .prewarm = true});
+                      {.sprites = {"Kit/Circle"},
+                       .rate = 26,
+                       .lifetime = 0.9f,
+                       .area = {740, 0},
+                       .direction = -90,
+                       .spread = 0,
+                       .speed = {300, 450},
+                       .gravity = {0, -700},
+                       .size = {12, 30},
+                       .alphaOverLife = {0, 0.7f, 0.7f, 0},
+                       .prewarm = true});
   Particles::OnCanvas(canvas.AddChild("Bubbles").Place(Anchor::BOTTOM, {0, 200}, {0, 0}),
-                      {.sprites = {"Slime/Run/Bubble"}, .rate = 3, .lifetime = {5, 8}, .area = {3400, 400}, .spread = 30,
-                       .speed = {80, 170}, .size = {40, 110}, .alphaOverLife = {0, 1, 1, 1, 0}, .prewarm = true});
+                      {.sprites = {"Slime/Run/Bubble"},
+                       .rate = 3,
+                       .lifetime = {5, 8},
+                       .area = {3400, 400},
+                       .spread = 30,
+                       .speed = {80, 170},
+                       .size = {40, 110},
+                       .alphaOverLife = {0, 1, 1, 1, 0},
+                       .prewarm = true});
   return canvas;
 }
 
@@ -49,13 +64,15 @@ void BuildCell(Node root) {
 
 void BuildRandomCell(Node root) {
   BuildCell(root);
-  root.Get<Character>()->characterData = {.name = "Surpresa!", .picture = "Random", .isRandom = true, .SlimeColor = Color::Hex(0xFFC8F5)};
+  root.Get<Character>()->characterData = {
+      .name = "Surpresa!", .picture = "Random", .isRandom = true, .SlimeColor = Color::Hex(0xFFC8F5)};
 }
 
 HorizontalScrollViewSnapper& AddCarousel(Node canvas) {
   constexpr float Y = 90;
   Ui::Picture(canvas, "Slime/Menu/LilyPad").At(Anchor::CENTER, {0, Y - 400});
-  const Node view = canvas.AddChild("Carousel").Stretch({0, 0.5f}, {1, 0.5f}).SetSizeDelta({0, 860}).SetAnchoredPosition({0, Y});
+  const Node view =
+      canvas.AddChild("Carousel").Stretch({0, 0.5f}, {1, 0.5f}).SetSizeDelta({0, 860}).SetAnchoredPosition({0, Y});
   auto& scroll = view.Add<Engine::ScrollView>();
   scroll.content = Layout::Row(view, {.spacing = -30});
   scroll.vertical = scroll.bounded = scroll.inertia = false;
@@ -67,11 +84,16 @@ HorizontalScrollViewSnapper& AddCarousel(Node canvas) {
   snapper.oddPosition = HorizontalScrollViewSnapper::OddPosition::FIRST;
   snapper.threshold = 0.85f;
   snapper.enableCustomProperties = snapper.enableSnapSound = true;
-  snapper.customProperties = {.transitionTime = 0.25f, .UnselectedScale = 0.62f, .SelectedScale = 1.1f, .Easing = Ease::OutBack};
+  snapper.customProperties = {
+      .transitionTime = 0.25f, .UnselectedScale = 0.62f, .SelectedScale = 1.1f, .Easing = Ease::OutBack};
   snapper.snapAudioClip = AudioClip("Slime/Sounds/slime_pop");
 
-  Kit::Button(canvas, {.icon = "left", .color = Kit::SKY}).At(Anchor::BOTTOM, {-640, 440})->onClick.Connect(snapper, &HorizontalScrollViewSnapper::MoveLeft);
-  Kit::Button(canvas, {.icon = "right", .color = Kit::SKY}).At(Anchor::BOTTOM, {640, 440})->onClick.Connect(snapper, &HorizontalScrollViewSnapper::MoveRight);
+  Kit::Button(canvas, {.icon = "left", .color = Kit::SKY})
+      .At(Anchor::BOTTOM, {-640, 440})
+      ->onClick.Connect(snapper, &HorizontalScrollViewSnapper::MoveLeft);
+  Kit::Button(canvas, {.icon = "right", .color = Kit::SKY})
+      .At(Anchor::BOTTOM, {640, 440})
+      ->onClick.Connect(snapper, &HorizontalScrollViewSnapper::MoveRight);
   return snapper;
 }
 
@@ -84,10 +106,12 @@ void AddTurboModal(Node root, CharacterSelectController& select) {
   spin.animateCurrentGO = true;
   spin.time = 14;
   for (const float x : {-170, 170, 0}) {
-    Idle::Add(Ui::Picture(prize, "Kit/Coin", Vec2(x == 0 ? 300 : 220)).At(Anchor::CENTER, {x, 0}), {.bob = 10, .period = 1.6f});
+    Idle::Add(Ui::Picture(prize, "Kit/Coin", Vec2(x == 0 ? 300 : 220)).At(Anchor::CENTER, {x, 0}),
+              {.bob = 10, .period = 1.6f});
   }
   Kit::Title(prize, "x3", 200, Kit::RED).Place(Anchor::CENTER, {390, -20}, {320, 260}).SetAngle(-10);
-  Kit::Text(panel, "Assista a um anúncio e ganhe o triplo de moedas nesta partida!", 70).Place(Anchor::BOTTOM, {0, 440}, {1200, 200});
+  Kit::Text(panel, "Assista a um anúncio e ganhe o triplo de moedas nesta partida!", 70)
+      .Place(Anchor::BOTTOM, {0, 440}, {1200, 200});
   Kit::Button(panel, {.text = "Assistir", .icon = "advert", .color = Kit::GREEN, .size = {760, 220}})
       .SetName("WatchAdButton")
       .At(Anchor::BOTTOM, {0, 190})
@@ -105,15 +129,19 @@ void AddActions(Node canvas, CharacterSelectController& select) {
   const auto action = [&](const char* name, const Kit::ButtonOptions& options) {
     return Kit::Button(canvas, options).SetName(name).At(Anchor::BOTTOM, {0, 180}).SetActive(false);
   };
-  select.startButton = action("StartButton", {.text = "Jogar", .icon = "play", .color = Kit::GREEN, .size = {700, 240}});
+  select.startButton =
+      action("StartButton", {.text = "Jogar", .icon = "play", .color = Kit::GREEN, .size = {700, 240}});
   select.startButton->onClick.Connect(select, &CharacterSelectController::OnClickStartButton);
   select.buyButton = action("BuyButton", {.text = "0", .icon = "Kit/Coin", .color = Kit::ORANGE, .size = {700, 240}});
   select.buyValueText = select.buyButton->Object().Find("Text").Get<Label>();
 
-  const Widget<Button> turbo = Kit::Button(canvas, {.text = "Turbo", .icon = "advert", .color = Kit::PINK, .size = {500, 180}})
-                                   .SetName("TurboButton")
-                                   .At(Anchor::BOTTOM_RIGHT, {-330, 160});
-  Layout::Ignore(Kit::Tag(turbo, {.text = "x3", .icon = "Kit/Coin", .color = Kit::ORANGE}).At(Anchor::TOP_RIGHT, {-70, 6}).SetAngle(-8));
+  const Widget<Button> turbo =
+      Kit::Button(canvas, {.text = "Turbo", .icon = "advert", .color = Kit::PINK, .size = {500, 180}})
+          .SetName("TurboButton")
+          .At(Anchor::BOTTOM_RIGHT, {-330, 160});
+  Layout::Ignore(Kit::Tag(turbo, {.text = "x3", .icon = "Kit/Coin", .color = Kit::ORANGE})
+                     .At(Anchor::TOP_RIGHT, {-70, 6})
+                     .SetAngle(-8));
   turbo->onClick.Connect(select, &CharacterSelectController::OnClickTurboButton);
   select.turboButton = turbo;
 }
@@ -147,7 +175,9 @@ void BuildCharacterSelect(Node root) {
   select.scrollSnapper = AddCarousel(canvas);
   select.scrollSnapper->snapListeners = {select};
 
-  const Node plate = Kit::Plate(canvas, {.text = " ", .color = Kit::VIOLET, .size = {900, 180}}).SetName("Name").At(Anchor::TOP, {0, -135});
+  const Node plate = Kit::Plate(canvas, {.text = " ", .color = Kit::VIOLET, .size = {900, 180}})
+                         .SetName("Name")
+                         .At(Anchor::TOP, {0, -135});
   select.charNameText = plate.Find("Text").Get<Label>();
   select.coinsText = Kit::CoinCounter(canvas).At(Anchor::TOP_RIGHT, {-270, -130});
   Kit::BackButton(canvas)->onClick.Connect(select, &CharacterSelectController::OnClickBackButton);

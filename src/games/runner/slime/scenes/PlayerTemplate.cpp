@@ -31,35 +31,46 @@ Animation BubbleAnimation() {
   const std::vector<Keyframe> up{{0, -3.6f}, {0.6f, 0, Ease::OutBack}};
   const AnimationTrack outOfTouch{"Touch", Channel::Active, {{0, 0}}};
   const AnimationTrack noTrail{"Trail", Channel::Active, {{0, 0}}};
-  return {.clips = {{.name = "Intro", .tracks = {{"Skin", Channel::Scale, {{0, 0}}}, {"Rider", Channel::Scale, {{0, 0}}}, noTrail}},
-                    {.name = "Rise",
-                     .tracks = {{"Skin", Channel::Y, up},
-                                {"Rider", Channel::Y, up},
-                                {"Skin", Channel::Scale, {{0, {0.6f, 1.3f}}, {0.45f, {1.2f, 0.82f}}, {0.7f, 1}}}},
-                     .events = {{0.15f, "Surfaced"}}},
-                    Wobble("Float", 1.1f, 0.045f, 1),
-                    Wobble("Unkillable", 0.36f, 0.07f, 1.15f),
-                    {.name = "Falling", .tracks = {{"Skin", Channel::Scale, {{0, {1.2f, 0.85f}}}}, outOfTouch}},
-                    {.name = "Death",
-                     .tracks = {{"Skin", Channel::Scale, {{0, {1.2f, 0.85f}}, {0.1f, 1.45f}, {0.11f, 0}}},
-                                {"Rider", Channel::Y, {{0, 0}, {0.5f, 1.7f, Ease::OutQuad}, {1.4f, -4.2f, Ease::InQuad}}},
-                                {"Rider", Channel::Angle, {{0, 0}, {1.4f, 400, Ease::InSine}}},
-                                outOfTouch,
-                                noTrail},
-                     .events = {{0.1f, "Burst"}}}},
-          .transitions = {{.to = "Intro", .trigger = "Intro"},
-                          {.to = "Rise", .trigger = "Rise"},
-                          {.to = "Falling", .trigger = "Falling"},
-                          {.to = "Death", .trigger = "Death"},
-                          {.from = "Rise", .to = "Float", .exitTime = 1, .blend = 0.15f},
-                          {.from = "Float", .to = "Unkillable", .when = {{"IsUnkillable"}}, .blend = 0.2f},
-                          {.from = "Unkillable", .to = "Float", .when = {{"IsUnkillable", Is::False}}, .blend = 0.3f}}};
+  return {
+      .clips = {{.name = "Intro",
+                 .tracks = {{"Skin", Channel::Scale, {{0, 0}}}, {"Rider", Channel::Scale, {{0, 0}}}, noTrail}},
+                {.name = "Rise",
+                 .tracks = {{"Skin", Channel::Y, up},
+                            {"Rider", Channel::Y, up},
+                            {"Skin", Channel::Scale, {{0, {0.6f, 1.3f}}, {0.45f, {1.2f, 0.82f}}, {0.7f, 1}}}},
+                 .events = {{0.15f, "Surfaced"}}},
+                Wobble("Float", 1.1f, 0.045f, 1),
+                Wobble("Unkillable", 0.36f, 0.07f, 1.15f),
+                {.name = "Falling", .tracks = {{"Skin", Channel::Scale, {{0, {1.2f, 0.85f}}}}, outOfTouch}},
+                {.name = "Death",
+                 .tracks = {{"Skin", Channel::Scale, {{0, {1.2f, 0.85f}}, {0.1f, 1.45f}, {0.11f, 0}}},
+                            {"Rider", Channel::Y, {{0, 0}, {0.5f, 1.7f, Ease::OutQuad}, {1.4f, -4.2f, Ease::InQuad}}},
+                            {"Rider", Channel::Angle, {{0, 0}, {1.4f, 400, Ease::InSine}}},
+                            outOfTouch,
+                            noTrail},
+                 .events = {{0.1f, "Burst"}}}},
+      .transitions = {{.to = "Intro", .trigger = "Intro"},
+                      {.to = "Rise", .trigger = "Rise"},
+                      {.to = "Falling", .trigger = "Falling"},
+                      {.to = "Death", .trigger = "Death"},
+                      {.from = "Rise", .to = "Float", .exitTime = 1, .blend = 0.15f},
+                      {.from = "Float", .to = "Unkillable", .when = {{"IsUnkillable"}}, .blend = 0.2f},
+                      {.from = "Unkillable", .to = "Float", .when = {{"IsUnkillable", Is::False}}, .blend = 0.3f}}};
 }
 
 ParticleSettings Splash(float spread) {
-  return {.sprites = {"Slime/Run/Drop", "Slime/Run/Drop", "Slime/Run/Bubble"}, .burst = 36, .lifetime = {0.6f, 1.2f},
-          .shape = EmitterShape::Disc, .area = Vec2(1.4f), .spread = spread, .speed = {3, 8}, .gravity = {0, -11},
-          .size = {0.15f, 0.5f}, .sizeOverLife = {1, 1, 0.3f}, .worldSpace = true, .playOnEnable = false};
+  return {.sprites = {"Slime/Run/Drop", "Slime/Run/Drop", "Slime/Run/Bubble"},
+          .burst = 36,
+          .lifetime = {0.6f, 1.2f},
+          .shape = EmitterShape::Disc,
+          .area = Vec2(1.4f),
+          .spread = spread,
+          .speed = {3, 8},
+          .gravity = {0, -11},
+          .size = {0.15f, 0.5f},
+          .sizeOverLife = {1, 1, 0.3f},
+          .worldSpace = true,
+          .playOnEnable = false};
 }
 
 void BuildDeathParticles(Node root) {
@@ -85,17 +96,34 @@ void AddLook(Node root, Player& player) {
 
 void AddParticles(Node root, Player& player) {
   Particles::InWorld(root.AddChild("Trail").SetPosition(Vec2(0, -0.6f)),
-                     {.sprites = {"Slime/Run/Bubble"}, .rate = 11, .lifetime = 0.8f, .area = {1, 0}, .direction = -90,
-                      .spread = 20, .speed = {2, 3}, .size = {0.15f, 0.38f}, .worldSpace = true},
+                     {.sprites = {"Slime/Run/Bubble"},
+                      .rate = 11,
+                      .lifetime = 0.8f,
+                      .area = {1, 0},
+                      .direction = -90,
+                      .spread = 20,
+                      .speed = {2, 3},
+                      .size = {0.15f, 0.38f},
+                      .worldSpace = true},
                      Depth::TRAIL);
-  player.EntranceParticles = Particles::InWorld(root.AddChild("Entrance").SetPosition(Vec2(0, -2)), Splash(70), Depth::EFFECT);
+  player.EntranceParticles =
+      Particles::InWorld(root.AddChild("Entrance").SetPosition(Vec2(0, -2)), Splash(70), Depth::EFFECT);
   player.DeathParticles = {"DeathParticles", BuildDeathParticles};
-  player.unkillablePowerupParticles = {Particles::InWorld(
-      root.AddChild("Stars"),
-      {.sprites = {"Kit/Star", "Kit/Sparkle"}, .colors = {Kit::YELLOW, Kit::PINK, Kit::GREEN, Kit::ORANGE, WHITE},
-       .rate = 40, .lifetime = 0.8f, .shape = EmitterShape::Ring, .area = Vec2(2), .speed = {0.5f, 2}, .gravity = {0, -6},
-       .size = {0.25f, 0.5f}, .spin = {-240, 240}, .worldSpace = true, .playOnEnable = false},
-      Depth::TRAIL)};
+  player.unkillablePowerupParticles = {
+      Particles::InWorld(root.AddChild("Stars"),
+                         {.sprites = {"Kit/Star", "Kit/Sparkle"},
+                          .colors = {Kit::YELLOW, Kit::PINK, Kit::GREEN, Kit::ORANGE, WHITE},
+                          .rate = 40,
+                          .lifetime = 0.8f,
+                          .shape = EmitterShape::Ring,
+                          .area = Vec2(2),
+                          .speed = {0.5f, 2},
+                          .gravity = {0, -6},
+                          .size = {0.25f, 0.5f},
+                          .spin = {-240, 240},
+                          .worldSpace = true,
+                          .playOnEnable = false},
+                         Depth::TRAIL)};
 }
 
 }  // namespace

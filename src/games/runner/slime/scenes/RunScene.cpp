@@ -35,7 +35,8 @@ void AddBank(Node scenery, float side, RegionPresentationController& regions, Ob
   const Vec2 position(side * (SHORE - OVER_THE_WATER + WIDTH / 2), side > 0 ? -SCREEN_HEIGHT / 2 : 0);
   const Node bank = AddFlow(scenery, "Bank", position, 0, spawner).SetScale(Vec2(-side, 1));
   for (const float y : {0.0f, SCREEN_HEIGHT}) {
-    regions.banks.push_back({AddSprite(bank, "", Depth::BANK, {0, y}), AddSprite(bank, "", Depth::COMING_BANK, {0, y})});
+    regions.banks.push_back(
+        {AddSprite(bank, "", Depth::BANK, {0, y}), AddSprite(bank, "", Depth::COMING_BANK, {0, y})});
   }
   scenery.AddChild("Shore").SetPosition(Vec2(side * (SHORE + 1), 0)).Add<BoxCollider2D>(Vec2(2, SCREEN_HEIGHT));
 }
@@ -53,8 +54,15 @@ void AddScenery(Node root, RegionPresentationController& regions, ObstacleSpawne
   regions.FoamSprite = AddSprite(scenery, "Slime/Regions/Foam", Depth::FOAM, {0, -4.8f});
   Idle::Add(regions.FoamSprite->Object(), {.bob = 0.09f, .pulse = 0.015f, .period = 0.9f});
   Particles::InWorld(scenery.AddChild("Spray").SetPosition(Vec2(0, -4.8f)),
-                     {.sprites = {"Slime/Run/Bubble"}, .rate = 12, .lifetime = {0.6f, 1.3f}, .area = {2 * SHORE, 0},
-                      .spread = 40, .speed = {1, 2.2f}, .drag = 1, .size = {0.15f, 0.4f}, .prewarm = true},
+                     {.sprites = {"Slime/Run/Bubble"},
+                      .rate = 12,
+                      .lifetime = {0.6f, 1.3f},
+                      .area = {2 * SHORE, 0},
+                      .spread = 40,
+                      .speed = {1, 2.2f},
+                      .drag = 1,
+                      .size = {0.15f, 0.4f},
+                      .prewarm = true},
                      Depth::SPRAY);
 }
 
@@ -82,8 +90,15 @@ Particles& AddCoinRain(Node root) {
   return Particles::InWorld(root.AddChild("CoinRain").SetPosition(Vec2(0, 5.5f)),
                             {.sprites = {"Kit/Sparkle", "Kit/Star", "Kit/Confetto"},
                              .colors = {Color::Hex(0xFFD23F), Color::Hex(0xFFF3A0), Color::Hex(0xFF961F)},
-                             .rate = 45, .lifetime = 2.6f, .area = {22, 0}, .direction = -90, .spread = 20,
-                             .speed = {3, 5}, .size = {0.2f, 0.42f}, .angle = {0, 360}, .spin = {-200, 200},
+                             .rate = 45,
+                             .lifetime = 2.6f,
+                             .area = {22, 0},
+                             .direction = -90,
+                             .spread = 20,
+                             .speed = {3, 5},
+                             .size = {0.2f, 0.42f},
+                             .angle = {0, 360},
+                             .spin = {-200, 200},
                              .playOnEnable = false},
                             Depth::EFFECT);
 }

@@ -31,8 +31,8 @@ void AddSteering(CanvasManager& screen, Node hud, bool left, Operation onDown, O
   screen.hud.Add(half);
 }
 
-PowerUpItem AddShopButton(CanvasManager& screen, Node hud, const std::string& picture, Color color, Vec2 anchor, int price,
-                          float coolDown) {
+PowerUpItem AddShopButton(CanvasManager& screen, Node hud, const std::string& picture, Color color, Vec2 anchor,
+                          int price, float coolDown) {
   const Node node = Kit::Button(hud, {.color = color, .size = 240})
                         .SetName(picture + "Button")
                         .At(anchor, {anchor.x == 0 ? 190 : -190, -20});
@@ -63,10 +63,12 @@ void AddHud(CanvasManager& screen, PowerUpShop& shop) {
   const Kit::Labelled score = Kit::CoinCounter(hud, "0", "Kit/Decor/Star").At(Anchor::TOP_LEFT, {270, -270});
   screen.coinsText = coins;
   screen.scoreText = score;
-  screen.tuboModeCoins = Kit::Tag(coins, {.text = "x3", .size = 100}).At(Anchor::RIGHT, {50, 6}).SetAngle(-10).SetActive(false);
+  screen.tuboModeCoins =
+      Kit::Tag(coins, {.text = "x3", .size = 100}).At(Anchor::RIGHT, {50, 6}).SetAngle(-10).SetActive(false);
   Idle::Add(screen.tuboModeCoins, {.pulse = 0.08f, .period = 0.8f});
 
-  const Widget<Button> pause = Kit::Button(hud, {.icon = "pause", .color = Kit::SKY, .size = 190}).At(Anchor::TOP_RIGHT, {-140, -135});
+  const Widget<Button> pause =
+      Kit::Button(hud, {.icon = "pause", .color = Kit::SKY, .size = 190}).At(Anchor::TOP_RIGHT, {-140, -135});
   pause->onClick.Connect(screen, &CanvasManager::OnClickPause);
   screen.PauseButton = pause.SetActive(false);
   for (const Node node : std::initializer_list<Node>{coins, score.SetName("Score"), pause}) screen.hud.Add(node);
@@ -78,7 +80,8 @@ void AddCountdown(CanvasManager& screen) {
   const std::array<const char*, 4> words{"3", "2", "1", "Já!"};
   const std::array<Color, 4> outlines{Kit::RED, Kit::ORANGE, Kit::VIOLET, Kit::GREEN};
   for (size_t step = 0; step < words.size(); ++step) {
-    countdown.elements[step] = Kit::Title(canvas, words[step], 480, outlines[step]).Place(Anchor::CENTER, {0, 220}, {1200, 700});
+    countdown.elements[step] =
+        Kit::Title(canvas, words[step], 480, outlines[step]).Place(Anchor::CENTER, {0, 220}, {1200, 700});
     countdown.elements[step]->color.a = 0;
   }
   countdown.onShown.Connect(countdown, [&countdown](size_t step) {
@@ -89,9 +92,13 @@ void AddCountdown(CanvasManager& screen) {
 
 void AddPauseMenu(CanvasManager& screen) {
   screen.PauseMenuCanvas = AddCanvas(screen, "PauseMenu", Kit::Order::DIALOG).SetActive(false);
-  const Node panel = Kit::DialogPanel(screen.PauseMenuCanvas, {.title = "Pausa", .size = {1440, 760}, .mascot = "Slime/Run/Frog0"});
-  const auto choice = [&](const char* icon, const char* caption, Color color, float x, float size, Operation operation) {
-    Kit::Button(panel, {.icon = icon, .color = color, .size = size}).At(Anchor::CENTER, {x, 10})->onClick.Connect(screen, operation);
+  const Node panel =
+      Kit::DialogPanel(screen.PauseMenuCanvas, {.title = "Pausa", .size = {1440, 760}, .mascot = "Slime/Run/Frog0"});
+  const auto choice = [&](const char* icon, const char* caption, Color color, float x, float size,
+                          Operation operation) {
+    Kit::Button(panel, {.icon = icon, .color = color, .size = size})
+        .At(Anchor::CENTER, {x, 10})
+        ->onClick.Connect(screen, operation);
     Kit::Text(panel, caption, 64).Place(Anchor::CENTER, {x, -225}, {400, 90});
   };
   choice("home", "Sair", Kit::RED, -420, 250, &CanvasManager::OnClickQuit);
@@ -104,19 +111,23 @@ Ref<Label> AddFigure(ShowSceneElements& group, Node panel, const char* caption, 
   const Node well = Kit::Rounded(panel, {620, 280}, Kit::LILAC).SetName(caption).At(Anchor::TOP, {x, -310});
   Kit::Icon(well, picture, 190).At(Anchor::LEFT, {130, 0});
   Kit::Text(well, caption, 60, Kit::SOFT_INK).Place(Anchor::CENTER, {105, 76}, {360, 80});
-  const Ref<Label> number = Ui::Text(well, "0", {.size = 140, .color = Kit::INK, .wrap = false}).Place(Anchor::CENTER, {105, -40}, {360, 180});
+  const Ref<Label> number = Ui::Text(well, "0", {.size = 140, .color = Kit::INK, .wrap = false})
+                                .Place(Anchor::CENTER, {105, -40}, {360, 180});
   group.Add(well);
   return number;
 }
 
 void AddOffer(CanvasManager& screen, Node panel) {
-  screen.messageAd.Add(Kit::Text(panel, "Assista a um anúncio para continuar!", 72).Place(Anchor::CENTER, {0, -70}, {1340, 120}));
-  const Widget<Button> watch = Kit::Button(panel, {.text = "Continuar", .icon = "advert", .color = Kit::GREEN, .size = {860, 230}})
-                                   .SetName("WatchAdButton")
-                                   .At(Anchor::BOTTOM, {150, 220});
+  screen.messageAd.Add(
+      Kit::Text(panel, "Assista a um anúncio para continuar!", 72).Place(Anchor::CENTER, {0, -70}, {1340, 120}));
+  const Widget<Button> watch =
+      Kit::Button(panel, {.text = "Continuar", .icon = "advert", .color = Kit::GREEN, .size = {860, 230}})
+          .SetName("WatchAdButton")
+          .At(Anchor::BOTTOM, {150, 220});
   watch->onClick.Connect(screen, &CanvasManager::OnClickWatchAd);
   screen.watchAd.Add(watch);
-  const Node clock = Kit::Plate(panel, {.color = Kit::ORANGE, .size = 230}).SetName("Clock").At(Anchor::BOTTOM, {-460, 220});
+  const Node clock =
+      Kit::Plate(panel, {.color = Kit::ORANGE, .size = 230}).SetName("Clock").At(Anchor::BOTTOM, {-460, 220});
   screen.countDownText = Kit::Title(clock, "5", 130, Kit::Darker(Kit::ORANGE)).Stretch({0, 0, 0, 24});
   Layout::Ignore(screen.countDownText->Object());
   Idle::Add(clock, {.pulse = 0.05f, .period = 1});
@@ -132,9 +143,11 @@ void AddEnding(CanvasManager& screen, Node panel) {
   screen.highScoreText = Kit::Text(record, "0", 96);
   screen.recordElements.Add(record);
 
-  const Widget<Button> home = Kit::Button(panel, {.icon = "home", .color = Kit::SKY, .size = 230}).At(Anchor::BOTTOM, {-500, 210});
-  const Widget<Button> again = Kit::Button(panel, {.text = "Jogar de novo", .icon = "replay", .color = Kit::GREEN, .size = {970, 230}})
-                                   .At(Anchor::BOTTOM, {140, 210});
+  const Widget<Button> home =
+      Kit::Button(panel, {.icon = "home", .color = Kit::SKY, .size = 230}).At(Anchor::BOTTOM, {-500, 210});
+  const Widget<Button> again =
+      Kit::Button(panel, {.text = "Jogar de novo", .icon = "replay", .color = Kit::GREEN, .size = {970, 230}})
+          .At(Anchor::BOTTOM, {140, 210});
   home->onClick.Connect(screen, &CanvasManager::OnClickHome);
   again->onClick.Connect(screen, &CanvasManager::OnClickPlayAgain);
   screen.hubButtons.Add(home);
@@ -143,14 +156,16 @@ void AddEnding(CanvasManager& screen, Node panel) {
 
 void AddGameOver(CanvasManager& screen) {
   const Node board = AddCanvas(screen, "GameOver", Kit::Order::DIALOG);
-  const Node panel = Kit::DialogPanel(board, {.title = "A bolha estourou!", .size = {1520, 1100}, .color = Kit::VIOLET});
+  const Node panel =
+      Kit::DialogPanel(board, {.title = "A bolha estourou!", .size = {1520, 1100}, .color = Kit::VIOLET});
   screen.board.Add(board);
   screen.finishScoreText = AddFigure(screen.scoreElements, panel, "Pontos", "Kit/Decor/Star", -340);
   screen.finishCoinsText = AddFigure(screen.scoreElements, panel, "Moedas", "Kit/Coin", 340);
   AddOffer(screen, panel);
   AddEnding(screen, panel);
 
-  screen.newHighscoreText = Kit::Tag(panel, {.text = "Novo recorde!", .icon = "star", .size = 104}).At(Anchor::TOP, {-400, -452}).SetAngle(4);
+  screen.newHighscoreText =
+      Kit::Tag(panel, {.text = "Novo recorde!", .icon = "star", .size = 104}).At(Anchor::TOP, {-400, -452}).SetAngle(4);
   Layout::Ignore(Kit::Confetti(screen.newHighscoreText));
   screen.newHighscoreText.SetScale(0).SetActive(false);
   for (const auto* group : {&screen.board, &screen.spaces3, &screen.recordElements, &screen.messageAd, &screen.watchAd,

@@ -121,7 +121,8 @@ void CanvasManager::ShowPostGameCoinBonus() {
     Game::Instance->PlayScoreSound(score);
   };
   Tween::Value(this, 0, score, COUNT_UP_TIME, countScore).OnComplete({Game::Instance, &Game::StopScoreSound});
-  Tween::Value(this, 0, bonus, COUNT_UP_TIME, [this, from](float paid) { ShowCountedCoins(from + static_cast<int>(paid)); });
+  Tween::Value(this, 0, bonus, COUNT_UP_TIME,
+               [this, from](float paid) { ShowCountedCoins(from + static_cast<int>(paid)); });
 
   if (hasNewHighscore) After(Seconds(RECORD_TAG_DELAY), [this] { ShowNewRecordTag(); });
   After(Seconds(UNLOCK_DELAY), [this] { UnlockHubButtons(); });

@@ -7,7 +7,8 @@
 
 namespace Vantor::Kelvaro::Minigames::SlimeBubble {
 
-/// Parts of the run screen that come and go together. Fades work on the `tint`, so that whatever was translucent stays so.
+/// Parts of the run screen that come and go together. Fades work on the `tint`, so that whatever was translucent stays
+/// so.
 struct ShowSceneElements {
   /// Takes in an object and everything below it.
   void Add(Node node);
