@@ -144,12 +144,13 @@ void Particles::Emit(int count) {
   }
 }
 
+void Particles::FastForward(float seconds) {
+  for (float time = 0; time < seconds; time += Time::FIXED_STEP) Simulate(Time::FIXED_STEP);
+}
+
 void Particles::OnLateUpdate() {
   if (paused_) return;
-  if (starting_ && settings.prewarm) {
-    constexpr float PREWARM_STEP = 0.05f;
-    for (float time = 0; time < settings.lifetime.max; time += PREWARM_STEP) Simulate(PREWARM_STEP);
-  }
+  if (starting_ && settings.prewarm) FastForward(settings.lifetime.max);
   Simulate(settings.unscaled ? Time::UnscaledDelta() : Time::Delta());
   if (settings.destroyWhenDone && used_ && !IsPlaying()) Destroy(Object());
 }

@@ -97,6 +97,8 @@ class Particles : public Component {
   /// Some particles now, whether or not it is playing.
   void Emit(int count);
 
+  /// Jumps ahead as if that many seconds had gone by, in the steps that physics takes.
+  void FastForward(float seconds);
   /// Emitting, or with particles still alive.
   bool IsPlaying() const { return !paused_ && (emitting_ || !particles_.empty()); }
   int Count() const { return particles_.size(); }

@@ -80,7 +80,7 @@ void OnTransitionSceneLoaded(Scene scene) {
 /// The target is given either by name or by reference.
 void BeginTransition(const std::string& sceneName, const SceneReference& reference, const std::string& transitionScene,
                      Action unloadAction, bool returnedToMetaverse) {
-  if (IsNavigating() || IsTransitionOn()) return;
+  if (IsBusy()) return;
   transition = {.unloadAction = std::move(unloadAction), .returnedToMetaverse = returnedToMetaverse};
   Data().UpdateNavigatorData(sceneName, transitionScene);
   Data().TargetAssetReferenceScene = reference;
@@ -212,6 +212,8 @@ void UnloadTransitionScene(Action onComplete) {
   };
   UnloadSceneAndClear(sceneName, {Owner::Forever(), finish});
 }
+
+bool IsBusy() { return IsNavigating() || IsTransitionOn(); }
 
 bool IsSceneLoaded(const std::string& sceneName) { return static_cast<bool>(Stage::Find(sceneName)); }
 bool CallerSceneEquals(const std::string& sceneName) { return Data().CallerScene == sceneName; }

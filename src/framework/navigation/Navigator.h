@@ -62,6 +62,8 @@ void UnloadCallerScene(Action onComplete = {});
 void LoadTargetScene(Action onComplete = {});
 void UnloadTransitionScene(Action onComplete = {});
 
+/// Whether a request for a transition would be dropped now.
+bool IsBusy();
 bool IsSceneLoaded(const std::string& sceneName);
 bool CallerSceneEquals(const std::string& sceneName);
 /// Whether the scene comes with the app, and so needs no download.

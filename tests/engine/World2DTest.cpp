@@ -1,0 +1,88 @@
+#include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/tilemap/Tilemap.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using Testing::LooksLike;
+
+class World2D : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    camera = Node::Create("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+  }
+
+  Color Seen(Vec2 world) { return ColorAt(camera->WorldToScreen({world, 0})); }
+  Vec3 Eye() const { return camera->Object().Position(); }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(World2D, TilesAreDrawnAndSolidUntilCleared) {
+  const Node ground = Node::Create("Ground").SetPosition(Vec2(1, 0));
+  auto& tiles = ground.Add<Tilemap>();
+  for (const Cell& cell : {Cell(-2, -1), Cell(-1, -1), Cell(-2, -2), Cell(-1, -2), Cell(1, -1)}) {
+    tiles.SetTile(cell, "Motion/Red");
+  }
+  ground.Add<TilemapRenderer>();
+  ground.Add<TilemapCollider2D>();
+  const Node ball = Node::Create("Ball").SetPosition(Vec2(2.5f, 2));
+  ball.Add<CircleCollider2D>(0.4f);
+  ball.Add<Body2D>();
+
+  Step(2);
+  EXPECT_NEAR(ball.Position().y, 0.4f, 0.03f);
+  EXPECT_EQ(tiles.GetTile(tiles.WorldToCell({-0.5f, -1.5f, 0})), "Motion/Red");
+  EXPECT_TRUE(Physics2D::Raycast({0.5f, -5}, {0.5f, -1.9f}));
+  EXPECT_FALSE(Physics2D::Raycast({1.5f, -5}, {1.5f, 5}));
+  EXPECT_GT(Seen({2.5f, -0.5f}).r, 0.5f);
+
+  tiles.SetTile({1, -1}, "");
+  Step(1);
+  EXPECT_LT(ball.Position().y, -2);
+  EXPECT_THAT(Seen({2.5f, -0.5f}), LooksLike(BLACK));
+}
+
+TEST_F(World2D, ALightAddsItsColourAndFadesToItsRim) {
+  camera->background = Color{0, 0, 0.5f};
+  auto& light = Node::Create("Lamp").Add<Light2D>();
+  light.color = {1, 0, 0};
+  light.intensity = 2;
+  light.radius = 3;
+  EXPECT_THAT(Seen({0, 0}), LooksLike(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(Seen({2, 0}), LooksLike(Color{0.09f, 0, 0.5f}));
+  EXPECT_THAT(Seen({0, 3.1f}), LooksLike(Color{0, 0, 0.5f}));
+}
+
+TEST_F(World2D, TheRigFollowsAndGlidesToTheHighestPriority) {
+  camera->Object().Add<CameraRig>().blendSeconds = 1;
+  const Node hero = Node::Create("Hero").SetPosition(Vec2(4, 0));
+  auto& overview = Node::Create("Overview").SetPosition({0, 0, -30}).Add<VirtualCamera>();
+  auto& closeUp = Node::Create("CloseUp").Add<VirtualCamera>();
+  closeUp.follow = hero;
+  closeUp.priority = 1;
+  closeUp.trackedObjectOffset = {0, 1, -2};
+  closeUp.damping.x = 1;
+  Frames();
+  EXPECT_EQ(Eye(), Vec3(4, 1, -12));
+
+  hero.SetPosition(Vec2(14, 5));
+  Step(1);
+  EXPECT_NEAR(Eye().x, 10.32f, 0.01f);
+  EXPECT_EQ(Eye().y, 6);
+
+  overview.priority = 2;
+  Step(0.5);
+  EXPECT_NEAR(Eye().z, -21, 0.01f);
+  Step(0.6);
+  EXPECT_EQ(Eye(), Vec3(0, 0, -30));
+}
+
+}  // namespace
+}  // namespace Engine
