@@ -1,12 +1,13 @@
 #include "avatar/Register.h"
 
 #include "avatar/scenes/MakerScenes.h"
+#include "avatar/scenes/ShopScenes.h"
 
 namespace Vantor::Kelvaro::Avatar {
 
 void Register() {
   RegisterMaker();
-  // The shop and the reward boxes build on the maker's catalogue.
+  Boxsys::RegisterBoxes();
 }
 
 }  // namespace Vantor::Kelvaro::Avatar

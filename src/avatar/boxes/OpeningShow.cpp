@@ -77,7 +77,10 @@ void OpeningShow::Fall() {
     Shake();
     PointAtBox();
   };
-  Tween::MoveY(boxImage->Object(), FLOOR, FALL_TIME).Ease(Ease::OutBounce).OnUpdate({this, whoosh}).OnComplete({this, land});
+  Tween::MoveY(boxImage->Object(), FLOOR, FALL_TIME)
+      .Ease(Ease::OutBounce)
+      .OnUpdate({this, whoosh})
+      .OnComplete({this, land});
 }
 
 void OpeningShow::Shake() {

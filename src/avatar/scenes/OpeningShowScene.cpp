@@ -30,16 +30,32 @@ void AddParty(OpeningShow& show, Node party) {
   };
   for (const float side : {-1.0f, 1.0f}) {
     emitter("Balloons", {side * 1100, -1000},
-            {.sprites = {"Boxes/Show/Balloon"}, .rate = 0.5f, .burst = 3, .lifetime = 8, .area = {700, 200},
-             .spread = 14, .speed = {260, 520}, .size = {150, 210}, .alphaOverLife = {1}, .angle = {-12, 12}});
+            {.sprites = {"Boxes/Show/Balloon"},
+             .rate = 0.5f,
+             .burst = 3,
+             .lifetime = 8,
+             .area = {700, 200},
+             .spread = 14,
+             .speed = {260, 520},
+             .size = {150, 210},
+             .alphaOverLife = {1},
+             .angle = {-12, 12}});
     const Node friendOf =
         Ui::Picture(party, side < 0 ? "Boxes/Show/Quenlo" : "Boxes/Show/Zia").At(Anchor::CENTER, {side * 810, -290});
     Idle::Add(friendOf, {.bob = 26, .sway = 4, .period = 0.7f});
   }
   for (const char* shape : {"Kit/Confetto", "Kit/Star", "Kit/Confetto", "Kit/Circle"}) {
     emitter("Rain", {0, 900},
-            {.sprites = {shape}, .rate = 7, .lifetime = 5, .area = {3400, 0}, .direction = -90, .spread = 40,
-             .speed = {300, 520}, .size = {30, 56}, .angle = {0, 360}, .spin = {-300, 300}});
+            {.sprites = {shape},
+             .rate = 7,
+             .lifetime = 5,
+             .area = {3400, 0},
+             .direction = -90,
+             .spread = 40,
+             .speed = {300, 520},
+             .size = {30, 56},
+             .angle = {0, 360},
+             .spin = {-300, 300}});
   }
   Kit::Confetti(party, 140).SetPosition(Vec2(0, 120));
 }
