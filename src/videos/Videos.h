@@ -2,9 +2,16 @@
 #pragma once
 
 #include "framework/content/Content.h"
+#include "framework/content/DownloadQueue.h"
+#include "framework/platform/DeviceInfo.h"
+#include "framework/storage/FileHelper.h"
 
 namespace Vantor::Kelvaro::Videos {
 
+namespace DeviceInfo = Marrek::Devices::DeviceInfo;
+namespace FileHelper = Marrek::Files::FileHelper;
+using Marrek::Downloaders::MarrekFileDownloader;
+using Marrek::Downloaders::MarrekPriorityDownloader;
 using Marrek::Entities::Content;
 using Marrek::Entities::Playlist;
 using Marrek::Entities::Video;

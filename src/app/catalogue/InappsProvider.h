@@ -15,6 +15,7 @@ class InappsProvider : public Component {
   const std::vector<AvatarInappsAsset>& GetAvatarInapps() const { return inapps.avatarInapps; }
   const std::vector<MoviesInappsAsset>& GetMovieInapps() const { return inapps.moviesInapps; }
   const std::vector<MovieCombosInappsAsset>& GetMovieCombosInapps() const { return inapps.comboInapps; }
+  const MovieCombosInappsAsset& GetCurrentMovieComboInapp() const { return inapps.currentComboInapp; }
   const std::vector<VNProduct>& GetVNProducts() const { return inapps.vnInApps; }
   /// The first product that unlocks the item, or null.
   const VNProduct* GetVNProductByItemID(const std::string& itemId) const;

@@ -5,16 +5,20 @@
 namespace Vantor::Kelvaro::AlertTemplates {
 namespace {
 
-void Display(const std::string& title, const std::string& message) {
-  using namespace Marrek::BaseUI;
-  AlertDialog::Show(title, message, "OK", {}, {}, {}, DialogType::ConfirmCancel);
+using namespace Marrek::BaseUI;
+
+Ref<AlertDialog> Display(const std::string& title, const std::string& message) {
+  return AlertDialog::Show(title, message, "OK", {}, {}, {}, DialogType::ConfirmCancel);
 }
 
 }  // namespace
 
 void DisplayConnectionError() { Display("Você está offline", "Verifique sua conexão e tente novamente"); }
 
-void DisplayServerError() { Display("Servidor indisponível", "Tente novamente mais tarde"); }
+void DisplayServerError() {
+  static Ref<AlertDialog> open;
+  if (!open) open = Display("Servidor indisponível", "Tente novamente mais tarde");
+}
 
 void DisplayGameDownloadError() {
   Display("Erro", "Não foi possível baixar o conteúdo no momento. Tente novamente mais tarde.");

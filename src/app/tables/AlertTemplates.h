@@ -4,6 +4,7 @@
 namespace Vantor::Kelvaro::AlertTemplates {
 
 void DisplayConnectionError();
+/// Not while it is open already: it reports attempts that repeat by themselves.
 void DisplayServerError();
 void DisplayGameDownloadError();
 void DisplayStorageError();

@@ -80,7 +80,7 @@ void DownloadQueue::OnFixedStep() {
   const Download& download = queue_.front();
   transfer_ = Http::Send({.url = download.url, .file = FileHelper::GetFilePathFromDownloads(PartialName(download))},
                          {this, &DownloadQueue::OnAnswer});
-  if (download.onProgress) StartRoutine(ReportProgress(transfer_, download.onProgress));
+  StartRoutine(ReportProgress(transfer_));
 }
 
 bool DownloadQueue::IsBeingFetched(const std::string& fileName) {
@@ -99,9 +99,9 @@ void DownloadQueue::ReportCancelled(const Download& download) {
   download.onCancel();
 }
 
-Routine DownloadQueue::ReportProgress(Ref<Http::Transfer> transfer, Callback<float> onProgress) {
+Routine DownloadQueue::ReportProgress(Ref<Http::Transfer> transfer) {
   while (transfer) {
-    onProgress(transfer->Progress());
+    queue_.front().onProgress(transfer->Progress());
     co_await Seconds(PROGRESS_PERIOD);
   }
 }

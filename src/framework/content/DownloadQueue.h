@@ -49,12 +49,14 @@ class DownloadQueue : public Component, public Roster<DownloadQueue> {
  protected:
   explicit DownloadQueue(bool reportsServerErrors) : reportsServerErrors_(reportsServerErrors) {}
   void OnFixedStep() override;
+  /// For changing the callbacks of requests, also of the one being fetched.
+  std::deque<Download>& Queued() { return queue_; }
 
  private:
   static bool IsBeingFetched(const std::string& fileName);
   static void ReportCancelled(const Download& download);
   void StopTransfer();
-  Routine ReportProgress(Ref<Http::Transfer> transfer, Callback<float> onProgress);
+  Routine ReportProgress(Ref<Http::Transfer> transfer);
   void OnAnswer(const Http::Response& response);
 
   const bool reportsServerErrors_;

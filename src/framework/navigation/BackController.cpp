@@ -2,15 +2,24 @@
 
 #include "engine/core/Stage.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextField.h"
 
 namespace Vantor::Marrek::Navigation {
 
 BackController& BackController::Instance() { return Service<BackController>("@BackController"); }
 
 void BackController::RegisterBackListener(const std::string& key, Action onBackAction) {
+  Add({key, std::move(onBackAction), false});
+}
+
+void BackController::RegisterModalBackListener(const std::string& key, Action onBackAction) {
+  Add({key, std::move(onBackAction), true});
+}
+
+void BackController::Add(Listener added) {
   // A listener whose owner has gone can never run again, so it must not keep its key from the next scene.
   std::erase_if(listeners_, [](const Listener& listener) { return !listener.action; });
-  if (std::ranges::count(listeners_, key, &Listener::key) == 0) listeners_.push_back({key, std::move(onBackAction)});
+  if (std::ranges::count(listeners_, added.key, &Listener::key) == 0) listeners_.push_back(std::move(added));
 }
 
 void BackController::UnregisterBackListener(const std::string& key) {
@@ -18,8 +27,12 @@ void BackController::UnregisterBackListener(const std::string& key) {
 }
 
 void BackController::OnUpdate() {
-  if (!Input::WasPressed(Key::Back)) return;
-  for (const Listener& listener : std::vector(listeners_)) {
+  if (!Input::WasPressed(Key::Back) || wasTyping_) return;
+  std::vector<Listener> due = listeners_;
+  for (const Listener& listener : listeners_) {
+    if (listener.modal && listener.action) due = {listener};
+  }
+  for (const Listener& listener : due) {
     try {
       listener.action.CallUnguarded();
     } catch (...) {
@@ -27,5 +40,7 @@ void BackController::OnUpdate() {
     }
   }
 }
+
+void BackController::OnLateUpdate() { wasTyping_ = static_cast<bool>(TextField::Focused()); }
 
 }  // namespace Vantor::Marrek::Navigation

@@ -15,19 +15,27 @@ class BackController : public Component {
 
   /// Ignored if the key is taken by a listener whose owner still lives.
   void RegisterBackListener(const std::string& key, Action onBackAction);
+  /// The same for a dialog: while there are such listeners, a press runs only the newest of them.
+  void RegisterModalBackListener(const std::string& key, Action onBackAction);
   void UnregisterBackListener(const std::string& key);
   void ClearListeners() { listeners_.clear(); }
 
  protected:
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
  private:
   struct Listener {
     std::string key;
     Action action;
+    bool modal;
   };
 
+  void Add(Listener listener);
+
   std::vector<Listener> listeners_;
+  /// A press that puts the keyboard away does nothing else.
+  bool wasTyping_ = false;
 };
 
 }  // namespace Vantor::Marrek::Navigation

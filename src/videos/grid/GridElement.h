@@ -60,6 +60,8 @@ class GridElement : public Component {
   VideoLayout& ForVideo() { return isExpanded ? videoLayoutExpanded : videoLayout; }
   PlaylistLayout& ForPlaylist() { return isExpanded ? playlistLayoutExpanded : playlistLayout; }
   void BeginFilling(MediaType type);
+  /// Also drops a thumbnail that is still on its way.
+  void Empty();
   void ShowVideo();
   void ShowPlaylist();
 };

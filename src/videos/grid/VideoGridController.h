@@ -40,8 +40,6 @@ class VideoGridController : public CatalogueReader {
   /// Takes the header's place on the club's own category.
   Ref<GridElement> _tabletFirstGridElement;
   std::vector<Ref<TabletGridAdjuster>> _tabletGridAdjusters;
-  /// The phone's row of cells.
-  Ref<LineLayout> _layoutGroup;
   std::vector<Ref<GridElement>> gridElements;
   Node noConnectionObject;
   std::vector<Node> noConnectionFadeObjects;

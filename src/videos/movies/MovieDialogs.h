@@ -35,6 +35,7 @@ class ShopMovieDetailsDialogAlt : public Marrek::BaseUI::BaseDialog {
 
  protected:
   void ReleaseDialog() override;
+  void OnAppFocus(bool focused) override;
 
  private:
   void SetupInterface();
@@ -96,6 +97,9 @@ class MovieDetailsDialog : public Component {
   Ref<Application::SlimeUI::VNButton> purchaseButton, closeButton;
   Ref<Button> backgroundButton;
   MoviesInappsAsset movieData;
+
+ protected:
+  void OnAppFocus(bool focused) override;
 
  private:
   template <class Film>

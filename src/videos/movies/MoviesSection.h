@@ -21,7 +21,7 @@ class MovieElement : public Component {
   void DetailsClick() { onDetailClicked(); }
 
   Ref<Marrek::Components::LazyImage> Cover;
-  /// Stands in for the cover until that has been downloaded.
+  /// Its parent stands in for the cover until that has been downloaded.
   Ref<Label> placeholderTitle;
 
  private:

@@ -43,6 +43,8 @@ class VideoSearchGrid : public Component {
   AudioClip videoClickAudio;
   /// `goContent` has the grid layout.
   Node goContent, goScroll, loadingIndicator, noVideosObject;
+  /// Fills the area until there is a search.
+  Node invitation;
   /// The name of a template with a `SearchElement`.
   std::string cellTemplate;
   Ref<Marrek::BaseUI::SafeArea> safeArea;
