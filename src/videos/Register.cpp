@@ -1,7 +1,13 @@
 #include "videos/Register.h"
 
+#include "videos/scenes/Parts.h"
+
 namespace Vantor::Kelvaro::Videos {
 
-void Register() {}
+void Register() {
+  RegisterSearch();
+  RegisterFavorites();
+  RegisterMovies();
+}
 
 }  // namespace Vantor::Kelvaro::Videos
