@@ -12,6 +12,7 @@
 #include "home/screen/HomeSounds.h"
 #include "home/screen/HomeWidgets.h"
 #include "home/screen/QuickMenuController.h"
+#include "videos/scenes/VideosSection.h"
 
 namespace Vantor::Kelvaro::Home {
 namespace {
@@ -91,7 +92,6 @@ void BuildSections(Node root, QuickMenuController& menu) {
       menu.referenceSizeRectTransform;
 
   menu.videosSectionRectTransform = canvas.AddChild("VideosSection").Stretch();
-  Kit::Background(menu.videosSectionRectTransform);
 }
 
 }  // namespace
@@ -110,8 +110,9 @@ void BuildHomeScene(Node root) {
   hud.Add<Marrek::BaseUI::SafeArea>();
   auto& calls = hud.Add<CallButtonController>();
   BuildTopBar(hud, calls);
-  BuildSectionSwitch(hud, menu);
-  RoundButton(hud, "Call", Kit::YELLOW)
+  const Node bottomBar = hud.AddChild("BottomBar").Stretch();
+  BuildSectionSwitch(bottomBar, menu);
+  RoundButton(bottomBar, "Call", Kit::YELLOW)
       .At(Anchor::BOTTOM_LEFT, {INSET, INSET})
       ->onClick.Connect(calls, &CallButtonController::OnCallClick);
 
@@ -121,6 +122,8 @@ void BuildHomeScene(Node root) {
   auto& onlyWithVideos = hud.Add<StandInLabel>();
   onlyWithVideos.standIn = favorites;
   onlyWithVideos.principal = menu.imageGames;
+
+  menu.videosScenemanager = Videos::BuildVideosSection(menu.videosSectionRectTransform, {bottomBar, favorites});
 }
 
 }  // namespace Vantor::Kelvaro::Home

@@ -9,6 +9,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/storage/FileHelper.h"
 #include "home/screen/HomeSounds.h"
+#include "videos/favorites/FavoritesGrid.h"
+#include "videos/grid/VideoGridController.h"
 
 namespace Vantor::Kelvaro::Home {
 
@@ -38,6 +40,7 @@ void CallButtonController::OnGiftClick() {}
 void IOSWatcher::OnVideoPlayerClosed(const std::string&) {
   SoundManager::Instance().ResumeAllBackgroundMusic();
   SoundManager::Instance().PlayMusic(HOME_MUSIC_KEY, backgroundMusic);
+  Videos::VideoGridController::shouldReloadContent = Videos::FavoritesGrid::shouldReloadContent = true;
 }
 
 }  // namespace Vantor::Kelvaro::Home

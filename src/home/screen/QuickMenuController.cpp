@@ -8,6 +8,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/input/ClickableGameElement.h"
 #include "home/screen/HomeSounds.h"
+#include "videos/section/VideoWorldMask.h"
 
 namespace Vantor::Kelvaro::Home {
 namespace {
@@ -28,8 +29,8 @@ void GateWorldClicks(Section inFront) {
 }
 
 void MoveVideoMask(Section inFront, float seconds, Action onComplete = {}) {
-  const Node videos = QuickMenuController::Instance->videosSectionRectTransform;
-  Tween::ScaleX(videos, inFront == Section::VIDEOS, seconds).OnComplete(onComplete);
+  Videos::VideoWorldMask& mask = *Videos::VideoWorldMask::Instance;
+  inFront == Section::VIDEOS ? mask.Show(seconds, onComplete) : mask.Hide(seconds, onComplete);
 }
 
 }  // namespace
@@ -38,6 +39,7 @@ void QuickMenuController::OnStart() {
   Instance = this;
   SoundManager::Instance().StopSound("IntroSceneManagerBG");
   SoundManager::Instance().PlayMusic(HOME_MUSIC_KEY, backgroundMusic);
+  Videos::VideoWorldMask::Instance->SetTransformValues();
   PlaceSwitch();
   gemImage->sprite = GemInstatiator::Instance().GetOrDefault(CurrentProfile().currentGem).spriteTop();
   Marrek::Navigation::Navigator::OnSceneChangeActions.push_back([] { SoundManager::Instance().StopSound(WAVES_KEY); });
@@ -50,7 +52,7 @@ void QuickMenuController::OnUpdate() {
 }
 
 void QuickMenuController::OnBookmarksClicked() {
-  if (selectedButton != Section::VIDEOS) return;
+  if (selectedButton == Section::VIDEOS) videosScenemanager->DisplayFavoritesDialog();
 }
 
 void QuickMenuController::PlaceSwitch() {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Image.h"
-#include "framework/Vantor.h"
+#include "videos/section/VideosWorldSceneManager.h"
 
 namespace Vantor::Kelvaro::Home {
 
@@ -40,6 +40,7 @@ class QuickMenuController : public Component {
   Node goArrow, goBackgroundSelected;
   /// The labels that lie on the highlight.
   Node imageGames, imageVideos;
+  Ref<Videos::VideosWorldSceneManager> videosScenemanager;
 
  protected:
   void OnStart() override;
