@@ -19,7 +19,8 @@ void FavoriteContentElement::Init(const Video& episode, Action click, Action onD
   clickAction = std::move(click);
   deleteAction = std::move(onDeleted);
   isDownloaded = VideoDownloader::IsDownloaded(video);
-  VideoDownloader::Instance().RebindDownload(video, {this, &FavoriteContentElement::ShowDownloading}, DownloadHandlers());
+  VideoDownloader::Instance().RebindDownload(video, {this, &FavoriteContentElement::ShowDownloading},
+                                             DownloadHandlers());
 }
 
 void FavoriteContentElement::OnDeleteClick() {
@@ -30,9 +31,9 @@ void FavoriteContentElement::OnDeleteClick() {
 
   Tween::ScaleX(content, SHRUNK_WIDTH, SHRINK_TIME);
   Tween::MoveY(content, content.Position().y - DROP, DROP_TIME).OnComplete({this, [this] {
-    Destroy(Object());
-    deleteAction();
-  }});
+                                                                              Destroy(Object());
+                                                                              deleteAction();
+                                                                            }});
 }
 
 void FavoriteContentElement::OnDownloadClick() {

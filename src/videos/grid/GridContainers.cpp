@@ -33,7 +33,8 @@ void FeaturedGridContainer::Init(const std::vector<Playlist>& playlists, const s
     playlistElement->Init(playlists.front());
   }
   Fill(gridElements, videos, playlists.empty() ? 1 : 0);
-  if (!DeviceInfo::isTablet()) SetWidth(Object(), items == 1 ? oneElementWidth : items == 2 ? twoElementsWidth : fullWidth);
+  if (!DeviceInfo::isTablet())
+    SetWidth(Object(), items == 1 ? oneElementWidth : items == 2 ? twoElementsWidth : fullWidth);
 }
 
 void FeaturedGridContainer::Reset() {

@@ -32,7 +32,8 @@ void GridElement::Init(const Video& item) {
 void GridElement::Init(const Playlist& item) {
   playlist = item;
   BeginFilling(MediaType::playlist);
-  const std::string file = VideoWorldConstants::PLAYLIST_THUMB_PREFIX + std::to_string(item.id) + Video::JPG_THUMB_SUFIX;
+  const std::string file =
+      VideoWorldConstants::PLAYLIST_THUMB_PREFIX + std::to_string(item.id) + Video::JPG_THUMB_SUFIX;
   ForPlaylist().thumb->Fetch(MarrekFileDownloader::Instance(), item.thumb, file, {this, &GridElement::ShowPlaylist});
 }
 
@@ -58,12 +59,14 @@ void GridElement::Empty() {
 void GridElement::ClearVideo() {
   ClearPlaylist();
   for (const VideoLayout* layout : {&videoLayout, &videoLayoutExpanded}) {
-    HideAll({layout->_tagNewVideo, layout->_tagSongs, layout->_tagBackstage, layout->_tagWatchFirst, layout->_tagEnding});
+    HideAll(
+        {layout->_tagNewVideo, layout->_tagSongs, layout->_tagBackstage, layout->_tagWatchFirst, layout->_tagEnding});
   }
 }
 
 void GridElement::ClearPlaylist() {
-  HideAll({videoLayout.goVideo, videoLayoutExpanded.goVideo, playlistLayout.goPlaylist, playlistLayoutExpanded.goPlaylist});
+  HideAll(
+      {videoLayout.goVideo, videoLayoutExpanded.goVideo, playlistLayout.goPlaylist, playlistLayoutExpanded.goPlaylist});
 }
 
 void GridElement::ShowVideo() {

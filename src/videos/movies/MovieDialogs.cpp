@@ -84,11 +84,14 @@ void ShopMovieComboDetailsDialog::Show(const std::string& assetReference) {
   });
 }
 
-void ShopMovieComboDetailsDialog::SetupInterface() { _itemCounterTMP->text = fmt::format("{} FILMES", ComboMovies().size()); }
+void ShopMovieComboDetailsDialog::SetupInterface() {
+  _itemCounterTMP->text = fmt::format("{} FILMES", ComboMovies().size());
+}
 
 void ShopMovieComboDetailsDialog::LoadContent() {
   const auto addTiles = [this](const ObjectTemplate& tile) {
-    for (const MoviesInappsAsset& movie : std::views::reverse(ComboMovies())) InstantiateMovieCell(tile, _contentTransform, movie);
+    for (const MoviesInappsAsset& movie : std::views::reverse(ComboMovies()))
+      InstantiateMovieCell(tile, _contentTransform, movie);
   };
   LoadAssetReference<ObjectTemplate>(_movieCellReference, {this, addTiles}, {});
 }
@@ -117,7 +120,8 @@ void MovieDetailsDialog::Show(const MoviesInappsAsset& movieData, const std::str
                               Callback<MovieDetailsDialog&> onBuyAction, Action onCloseButtonAction) {
   MovieDetailsDialog& shown = Open(movieData, price, onCloseButtonAction);
   shown.movieData = movieData;
-  shown.coverLazyImage->LoadSprite(movieData.coverHorizontalImage, {shown, [&shown] { shown.coverLazyImage->image->SetEnabled(true); }});
+  shown.coverLazyImage->LoadSprite(movieData.coverHorizontalImage,
+                                   {shown, [&shown] { shown.coverLazyImage->image->SetEnabled(true); }});
   shown.SetupPurchaseButtonListener(shown, {shown, [&shown, onBuyAction] { onBuyAction(shown); }});
 }
 

@@ -32,7 +32,9 @@ void PlayerCaller::LaunchPlayerFromMovie(int movieId, const Content& content) {
   AndroidPlugin::LaunchPlayerFromMovie(content, movieId);
 }
 
-void MovieHelper::PlayMovie(const MoviesInappsAsset& movie) { PlayStream(movie.orderInList, movie.title, movie.hashcode); }
+void MovieHelper::PlayMovie(const MoviesInappsAsset& movie) {
+  PlayStream(movie.orderInList, movie.title, movie.hashcode);
+}
 
 void MovieHelper::PlayMovieTrailer(const MoviesInappsAsset& movie) {
   PlayStream(movie.orderInList, movie.title + " - Trailer", movie.trailerHashCode);

@@ -62,13 +62,15 @@ Node AddCardSpinner(Node parent) {
 
 Node AddCardTag(const CardFace& face, Vec2 corner, const Kit::TagOptions& options) {
   Kit::TagOptions sized = options;
-  sized.size = 84 * face.unit;
+  sized.size = 76 * face.unit;
   const Vec2 inward = (Anchor::CENTER - corner) * 36.0f * face.unit;
   return Kit::Tag(face.window, sized).At(corner).SetPivot(corner).SetActive(false).SetAnchoredPosition(inward);
 }
 
 Node AddNewTag(const CardFace& face) {
   const Node tag = AddCardTag(face, Anchor::TOP_LEFT, {.text = "NOVO", .icon = "star"});
+  // Across the edge, it leaves the thumbnail's own lettering free.
+  tag.SetAnchoredPosition(Vec2(6, 40) * face.unit);
   Idle::Add(tag, {.pulse = 0.04f, .period = 1.4f});
   return tag;
 }
@@ -78,8 +80,8 @@ Node AddMessage(Node parent, const std::string& picture, const std::string& head
   const Vec2 size(1640, 660);
   const Node message = onPanel ? parent.AddChild("").Place(Anchor::CENTER, {0, 0}, size) : Kit::Panel(parent, size);
   Idle::Add(Ui::Picture(message, "Videos/Messages/" + picture).At(Anchor::LEFT, {360, 10}), {.bob = 8, .sway = 1.5f});
-  Kit::Text(message, headline, 88).Place(Anchor::RIGHT, {-490, 120}, {860, 230});
-  Kit::Text(message, hint, 60, Kit::SOFT_INK).Place(Anchor::RIGHT, {-490, -110}, {820, 230});
+  Kit::Text(message, headline, 88).Place(Anchor::RIGHT, {-490, 140}, {860, 230});
+  Kit::Text(message, hint, 60, Kit::SOFT_INK).Place(Anchor::RIGHT, {-490, -70}, {820, 230});
   return message.SetName(picture);
 }
 

@@ -51,8 +51,9 @@ void BuildDialog(Node root) {
   list.cellTemplate = CELL;
   list.favoriteClickAudio = AudioClip(PLAY_SOUND);
   list.safeArea = Stage::FindFirst<Marrek::BaseUI::SafeArea>();
-  list.noFavoritesObject = AddMessage(well, "NoFavorites", "Nenhum favorito ainda",
-                                      "Toque no <sprite name=\"heart\" color=#EE3F57> de um vídeo para guardá-lo aqui!", true);
+  list.noFavoritesObject =
+      AddMessage(well, "NoFavorites", "Nenhum favorito ainda",
+                 "Toque no <sprite name=\"heart\" color=#EE3F57> de um vídeo para guardá-lo aqui!", true);
 }
 
 }  // namespace

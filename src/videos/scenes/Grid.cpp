@@ -5,7 +5,8 @@
 namespace Vantor::Kelvaro::Videos {
 namespace {
 
-const Vec2 PHONE_CELL{860, 690};
+/// A part of the next cell is always in sight, to say that the row goes on.
+const Vec2 PHONE_CELL{784, 650};
 /// A large cell of the tablet is as high as two small ones.
 const Vec2 TABLET_LARGE{900, 744}, TABLET_SMALL{436, 364};
 constexpr float TABLET_GAP = 16, PHONE_GAP = 36;
@@ -53,7 +54,8 @@ ClubeDoQuenloElement& AddClubHeader(Node parent, Vec2 size) {
   auto& header = node.Add<ClubeDoQuenloElement>();
   node.Add<Button>().onClick.Connect(header, &ClubeDoQuenloElement::OnButtonPressed);
   const CardFace face = AddCardFace(node, Kit::ORANGE);
-  AddCardTag(face, Anchor::BOTTOM_LEFT, {.text = "Clube do Quenlo", .icon = "star", .color = Kit::ORANGE}).SetActive(true);
+  AddCardTag(face, Anchor::BOTTOM_LEFT, {.text = "Clube do Quenlo", .icon = "star", .color = Kit::ORANGE})
+      .SetActive(true);
   Kit::Sparkles(face.window, face.window.Size());
   const Node crown = Ui::Picture(face.root, "Videos/Cells/Crown", Vec2(170)).At(Anchor::TOP_LEFT, {70, -56});
   Idle::Add(crown.SetAngle(22), {.sway = 5, .period = 2.2f});
@@ -104,7 +106,7 @@ Node BuildGrid(Node parent, Ref<Marrek::BaseUI::SafeArea> safeArea) {
   grid.noConnectionFadeObjects = {grid.scrollView->Object()};
   grid.noConnectionObject =
       AddMessage(node, "Offline", "Sem conexão", "Os vídeos voltam assim que a internet voltar.").SetActive(false);
-  Kit::Spinner(grid.noConnectionObject, 90, Kit::VIOLET).Place(Anchor::BOTTOM_RIGHT, {-490, 100}, Vec2(90));
+  Kit::Spinner(grid.noConnectionObject, 90, Kit::VIOLET).Place(Anchor::BOTTOM_RIGHT, {-490, 88}, Vec2(90));
   return node;
 }
 

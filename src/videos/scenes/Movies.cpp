@@ -39,7 +39,8 @@ void BuildCover(Node root, float height) {
   const Node card = Kit::Card(root, root.Size());
   Idle::Add(card, {.bob = 6, .period = 3.6f});
   PictureWindow(card, picture, [&](Node window) {
-    cover.placeholderTitle = Kit::Title(AddPlaceholder(window), "", 54).Place(Anchor::BOTTOM, {0, 140}, {picture.x - 40, 220});
+    cover.placeholderTitle =
+        Kit::Title(AddPlaceholder(window), "", 54).Place(Anchor::BOTTOM, {0, 140}, {picture.x - 40, 220});
     cover.Cover = AddLazyPicture(window);
     cover.Cover->image->SetEnabled(false);
   }).SetAnchoredPosition({0, 9});
@@ -73,8 +74,9 @@ void BuildDetails(Node root) {
   Kit::Rounded(panel, {TEXT_WIDTH + 50, 190}, Kit::LILAC).At(Anchor::CENTER, {TEXT_X - 5, -345});
   dialog._castTMP = DetailsText(panel, -265, -425, 46, Kit::INK);
 
-  const Widget<Button> play = Kit::Button(panel, {.text = "Assistir", .icon = "play", .color = Kit::GREEN, .size = {640, 210}})
-                                  .At(Anchor::CENTER, {POSTER_X + 50, -330});
+  const Widget<Button> play =
+      Kit::Button(panel, {.text = "Assistir", .icon = "play", .color = Kit::GREEN, .size = {640, 210}})
+          .At(Anchor::CENTER, {POSTER_X + 50, -330});
   play->onClick.Connect(dialog, &ShopMovieDetailsDialogAlt::OnPlayMovieButtonPressed);
   Idle::Add(play, {.pulse = 0.025f, .period = 1.5f, .unscaled = true});
   dialog._movieButton = play.SetActive(false);
@@ -97,7 +99,8 @@ Ref<Label> Credit(Node panel, const std::string& caption, float top) {
   constexpr float HEIGHT = 90, CAPTION_WIDTH = 190;
   DetailsText(panel, top, top - HEIGHT, 44, Kit::ORANGE)->text = caption;
   const Ref<Label> value = DetailsText(panel, top, top - HEIGHT, 44, Kit::INK);
-  value->Object().Place(Anchor::CENTER, {TEXT_X + CAPTION_WIDTH / 2, top - HEIGHT / 2}, {TEXT_WIDTH - CAPTION_WIDTH, HEIGHT});
+  value->Object().Place(Anchor::CENTER, {TEXT_X + CAPTION_WIDTH / 2, top - HEIGHT / 2},
+                        {TEXT_WIDTH - CAPTION_WIDTH, HEIGHT});
   return value;
 }
 

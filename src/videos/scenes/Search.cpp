@@ -32,7 +32,8 @@ void BuildDialog(Node root) {
 }  // namespace
 
 Widget<TextField> AddSearchField(Node parent, float width) {
-  const Widget<TextField> field = Kit::Field(parent, {.placeholder = "O que você quer assistir?", .size = {width, 156}});
+  const Widget<TextField> field =
+      Kit::Field(parent, {.placeholder = "O que você quer assistir?", .size = {width, 156}});
   field->characterLimit = 60;
   return field.SetName("SearchField");
 }
@@ -54,6 +55,7 @@ VideoSearchGrid& BuildSearchResults(Node parent, Ref<TextField> field) {
   results.invitation = AddMessage(area, "Search", "Vamos procurar!", "Escreva o nome de um vídeo ou de um personagem.");
   results.noVideosObject =
       AddMessage(area, "Nothing", "Nenhum vídeo encontrado", "Que tal tentar outra palavra?").SetActive(false);
+  for (const Node& message : {results.invitation, results.noVideosObject}) message.SetAnchoredPosition({0, 110});
   return results;
 }
 

@@ -107,7 +107,8 @@ void BuildSearchBar(Node row, VideoWorldController& controller) {
   const float closeRoom = BUTTON_SIZE + 30;
   controller.goTopRightUIStartPosition = row.AddChild("SearchRest").Place(Anchor::RIGHT, rest, {0, 0});
   controller.goTopRightUIFinalPosition =
-      row.AddChild("SearchOpen").Place(Anchor::CENTER, {-(SEARCH_BAR_WIDTH + closeRoom + INPUT_PADDING) / 2, 0}, {0, 0});
+      row.AddChild("SearchOpen")
+          .Place(Anchor::CENTER, {-(SEARCH_BAR_WIDTH + closeRoom + INPUT_PADDING) / 2, 0}, {0, 0});
   const Node bar = row.AddChild("SearchBar").Place(Anchor::RIGHT, rest, {SEARCH_BAR_WIDTH, BUTTON_SIZE});
   controller.goTopRightUI = bar.SetPivot(Anchor::RIGHT).SetAnchoredPosition(rest);
 
@@ -152,7 +153,8 @@ VideosWorldSceneManager& BuildVideosSection(Node root, const HomeControls& contr
 
   const Node safe = content.AddChild("SafeArea").Stretch();
   const Ref<Marrek::BaseUI::SafeArea> safeArea = safe.Add<Marrek::BaseUI::SafeArea>();
-  const Node row = safe.AddChild("TopRow").Stretch(Anchor::TOP_LEFT, Anchor::TOP_RIGHT, {0, ROW_TOP, 0, -ROW_TOP - ROW_HEIGHT});
+  const Node row =
+      safe.AddChild("TopRow").Stretch(Anchor::TOP_LEFT, Anchor::TOP_RIGHT, {0, ROW_TOP, 0, -ROW_TOP - ROW_HEIGHT});
   controller.goTopLeftUI = BuildTabs(row, controller);
   BuildSearchBar(row, controller);
 

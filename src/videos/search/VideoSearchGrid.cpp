@@ -98,7 +98,9 @@ void VideoSearchGrid::PopulateListFromJson(std::string_view json, const std::str
 
 void VideoSearchGrid::PopulateGrid(const std::vector<Video>& videos) {
   for (const Video& video : videos) {
-    Instantiate(cellTemplate, goContent).Get<SearchElement>()->Init(video, {this, [this, id = video.id] { OnItemClick(id); }});
+    Instantiate(cellTemplate, goContent).Get<SearchElement>()->Init(video, {this, [this, id = video.id] {
+                                                                              OnItemClick(id);
+                                                                            }});
   }
   goScroll.Get<ScrollView>()->ScrollToStart();
   loadingIndicator.SetActive(false);

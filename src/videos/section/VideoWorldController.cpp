@@ -19,7 +19,9 @@ void Lift(Node bar, float distance) {
 
 TweenHandle FadeAway(Ref<CanvasGroup> group, float seconds) {
   const Node node = group->Object();
-  return Tween::Alpha(group, 0, seconds).From(1).Ease(Ease::OutCirc).OnComplete({node, [node] { node.SetActive(false); }});
+  return Tween::Alpha(group, 0, seconds).From(1).Ease(Ease::OutCirc).OnComplete({node, [node] {
+                                                                                   node.SetActive(false);
+                                                                                 }});
 }
 
 }  // namespace
@@ -70,11 +72,15 @@ void VideoWorldController::OnClickShowSearch() {
       .Ease(Ease::OutCirc)
       .OnStart({close, [close] { close.SetActive(true); }});
   SlideInput(expandSpaceInput, 0, INPUT_PADDING, INPUT_OPEN_TIME).Delay(INPUT_DELAY).OnStart({this, [this] {
-    inputLayout->Object().Parent().SetActive(true);
-    inputField->Focus();
-  }});
+                                                                                                inputLayout->Object()
+                                                                                                    .Parent()
+                                                                                                    .SetActive(true);
+                                                                                                inputField->Focus();
+                                                                                              }});
   // No motion outlasts this one.
-  MoveSearchBar(Anchor::LEFT, goTopRightUIFinalPosition, BAR_TIME).OnComplete({this, [this] { isAnimatingSearch = false; }});
+  MoveSearchBar(Anchor::LEFT, goTopRightUIFinalPosition, BAR_TIME).OnComplete({this, [this] {
+                                                                                 isAnimatingSearch = false;
+                                                                               }});
 }
 
 void VideoWorldController::OnClickHideSearch() {
@@ -85,9 +91,8 @@ void VideoWorldController::OnClickHideSearch() {
   MoveSearchBar(Anchor::RIGHT, goTopRightUIStartPosition, SEARCH_BAR_RETURN_TIME);
   FadeAway(canvasGroupCloseSearch, CLOSE_TIME).Delay(CLOSE_DELAY);
   FadeAway(canvasGroupSearch, BAR_TIME);
-  SlideInput(INPUT_PADDING, expandSpaceInput, 0, INPUT_CLOSE_TIME).OnComplete({this, [this] {
-    inputLayout->Object().Parent().SetActive(false);
-  }});
+  SlideInput(INPUT_PADDING, expandSpaceInput, 0, INPUT_CLOSE_TIME)
+      .OnComplete({this, [this] { inputLayout->Object().Parent().SetActive(false); }});
   Tween::Delay(this, BAR_TIME, [this] {
     isAnimatingSearch = isShowingSearch = false;
     FadeSectionIn();
