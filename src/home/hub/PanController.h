@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+#include "framework/Vantor.h"
+
+namespace Vantor::Kelvaro::HubWorld {
+
+/// The base of both hubs' drag surfaces. It follows one finger at a time, lets taps through to the islands, and keeps
+/// the end of a drag from counting as a tap.
+class HubDragSurface : public Component, public DragHandler {
+ public:
+  bool LetsPressThrough() const final { return true; }
+  void OnDragBegin(const PointerEvent& event) final;
+  void OnDrag(const PointerEvent& event) final;
+  void OnDragEnd(const PointerEvent& event) final;
+
+ protected:
+  // Positions are on the screen.
+  virtual void BeginDrag(Vec2 position) = 0;
+  virtual void Drag(Vec2 position) = 0;
+  virtual void EndDrag(Vec2 position) = 0;
+
+  void OnStart() override { LetGo(); }
+  void OnDestroy() override { LetGo(); }
+
+ private:
+  void LetGo();
+
+  std::optional<int> finger_;
+};
+
+/// Pans the hub's camera, so that the point of the sea that was touched stays under the finger.
+class PanController : public HubDragSurface {
+ public:
+  static inline Ref<PanController> Instance;
+
+  /// Given by the hub.
+  Ref<Engine::Camera> Camera;
+  Signal<> onDragBegin, onDragEnd;
+
+ protected:
+  void OnWake() override { Instance = this; }
+  void BeginDrag(Vec2 position) override;
+  void Drag(Vec2 position) override;
+  void EndDrag(Vec2) override { onDragEnd.Emit(); }
+
+ private:
+  Vec3 dragInitOnWorld_{0};
+};
+
+}  // namespace Vantor::Kelvaro::HubWorld
