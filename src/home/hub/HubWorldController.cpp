@@ -14,7 +14,9 @@ using namespace Marrek::Navigation;
 using Home::QuickMenuController;
 using Home::Section;
 
-void HubWorldNavigation::OnStart() { BackController::Instance().RegisterBackListener(backKey, {this, Navigator::QuitApp}); }
+void HubWorldNavigation::OnStart() {
+  BackController::Instance().RegisterBackListener(backKey, {this, Navigator::QuitApp});
+}
 
 void HubWorldNavigation::OnDestroy() { BackController::Instance().UnregisterBackListener(backKey); }
 
@@ -50,7 +52,8 @@ void HubWorldController::OnIslandClick(Ref<IslandController> island) {
   if (island->GetSceneName().empty() || !island->IsChecked()) return;
   if (island->NeedsDownload()) return island->DownloadAssets();
   navigation_->GoToScene(
-      island->GetSceneName(), [] { QuickMenuController::selectedButton = Section::GAMES; }, Scenes::DEFAULT_LOADING_SCENE);
+      island->GetSceneName(), [] { QuickMenuController::selectedButton = Section::GAMES; },
+      Scenes::DEFAULT_LOADING_SCENE);
 }
 
 }  // namespace Vantor::Kelvaro::HubWorld

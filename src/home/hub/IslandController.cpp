@@ -41,8 +41,9 @@ void IslandController::DownloadAssets() {
   HideLabel(true);
   if (_isCurrentIsland) _addressableDownloadView->SetActiveDownloadLayout(true);
   const Action onSucceeded(this, [this] { _isDownloaded = true; });
-  StartRoutine(Downloads::DownloadAssetsAsync(_label, {this, &IslandController::OnDownloadEnded}, onSucceeded, {},
-                                              {_addressableDownloadView, &AddressableDownloadView::OnDownloadProgress}));
+  StartRoutine(
+      Downloads::DownloadAssetsAsync(_label, {this, &IslandController::OnDownloadEnded}, onSucceeded, {},
+                                     {_addressableDownloadView, &AddressableDownloadView::OnDownloadProgress}));
 }
 
 void IslandController::OnDownloadEnded() {
@@ -63,7 +64,8 @@ void IslandController::HideLabel(bool byPassAnimations) {
 }
 
 void IslandController::SetDownloadButton(bool visible) {
-  if (IsAddressable && _checkedISDownloaded) _addressableDownloadView->SetActiveDownloadButton(visible && _isCurrentIsland);
+  if (IsAddressable && _checkedISDownloaded)
+    _addressableDownloadView->SetActiveDownloadButton(visible && _isCurrentIsland);
 }
 
 }  // namespace Vantor::Kelvaro::HubWorld

@@ -13,7 +13,7 @@ void Recede::OnLateUpdate() {
 }
 
 void Patrol::OnUpdate() {
-  constexpr float TURN_SHARPNESS = 8;
+  constexpr float TURN_SHARPNESS = 16;
   angle_ = Wrap(angle_ + 2 * PI * Time::Delta() / period, 2 * PI);
   Object().SetPosition(middle_ + reach * std::sin(angle_));
   Object().SetScale(Vec2(std::clamp(-std::cos(angle_) * TURN_SHARPNESS, -1.0f, 1.0f), 1));

@@ -24,7 +24,8 @@ void BuildSigns(Node body, const IslandEntry& entry, IslandController& island, A
   canvas.mode = CanvasMode::World;
   canvas.sortingOrder = SIGNS_ORDER;
 
-  const Node plate = Seascape::BuildNamePlate(signs, entry.title, entry.Icon(), entry.color, island.GetSceneName().empty());
+  const Node plate =
+      Seascape::BuildNamePlate(signs, entry.title, entry.Icon(), entry.color, island.GetSceneName().empty());
   island.labelTag = plate.SetAnchoredPosition({0, -296}).SetActive(false).Add<LabelTag>();
   if (!island.IsAddressable) return;
 

@@ -96,7 +96,8 @@ void BuildProp(Node parent, const Prop& prop, int& order) {
 
   if (!prop.sprite.empty()) node = AddSprite(node, prop.sprite, {0, 0}, order++).Object();
   if (prop.bob || prop.sway || prop.pulse || prop.spin) {
-    Idle::Add(node, {.bob = prop.bob, .sway = prop.sway, .pulse = prop.pulse, .period = prop.period, .spin = prop.spin});
+    Idle::Add(node,
+              {.bob = prop.bob, .sway = prop.sway, .pulse = prop.pulse, .period = prop.period, .spin = prop.spin});
   }
   for (const Prop& child : prop.children) BuildProp(node, child, order);
 }
@@ -130,16 +131,17 @@ void BuildSky(const Layer& backdrop, const Layer& far) {
   SpriteRenderer& gradient = AddSprite(backdrop.node, "Sea/Backdrop/Gradient", {0, HORIZON}, BACKDROP);
   gradient.size = Vec2(BACKDROP_SIZE, gradient.Bounds().Size().y);
   const float top = HORIZON + gradient.Bounds().max.y;
-  SpriteRenderer& zenith = AddSprite(backdrop.node, "Sea/Backdrop/Plain", {0, top + BACKDROP_SIZE / 2 - 0.1f}, BACKDROP);
+  SpriteRenderer& zenith =
+      AddSprite(backdrop.node, "Sea/Backdrop/Plain", {0, top + BACKDROP_SIZE / 2 - 0.1f}, BACKDROP);
   zenith.size = Vec2(BACKDROP_SIZE);
   zenith.color = ZENITH;
   Idle::Add(AddSprite(backdrop.node, "Sea/Sun", {-4.4f, 7.7f}, SUN).Object(), {.sway = 8, .pulse = 0.03f, .period = 6});
 
-  constexpr float CLOUD_GAP = 5.5f, COAST_GAP = 12;
+  constexpr float CLOUD_GAP = 7, COAST_GAP = 12;
   for (int i = 0; far.begin + i * CLOUD_GAP < far.end; ++i) {
     const float height = Scatter(i);
-    const Vec2 position(far.begin + i * CLOUD_GAP, HORIZON + 0.9f + 2.2f * height);
-    const Node cloud = AddSprite(far.node, "Sea/Cloud", position, CLOUDS).Object().SetScale(0.5f + 0.5f * height);
+    const Vec2 position(far.begin + i * CLOUD_GAP, HORIZON + 0.8f + 1.3f * height);
+    const Node cloud = AddSprite(far.node, "Sea/Cloud", position, CLOUDS).Object().SetScale(0.45f + 0.4f * height);
     Idle::Add(cloud, {.bob = 0.06f, .period = 7, .drift = {0.1f + 0.12f * height, 0}, .wrap = {far.begin, far.end}});
   }
   for (int i = 0; far.begin + i * COAST_GAP < far.end; ++i) {
@@ -176,7 +178,8 @@ void BuildSea(Node root, Node camera, float length) {
     float y, scale, share;
   };
   int seed = 0;
-  for (const WaveRow& row : {WaveRow{4.3f, 0.45f, 0.7f}, {2.8f, 0.65f, 0.4f}, {0.3f, 0.85f, 0}, {-2.4f, 1, -0.25f}, {-5, 1.2f, -0.5f}}) {
+  for (const WaveRow& row :
+       {WaveRow{4.3f, 0.45f, 0.7f}, {2.8f, 0.65f, 0.4f}, {0.3f, 0.85f, 0}, {-2.4f, 1, -0.25f}, {-5, 1.2f, -0.5f}}) {
     BuildWaves(layer("Waves", row.share), row.y, row.scale, seed += 5);
   }
   BuildProps(layer("Foreground", -0.4f).node, "Sea/Layout", FOREGROUND);
@@ -207,7 +210,8 @@ ClickableGameElement& MakeTappable(Node island, Node scenery) {
 }
 
 Node BuildNamePlate(Node parent, const std::string& title, const std::string& icon, Color color, bool comingSoon) {
-  const Node plate = Kit::Plate(parent, {.text = title, .icon = icon, .color = color, .size = 164}).SetName("NamePlate");
+  const Node plate =
+      Kit::Plate(parent, {.text = title, .icon = icon, .color = color, .size = 164}).SetName("NamePlate");
   plate.Add<CanvasGroup>().alpha = 0;
   if (comingSoon) {
     const Node tag = Kit::Tag(plate, {.text = "Em breve", .icon = "clock", .color = Kit::ORANGE, .size = 88});

@@ -197,3 +197,10 @@ def boulder(x, y, size, colour):
 def character(name, height, pose="wave", **options):
     """Around the feet."""
     return shadow(0, -4, height * 0.3) + placed(name, 0, 0, height, pose, **options)
+
+
+def cloud():
+    """Around the middle of its flat underside."""
+    puffs = ((-130, -60, 60), (-40, -100, 86), (60, -80, 70), (130, -48, 48))
+    steps = "".join(f"M{x - r} {y}a{r} {r} 0 1 1 {2 * r} 0a{r} {r} 0 1 1 {-2 * r} 0Z" for x, y, r in puffs)
+    return path(steps + "M-130 -60H130V0H-130Z", gradient(WHITE, WHITE, "#DDE6FF"))

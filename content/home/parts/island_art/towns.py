@@ -27,7 +27,7 @@ def _lane(steps, width=70):
 def happiness(island):
     island.still(ground(seed=1), _lane("M0 0Q-30 70 10 130"), flowers((-330, 110), (-150, 135), (140, 140), (400, 85), (-470, 20), (250, 130)))
     bands = (path(f"M{-radius} -130A{radius} {radius * 1.06} 0 0 1 {radius} -130", "none", stroke=colour, stroke_width=29) for colour, radius in zip(RAINBOW, range(460, 0, -28)))
-    island.still(*bands, emoji("cloud", -400, -140, 270), emoji("cloud", 400, -140, 270, flip=True))
+    island.still(*bands, *(group(cloud(), x=side * 400, y=-90, scale=0.66, flip=side > 0) for side in (-1, 1)))
     island.still(
         shadow(0, 0, 300, 60),
         rect(-200, -290, 400, 296, rounded("#FFD9EC"), 22),
@@ -84,7 +84,7 @@ def _ferris_wheel(island, x, y):
 
 def toy_city(island):
     track = "M-400 92Q0 150 400 92"
-    island.still(ground("#7FD8FF", "#F5655F", seed=4, tufts=False), path(track, "none", stroke=WOOD, stroke_width=50, stroke_dasharray="16 18"), *(group(line(track, WHITE, 7), y=dy) for dy in (-14, 14)))
+    island.still(ground("#8FDC4A", "#F5655F", seed=4, tufts=False), path(track, "none", stroke=WOOD, stroke_width=50, stroke_dasharray="16 18"), *(group(line(track, WHITE, 7), y=dy) for dy in (-14, 14)))
     _ferris_wheel(island, 0, -410)
     island.still(
         shadow(-350, -30, 190),

@@ -92,9 +92,8 @@ def _pyramid(x, y, half, height):
 
 def pyramid(island):
     island.still(ground("#FFDF8E", "#E08E45", "#FFF0C4", seed=8, drip=6, tufts=False), pool(-350, 70, 110, "#35C4F0", "#7BD148", 2))
-    island.add("".join(group(soft("M-16 -130L0 -186L16 -130Z", YELLOW, 12), turn=ray * 30) for ray in range(12)) + ball(0, 0, 112, "#FFC32B"), 230, -440, spin=8)
     island.still(
-        _pyramid(330, -70, 200, 270),
+        _pyramid(300, -70, 240, 350),
         _pyramid(-10, -20, 370, 560),
         soft("M-142 6L-128 -160H-2L12 22Z", lit("#22B5C7"), 12),
         path("M-108 12L-100 -124H-30L-22 22Z", gradient("#2B1657", "#7B3F8E")),
@@ -128,19 +127,19 @@ def slither(island):
     crown = bush(0, -190, 135, "#2FAE3C", RED, grounded=False)
     island.add(shadow(0, 0, 110) + path("M-44 0Q-16 -90 -30 -220H30Q16 -90 44 0Z", rounded(WOOD)) + crown, 370, -70, sway=1.5, period=4)
     island.still(bush(-460, 0, 70, "#239A55", YELLOW), bush(490, 20, 54, "#239A55", PINK), shadow(0, 40, 330, 80))
-    colours = (ORANGE, "#FFD23F")
+    colours = ("#9566F5", "#FF8AC6")
     coil = [((250 - step * 2.5) * math.cos(angle), 6 - step * 3.1 + (62 - step * 0.4) * math.sin(angle)) for step in range(54) for angle in [0.2 + step * 0.23]]
     island.still(_snake(coil, 62, colours))
     neck = [(-70 * math.sin(step * 0.42) - step * 6, -step * 24) for step in range(12)]
     beads = "".join(ball(x, y, 62, colours[(step + 54) // 2 % 2]) for step, (x, y) in enumerate(neck))
-    island.add(beads, *coil[-1], sway=4, period=2.6, children=[island.prop(_snake_head(ORANGE, 1.2), neck[-1][0] - 10, neck[-1][1] - 40, sway=7, period=1.9)])
+    island.add(beads, *coil[-1], sway=4, period=2.6, children=[island.prop(_snake_head(colours[0], 1.2), neck[-1][0] - 10, neck[-1][1] - 40, sway=7, period=1.9)])
     for x, y, colour in ((-400, 96, PINK), (-470, 66, SKY), (300, 120, VIOLET), (430, 76, YELLOW)):
         island.add(ball(0, -22, 22, colour), x, y, bob=8, period=1.2)
     island.plant("red-apple", -280, 120, 100, pulse=0.05, period=1.4)
     ripples = ellipse(0, 0, 130, 28, WHITE, opacity=0.45) + ellipse(0, 0, 100, 18, "#2AA5E8")
     hump = [(50 - 36 * math.cos(step * math.pi / 6), -14 - 44 * math.sin(step * math.pi / 6)) for step in range(7)]
-    body = "".join(ball(x, y, 20, (VIOLET, PINK)[step // 2 % 2]) for step, (x, y) in enumerate(hump + [(-52, -16), (-56, -40), (-56, -64)]))
-    island.add(ripples + body + group(_snake_head(lighter(VIOLET, 0.2), 0.44), x=-56, y=-100), -640, 290, dives=[(-640, 290), (640, 300), (-740, 130), (750, 140)], sway=3, period=1.2)
+    body = "".join(ball(x, y, 20, (ORANGE, YELLOW)[step // 2 % 2]) for step, (x, y) in enumerate(hump + [(-52, -16), (-56, -40), (-56, -64)]))
+    island.add(ripples + body + group(_snake_head(ORANGE, 0.44), x=-56, y=-100), -640, 290, dives=[(-640, 290), (640, 300), (-740, 130), (750, 140)], sway=3, period=1.2)
 
 
 def volcano(island):

@@ -1,7 +1,7 @@
 """The sky and the sea around the islands, and what swims past in front of them."""
 
 from art import *
-from island_art.pieces import blob, clipped, lit, soft
+from island_art.pieces import blob, clipped, cloud, lit, soft
 from island_art.stage import Scenery
 from kelvaro import emit
 
@@ -13,9 +13,7 @@ emit("Backdrop/Gradient.svg", svg(32, SKY_HEIGHT + SEA_HEIGHT, sky, sea, pivot=(
 emit("Backdrop/Plain.svg", svg(32, 32, rect(0, 0, 32, 32, WHITE)))
 
 emit("Sun.svg", svg(400, 400, circle(200, 200, 200, radial((WHITE, 0.9), ("#FFF6B0", 0.6), ("#FFF6B0", 0))), emoji("sun-with-face", 200, 200, 220)))
-PUFFS = ((90, 140, 60), (180, 100, 86), (280, 120, 70), (350, 152, 48))
-cloud = "".join(f"M{x - r} {y}a{r} {r} 0 1 1 {2 * r} 0a{r} {r} 0 1 1 {-2 * r} 0Z" for x, y, r in PUFFS) + "M90 140H350V200H90Z"
-emit("Cloud.svg", svg(420, 210, path(cloud, gradient(WHITE, WHITE, "#DDE6FF"))))
+emit("Cloud.svg", svg(420, 210, group(cloud(), x=220, y=200)))
 emit("Coast.svg", svg(620, 90, path("M160 90Q260 -30 360 40Q440 10 620 90Z", "#A9DDF0"), path("M0 90Q120 0 210 56Q290 30 380 90Z", "#8FD6E2"), pivot=(0.5, 0)))
 emit("Wave.svg", svg(170, 44, line("M10 12q25 34 50 0q25 34 50 0q25 34 50 0", WHITE, 9, opacity=0.55)))
 emit("Glint.svg", svg(220, 44, line("M10 10h110m26 0h14M70 34h140", WHITE, 10, opacity=0.28)))
