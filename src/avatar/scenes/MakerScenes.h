@@ -8,4 +8,8 @@ namespace Vantor::Kelvaro::Avatar {
 
 void RegisterMaker();
 
+void BuildOnboardingGemSelection(Node scene);
+/// The modal screen.
+void BuildGemSelection(Node root);
+
 }  // namespace Vantor::Kelvaro::Avatar
