@@ -37,6 +37,7 @@ PowerUpItem AddShopButton(CanvasManager& screen, Node hud, const std::string& pi
                         .SetName(picture + "Button")
                         .At(anchor, {anchor.x == 0 ? 190 : -190, -20});
   auto& button = node.Add<PowerUpButton>();
+  Layout::Ignore(Ui::Picture(node, "Kit/Ring", Vec2(268)).At(Anchor::CENTER, {0, 4}));
   Layout::Ignore(Ui::Picture(node, "Slime/Run/" + picture, Vec2(170)).At(Anchor::CENTER, {0, 24}));
   button.CoolDownTime = coolDown;
   button.CoolDownIndicator = Ui::Picture(node, "Kit/Circle", Vec2(224)).At(Anchor::CENTER, {0, 10});
@@ -57,10 +58,10 @@ void AddHud(CanvasManager& screen, PowerUpShop& shop) {
   AddSteering(screen, hud, true, &CanvasManager::OnButtonLeftDown, &CanvasManager::OnButtonLeftUp);
   AddSteering(screen, hud, false, &CanvasManager::OnButtonRightDown, &CanvasManager::OnButtonRightUp);
   shop.InvencibilityPowerUp = AddShopButton(screen, hud, "Star", Kit::VIOLET, Anchor::LEFT, 30, 15);
-  shop.SlowdownPowerUp = AddShopButton(screen, hud, "Snail", Kit::TEAL, Anchor::RIGHT, 20, 25);
+  shop.SlowdownPowerUp = AddShopButton(screen, hud, "Snail", Kit::YELLOW, Anchor::RIGHT, 20, 25);
 
   const Kit::Labelled coins = Kit::CoinCounter(hud).At(Anchor::TOP_LEFT, {270, -115});
-  const Kit::Labelled score = Kit::CoinCounter(hud, "0", "Kit/Decor/Star").At(Anchor::TOP_LEFT, {270, -270});
+  const Kit::Labelled score = Kit::CoinCounter(hud, "0", "Slime/Run/Flag").At(Anchor::TOP_LEFT, {270, -270});
   screen.coinsText = coins;
   screen.scoreText = score;
   screen.tuboModeCoins =
@@ -119,7 +120,7 @@ Ref<Label> AddFigure(ShowSceneElements& group, Node panel, const char* caption, 
 
 void AddOffer(CanvasManager& screen, Node panel) {
   screen.messageAd.Add(
-      Kit::Text(panel, "Assista a um anúncio para continuar!", 72).Place(Anchor::CENTER, {0, -70}, {1340, 120}));
+      Kit::Text(panel, "Assista a um anúncio para continuar!", 72).Place(Anchor::CENTER, {0, -85}, {1340, 120}));
   const Widget<Button> watch =
       Kit::Button(panel, {.text = "Continuar", .icon = "advert", .color = Kit::GREEN, .size = {860, 230}})
           .SetName("WatchAdButton")
@@ -159,13 +160,13 @@ void AddGameOver(CanvasManager& screen) {
   const Node panel =
       Kit::DialogPanel(board, {.title = "A bolha estourou!", .size = {1520, 1100}, .color = Kit::VIOLET});
   screen.board.Add(board);
-  screen.finishScoreText = AddFigure(screen.scoreElements, panel, "Pontos", "Kit/Decor/Star", -340);
+  screen.finishScoreText = AddFigure(screen.scoreElements, panel, "Pontos", "Slime/Run/Flag", -340);
   screen.finishCoinsText = AddFigure(screen.scoreElements, panel, "Moedas", "Kit/Coin", 340);
   AddOffer(screen, panel);
   AddEnding(screen, panel);
 
   screen.newHighscoreText =
-      Kit::Tag(panel, {.text = "Novo recorde!", .icon = "star", .size = 104}).At(Anchor::TOP, {-400, -452}).SetAngle(4);
+      Kit::Tag(panel, {.text = "Novo recorde!", .icon = "star", .size = 104}).At(Anchor::TOP, {-340, -485}).SetAngle(2);
   Layout::Ignore(Kit::Confetti(screen.newHighscoreText));
   screen.newHighscoreText.SetScale(0).SetActive(false);
   for (const auto* group : {&screen.board, &screen.spaces3, &screen.recordElements, &screen.messageAd, &screen.watchAd,

@@ -97,7 +97,8 @@ bands = "".join(rect(x, 0, width, 2 * PERIOD, gradient((WHITE, 0), (WHITE, 0.24)
 emit("Streaks.svg", svg(1400, 2 * PERIOD, bands, repeated(streaks), scale=0.5, trim=False))
 
 foam = ""
-for row, (y, opacity) in enumerate([(105, 0.45), (150, 1)]):
-    puffs = "".join(circle(x + row * 45, y + random.uniform(-14, 14), random.uniform(56, 84), WHITE) for x in range(0, 1560, 95))
-    foam += tag("g", puffs, rect(0, y, 1560, 200, WHITE), opacity=opacity)
+for y, margin, opacity in [(105, 150, 0.45), (160, 100, 1)]:
+    places = range(margin, 1561 - margin, 90)
+    puffs = "".join(circle(x, y + random.uniform(-14, 14), random.uniform(60, 84), WHITE) for x in places)
+    foam += tag("g", puffs, rect(margin - 90, y, 1740 - 2 * margin, 300, WHITE, 90), opacity=opacity)
 emit("Foam.svg", svg(1560, 220, foam, scale=0.8))
