@@ -127,7 +127,8 @@ TEST_F(SlimeTest, AFestivalFillsEveryLaneUntilItsTimeIsUp) {
     Frames();
     std::multiset<long> heights;
     for (const Node child : row.Children()) {
-      if (child.Name() == name) heights.insert(std::lround(child.WorldPosition().y - provider.middle.WorldPosition().y));
+      if (child.Name() == name)
+        heights.insert(std::lround(child.WorldPosition().y - provider.middle.WorldPosition().y));
     }
     return heights;
   };
