@@ -1,0 +1,39 @@
+#include "games/runner/jump/flow/IntroSceneManager.h"
+
+#include "app/tables/Scenes.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/dialogs/AlertDialog.h"
+
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+
+namespace Navigator = Marrek::Navigation::Navigator;
+using namespace Marrek::BaseUI;
+using Marrek::Sound::SoundManager;
+
+void IntroSceneManager::EnterScene() {
+  BaseSceneManager::EnterScene();
+  SoundManager::Instance().StopSound("HomeBackgrooud");
+  SwitchMusic(BACKGROUND_SOUND_KEY, backgroundMusic);
+}
+
+void IntroSceneManager::NavigateToMap() { NavigateTo(Scenes::JA_MAP); }
+
+void IntroSceneManager::BackCallback() {
+  if (question_) return;
+  PlayEffect("backAudio", backAudio);
+  question_ = AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair",
+                                   {this, &IntroSceneManager::LeaveGame}, DialogType::ConfirmCancel)
+                  ->Object();
+}
+
+void IntroSceneManager::LeaveGame() {
+  SoundManager::Instance().KillAllSounds();
+  if (Navigator::ShouldReturnToMetaverse) {
+    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_GAMEROOM, true, false);
+  } else {
+    Navigator::NavigateBackWithTransition();
+  }
+}
+
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts

@@ -1,0 +1,121 @@
+#include "games/runner/jump/level/LevelSceneManager.h"
+
+#include "app/bridges/AdmobController.h"
+#include "app/economy/MoneySystem.h"
+#include "app/tables/Constants.h"
+#include "engine/core/Time.h"
+#include "engine/text/Label.h"
+#include "framework/ui/dialogs/AlertDialog.h"
+#include "games/runner/jump/flow/GameManager.h"
+#include "games/runner/jump/level/WinDialog.h"
+#include "games/runner/jump/player/PlayerController.h"
+
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace {
+
+constexpr int MOST_EXTRA_JUMPS_FOR_A_STAR = 5;
+constexpr float COUNT_UP_TIME = 0.5f;
+constexpr float STAR_SHAKE = 5, STAR_SHAKE_TIME = 0.2f;
+constexpr float STAR_FALL = 1000, STAR_FALL_TIME = 0.66f;
+
+}  // namespace
+
+int StarsFor(int jumps, int jumpsGoal) {
+  const int extra = jumps - jumpsGoal;
+  if (extra <= 0) return 3;
+  if (extra == 1) return 2;
+  return extra <= MOST_EXTRA_JUMPS_FOR_A_STAR ? 1 : 0;
+}
+
+void Level::OnStart() {
+  PlayerController::Instance->SetStartPosition(playerStartPositionTransform.WorldPosition());
+  PlayerController::Instance->InitMapCamera(mapCameraStartPositionTransform.WorldPosition());
+  Destroy(playerStartPositionTransform);
+  Destroy(mapCameraStartPositionTransform);
+}
+
+void LevelSceneManager::PrepareRewardedAd() {
+  AdmobController::Instance().LoadRewardedAdUnit(Constants::Admob::JUMP_ADVENTURE_REWARDED(), REWARDED_REQUEST_KEY);
+}
+
+void LevelSceneManager::EnterScene() {
+  BaseSceneManager::EnterScene();
+  coinCountTM->text = MoneySystem::Instance().GetPlayerCoinsString();
+  if (GameManager::Instance().currentLevelInfo) {
+    SetupLevel();
+  } else {
+    GameManager::Instance().LoadLevel(testLevelIndex, {this, &LevelSceneManager::SetupLevel});
+  }
+  SwitchMusic(BACKGROUND_SOUND_KEY, backgroundMusic);
+  AdmobController::Instance().LoadInterstitialAdUnit(Constants::Admob::JUMP_ADVENTURE_INTERSTITIAL());
+  PrepareRewardedAd();
+}
+
+void LevelSceneManager::SetupLevel() {
+  levelInfo = GameManager::Instance().currentLevelInfo.value();
+  levelNameTM->text = fmt::format("Fase {}", levelInfo.levelIndex + 1);
+  jumpsGoalTM->text = fmt::format("/ {}", levelInfo.levelTemplate.jumpsGoal);
+  if (levelContainer.ChildCount() > 0) Destroy(levelContainer.Child(0));
+  Build(levelContainer, "Level", [this](Node root) { buildLevel(root, levelInfo.levelTemplate); });
+}
+
+void LevelSceneManager::NextLevel() { GameManager::Instance().LoadNextLevel(); }
+
+void LevelSceneManager::BackCallback() {
+  using namespace Marrek::BaseUI;
+  if (question_) return;
+  question_ = AlertDialog::ShowRed("Sair", "Você quer mesmo sair do jogo?\nSeu progresso será perdido.", "Ficar", {},
+                                   "Sair", {this, [this] { NavigateTo(backScene); }}, DialogType::ConfirmCancel)
+                  ->Object();
+}
+
+void LevelSceneManager::Jump() {
+  const int before = Stars();
+  jumpsTM->text = std::to_string(++jumps);
+  if (Stars() < before) StartRoutine(ShootingStar());
+}
+
+Routine LevelSceneManager::ShootingStar() {
+  const Node star = stars.at(0);
+  stars.erase(stars.begin());
+  PlayEffect("JAStarLost", starLostSound);
+  co_await Tween::MoveX(star, star.Position().x + STAR_SHAKE, STAR_SHAKE_TIME).Ease(Ease::Shake).PingPong(2);
+  co_await Tween::MoveY(star, star.Position().y - STAR_FALL, STAR_FALL_TIME);
+  Destroy(star);
+}
+
+void LevelSceneManager::UpdateCoins(int amount) {
+  if (amount > 0) {
+    countUp_.Stop();
+    countUp_ = StartRoutine(UpdateCoinsOnUI(amount, MoneySystem::Instance().GetPlayerCoinsInt()));
+  }
+  MoneySystem::Instance().AddCoins(amount);
+  ++collectedChests;
+  collectedCoins += amount;
+}
+
+Routine LevelSceneManager::UpdateCoinsOnUI(int amount, int current) {
+  const double start = Time::Now();
+  for (int i = 0; i < amount; ++i) {
+    // By the clock, since a rich chest has more coins than the count-up has frames.
+    while (Time::Now() < start + COUNT_UP_TIME * i / amount) co_await NextFrame();
+    coinCountTM->text = std::to_string(++current);
+    PlayCoinClick(i, coinPickSound);
+  }
+}
+
+void LevelSceneManager::Win() {
+  WinDialog::Show(levelInfo.levelIndex, Stars(), collectedCoins, jumps, levelInfo.levelTemplate.jumpsGoal);
+  SaveLevelData(Stars());
+}
+
+int LevelSceneManager::StarsToSave(int earned) const {
+  return std::max(earned, Progress().GetLevelData(levelInfo.levelIndex).value_or(LevelData()).stars);
+}
+
+void LevelSceneManager::SaveLevelData(int earned) {
+  const LevelData result{collectedChests, collectedCoins, levelInfo.levelIndex, StarsToSave(earned)};
+  Progress().SaveLevelData(result);
+}
+
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
