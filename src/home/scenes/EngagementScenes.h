@@ -1,0 +1,18 @@
+// The builders of what greets and rewards a child around the home screen, and of the testers' screens.
+#pragma once
+
+#include "engine/core/Node.h"
+#include "framework/Vantor.h"
+
+namespace Vantor::Kelvaro::Home {
+
+void RegisterOnboarding();
+void RegisterNewsCards();
+void RegisterGiftKitDialog();
+
+/// The feed's dialog, inactive, at the top of the scene.
+void BuildNewsFeed(Node root);
+/// Makes a button open the feed, and gives it its red dot.
+void WireNewsButton(Node button);
+
+}  // namespace Vantor::Kelvaro::Home
