@@ -30,7 +30,11 @@ void BaseDialog::EnterDialog() {
 
 void BaseDialog::ReleaseDialog() {
   // One that never started must not give back another dialog's count.
-  if (counted_) --ClickableGameElement::dialogsInFront;
+  if (std::exchange(counted_, false)) --ClickableGameElement::dialogsInFront;
+  // One that stays in its scene can now enter again.
+  closing_ = false;
+  dialogIsOpening = true;
+  if (const auto group = Object().Get<CanvasGroup>()) group->interactable = true;
 }
 
 void BaseDialog::EnterPanel() {
