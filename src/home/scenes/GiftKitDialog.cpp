@@ -76,7 +76,7 @@ void BuildDialog(Node root) {
   kit.Content = list->content;
   kit.footer = Kit::Text(panel, "Roupas e acessórios para o seu avatar!", 58, Kit::SOFT_INK)
                    .Place(Anchor::BOTTOM, {0, 110}, {1400, 90});
-  for (const Vec2 corner : {Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT}) {
+  for (const Vec2& corner : {Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT}) {
     const float inward = corner.x == 0 ? 1 : -1;
     const Node present = Ui::Picture(panel, "Gifts/Present", {230, 230}).At(corner, {inward * 70, 60});
     Idle::Add(present.SetAngle(inward * 10), {.bob = 6, .sway = 5});
