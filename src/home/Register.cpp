@@ -2,6 +2,7 @@
 
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
+#include "home/scenes/EngagementScenes.h"
 #include "home/scenes/HomeScenes.h"
 
 namespace Vantor::Kelvaro::Home {
@@ -9,6 +10,9 @@ namespace Vantor::Kelvaro::Home {
 void Register() {
   Stage::Register(Scenes::HOME, BuildHomeScene);
   Stage::Register(Scenes::ISLANDS, BuildIslandsScene);
+  RegisterOnboarding();
+  RegisterNewsCards();
+  RegisterGiftKitDialog();
 }
 
 }  // namespace Vantor::Kelvaro::Home

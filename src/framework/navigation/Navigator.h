@@ -64,8 +64,6 @@ void UnloadTransitionScene(Action onComplete = {});
 
 /// Whether a request for a transition would be dropped now.
 bool IsBusy();
-/// False while a request for a transition would be dropped.
-bool CanBeginTransition();
 bool IsSceneLoaded(const std::string& sceneName);
 bool CallerSceneEquals(const std::string& sceneName);
 /// Whether the scene comes with the app, and so needs no download.

@@ -41,7 +41,8 @@ void GiftItemObject::Init(GiftItem item) {
 }
 
 void GiftItemObject::UpdateButtonState(ButtonsEnum state) {
-  const std::array buttons{buyWithAdButton, buyWithCoinsButton, redeemFreeButton, redeemedButton, soonButton, loadingButton};
+  const std::array buttons{buyWithAdButton, buyWithCoinsButton, redeemFreeButton,
+                           redeemedButton,  soonButton,         loadingButton};
   const auto shown = static_cast<size_t>(state > None ? LoadingButton : state);
   for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->Object().SetActive(i == shown);
 }

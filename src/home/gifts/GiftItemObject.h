@@ -19,7 +19,15 @@ struct GiftItem {
 };
 
 /// A cell's state is the one button that it shows.
-enum class ButtonsEnum { BuyWithAdButton, BuyWithCoinsButton, RedeemFreeButton, RedeemedButton, SoonButton, LoadingButton, None };
+enum class ButtonsEnum {
+  BuyWithAdButton,
+  BuyWithCoinsButton,
+  RedeemFreeButton,
+  RedeemedButton,
+  SoonButton,
+  LoadingButton,
+  None
+};
 
 /// The pedestal under a gift; it goes on the object of its picture.
 class GiftItemBase : public Component {

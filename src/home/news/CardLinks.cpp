@@ -118,9 +118,7 @@ AfterLink Redeem(std::string_view name) {
   return CloseFeed;
 }
 
-AfterLink Buy() {
-  return CloseFeed;
-}
+AfterLink Buy() { return CloseFeed; }
 
 AfterLink GiveCoins(int amount) {
   if (amount <= 0) return KeepFeed;
@@ -135,14 +133,22 @@ AfterLink FollowLink(const Notification& card) {
   const std::optional<int> number = ParseInteger(card.extra);
   switch (card.actionType) {
     using enum Notification::ActionType;
-    case ONBOARDING_CALL: return ReplayCall();
-    case WATCH_PLAYLIST: return number ? WatchPlaylist(*number) : KeepFeed;
-    case WATCH_MOVIE: return WatchMovie();
-    case PLAY_GAME: return PlayGame(card.extra);
-    case REDEEM: return Redeem(card.extra);
-    case BUY: return Buy();
-    case OPEN_SECTION: return number ? OpenSection(*number) : KeepFeed;
-    case COINS: return number ? GiveCoins(*number) : KeepFeed;
+    case ONBOARDING_CALL:
+      return ReplayCall();
+    case WATCH_PLAYLIST:
+      return number ? WatchPlaylist(*number) : KeepFeed;
+    case WATCH_MOVIE:
+      return WatchMovie();
+    case PLAY_GAME:
+      return PlayGame(card.extra);
+    case REDEEM:
+      return Redeem(card.extra);
+    case BUY:
+      return Buy();
+    case OPEN_SECTION:
+      return number ? OpenSection(*number) : KeepFeed;
+    case COINS:
+      return number ? GiveCoins(*number) : KeepFeed;
   }
   return KeepFeed;  // An action of a newer server.
 }

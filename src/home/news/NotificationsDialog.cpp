@@ -35,13 +35,14 @@ void NotificationsDialog::Open() {
   ClearList();
   loading.SetActive(true);
   const Action fallback{this, &NotificationsDialog::LoadFallback};
-  Marrek::Downloaders::MarrekFileDownloader::Instance().StartDownload({.url = Constants::NOTIFICATIONS_JSON_LINK(),
-                                                                       .fileName = Constants::NOTIFICATIONS_FILE,
-                                                                       .key = Constants::NOTIFICATIONS_FILE,
-                                                                       .onFinish = {this, &NotificationsDialog::LoadFile},
-                                                                       .onError = fallback,
-                                                                       .onCancel = fallback,
-                                                                       .onServerError = fallback});
+  Marrek::Downloaders::MarrekFileDownloader::Instance().StartDownload(
+      {.url = Constants::NOTIFICATIONS_JSON_LINK(),
+       .fileName = Constants::NOTIFICATIONS_FILE,
+       .key = Constants::NOTIFICATIONS_FILE,
+       .onFinish = {this, &NotificationsDialog::LoadFile},
+       .onError = fallback,
+       .onCancel = fallback,
+       .onServerError = fallback});
   if (!Marrek::Devices::DeviceInfo::isTablet()) notificationsParent.SetScale(Vec3(PHONE_SCALE));
   notificationsScrollRect->ScrollToStart();
   semiTransparentBackground->color = BLACK.WithAlpha(DARKNESS);
@@ -94,7 +95,9 @@ void NotificationsDialog::Close() {
 }
 
 void NotificationsDialog::AnimateBackgroundExitV2() {
-  Tween::Alpha(semiTransparentBackground, 0, animTime / 2).Unscaled().OnComplete({this, &NotificationsDialog::OnClosed});
+  Tween::Alpha(semiTransparentBackground, 0, animTime / 2)
+      .Unscaled()
+      .OnComplete({this, &NotificationsDialog::OnClosed});
 }
 
 void NotificationsDialog::Release() {

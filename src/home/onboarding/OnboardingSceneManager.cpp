@@ -53,7 +53,7 @@ void OnboardingSceneManager::StartCall() {
 }
 
 void OnboardingSceneManager::DismissCall() {
-  if (callOver_ || !Navigator::CanBeginTransition()) return;
+  if (callOver_ || Navigator::IsBusy()) return;
   callOver_ = true;
   SoundManager::Instance().StopSound(RING_KEY);
   Leave();

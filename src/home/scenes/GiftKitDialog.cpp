@@ -17,7 +17,8 @@ const Vec2 CELL_SIZE{530, 850};
 
 void BuildStateButtons(Node root, GiftItemObject& cell) {
   const auto button = [&](const char* name, const char* text, const char* icon, ButtonType type) {
-    return Kit::StyledButton(root, {.text = text, .icon = icon, .type = type, .size = SlimeUI::VNButtonSize::SM, .width = 460})
+    return Kit::StyledButton(
+               root, {.text = text, .icon = icon, .type = type, .size = SlimeUI::VNButtonSize::SM, .width = 460})
         .SetName(name)
         .At(Anchor::BOTTOM, {0, 125})
         .SetActive(false);
@@ -70,9 +71,11 @@ void BuildDialog(Node root) {
   kit.giftItemObjectTemplate = CELL_TEMPLATE;
 
   // The placeholder gives the plate room for any kit's title.
-  const Node panel = Kit::DialogPanel(root, {.title = "Presentes do Acampamento", .size = {1820, 1200}, .color = Kit::PINK});
+  const Node panel =
+      Kit::DialogPanel(root, {.title = "Presentes do Acampamento", .size = {1820, 1200}, .color = Kit::PINK});
   kit.title = panel.Find("Title/Text").Get<Label>();
-  const Widget<ScrollView> list = Ui::ScrollList(panel, HORIZONTAL, {.spacing = 36, .padding = {30, 0, 30, 0}}).Stretch({40, 140, 40, 160});
+  const Widget<ScrollView> list =
+      Ui::ScrollList(panel, HORIZONTAL, {.spacing = 36, .padding = {30, 0, 30, 0}}).Stretch({40, 140, 40, 160});
   kit.Content = list->content;
   kit.footer = Kit::Text(panel, "Roupas e acessórios para o seu avatar!", 58, Kit::SOFT_INK)
                    .Place(Anchor::BOTTOM, {0, 110}, {1400, 90});

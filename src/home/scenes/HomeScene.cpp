@@ -6,6 +6,8 @@
 #include "engine/animation/Idle.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/layout/SafeArea.h"
+#include "home/dev/DevelopmentPanelLauncher.h"
+#include "home/scenes/EngagementScenes.h"
 #include "home/scenes/HomeScenes.h"
 #include "home/screen/CoinDisplay.h"
 #include "home/screen/HomeSceneManager.h"
@@ -61,8 +63,9 @@ void BuildTestersButtons(Node bar) {
   const auto hidden = [&](const char* name, float x) -> Button& {
     return bar.AddChild(name).Place(Anchor::LEFT, {x, 0}, {120, 120}).Add<Button>();
   };
-  hidden("LockButton1", 146);
-  hidden("LockButton2", 330);
+  auto& launcher = bar.Add<DevelopmentPanelLauncher>();
+  hidden("LockButton1", 146).onClick.Connect(launcher, &DevelopmentPanelLauncher::LockButton1Click);
+  hidden("LockButton2", 330).onClick.Connect(launcher, &DevelopmentPanelLauncher::LockButton2Click);
 }
 
 void BuildTopBar(Node hud, CallButtonController& calls) {
@@ -79,7 +82,7 @@ void BuildTopBar(Node hud, CallButtonController& calls) {
   const Widget<Button> gift = RoundButton(right, "Gift", Kit::RED);
   gift->onClick.Connect(calls, &CallButtonController::OnGiftClick);
   Idle::Add(gift.Find("Icon"), {.sway = 7, .period = 1.8f});
-  RoundButton(right, "News", Kit::SKY);
+  WireNewsButton(RoundButton(right, "News", Kit::SKY));
 }
 
 void BuildSections(Node root, QuickMenuController& menu) {
@@ -99,6 +102,8 @@ void BuildSections(Node root, QuickMenuController& menu) {
 void BuildHomeScene(Node root) {
   root.AddChild("HomeSceneManager").Add<HomeSceneManager>();
   root.AddChild("IOSWatcher").Add<IOSWatcher>().backgroundMusic = AudioClip(HOME_THEME);
+
+  BuildNewsFeed(root);
 
   auto& menu = root.AddChild("QuickMenu").Add<QuickMenuController>();
   menu.backgroundMusic = AudioClip(HOME_THEME);

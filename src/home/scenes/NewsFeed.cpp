@@ -28,7 +28,13 @@ Card BuildCard(Node root, Color color, const Notification& texts = {}) {
   root.SetSize(CARD_SIZE);
   const auto text = [&](const std::string& words, float size, Color ink, bool bold, float y, float height) {
     return Ui::Text(root, words,
-                    {.size = size, .color = ink, .align = Align::Left, .bold = bold, .minSize = 32, .ellipsis = true, .plain = true})
+                    {.size = size,
+                     .color = ink,
+                     .align = Align::Left,
+                     .bold = bold,
+                     .minSize = 32,
+                     .ellipsis = true,
+                     .plain = true})
         .Place(Anchor::LEFT, {TEXT_LEFT + TEXT_WIDTH / 2, y}, {TEXT_WIDTH, height});
   };
   Card card{.background = Kit::Card(root, CARD_SIZE, color)};
@@ -36,9 +42,10 @@ Card BuildCard(Node root, Color color, const Notification& texts = {}) {
   card.window.Add<Mask>().showImage = true;
   card.title = text(texts.title, 62, Kit::INK, true, 72, 84).SetName("Title");
   card.description = text(texts.description, 46, Kit::SOFT_INK, false, -40, 136).SetName("Description");
-  card.button = Kit::StyledButton(root, {.text = texts.buttonText, .size = SlimeUI::VNButtonSize::XS, .width = BUTTON_WIDTH})
-                    .SetName("ActionButton")
-                    .At(Anchor::RIGHT, {-BUTTON_WIDTH / 2 - 40, 4});
+  card.button =
+      Kit::StyledButton(root, {.text = texts.buttonText, .size = SlimeUI::VNButtonSize::XS, .width = BUTTON_WIDTH})
+          .SetName("ActionButton")
+          .At(Anchor::RIGHT, {-BUTTON_WIDTH / 2 - 40, 4});
   return card;
 }
 
@@ -67,7 +74,8 @@ void BuildHeading(Node list) {
   const Node heading = list.AddChild(NotificationsDialog::HEADING).SetSize({CARD_SIZE.x, 170});
   Kit::Plate(heading, {.text = "Novidades", .color = Kit::ORANGE, .size = {640, 140}});
   Idle::Add(Ui::Picture(heading, "News/Bell", {150, 150}).At(Anchor::CENTER, {-400, 0}), {.sway = 12, .period = 1.4f});
-  Idle::Add(Ui::Picture(heading, "News/Popper", {150, 150}).At(Anchor::CENTER, {410, 0}), {.pulse = 0.07f, .period = 1.4f});
+  Idle::Add(Ui::Picture(heading, "News/Popper", {150, 150}).At(Anchor::CENTER, {410, 0}),
+            {.pulse = 0.07f, .period = 1.4f});
 }
 
 }  // namespace
@@ -82,9 +90,10 @@ void BuildNewsFeed(Node root) {
 
   const Ref<Image> backdrop = Kit::Backdrop(object);
   const Node panel = object.AddChild("Panel").Stretch();
-  const Widget<ScrollView> list = Ui::ScrollList(panel, VERTICAL, {.spacing = 22, .padding = {0, 36, 0, 60}, .align = Anchor::TOP});
+  const Widget<ScrollView> list =
+      Ui::ScrollList(panel, VERTICAL, {.spacing = 22, .padding = {0, 36, 0, 60}, .align = Anchor::TOP});
   feed.notificationsScrollRect = list;
-  feed.notificationsParent = list->content.SetPivot(Anchor::TOP);
+  feed.notificationsParent = list->content;
   BuildHeading(list->content);
   feed.loading = Kit::Spinner(panel, 220);
   Kit::CloseButton(panel)->onClick.Connect(feed, &NotificationsDialog::Close);
@@ -94,7 +103,8 @@ void BuildNewsFeed(Node root) {
 void WireNewsButton(Node button) {
   auto& news = button.Add<NotificationButtonController>();
   button.Get<Button>()->onClick.Connect(news, &NotificationButtonController::InstantiateNotifications);
-  const Node dot = Layout::Ignore(Kit::Pill(button, {68, 68}, WHITE).SetName("RedDot").At(Anchor::TOP_RIGHT, {-18, -18}));
+  const Node dot =
+      Layout::Ignore(Kit::Pill(button, {68, 68}, WHITE).SetName("RedDot").At(Anchor::TOP_RIGHT, {-18, -18}));
   Kit::Pill(dot, {50, 50}, Kit::RED);
   Idle::Add(dot, {.pulse = 0.1f, .period = 1.2f});
   news.notificationIndicator = dot.SetActive(false);

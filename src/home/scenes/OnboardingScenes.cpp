@@ -25,7 +25,8 @@ void BuildCaller(Node ringing) {
   constexpr float RIPPLE_TIME = 2.1f;
   for (int i = 0; i < RIPPLES; ++i) {
     const Widget<Image> ripple = Ui::Picture(caller, "Call/Ripple", {600, 600});
-    Tween::Together(Tween::Scale(ripple, 1.55f, RIPPLE_TIME).From(1), Tween::Alpha(Node(ripple), 0, RIPPLE_TIME).From(0.8f))
+    Tween::Together(Tween::Scale(ripple, 1.55f, RIPPLE_TIME).From(1),
+                    Tween::Alpha(Node(ripple), 0, RIPPLE_TIME).From(0.8f))
         .Loop()
         .Delay(RIPPLE_TIME * i / RIPPLES);
   }
@@ -46,15 +47,22 @@ void BuildSlider(Node ringing) {
   auto& slider = knob.Add<WatchSlideButton>();
   slider.slideGoal = goal;
   slider.onPressedChanged.Connect([](bool pressed) { Kit::Play(pressed ? Kit::Sounds::TAP : Kit::Sounds::WHOOSH); });
-  Idle::Add(Kit::Plate(knob, {.icon = "Call/Answer", .color = Kit::GREEN, .size = 220}).Find("Icon"), {.sway = 14, .period = 0.35f});
+  Idle::Add(Kit::Plate(knob, {.icon = "Call/Answer", .color = Kit::GREEN, .size = 220}).Find("Icon"),
+            {.sway = 14, .period = 0.35f});
 
   // For children who cannot read yet, a hand shows the gesture.
   const Node hand = Ui::Picture(track, "Call/Hand", {200, 200}).At(Anchor::CENTER, {-KNOB_REACH, -135});
   Tween::Sequence(Tween::Alpha(hand, 1, 0.3f).From(0),
-                  Tween::Value(hand, -KNOB_REACH, KNOB_REACH, 1.3f, [hand](float x) { hand.SetAnchoredPosition({x, -135}); })
+                  Tween::Value(hand, -KNOB_REACH, KNOB_REACH, 1.3f,
+                               [hand](float x) {
+                                 hand.SetAnchoredPosition({x, -135});
+                               })
                       .Ease(Ease::InOutSine),
                   Tween::Alpha(hand, 0, 0.3f).From(1),
-                  Tween::Delay(hand, 0.6f, [hand] { hand.SetAnchoredPosition({-KNOB_REACH, -135}); }))
+                  Tween::Delay(hand, 0.6f,
+                               [hand] {
+                                 hand.SetAnchoredPosition({-KNOB_REACH, -135});
+                               }))
       .Loop();
 }
 
@@ -64,10 +72,15 @@ void BuildRinging(Node canvas, OnboardingSceneManager& call) {
   BuildCaller(ringing);
   BuildSlider(ringing);
 
-  const Node volume = Kit::Pill(ringing, {200, 520}, Kit::INK.WithAlpha(0.45f)).SetName("Volume").At(Anchor::TOP_LEFT, {160, -320});
+  const Node volume =
+      Kit::Pill(ringing, {200, 520}, Kit::INK.WithAlpha(0.45f)).SetName("Volume").At(Anchor::TOP_LEFT, {160, -320});
   Kit::Icon(volume, "sound", 100);
-  Kit::Button(volume, {.icon = "plus", .size = 150}).At(Anchor::TOP, {0, -96})->onClick.Connect(call, &OnboardingSceneManager::RiseVolume);
-  Kit::Button(volume, {.icon = "minus", .size = 150}).At(Anchor::BOTTOM, {0, 104})->onClick.Connect(call, &OnboardingSceneManager::DecreaseVolume);
+  Kit::Button(volume, {.icon = "plus", .size = 150})
+      .At(Anchor::TOP, {0, -96})
+      ->onClick.Connect(call, &OnboardingSceneManager::RiseVolume);
+  Kit::Button(volume, {.icon = "minus", .size = 150})
+      .At(Anchor::BOTTOM, {0, 104})
+      ->onClick.Connect(call, &OnboardingSceneManager::DecreaseVolume);
   Kit::Button(ringing, {.icon = "Call/HangUp", .color = Kit::RED, .size = 180})
       .SetName("DismissButton")
       .At(Anchor::TOP_RIGHT, {-150, -150})

@@ -11,6 +11,7 @@
 #include "framework/platform/DeviceInfo.h"
 #include "framework/platform/Extensions.h"
 #include "framework/storage/BuildSettings.h"
+#include "home/news/NotificationButtonController.h"
 
 namespace Vantor::Kelvaro::Home {
 namespace {
@@ -36,6 +37,7 @@ void AskOnIOS() {
 void HomeSceneManager::OnStart() {
   if (!CloudMessaging::HasRequestedPermission()) Marrek::Extensions::RunAndroid(AskOnAndroid, AskOnIOS);
   Stage::Load(Scenes::ISLANDS, {.mode = LoadMode::Additive});
+  Notifications::NotificationButtonController::Instance->CheckHasNewNotifications(false);
   if (OfferMonthlyGift()) return;
 
   if (std::exchange(shouldDisplayAd, false)) {

@@ -8,6 +8,7 @@
 #include "framework/platform/Extensions.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/storage/FileHelper.h"
+#include "home/gifts/GiftDistributor.h"
 #include "home/screen/HomeSounds.h"
 #include "videos/favorites/FavoritesGrid.h"
 #include "videos/grid/VideoGridController.h"
@@ -35,7 +36,7 @@ void CallButtonController::OnCallClick() {
   Marrek::Navigation::Navigator::NavigateWithTransition(Scenes::ONBOARDING_CALL);
 }
 
-void CallButtonController::OnGiftClick() {}
+void CallButtonController::OnGiftClick() { GiftDistribution::GiftDistributor::ShowCamp(); }
 
 void IOSWatcher::OnVideoPlayerClosed(const std::string&) {
   SoundManager::Instance().ResumeAllBackgroundMusic();
