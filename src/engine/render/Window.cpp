@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -18,6 +17,7 @@ std::string title;
 glm::ivec2 size;
 bool fullscreen = false;
 bool offscreen = false;
+bool closed = false;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 /// SDL's ids of the fingers that are down; a finger's number is its place here.
@@ -125,13 +125,15 @@ void Window::NeedContext() {
   SDL_EnableScreenSaver();
 }
 
-bool Window::HasContext() { return context != nullptr; }
+bool Window::HasContext() { return context && !closed; }
 
 void Window::Close() {
   if (!context) return;
-  SDL_GL_DeleteContext(std::exchange(context, nullptr));
-  SDL_DestroyWindow(std::exchange(window, nullptr));
-  SDL_Quit();
+  // The process is about to end. Unloading the graphics driver first would only orphan the memory that it keeps, which
+  // the leak checker then blames on us.
+  glFinish();
+  SDL_HideWindow(window);
+  closed = true;
 }
 
 bool Window::PollEvents() {
