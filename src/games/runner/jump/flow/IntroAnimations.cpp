@@ -2,7 +2,8 @@
 
 #include "engine/tween/Tween.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Animations {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Animations {
 
 void GlowAnimation::Glow(float from, float to, void (GlowAnimation::*then)()) {
   const auto write = [this](float intensity) { glowMaterial->material.values[IntensityKey] = Vec4(intensity); };
@@ -19,4 +20,5 @@ void StartButtonAnimation::Resize(float factor, void (StartButtonAnimation::*the
   Tween::Scale(Object(), initialScale_ * factor, animTime).Ease(Ease::InOutCubic).OnComplete({this, then});
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Animations
+}  // namespace Animations
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

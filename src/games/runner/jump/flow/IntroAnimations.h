@@ -4,7 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Animations {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Animations {
 
 /// Lets a graphic's glow swell and fade.
 class GlowAnimation : public Component {
@@ -41,4 +42,5 @@ class StartButtonAnimation : public Component {
   Vec3 initialScale_{1};
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Animations
+}  // namespace Animations
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -5,7 +5,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 namespace Navigator = Marrek::Navigation::Navigator;
 using namespace Marrek::BaseUI;
@@ -36,4 +37,5 @@ void IntroSceneManager::LeaveGame() {
   }
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -3,7 +3,8 @@
 #include "app/tables/BaseSceneManager.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 /// The game's title screen: on to the map, or out of the game.
 class IntroSceneManager : public BaseSceneManager {
@@ -24,4 +25,5 @@ class IntroSceneManager : public BaseSceneManager {
   Node question_;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

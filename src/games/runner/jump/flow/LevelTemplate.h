@@ -3,7 +3,8 @@
 #include "engine/core/Json.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 /// A level as its file has it; see docs/levels.md.
 struct LevelTemplate {
@@ -32,4 +33,5 @@ struct LevelInfo {
   int levelIndex = 0;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -5,7 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 /// Takes the same steps as the general transition's controller, and has no gem to show.
 class LoadingSceneController : public Loadings::LoadingSceneController {
@@ -35,4 +36,5 @@ class JATransitionAnimation : public TransitionAnimation {
   }
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

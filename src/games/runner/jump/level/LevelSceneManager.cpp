@@ -10,7 +10,8 @@
 #include "games/runner/jump/level/WinDialog.h"
 #include "games/runner/jump/player/PlayerController.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 namespace {
 
 constexpr int MOST_EXTRA_JUMPS_FOR_A_STAR = 5;
@@ -118,4 +119,5 @@ void LevelSceneManager::SaveLevelData(int earned) {
   Progress().SaveLevelData(result);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

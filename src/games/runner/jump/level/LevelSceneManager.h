@@ -3,7 +3,8 @@
 #include "app/tables/BaseSceneManager.h"
 #include "games/runner/jump/flow/LevelTemplate.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 /// From 3, for no more jumps than the goal, down to 0.
 int StarsFor(int jumps, int jumpsGoal);
@@ -71,4 +72,5 @@ class LevelSceneManager : public BaseSceneManager {
   RoutineHandle countUp_;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -12,7 +12,8 @@
 #include "games/runner/jump/flow/GameManager.h"
 #include "games/runner/jump/level/LevelSceneManager.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 void WinDialog::Show(int levelIndex, int stars, int collectedCoins, int jumps, int jumpsGoal) {
   Instantiate(TEMPLATE).Get<WinDialog>()->Constructor(levelIndex, stars, collectedCoins, jumps, jumpsGoal);
@@ -78,4 +79,5 @@ void WinDialog::OfferAd(bool offered) {
   messageStars.SetActive(!offered);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -4,7 +4,8 @@
 #include "framework/ui/kit/VNButton.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 /// Shows how a level went, opens the next one up, and offers an advert that doubles the level's coins.
 class WinDialog : public Marrek::BaseUI::BaseDialog {
@@ -40,4 +41,5 @@ class WinDialog : public Marrek::BaseUI::BaseDialog {
   bool isRewarded_ = false, isClicked_ = false;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

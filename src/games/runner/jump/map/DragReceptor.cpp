@@ -2,7 +2,9 @@
 
 #include "framework/ui/input/ClickableGameElement.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Map {
 
 using Marrek::Interactions::ClickableGameElement;
 
@@ -48,4 +50,6 @@ void DragReceptor::InterpolateStop() {
   });
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map
+}  // namespace Map
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

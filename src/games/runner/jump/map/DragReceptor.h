@@ -4,7 +4,9 @@
 #include "engine/tween/Tween.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Map {
 
 /// A surface over the whole map that scrolls the camera up and down, and lets it glide to a stop.
 class DragReceptor : public Component, public DragHandler {
@@ -37,4 +39,6 @@ class DragReceptor : public Component, public DragHandler {
   TweenHandle glide_;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map
+}  // namespace Map
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -7,7 +7,9 @@
 #include "framework/ui/dialogs/Toast.h"
 #include "games/runner/jump/flow/GameManager.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Map {
 namespace {
 
 using Marrek::BaseUI::Toast;
@@ -94,4 +96,6 @@ Routine MapSceneManager::CountUp(int shown) {
   }
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map
+}  // namespace Map
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

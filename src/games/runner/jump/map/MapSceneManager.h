@@ -5,7 +5,9 @@
 #include "engine/render/Renderer.h"
 #include "games/runner/jump/map/DragReceptor.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Map {
 
 /// A level's node. It is won, current or still ahead; apart from that it may be locked.
 class LevelOnMap : public Component {
@@ -77,4 +79,6 @@ class MapSceneManager : public BaseSceneManager {
   RoutineHandle countUp_;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map
+}  // namespace Map
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

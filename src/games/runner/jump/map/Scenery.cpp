@@ -5,7 +5,9 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tween/Tween.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Map {
 
 void LightBlink::OnStart() {
   startIntensity_ = Object().Get<Light2D>()->intensity;
@@ -26,4 +28,6 @@ void LightBlink::FadeTo(float intensity, void (LightBlink::*then)()) {
 
 void TilemapColliderHider::OnWake() { Object().Get<Tilemap>()->color = WHITE.WithAlpha(0); }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Map
+}  // namespace Map
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

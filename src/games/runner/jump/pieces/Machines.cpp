@@ -3,7 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics2d/Body2D.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Obstacles {
 namespace {
 
 int InstanceId(Node node) { return node.TrackingHandle().index; }
@@ -59,4 +61,6 @@ void Portal::OnTriggerExit(Ref<Collider2D> other) {
 
 Portal& PortalIN::Other() const { return *PortalOUT::Instance; }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles
+}  // namespace Obstacles
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

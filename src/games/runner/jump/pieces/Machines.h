@@ -4,7 +4,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Obstacles {
 
 class PortalReceiver : public Component {};
 
@@ -78,4 +80,6 @@ class PortalOUT : public Portal {
   Portal& Other() const override { return *PortalIN::Instance; }
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles
+}  // namespace Obstacles
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -4,7 +4,9 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tween/Tween.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Obstacles {
 namespace {
 
 constexpr float FALL_GRAVITY_SCALE = 2;
@@ -77,4 +79,6 @@ void Movement::Advance(float low, float high) {
   if (AreEqual(direction, -forward_) && std::abs(low - place) < TURNING_DISTANCE) direction = forward_;
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles
+}  // namespace Obstacles
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

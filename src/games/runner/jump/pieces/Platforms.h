@@ -5,7 +5,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Obstacles {
 
 /// A tilemap with a body that shakes at the first touch, then falls and fades away.
 class DestructiblePlatform : public Component, public CollisionHandler {
@@ -94,4 +96,6 @@ class MovementVertical : public Movement {
   void OnFixedStep() override { Advance(downY, upY); }
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Obstacles
+}  // namespace Obstacles
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -5,7 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Body2D.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 void TileManager::OnStart() {
   for (const TileData& data : tileDatas) {
@@ -32,4 +33,5 @@ void PlayerTileTest::OnCollisionStay(const Collision2D&) {
   collider.bounciness = material.bounciness;
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

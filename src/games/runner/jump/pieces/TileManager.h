@@ -4,7 +4,8 @@
 #include "engine/tilemap/Tilemap.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
 
 struct TileMaterial {
   float friction = 0.4f;
@@ -42,4 +43,5 @@ class PlayerTileTest : public Component, public CollisionHandler {
   void OnFixedStep() override;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -5,7 +5,9 @@
 #include "games/runner/jump/flow/GameManager.h"
 #include "games/runner/jump/level/LevelSceneManager.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Triggers {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Triggers {
 
 void PlayerTrigger::OnTriggerEnter(Collider2D& other) {
   const Ref<PlayerController> player = other.Object().Get<PlayerController>();
@@ -63,4 +65,6 @@ void Rope::FinishGame() { Object().Get<Animator>()->SetTrigger(FINISH); }
 
 void Rope::OnWinAnimationFinish() { LevelSceneManager::Instance->Win(); }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Triggers
+}  // namespace Triggers
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -4,7 +4,9 @@
 #include "framework/ui/speech/SpeechBubbles.h"
 #include "games/runner/jump/player/PlayerController.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Triggers {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Triggers {
 
 /// A trigger that answers only to the character, and unless told otherwise only once.
 class PlayerTrigger : public Component, public TriggerHandler {
@@ -84,4 +86,6 @@ class Rope : public PlayerTrigger {
   void OnPlayerEnter(PlayerController& player) override;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Triggers
+}  // namespace Triggers
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Player {
 namespace {
 
 /// A smaller change of speed or angle leaves the aim's stream running.
@@ -75,4 +77,6 @@ void PlayerFeet::OnTriggerEnter(Collider2D&) {
   PlayEffect("JAPlayerLand", landSound);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player
+}  // namespace Player
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

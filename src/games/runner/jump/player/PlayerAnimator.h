@@ -5,7 +5,9 @@
 #include "engine/render/Particles.h"
 #include "games/runner/jump/player/PlayerCameraController.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Player {
 
 /// How a pull becomes a launch.
 struct Sling {
@@ -71,4 +73,6 @@ class PlayerFeet : public Component, public TriggerHandler {
   AudioClip landSound;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player
+}  // namespace Player
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

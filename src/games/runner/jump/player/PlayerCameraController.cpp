@@ -2,7 +2,9 @@
 
 #include "games/runner/jump/player/PlayerController.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Player {
 namespace {
 
 constexpr float STOP_FOLLOW_DELAY = 0.6f;
@@ -44,4 +46,6 @@ Routine PlayerCameraController::PresentLevelAsync(Action onFinish) {
   onFinish();
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player
+}  // namespace Player
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

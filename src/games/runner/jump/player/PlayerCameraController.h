@@ -4,7 +4,9 @@
 #include "engine/tween/Tween.h"
 #include "games/runner/jump/Jump.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Player {
 
 /// Chooses between the view that follows the character and the view of the whole level, and zooms the first.
 class PlayerCameraController : public Component {
@@ -33,4 +35,6 @@ class PlayerCameraController : public Component {
   TweenHandle zoom_;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player
+}  // namespace Player
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

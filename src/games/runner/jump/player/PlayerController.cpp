@@ -5,7 +5,9 @@
 #include "framework/ui/input/ClickableGameElement.h"
 #include "games/runner/jump/level/LevelSceneManager.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Player {
 namespace {
 
 /// The crouch between the release and the push.
@@ -120,4 +122,6 @@ void PlayerController::OnWin(Node ropeTransform) {
   Tween::MoveX(Object().SetParent(ropeTransform, true), 0, GRAB_TIME);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player
+}  // namespace Player
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "games/runner/jump/player/PlayerAnimator.h"
 
-namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player {
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+inline namespace Scripts {
+inline namespace Player {
 
 class PlayerInputReceiver;
 
@@ -77,4 +79,6 @@ class PlayerInputReceiver : public Component, public PressHandler {
   Ref<PlayerController> playerController;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure::inline Scripts::inline Player
+}  // namespace Player
+}  // namespace Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure
