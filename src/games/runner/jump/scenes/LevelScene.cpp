@@ -165,7 +165,11 @@ void BuildLevelScene(Node root) {
   view.At(Anchor::BOTTOM_RIGHT, {-170, 180}).Add<CanvasGroup>().alpha = 0;
   view->onClick.Connect(player, &PlayerController::SwitchCameraView);
   player.switchCameraButton = view;
-  Instantiate(Marrek::Speech::Scripts::SpeechController::TEMPLATE, root);
+  // The tutorial's bubble hangs below the scoreboard and the coins, and above the character.
+  constexpr float BUBBLE_DROP = 570;
+  Instantiate(Marrek::Speech::Scripts::SpeechController::TEMPLATE, root)
+      .Find("Canvas/TopBubble")
+      .SetAnchoredPosition({0, -BUBBLE_DROP});
 }
 
 }  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure
