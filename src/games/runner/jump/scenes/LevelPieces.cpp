@@ -274,11 +274,12 @@ void AddPiece(const Site& site) {
   // clang-format on
 }
 
-/// From where the whole level is seen.
+/// From where the whole level is seen, below the scoreboard.
 Vec3 Overview(Vec2 size) {
+  constexpr float SCOREBOARD_SHARE = 0.2f;
   const Vec2 screen = Screen::Size();
-  const float height = std::max(size.y + 1, size.x * screen.y / screen.x);
-  return {size / 2.0f, -CAMERA_DISTANCE * height / VIEW_HEIGHT};
+  const float height = std::max((size.y + 1) / (1 - SCOREBOARD_SHARE), size.x * screen.y / screen.x);
+  return {size.x / 2, size.y / 2 + height * SCOREBOARD_SHARE / 2, -CAMERA_DISTANCE * height / VIEW_HEIGHT};
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void AddCameras(Node root, PlayerController& player) {
   closeUp.priority = PlayerCameraController::ACTIVE;
   closeUp.follow = player.Object();
   closeUp.distance = CAMERA_DISTANCE;
-  closeUp.trackedObjectOffset = {1.4f, 1.6f, 0};
+  closeUp.trackedObjectOffset = Vec3(FRAMING, 0);
   closeUp.damping = {0.22f, 0.22f, 0.2f};
   player.playerVirtualCamera = closeUp;
   player.mapVirtualCamera = root.AddChild("MapCamera").Add<VirtualCamera>();

@@ -13,6 +13,8 @@ namespace Mine {
 inline constexpr float PIXELS_PER_UNIT = 200;
 /// The camera sees `VIEW_HEIGHT` cells from `CAMERA_DISTANCE` away.
 inline constexpr float CAMERA_DISTANCE = 10, VIEW_HEIGHT = 9;
+/// Where the close-up keeps the character: down and to the left of the middle, with the way ahead in view.
+inline constexpr Vec2 FRAMING{1.4f, 1.6f};
 
 /// Sorting orders, back to front.
 enum Order { CAVE = -100, DUST, DECOR, LIGHT, AIM, PIECE, WATER, ROCK, BAND, PLAYER, EFFECT };
