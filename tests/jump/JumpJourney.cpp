@@ -1,0 +1,235 @@
+// The jump adventure as a child plays it, through the whole app: the finger follows the character on the screen.
+#include <gtest/gtest.h>
+
+#include "Solutions.h"
+#include "app/profile/ApplicationData.h"
+#include "framework/storage/User.h"
+#include "games/runner/jump/scenes/Mine.h"
+#include "support/ReturningChild.h"
+
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+namespace {
+
+using namespace Testing;
+
+constexpr double FRAME = 1.0 / 30;
+const Vec2 WINDOW{1280, 720};
+/// A press below the character, on its wide touch area, as the solver makes it.
+const Vec2 PRESS_OFFSET{0, -1.5f};
+/// Of pressing before the finger moves to its aim, and of aiming.
+constexpr int PRESS_FRAMES = 13, AIM_FRAMES = 2;
+/// The character has stood this long before the solver slings it.
+constexpr int REST_FRAMES = 12;
+constexpr int START_COINS = 500;
+
+class JumpJourney : public testing::Test {
+ protected:
+  /// A child who has won the levels before `level`.
+  void Open(const std::string& start, int level = 0) {
+    DriverOptions options = ReturningChild(START_COINS, {.start = start});
+    const std::string saveData =
+        fmt::format(R"({{"profile":{{"wallet":{{"Currencies":[{{"Id":"standardCoin","Funds":{}}}]}},)"
+                    R"("jumpAdventureData":{{"currentLevelIndex":{}}}}}}})",
+                    START_COINS, level);
+    options.store["user"] =
+        fmt::format(R"({{"hasSeenOnboarding":true,"hasAgreedToTermsOfUser":true,"applicationSpecificDataJson":{}}})",
+                    Json::Write(saveData));
+    app.emplace(options);
+  }
+
+  Profile Stored() {
+    const auto user = Marrek::Entities::User::FromJson(app->Stored("user").value());
+    return ApplicationData::FromJson(user->applicationSpecificDataJson())->profile.value();
+  }
+  int Coins() { return Stored().wallet->GetCurrency("standardCoin").Funds; }
+  JumpAdventureData Saved() { return Stored().jumpAdventureData.value(); }
+
+  /// Through the game's transition, or the general one.
+  void Arrive(const std::string& scene) {
+    app->WaitUntil("a transition", [](const Look& look) {
+      return std::ranges::any_of(look.scenes, [](const std::string& name) { return name.ends_with("LoadingScene"); });
+    });
+    app->WaitForScene(scene);
+  }
+
+  /// Until the character stands and can be slung, past any speech, and the camera has caught up with it. Answers
+  /// where it stands on the screen.
+  Vec2 Rest() {
+    std::optional<Vec2> last;
+    for (int frame = 0, still = 0; frame < 60 / FRAME; ++frame) {
+      const Look look = app->See();
+      if (const auto barrier = look.Find("SpeechBarrier")) {
+        app->TapAt(barrier->position);
+        still = 0;
+        continue;
+      }
+      const auto character = look.Find("Player");
+      const bool standing = character && look.Find("Player/TouchArea") && look.Find("SwitchCameraButton");
+      still = standing && last && glm::distance(*last, character->position) < 1 ? still + 1 : 0;
+      if (still >= REST_FRAMES) return character->position;
+      last = character ? std::optional(character->position) : std::nullopt;
+      app->Step(FRAME);
+    }
+    throw std::runtime_error("The character never came to rest\n" + app->See().Describe());
+  }
+
+  /// The point on the screen at this many cells from the character. The close-up keeps the character at a known
+  /// distance from the middle, so that tells how far the camera has zoomed.
+  Vec2 Beside(Vec2 cells) {
+    const Vec2 character = app->See().Find("Player").value().position;
+    const float pixelsPerCell = (character.y - WINDOW.y / 2) / Mine::FRAMING.y;
+    return character + Vec2(cells.x, -cells.y) * pixelsPerCell;
+  }
+
+  void Hold(const std::string& phase, Vec2 cells, int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) {
+      app->Touch(phase, Beside(cells));
+      app->Step(FRAME);
+    }
+  }
+
+  void Sling(const SlingDrag& drag) {
+    Rest();
+    app->Step(drag.wait);
+    Hold("down", PRESS_OFFSET);
+    Hold("move", PRESS_OFFSET, PRESS_FRAMES);
+    Hold("move", drag.Offset(), AIM_FRAMES);
+    Hold("up", drag.Offset());
+  }
+
+  /// A tap on the character: a pull too weak to launch it, which still counts.
+  void TapCharacter() { app->TapAt(Rest()); }
+
+  void Play(const std::vector<SlingDrag>& drags) {
+    for (const SlingDrag& drag : drags) Sling(drag);
+    app->WaitFor("NextButton");
+  }
+
+  std::optional<Driver> app;
+};
+
+TEST_F(JumpJourney, AWinStoresStarsAndCoinsAndAWorseReplayKeepsTheStars) {
+  Open("JAIntroScene");
+  app->Tap("PlayButton");
+  Arrive("JAMapScene");
+  app->Tap("Level1");
+  Arrive("JALevelScene");
+  const Solution solution = LoadSolution(1);
+  Play(solution.drags);
+  const LevelData first = Saved().GetLevelData(0).value();
+  EXPECT_EQ(first.stars, 3);
+  EXPECT_GE(first.collectedChests, 1);
+  EXPECT_EQ(first.collectedCoins, 10 * first.collectedChests);
+  EXPECT_EQ(Coins(), START_COINS + first.collectedCoins);
+  EXPECT_EQ(Saved().currentLevelIndex, 1);
+
+  app->Tap("ReplayButton");
+  Arrive("JALevelScene");
+  constexpr int WASTED = 6;
+  for (int jump = 0; jump < WASTED; ++jump) TapCharacter();
+  Play(solution.drags);
+  EXPECT_TRUE(app->See().Shows(std::to_string(WASTED + solution.drags.size())));
+  const LevelData second = Saved().GetLevelData(0).value();
+  EXPECT_EQ(second.stars, 3) << "the saved stars never go down";
+  EXPECT_EQ(second.collectedCoins, first.collectedCoins) << "each play pays its chests again";
+  EXPECT_EQ(Coins(), START_COINS + 2 * first.collectedCoins);
+  EXPECT_EQ(Saved().currentLevelIndex, 1);
+}
+
+TEST_F(JumpJourney, TheAdvertDoublesTheCoinsOfTheLevel) {
+  Open("JALevelScene");
+  Play(LoadSolution(1).drags);
+  const int earned = Saved().GetLevelData(0).value().collectedCoins;
+  ASSERT_GT(earned, 0);
+  EXPECT_TRUE(app->See().Shows(fmt::format("+ {}", earned)));
+  app->Tap("AdButton");
+  app->WaitUntil("the advert", [](const Look& look) { return look.overlay == "advert"; });
+  app->WaitUntil("its end", [](const Look& look) { return look.overlay.empty(); });
+  app->WaitForText("Quanto menos pulos");
+  EXPECT_FALSE(app->See().Find("AdButton"));
+  EXPECT_TRUE(app->See().Shows(std::to_string(2 * earned)));
+  EXPECT_EQ(Coins(), START_COINS + 2 * earned);
+  app->Tap("MapButton");
+  Arrive("JAMapScene");
+}
+
+TEST_F(JumpJourney, TheLastLevelLeadsBackToTheMapWhoseLastNodeIsLocked) {
+  Open("JAMapScene", 11);
+  app->Tap("Level12");
+  Arrive("JALevelScene");
+  Play(LoadSolution(12).drags);
+  app->Tap("NextButton");
+  Arrive("JAMapScene");
+  EXPECT_EQ(Saved().currentLevelIndex, 12);
+  EXPECT_EQ(Saved().GetLevelData(11).value().stars, 3);
+  app->Tap("Level13");
+  app->WaitForText("Fase bloqueada!");
+  app->Step(2);
+  EXPECT_FALSE(app->See().HasScene("JALoadingScene"));
+}
+
+TEST_F(JumpJourney, AMapChestWaitsForItsLevelAndPaysOnce) {
+  Open("JAMapScene", 1);
+  app->Tap("Chest0");
+  app->WaitForText("Alcance a fase 3 para desbloquear este baú!");
+  app->Tap("Level3");
+  app->Step(2);
+  EXPECT_FALSE(app->See().HasScene("JALoadingScene")) << "a node ahead of the progress does nothing";
+  EXPECT_EQ(Coins(), START_COINS);
+
+  Open("JAMapScene", 2);
+  const Vec2 chest = app->WaitFor("Chest0").position;
+  app->TapAt(chest);
+  app->Step(0.2);
+  app->TapAt(chest);
+  app->WaitForText(std::to_string(START_COINS + 30));
+  app->Step(2);
+  EXPECT_EQ(Coins(), START_COINS + 30);
+  EXPECT_TRUE(Saved().IsChestUnlocked(0));
+  app->Restart();
+  app->WaitFor("Level3");
+  EXPECT_FALSE(app->See().Find("Chest0"));
+}
+
+TEST_F(JumpJourney, ASecondNodeTapDuringTheTransitionIsIgnored) {
+  Open("JAMapScene", 2);
+  const Vec2 first = app->WaitFor("Level1").position, second = app->WaitFor("Level2").position;
+  // Two fingers, so that the second tap lands before the transition covers the map.
+  app->Touch("down", first, 0);
+  app->Touch("down", second, 1);
+  app->Step(FRAME);
+  app->Touch("up", first, 0);
+  app->Step(FRAME);
+  app->Touch("up", second, 1);
+  app->Step(FRAME);
+  Arrive("JALevelScene");
+  EXPECT_TRUE(app->See().Shows("Fase 1"));
+  EXPECT_FALSE(app->See().Shows("Fase 2"));
+}
+
+TEST_F(JumpJourney, TheMapStartsAtTheNodeNearestToAStoredLevelThatHasNone) {
+  for (const auto& [stored, node] : {std::pair{40, "Level13"}, {-3, "Level1"}}) {
+    SCOPED_TRACE(stored);
+    Open("JAMapScene", stored);
+    app->WaitFor(node);
+    EXPECT_EQ(Saved().currentLevelIndex, stored);
+  }
+}
+
+TEST_F(JumpJourney, TheBackKeyLeadsFromTheLevelToTheMapToTheIntroAndHome) {
+  Open("JALevelScene");
+  Rest();
+  app->Press("back");
+  app->WaitForText("Seu progresso será perdido.");
+  app->Tap("Sair");
+  Arrive("JAMapScene");
+  app->Press("back");
+  Arrive("JAIntroScene");
+  app->Press("back");
+  app->WaitForText("Tem certeza que deseja sair do jogo?");
+  app->Tap("Sair");
+  Arrive("HomeScene");
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure
