@@ -49,6 +49,16 @@ TEST_F(JumpTest, ATutorialSpeaksOnceThoughEnteredAgainDuringItsWait) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(JumpTest, TheWinClosesASpeechThatTheLastJumpStarted) {
+  ASSERT_TRUE(game->Open(0));
+  Stage::FindFirst<TutorialTrigger>()->OnTriggerEnter(Body());
+  ASSERT_TRUE(StepUntil([] { return SpeechController::Instance->isActive(); }));
+  manager().Win();
+  Frames();
+  EXPECT_FALSE(SpeechController::Instance->isActive());
+  EXPECT_TRUE(Stage::FindFirst<WinDialog>());
+}
+
 TEST_F(JumpTest, APressStartsFromNoPull) {
   ASSERT_TRUE(game->Open(1));
   ASSERT_TRUE(game->Play(LoadSolution(2).drags.at(0)));

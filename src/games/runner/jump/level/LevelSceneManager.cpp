@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/Label.h"
 #include "framework/ui/dialogs/AlertDialog.h"
+#include "framework/ui/speech/SpeechBubbles.h"
 #include "games/runner/jump/flow/GameManager.h"
 #include "games/runner/jump/level/WinDialog.h"
 #include "games/runner/jump/player/PlayerController.h"
@@ -106,6 +107,9 @@ Routine LevelSceneManager::UpdateCoinsOnUI(int amount, int current) {
 }
 
 void LevelSceneManager::Win() {
+  // A tutorial that the last jump passed on its way to the rope does not stay behind the dialog.
+  using Marrek::Speech::Scripts::SpeechController;
+  if (SpeechController::Instance && SpeechController::Instance->isActive()) SpeechController::Instance->HideSpeech();
   WinDialog::Show(levelInfo.levelIndex, Stars(), collectedCoins, jumps, levelInfo.levelTemplate.jumpsGoal);
   SaveLevelData(Stars());
 }
