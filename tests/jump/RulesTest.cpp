@@ -1,0 +1,58 @@
+// The counting of a level, and the pieces that move the character without a jump.
+#include "JumpTest.h"
+#include "games/runner/jump/pieces/Machines.h"
+#include "games/runner/jump/pieces/Triggers.h"
+
+namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
+namespace {
+
+TEST(StarsFor, FallsAtOneTwoAndSixJumpsOverTheGoal) {
+  const std::vector expected{3, 3, 3, 3, 3, 3, 2, 1, 1, 1, 1, 0, 0};
+  for (int jumps = 0; jumps < std::ssize(expected); ++jumps) EXPECT_EQ(StarsFor(jumps, 5), expected[jumps]) << jumps;
+}
+
+TEST_F(JumpTest, EachLostStarLeavesTheScoreboard) {
+  ASSERT_TRUE(game->Open(0));
+  const int goal = manager().levelInfo.levelTemplate.jumpsGoal;
+  std::vector<int> left;
+  for (int jump = 0; jump < goal + 7; ++jump) {
+    manager().Jump();
+    left.push_back(manager().stars.size());
+  }
+  Step(2);
+  std::vector<int> expected(goal, 3);
+  expected.insert(expected.end(), {2, 1, 1, 1, 1, 0, 0});
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(manager().jumpsTM->text, std::to_string(goal + 7));
+}
+
+Collider2D& Body() { return *PlayerController::Instance->Object().Get<Collider2D>(); }
+
+TEST_F(JumpTest, AHoleSendsTheCharacterBackToTheStartWithoutAJump) {
+  ASSERT_TRUE(game->Open(2));
+  const Vec2 start = game->Position();
+  ASSERT_TRUE(game->Play(LoadSolution(3).drags.at(0)));
+  ASSERT_GT(glm::distance(game->Position(), start), 1);
+  Stage::FindFirst<Hole>()->OnTriggerEnter(Body());
+  Step(1);
+  EXPECT_LT(glm::distance(game->Position(), start), 0.05f);
+  EXPECT_EQ(manager().jumps, 1);
+}
+
+TEST_F(JumpTest, APortalDoesNotSendBackWhatItHasJustReceived) {
+  ASSERT_TRUE(game->Open(7));
+  Portal& in = *PortalIN::Instance;
+  Portal& out = *PortalOUT::Instance;
+  const Vec2 exit = out.Object().WorldPosition();
+  in.OnTriggerEnter(Body());
+  EXPECT_LT(glm::distance(game->Position(), exit), 0.01f);
+  out.OnTriggerEnter(Body());
+  EXPECT_LT(glm::distance(game->Position(), exit), 0.01f);
+  out.OnTriggerExit(&Body());
+  EXPECT_EQ(out.itemID, 0);
+  out.OnTriggerEnter(Body());
+  EXPECT_LT(glm::distance(game->Position(), Vec2(in.Object().WorldPosition())), 0.01f);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure
