@@ -148,7 +148,7 @@ DragReceptor& AddScroll(Node root, Node camera, int nodes) {
   scroll.dragEndTriggerMark = surface.AddChild("Top").Place(Anchor::TOP, {0, 0}, {0, 0});
   scroll.scrollSpeed = VIEW_HEIGHT;
   scroll.targetCamera = camera;
-  scroll.minHeightTransform = root.AddChild("MinHeight").SetPosition(TrackAt(0.7f));
+  scroll.minHeightTransform = root.AddChild("MinHeight").SetPosition(TrackAt(1.4f));
   scroll.maxHeightTransform = root.AddChild("MaxHeight").SetPosition(TrackAt(nodes - 1));
   return scroll;
 }
