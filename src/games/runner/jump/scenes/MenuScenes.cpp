@@ -94,6 +94,9 @@ void BuildIntroScene(Node root) {
   Idle::Add(Stand(screen, "Cart", Anchor::BOTTOM, {680, 215}), {.sway = 1.5f, .period = 2});
   Idle::Add(Ui::Picture(screen, "Jump/Menu/Logo").At(Anchor::TOP, {0, -370}), {.bob = 12, .sway = 1});
   AddHoppingTuco(screen, Anchor::BOTTOM, {-690, 220}, 1.6f);
+  // Small enough to stay clear of the title at the top of his hop, and of the edge of a tablet.
+  constexpr float TUCO_SCALE = 0.85f;
+  screen.Find("Tuco").SetScale(TUCO_SCALE);
   Kit::Sparkles(screen, screen.Size());
 
   const auto play = Kit::Button(screen, {.text = "Jogar", .icon = "play", .color = Kit::GREEN, .size = {700, 250}});
