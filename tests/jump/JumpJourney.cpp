@@ -24,7 +24,7 @@ constexpr int START_COINS = 500;
 
 class JumpJourney : public testing::Test {
  protected:
-  /// A child who has won the levels before `level`.
+  /// A child whose progress has reached `level`, with no stars yet.
   void Open(const std::string& start, int level = 0) {
     DriverOptions options = ReturningChild(START_COINS, {.start = start});
     const std::string saveData =
