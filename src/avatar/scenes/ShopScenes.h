@@ -1,11 +1,17 @@
-// The builders of the reward boxes and the shops, and the two buttons that lead there.
+// The builders of the reward boxes and the shops, and of the two home-screen buttons that lead there.
 #pragma once
 
-#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "framework/Vantor.h"
 
 namespace Vantor::Kelvaro::Boxsys {
 
 void RegisterBoxes();
+
+/// The service that delivers the boxes, with its catalogue. The first one placed lives on; the others go.
+void AddBoxManager(Node root);
+/// Makes a button lead to the boxes, and gives it the badge that counts them.
+void BuildBoxsysButton(Widget<Button> button);
 
 }  // namespace Vantor::Kelvaro::Boxsys
