@@ -3,6 +3,7 @@
 //
 //   the top 240        portrait and coins up to 740 from the left; four buttons up to 820 from the right
 //   the bottom 220     the switch, 940 wide in the middle; one button in each corner, up to 240 from the edge
+#include "avatar/scenes/ShopScenes.h"
 #include "engine/animation/Idle.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/layout/SafeArea.h"
@@ -78,7 +79,7 @@ void BuildTopBar(Node hud, CallButtonController& calls) {
 
   const Node right = CornerRow(bar, Anchor::RIGHT, "Buttons");
   RoundButton(right, "Shop", Kit::VIOLET);
-  RoundButton(right, "Boxes", Kit::GREEN);
+  Boxsys::BuildBoxsysButton(RoundButton(right, "Boxes", Kit::GREEN));
   const Widget<Button> gift = RoundButton(right, "Gift", Kit::RED);
   gift->onClick.Connect(calls, &CallButtonController::OnGiftClick);
   Idle::Add(gift.Find("Icon"), {.sway = 7, .period = 1.8f});
@@ -101,6 +102,7 @@ void BuildSections(Node root, QuickMenuController& menu) {
 
 void BuildHomeScene(Node root) {
   root.AddChild("HomeSceneManager").Add<HomeSceneManager>();
+  Boxsys::AddBoxManager(root);
   root.AddChild("IOSWatcher").Add<IOSWatcher>().backgroundMusic = AudioClip(HOME_THEME);
 
   BuildNewsFeed(root);
