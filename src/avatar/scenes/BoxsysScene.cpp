@@ -194,6 +194,7 @@ void BuildBoxsysButton(Widget<Button> button) {
 }
 
 void RegisterBoxes() {
+  Shop::RegisterShop();
   Templates::Register(RewardView::TEMPLATE, BuildRewardView);
   Stage::Register(Scenes::BOXSYS, BuildBoxsysScene);
   Templates::Register(BOX_VIEW, BuildBoxView);

@@ -7,6 +7,7 @@
 
 namespace Vantor::Kelvaro::Boxsys {
 
+/// The shop's too.
 void RegisterBoxes();
 
 /// The service that delivers the boxes, with its catalogue. The first one placed lives on; the others go.
@@ -15,3 +16,11 @@ void AddBoxManager(Node root);
 void BuildBoxsysButton(Widget<Button> button);
 
 }  // namespace Vantor::Kelvaro::Boxsys
+
+namespace Vantor::Kelvaro::Shop {
+
+void RegisterShop();
+/// Makes a button open the shop.
+void BuildShopButton(Widget<Button> button);
+
+}  // namespace Vantor::Kelvaro::Shop
