@@ -78,7 +78,7 @@ void BuildTopBar(Node hud, CallButtonController& calls) {
   BuildTestersButtons(bar);
 
   const Node right = CornerRow(bar, Anchor::RIGHT, "Buttons");
-  RoundButton(right, "Shop", Kit::VIOLET);
+  Shop::BuildShopButton(RoundButton(right, "Shop", Kit::VIOLET));
   Boxsys::BuildBoxsysButton(RoundButton(right, "Boxes", Kit::GREEN));
   const Widget<Button> gift = RoundButton(right, "Gift", Kit::RED);
   gift->onClick.Connect(calls, &CallButtonController::OnGiftClick);
