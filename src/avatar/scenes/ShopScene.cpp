@@ -20,6 +20,8 @@ constexpr char AVATAR_CELL[] = "Shop/AvatarCell", MOVIE_CELL[] = "Shop/MovieCell
 const Vec2 DIALOG_SIZE{1850, 1250};
 constexpr float MENU_WIDTH = 300, AREA_HEIGHT = 930;
 const Vec2 TAB_SIZE{300, 206};
+/// Of the tiles, which the tablet's content scaler enlarges by 1.3.
+constexpr float TILE_SCALE = 0.82f;
 const Vec2 AVATAR_CELL_SIZE{470, 840}, MOVIE_CELL_SIZE{530, 760}, CLOTHES_CELL_SIZE{440, 660}, ITEM_CELL_SIZE{230};
 
 struct Tab {
@@ -97,7 +99,6 @@ void BuildShopDialog(Node root) {
   const Node well = Kit::Rounded(panel, {areaWidth, AREA_HEIGHT}, Kit::LILAC, 56)
                         .At(Anchor::RIGHT, {-50 - areaWidth / 2, -40})
                         .SetName("Content");
-  well.Add<ShopContentScalerComponent>();
   auto& content = well.Add<ShopContentController>();
   dialog._contentController = content;
   content._shopDialogManager = dialog;
@@ -106,6 +107,7 @@ void BuildShopDialog(Node root) {
   content._avatarCellReference = AVATAR_CELL;
   content._movieCellReference = MOVIE_CELL;
   content._contentTransform = Ui::ScrollList(well, HORIZONTAL, {.spacing = 34, .padding = {40, 0, 40, 0}})->content;
+  content._contentTransform.Add<ShopContentScalerComponent>();
 
   auto& menu = panel.Add<ShopMenuController>();
   menu._contentController = content;
@@ -114,12 +116,18 @@ void BuildShopDialog(Node root) {
 
 // The tiles
 
+/// A tile is drawn at `size` and shown smaller, so that the tablet's larger content still fits the area.
+Node Drawn(Node root, Vec2 size) {
+  root.SetSize(size * TILE_SCALE);
+  return root.AddChild("Drawing").Place(Anchor::CENTER, {0, 0}, size).SetScale(TILE_SCALE);
+}
+
 void BuildAvatarCell(Node root) {
   const Vec2 size = AVATAR_CELL_SIZE;
   // In the upper part, the cover; below it, the texts and the buttons.
   const Vec2 coverSpot{0, 130}, coverSize{360, 540};
-  auto& cell = root.SetSize(size).Add<ShopAvatarCell>();
-  const Widget<Image> card = Kit::Card(root, size);
+  auto& cell = root.Add<ShopAvatarCell>();
+  const Widget<Image> card = Kit::Card(Drawn(root, size), size);
   cell._background = card;
   cell.PlaceholderImage = Placeholder(card.AddChild("Waiting").Place(Anchor::CENTER, coverSpot, coverSize), Kit::LILAC);
   cell._contentGO = card.AddChild("Content").Stretch();
@@ -146,8 +154,8 @@ void BuildAvatarCell(Node root) {
 
 void BuildMovieCell(Node root) {
   const Vec2 size = MOVIE_CELL_SIZE;
-  auto& cell = root.SetSize(size).Add<ShopMovieCell>();
-  const Widget<Image> card = Kit::Card(root, size);
+  auto& cell = root.Add<ShopMovieCell>();
+  const Widget<Image> card = Kit::Card(Drawn(root, size), size);
   Idle::Add(card, {.bob = 5, .period = 3.2f, .unscaled = true});
   const Node window = card.AddChild("Poster").Place(Anchor::CENTER, {0, 8}, size - Vec2(40, 56));
   window.Add<Mask>();
@@ -167,8 +175,8 @@ void BuildMovieCell(Node root) {
 
 void BuildClothesCell(Node root) {
   const Vec2 size = CLOTHES_CELL_SIZE;
-  auto& cell = root.SetSize(size).Add<ShopMVClothesCell>();
-  const Widget<Image> card = Kit::Card(root, size);
+  auto& cell = root.Add<ShopMVClothesCell>();
+  const Widget<Image> card = Kit::Card(Drawn(root, size), size);
   const Node window = Kit::Rounded(card, {size.x - 40, 400}, Kit::LILAC, 40).At(Anchor::CENTER, {0, 110});
   Kit::Rays(window, 480, {1, 1, 1, 0.7f});
   cell.PlaceholderImage = Placeholder(window, Kit::PINK);
