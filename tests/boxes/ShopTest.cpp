@@ -2,6 +2,7 @@
 #include "BoxesTest.h"
 #include "app/catalogue/InappsProvider.h"
 #include "avatar/shop/ShopDetails.h"
+#include "avatar/shop/ShopDialog.h"
 #include "avatar/shop/ShopDialogManager.h"
 
 namespace Vantor::Kelvaro::Shop {
@@ -138,3 +139,36 @@ TEST_F(ShopTest, TheCoinCounterShowsWholeCoins) {
 
 }  // namespace
 }  // namespace Vantor::Kelvaro::Shop
+
+namespace Vantor::Marrek::Shop {
+namespace {
+
+class OlderShopTest : public Kelvaro::Boxsys::BoxesTest {};
+
+TEST_F(OlderShopTest, TheChosenTabIsLitAndFilmsRunFromTheLast) {
+  Show([](Node) {});
+  const Ref<ShopDialog> dialog = ShopDialog::Show(ShopTabName::Movies);
+  Step(1);
+  ASSERT_EQ(dialog->Tabs.size(), 4u);
+  const ShopTab& packs = dialog->Tabs[1];
+  const ShopTab& films = dialog->Tabs[2];
+  EXPECT_TRUE(films.TabBtnActive->Object().IsActive());
+  EXPECT_FALSE(films.TabBtn->Object().IsActive());
+  EXPECT_TRUE(films.TabContent->Object().IsActive());
+  EXPECT_TRUE(packs.TabBtn->Object().IsActive());
+  EXPECT_FALSE(packs.TabContent->Object().IsActive());
+
+  std::vector<int> orders;
+  for (const Node card : films.TabContent->Content.Children())
+    orders.push_back(card.Get<MovieShopElement>()->movieData.orderInList);
+  EXPECT_THAT(orders, testing::ElementsAre(3, 2, 1, 0));
+
+  packs.TabBtn->onClick.Emit();
+  EXPECT_TRUE(packs.TabContent->Object().IsActive());
+  EXPECT_FALSE(films.TabContent->Object().IsActive());
+  EXPECT_EQ(packs.TabContent->Content.ChildCount(),
+            static_cast<int>(Kelvaro::InappsProvider::Instance().GetAvatarInapps().size()));
+}
+
+}  // namespace
+}  // namespace Vantor::Marrek::Shop

@@ -195,6 +195,7 @@ void BuildBoxsysButton(Widget<Button> button) {
 
 void RegisterBoxes() {
   Shop::RegisterShop();
+  Marrek::Shop::RegisterOlderShop();
   Templates::Register(RewardView::TEMPLATE, BuildRewardView);
   Stage::Register(Scenes::BOXSYS, BuildBoxsysScene);
   Templates::Register(BOX_VIEW, BuildBoxView);

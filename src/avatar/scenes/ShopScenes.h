@@ -24,3 +24,10 @@ void RegisterShop();
 void BuildShopButton(Widget<Button> button);
 
 }  // namespace Vantor::Kelvaro::Shop
+
+namespace Vantor::Marrek::Shop {
+
+/// The framework's simpler shop, which no screen of the app opens.
+void RegisterOlderShop();
+
+}  // namespace Vantor::Marrek::Shop
