@@ -16,13 +16,7 @@ constexpr char PACK_CARD[] = "Shop/AvatarPackElement", MOVIE_CARD[] = "Shop/Movi
                PACK_ITEM[] = "Shop/AvatarPackIndividualItem";
 const Vec2 PACK_CARD_SIZE{520, 800}, MOVIE_CARD_SIZE{480, 800};
 
-LazyImage& AddLazyPicture(Node parent) {
-  const Widget<Image> image = Ui::Picture(parent, "").Stretch();
-  image->fit = ImageFit::Contain;
-  auto& lazy = image.Add<LazyImage>();
-  lazy.image = image;
-  return lazy;
-}
+LazyImage& AddLazyPicture(Node parent) { return Kelvaro::Shop::AddLazyPicture(parent, ImageFit::Contain); }
 
 Widget<VNButton> OwnedButton(Node parent) {
   return Kit::StyledButton(parent, {.text = "Seu!", .icon = "check", .size = VNButtonSize::SM, .width = 300});

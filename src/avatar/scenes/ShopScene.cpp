@@ -34,13 +34,6 @@ const Tab TABS[] = {{ShopMenuItem::Highlights, "Highlights", "Destaques"},
                     {ShopMenuItem::Movies, "Movies", "Filmes"},
                     {ShopMenuItem::OtherItems, "OtherItems", "Outros"}};
 
-LazyImage& AddLazyPicture(Node parent) {
-  const Widget<Image> image = Ui::Picture(parent, "").Stretch();
-  auto& lazy = image.Add<LazyImage>();
-  lazy.image = image;
-  return lazy;
-}
-
 /// A price or "COMPRADO" on a green pill.
 Ref<Label> PriceLabel(Node parent, Vec2 position, float width) {
   const Node pill = Kit::Pill(parent, {width, 96}, Kit::GREEN).At(Anchor::CENTER, position).SetName("Price");
@@ -273,6 +266,14 @@ void BuildMovieDetails(Node root) {
 }
 
 }  // namespace
+
+LazyImage& AddLazyPicture(Node parent, ImageFit fit) {
+  const Widget<Image> image = Ui::Picture(parent, "").Stretch();
+  image->fit = fit;
+  auto& lazy = image.Add<LazyImage>();
+  lazy.image = image;
+  return lazy;
+}
 
 void RegisterShop() {
   Templates::Register(ShopDialogManager::ADDRESSABLE_PATH, BuildShopDialog, PACKAGE);

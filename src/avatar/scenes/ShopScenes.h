@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "framework/Vantor.h"
+#include "framework/ui/layout/LazyImage.h"
 
 namespace Vantor::Kelvaro::Boxsys {
 
@@ -22,6 +23,8 @@ namespace Vantor::Kelvaro::Shop {
 void RegisterShop();
 /// Makes a button open the shop.
 void BuildShopButton(Widget<Button> button);
+/// A picture that fills its parent once it has been fetched.
+Marrek::Components::LazyImage& AddLazyPicture(Node parent, ImageFit fit = ImageFit::Stretch);
 
 }  // namespace Vantor::Kelvaro::Shop
 

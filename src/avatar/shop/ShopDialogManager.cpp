@@ -31,8 +31,6 @@ void ShopDialogManager::Show(ShopMenuItem menuItem) {
   LoadAssetReference<ObjectTemplate>(ADDRESSABLE_PATH, {Owner::Forever(), open}, [] { IsPresenting = false; });
 }
 
-void ShopDialogManager::EnterDialog() { BaseDialog::EnterDialog(); }
-
 void ShopDialogManager::ReleaseDialog() {
   BaseDialog::ReleaseDialog();
   IsPresenting = false;

@@ -32,7 +32,6 @@ class ShopDialogManager : public Marrek::BaseUI::BaseDialog {
   std::string _shopAvatarDetailsDialogReference;
 
  protected:
-  void EnterDialog() override;
   void ReleaseDialog() override;
 };
 
