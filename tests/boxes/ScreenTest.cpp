@@ -1,5 +1,6 @@
 // The reward-box screen: its slots, opening each kind of box, and the show.
 #include "BoxesTest.h"
+#include "app/economy/ItemUnlocker.h"
 #include "app/tables/Scenes.h"
 #include "avatar/boxes/BoxesController.h"
 #include "avatar/boxes/BoxsysDialog.h"
@@ -124,6 +125,17 @@ TEST_F(ScreenTest, TheShowRevealsCoinsThenItemsAndEndsWithoutAnAdvert) {
   EXPECT_EQ(tiles[1]->coins, 0);
   EXPECT_TRUE(Show().continueButton.IsActive()) << "there is no device to offer an advert";
   EXPECT_FALSE(Show().adButton.IsActive());
+  ASSERT_EQ(BoxesOpenView::itemRewards.size(), 1u);
+  EXPECT_TRUE(ItemUnlocker::IsUnlocked(BoxesOpenView::itemRewards[0].id)) << "the item is the child's";
+  bool fromAPackageForCoinsOrAdverts = false;
+  for (const Avatar::AvatarPackage& package : BoxView::avatarPackages) {
+    EXPECT_TRUE(package.unlockMethod == PackageUnlockMethod::coins ||
+                package.unlockMethod == PackageUnlockMethod::rewardedAd)
+        << package.id;
+    for (const Avatar::AvatarItem& item : package.itemAssets)
+      fromAPackageForCoinsOrAdverts |= item.id == BoxesOpenView::itemRewards[0].id;
+  }
+  EXPECT_TRUE(fromAPackageForCoinsOrAdverts);
 
   Show().Close();
   Step(1);
