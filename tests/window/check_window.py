@@ -18,6 +18,9 @@ def play(program, folder, display):
     (folder / "alsoft.conf").write_text(f"[general]\nsample-type=int16\n[wave]\nfile={folder}/heard.wav\n")
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="wave",
                ALSOFT_CONF=str(folder / "alsoft.conf"))
+    # Under the address sanitizer, the leak check at exit walks the threads' dynamic TLS. With a real X11 window, this
+    # compiler's sanitizer misreads a block there and crashes itself more often than not. Leaks are still looked for.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
     app = subprocess.Popen([program, folder / "data"], env=env, stdout=subprocess.PIPE, text=True)
 
     def mouse(*words):

@@ -3,6 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -17,9 +20,31 @@ int Query(ALuint source, ALenum what) {
   return value;
 }
 
+/// Opening the sound card goes through libraries that write to standard error whatever they try. Without a card that
+/// is a screenful of noise before one plain warning of ours, so they write to nowhere for that moment.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 bool Speaker::OpenDevice() {
+  const QuietStandardError quiet;
   device = alcOpenDevice(nullptr);
   if (device) context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) CloseDevice();

@@ -166,17 +166,21 @@ std::string WriteSlots(std::initializer_list<Slot> slots) {
   return std::move(writer.text);
 }
 
-bool ReadSlot(std::string_view text, Slot slot, Missing missing) {
+bool ReadSlot(std::string_view text, Slot slot, Missing missing, std::string* failure) {
+  const auto fail = [failure](std::string reason) {
+    if (failure) {
+      *failure = std::move(reason);
+    } else {
+      Log::Warning("Cannot read JSON: {}", reason);
+    }
+    return false;
+  };
   // The library parses and frees without recursion, so any depth is safe here.
   const Document document = Document::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || document.is_null()) {
-    Log::Warning("Cannot read JSON: the text holds no document");
-    return false;
-  }
+  if (document.is_discarded() || document.is_null()) return fail("the text holds no document");
   Reader reader(document, missing);
   slot.Transfer(reader);
-  if (reader.failure) Log::Warning("Cannot read JSON: {}", *reader.failure);
-  return !reader.failure;
+  return reader.failure ? fail(*reader.failure) : true;
 }
 
 }  // namespace Engine::Json

@@ -59,6 +59,15 @@ std::optional<T> Read(std::string_view text) {
   return value;
 }
 
+/// The same for a file that the user gave, whose fault is theirs to hear of: the reason goes into `failure`, not the
+/// log.
+template <class T>
+std::optional<T> Read(std::string_view text, std::string& failure) {
+  T value{};
+  if (!ReadSlot(text, SlotOf(value), Missing::Zero, &failure)) return std::nullopt;
+  return value;
+}
+
 /// For content and settings: a missing member keeps the value that it has in `defaults`.
 template <class T>
 std::optional<T> ReadOver(std::string_view text, T defaults = {}) {

@@ -101,7 +101,8 @@ enum class Missing { Zero, Keep };
 
 std::string WriteSlot(Slot slot);
 std::string WriteSlots(std::initializer_list<Slot> slots);
-bool ReadSlot(std::string_view text, Slot slot, Missing missing);
+/// Logs why a read failed, unless `failure` is given to take the reason.
+bool ReadSlot(std::string_view text, Slot slot, Missing missing, std::string* failure = nullptr);
 bool ReadAssetSlot(const std::string& key, Slot slot);
 
 template <class T>

@@ -16,8 +16,9 @@ using Table = std::map<std::string, std::string>;
 Table ReadTable(const std::filesystem::path& file) {
   const std::optional<std::string> text = Engine::Files::Read(file);
   if (!text) throw std::runtime_error("cannot read " + file.string());
-  std::optional<Table> table = Json::Read<Table>(*text);
-  if (!table) throw std::runtime_error(file.string() + " is not a JSON object of texts");
+  std::string failure;
+  std::optional<Table> table = Json::Read<Table>(*text, failure);
+  if (!table) throw std::runtime_error(file.string() + " is not a JSON object of texts: " + failure);
   return std::move(*table);
 }
 
