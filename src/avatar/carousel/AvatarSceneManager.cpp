@@ -1,0 +1,31 @@
+#include "avatar/carousel/AvatarSceneManager.h"
+
+#include "app/tables/Scenes.h"
+#include "avatar/carousel/AvatarCarousselController.h"
+#include "avatar/picker/ItemPickerController.h"
+#include "framework/navigation/BackController.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/ui/settings/SettingsDialog.h"
+
+namespace Vantor::Kelvaro::Avatar {
+
+using Marrek::Navigation::BackController;
+namespace Navigator = Marrek::Navigation::Navigator;
+
+void AvatarSceneManager::OnStart() {
+  Navigator::SetBackScene(Scenes::HOME);
+  BackController::Instance().RegisterBackListener(backKey, {this, &AvatarSceneManager::OnBackClick});
+  Instance = this;
+}
+
+void AvatarSceneManager::OnDestroy() {
+  BackController::Instance().UnregisterBackListener(backKey);
+  ItemPickerController::SelfDestruct();
+  AvatarCarousselController::SelfDestruct();
+}
+
+void AvatarSceneManager::OnBackClick() { Navigator::NavigateBackWithTransition(); }
+
+void AvatarSceneManager::OnSettingsClick() { Marrek::Settings::SettingsDialog::Show(); }
+
+}  // namespace Vantor::Kelvaro::Avatar
