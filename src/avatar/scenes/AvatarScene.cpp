@@ -31,11 +31,11 @@ struct Place {
   float scale;
 };
 /// Front, right-middle, right-back, left-back, left-middle.
-constexpr Place PLACES[] = {{"Front", {0, -60}, 0.7f},
-                            {"RightMiddle", {650, 40}, 0.5f},
-                            {"RightBack", {340, 200}, 0.36f},
-                            {"LeftBack", {-340, 200}, 0.36f},
-                            {"LeftMiddle", {-650, 40}, 0.5f}};
+constexpr Place PLACES[] = {{"Front", {0, 10}, 0.66f},
+                            {"RightMiddle", {650, 90}, 0.48f},
+                            {"RightBack", {340, 240}, 0.34f},
+                            {"LeftBack", {-340, 240}, 0.34f},
+                            {"LeftMiddle", {-650, 90}, 0.48f}};
 /// Where the slots that leave for the edit mode rise to.
 constexpr float RISE_TO = 2400;
 
@@ -326,9 +326,9 @@ void BuildAvatarScene(Node scene) {
   auto& edit = world.Add<SelectionEditSwapAnimation>();
   const auto arrow = [&](const char* icon, float side, void (AvatarCarousselManager::*turn)()) {
     const Widget<Button> button =
-        Kit::Button(canvas, {.icon = icon, .color = Kit::ORANGE, .size = 180}).At(Anchor::CENTER, {side * 450, -420});
+        Kit::Button(canvas, {.icon = icon, .color = Kit::ORANGE, .size = 180}).At(Anchor::CENTER, {side * 440, -330});
     button->onClick.Connect(carousel, turn);
-    canvas.AddChild(std::string(icon) + "Hidden").Place(Anchor::CENTER, {side * 2400, -420}, {});
+    canvas.AddChild(std::string(icon) + "Hidden").Place(Anchor::CENTER, {side * 2400, -330}, {});
     return button;
   };
   edit.buttonLeft = arrow("left", -1, &AvatarCarousselManager::OnButtonLeftClick);

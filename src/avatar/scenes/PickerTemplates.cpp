@@ -84,7 +84,7 @@ void BuildItemButton(Node root) {
 
   const Node chosen = root.AddChild("Chosen").Stretch(Insets::All(-8));
   Ui::Panel(chosen, "AvatarScene/Chosen").Stretch();
-  Ui::Picture(chosen, "AvatarScene/Tick", {80, 80}).At(Anchor::TOP_RIGHT, {-14, -14});
+  Ui::Picture(chosen, "AvatarScene/Tick", {76, 76}).At(Anchor::TOP_RIGHT, {-40, -40});
   cell.selectIndicator = chosen.SetActive(false);
 
   const Widget<Image> badge = Kit::Icon(root, "lock", 70).At(Anchor::TOP_LEFT, {50, -50}).SetName("Lock");
