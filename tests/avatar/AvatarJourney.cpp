@@ -133,9 +133,7 @@ TEST_F(AvatarJourney, TheRingTurnsToASecondAvatarWhichBecomesTheChildsOnceItHasA
 
 TEST_F(AvatarJourney, AnAvatarIsSharedOnlyThroughTheParentalGate) {
   DressInGreen();
-  const auto shares = [&] {
-    return std::ranges::count(app.Calls(), "shareImage", &Call::method);
-  };
+  const auto shares = [&] { return std::ranges::count(app.Calls(), "shareImage", &Call::method); };
   app.Tap("ShareButton");
   app.WaitFor("Alternative1");
   app.Tap("CloseButton");
