@@ -4,6 +4,7 @@
 #include "avatar/view/AvatarSnapCamera.h"
 #include "engine/core/Stage.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/platform/DeviceInfo.h"
 
 namespace Vantor::Kelvaro::Avatar {
@@ -81,6 +82,13 @@ void ItemButtonInstantiator::Constructor(const std::vector<AvatarItemButtonData>
   // The swatch box first, so that a cell chosen as it registers can show its colours.
   if (colorButtonInstantiator) colorButtonInstantiator->Constructor(controller, group, std::move(onSizeChangeAction));
   GenerateItemButtons(itemsList);
+  // The child's own choice is in sight when the section opens.
+  if (const Ref<ScrollView> scroll = buttonsScrollView.Parent().Get<ScrollView>()) {
+    for (const Node& cell : buttonsScrollView.Children()) {
+      const Ref<ItemButton> button = cell.Get<ItemButton>();
+      if (button && button->state() == ItemButtonState::selected) scroll->CenterOn(cell);
+    }
+  }
   if (itemsGrid) {
     const bool tablet = Marrek::Devices::DeviceInfo::isTablet();
     itemsGrid->columns = tablet ? TABLET_COLUMNS : PHONE_COLUMNS;
@@ -166,7 +174,8 @@ void ColorButtonInstantiator::OnStart() {
 }
 
 void ColorButtonInstantiator::Resize(float boxHeight) {
-  if (colorBox) colorBox.SetSize({colorBoxInitialWidth_, boxHeight});
+  // The box keeps the width that the section's layout gives it.
+  if (colorBox) colorBox.SetSizeDelta({colorBox.SizeDelta().x, boxHeight});
   if (parentBox) parentBox.SetSize({parentBox.Size().x, PARENT_COLLAPSED_HEIGHT + boxHeight});
   if (colorBox) colorBox.SetActive(boxHeight > 1);
   if (onSizeChangeAction_) onSizeChangeAction_();
@@ -186,7 +195,8 @@ void ColorButtonInstantiator::SpawnColorButtons(const std::vector<AvatarItemColo
         ->Constructor(record, *itemPickerController_, group_);
   }
   // A single colour is no choice.
-  if (palette.size() <= 1) ClearPalette();
+  if (palette.size() <= 1) return ClearPalette();
+  if (const Ref<ScrollView> scroll = paletteScrollView.Parent().Get<ScrollView>()) scroll->ScrollToStart();
 }
 
 void ColorButtonInstantiator::ClearPalette() {

@@ -36,6 +36,7 @@ constexpr Place PLACES[] = {{"Front", {0, 10}, 0.66f},
                             {"RightBack", {340, 240}, 0.34f},
                             {"LeftBack", {-340, 240}, 0.34f},
                             {"LeftMiddle", {-650, 90}, 0.48f}};
+constexpr float TAB = 136, TAB_SPACING = 14;
 /// Where the slots that leave for the edit mode rise to.
 constexpr float RISE_TO = 2400;
 
@@ -148,11 +149,11 @@ void BuildShareCard(Node world, Vec2 centre) {
   share.avatarNameTM = Ui::Text(front, "", {.size = 96, .color = WHITE, .outline = Kit::INK, .plain = true})
                            .Place(Anchor::CENTER, {0, -430}, {860, 130});
   share.gemTag =
-      Kit::DottedTag(front, "", SlimeUI::TagDottedColorEnum::cold_8).Place(Anchor::TOP, {60, -60}, {700, 150});
+      Kit::DottedTag(front, "", SlimeUI::TagDottedColorEnum::cold_8).Place(Anchor::TOP, {60, -115}, {700, 150});
   share.powerTextTM = Ui::Text(front, "", {.size = 46, .color = WHITE}).Place(Anchor::BOTTOM, {-280, 60}, {500, 70});
   share.abilityTextTM = Ui::Text(front, "", {.size = 46, .color = WHITE}).Place(Anchor::BOTTOM, {280, 60}, {500, 70});
-  share.gemGlowRenderer = WorldSprite(card, "GemGlow", "Kit/Glow", {-420, 470}, Vec2(330), 56);
-  share.gemRenderer = WorldSprite(card, "Gem", "", {-420, 470}, Vec2(190), 57);
+  share.gemGlowRenderer = WorldSprite(card, "GemGlow", "Kit/Glow", {-430, 440}, Vec2(330), 56);
+  share.gemRenderer = WorldSprite(card, "Gem", "", {-430, 440}, Vec2(190), 57);
   card.SetLayerOfTree(SHARE_CARD_LAYER);
 }
 
@@ -204,19 +205,20 @@ void BuildButtons(Node bottom, AvatarCarousselManager& carousel) {
   carousel.shareButtonGO = share;
 }
 
+/// Two rows of six, so that every tab can be seen and reached on every screen.
 void BuildTabs(Node strip) {
-  const Widget<ScrollView> tabs = Ui::ScrollList(strip, HORIZONTAL, {.spacing = 18, .padding = {24, 0, 24, 0}});
+  const Node grid = Layout::Grid(strip, {.cellSize = Vec2(TAB), .spacing = Vec2(TAB_SPACING), .columns = 6});
   for (int value = 1; value <= static_cast<int>(PickerTabs::hands); ++value) {
     const auto tab = static_cast<PickerTabs>(value);
     const std::vector<ItemGroup> groups = ItemPickerController::GroupsOf(tab);
     const std::string group(NamesOf(groups.front())[static_cast<int>(groups.front())]);
     const std::string icon = tab == PickerTabs::body ? "Avatar/Icons/body" : "Avatar/Icons/" + group;
-    const Node cell = tabs->content.AddChild(tab == PickerTabs::body ? "TabBody" : "Tab" + group).SetSize(Vec2(150));
+    const Node cell = grid.AddChild(tab == PickerTabs::body ? "TabBody" : "Tab" + group).SetSize(Vec2(TAB));
     auto& button = cell.Add<AvatarItemGroupTabButton>();
     button.tab = tab;
-    button.unselectedBackground = Kit::Plate(cell, {.color = WHITE, .size = {150, 150}, .square = true});
-    button.selectedBackground = Kit::Plate(cell, {.color = Kit::YELLOW, .size = {150, 150}, .square = true});
-    Ui::Picture(cell, icon, {118, 118});
+    button.unselectedBackground = Kit::Plate(cell, {.color = WHITE, .size = {TAB, TAB}, .square = true});
+    button.selectedBackground = Kit::Plate(cell, {.color = Kit::YELLOW, .size = {TAB, TAB}, .square = true});
+    Ui::Picture(cell, icon, Vec2(TAB - 30));
     cell.Add<Button>().onClick.Connect(button, &AvatarItemGroupTabButton::OnTabClick);
   }
 }
@@ -236,11 +238,11 @@ void BuildPicker(Node canvas, ItemPicker& picker, SelectionEditSwapAnimation& ed
   placement.screenSizeRecerence = canvas;
 
   const Node strip = panel.AddChild("Tabs").Stretch({0, 1}, {1, 1}).SetPivot({0.5f, 1});
-  strip.SetSizeDelta({-40, 190}).SetAnchoredPosition({0, -20});
+  strip.SetSizeDelta({-40, 2 * TAB + TAB_SPACING + 36}).SetAnchoredPosition({0, -20});
   Kit::Rounded(strip, {0, 0}, Kit::LILAC, 60).Stretch();
   BuildTabs(strip);
 
-  const Node area = panel.AddChild("Sections").Stretch({30, 230, 30, 40});
+  const Node area = panel.AddChild("Sections").Stretch({30, 2 * TAB + TAB_SPACING + 80, 30, 40});
   const Widget<ScrollView> list = Ui::ScrollList(area, VERTICAL, {.spacing = 24, .expandWidth = true});
   picker.itemsPickerListContainer = list->content;
   picker.verticalLayoutGroup = list->content.Get<LineLayout>();
