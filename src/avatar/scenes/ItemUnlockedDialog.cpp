@@ -8,17 +8,15 @@ namespace Vantor::Kelvaro::Avatar {
 namespace {
 
 struct Texts {
-  Ref<Label> title, big, small;
+  Ref<Label> big, small;
 };
 
 /// One layout of the texts; the phone's is wider and larger, for its smaller screen.
 Texts BuildTexts(Node panel, const std::string& name, float width, float bigSize, float smallSize) {
   const Node layout = panel.AddChild(name).Stretch();
   Texts texts;
-  const Node plate = panel.Find("Title");
-  texts.title = plate ? plate.Find("Text").Get<Label>() : Ref<Label>{};
-  texts.big = Kit::Text(layout, "", bigSize).Place(Anchor::CENTER, {0, 60}, {width, 300});
-  texts.small = Kit::Text(layout, "", smallSize, Kit::VIOLET).Place(Anchor::BOTTOM, {0, 190}, {width, 110});
+  texts.big = Kit::Text(layout, "", bigSize).Place(Anchor::CENTER, {0, -30}, {width, 280});
+  texts.small = Kit::Text(layout, "", smallSize, Kit::VIOLET).Place(Anchor::BOTTOM, {0, 250}, {width, 100});
   return texts;
 }
 
@@ -33,16 +31,16 @@ void BuildItemUnlockedDialog(Node root) {
       Kit::DialogPanel(root, {.title = " ", .size = {1500, 1050}, .color = Kit::ORANGE, .mascot = "Kit/Decor/Owl"});
   Kit::CloseButton(panel)->onClick.Connect(dialog, &Achievements::ItemUnlockDialog::OnExitButton);
 
-  const Node prize = panel.AddChild("Prize").Place(Anchor::TOP, {0, -330}, Vec2(340));
+  const Node prize = panel.AddChild("Prize").Place(Anchor::TOP, {0, -300}, Vec2(340));
   Kit::Rays(prize, 560);
   Idle::Add(Ui::Picture(prize, "Avatar/Thumbs/acc_hands_pharaoh_bracelet", Vec2(320)), {.bob = 12, .period = 2});
   Kit::Sparkles(prize, {600, 400});
 
-  const Node words = panel.AddChild("Words").Stretch({0, 0, 0, 0});
-  words.SetAnchoredPosition({0, -170});
+  const Node words = panel.AddChild("Words").Stretch();
   const Texts tablet = BuildTexts(words, "Tablet", 1200, 60, 52);
   const Texts phone = BuildTexts(words, "Phone", 1340, 70, 60);
-  dialog.title = dialog.titleSmart = tablet.title;
+  // One title serves both layouts.
+  dialog.title = dialog.titleSmart = panel.Find("Title/Text").Get<Label>();
   dialog.textBig = tablet.big;
   dialog.textSmall = tablet.small;
   dialog.textBigSmart = phone.big;
