@@ -148,9 +148,15 @@ TEST_F(AvatarJourney, AnAvatarIsSharedOnlyThroughTheParentalGate) {
   EXPECT_TRUE(StoredFile("Avatar.png"));
 }
 
-TEST_F(AvatarJourney, TheBackKeyLeavesForTheHomeScreen) {
+TEST_F(AvatarJourney, TheBackKeyLeavesForTheHomeScreenWithAPictureOfWhatWasWorn) {
+  app.Tap("EditButton");
+  app.Step(2);
+  app.Tap("Tabhat");
+  app.Tap("acc_hat_01");
+  app.Step(0.5);
   app.Press("back");
   app.WaitForScene("HomeScene");
+  EXPECT_TRUE(StoredFile("avatar_image_file_0.png"));
   app.Press("back");
   app.Step(1);
   EXPECT_FALSE(app.See().HasScene(SCENE));

@@ -2,7 +2,9 @@
 
 #include "app/tables/Scenes.h"
 #include "avatar/carousel/AvatarCarousselController.h"
+#include "avatar/picker/ItemPicker.h"
 #include "avatar/picker/ItemPickerController.h"
+#include "avatar/view/AvatarSnapCamera.h"
 #include "framework/navigation/BackController.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/ui/settings/SettingsDialog.h"
@@ -24,7 +26,15 @@ void AvatarSceneManager::OnDestroy() {
   AvatarCarousselController::SelfDestruct();
 }
 
-void AvatarSceneManager::OnBackClick() { Navigator::NavigateBackWithTransition(); }
+void AvatarSceneManager::OnBackClick() {
+  // Leaving from the edit mode: the picture follows the outfit, which is saved already.
+  if (AvatarCarousselController::Exists() && AvatarCarousselController::Instance().InEditMode() &&
+      ItemPicker::Instance && ItemPicker::Instance->snapCamera) {
+    const AvatarItemSet& edited = ItemPickerController::Instance().activeItemSet();
+    ItemPicker::Instance->snapCamera->TakeSnap(edited.avatarImageFile);
+  }
+  Navigator::NavigateBackWithTransition();
+}
 
 void AvatarSceneManager::OnSettingsClick() { Marrek::Settings::SettingsDialog::Show(); }
 

@@ -287,7 +287,7 @@ void BuildAvatarScene(Node scene) {
   Idle::Add(rays->Object(), {.spin = 6});
   const Node glowHolder = world.AddChild("GemGlow").SetPosition(PLACES[0].position);
   const Ref<SpriteRenderer> glow = WorldSprite(glowHolder, "Glow", "Kit/Glow", {0, 60}, Vec2(1100), -40);
-  glow->Object().Add<GlowAnimation>();
+  auto& pulse = glow->Object().Add<GlowAnimation>();
 
   // The ring.
   const Node ring = world.AddChild("Ring");
@@ -299,6 +299,9 @@ void BuildAvatarScene(Node scene) {
     swap.swapableElements.push_back(item->Object().Get<SortingGroup>());
   }
   swap.carrouselItems = items;
+  // The front glow bows out while the ring turns, and comes back for the avatar in front.
+  swap.animStartAction.Connect(pulse, &GlowAnimation::Hide);
+  swap.animEndAction.Connect(pulse, &GlowAnimation::Show);
   Node* marks[] = {&swap.avatarFrontPosition, &swap.avatarRightMiddlePosition, &swap.avatarRightBackPosition,
                    &swap.avatarLeftBackPosition, &swap.avatarLeftMiddlePosition};
   for (int p = 0; p < AvatarCarousselController::PLACES; ++p) {
