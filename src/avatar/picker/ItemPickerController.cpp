@@ -191,39 +191,27 @@ void ItemPickerController::Redraw(ItemGroup group, const std::string& itemId, Co
   const int change = ++changes_[group];
   // An answer that comes after a later change of the same slot would dress it in what the child chose before.
   const auto current = [this, group, change] { return changes_[group] == change; };
-  provider->GetItemAsync(
-      itemId, color,
-      {{*this,
-        [this, current](const AvatarItem& item, Color wanted) {
-          if (!current()) return;
-          const auto put = [this, current, item, wanted](AvatarColorPaletteAsset asset) {
-            if (!current()) return;
-            Color chosen = wanted;
-            if (std::ranges::find(asset.palette, wanted) == asset.palette.end() && !asset.palette.empty()) {
-              chosen = asset.palette.front();
-            }
-            if (avatarView) avatarView->SwitchItem(item, chosen);
-            avatarProvider().UpdateItemSet(activeItemSetIndex, item, chosen);
-          };
-          AvatarPackageProvider::Instance->GetItemPaletteAsync(item.id, {{*this, put}, {}});
-        }},
-       {}});
+  provider->GetItemAsync(itemId, color,
+                         {{*this,
+                           [this, current](const AvatarItem& item, Color wanted) {
+                             if (current()) PutOn(item, wanted, current);
+                           }},
+                          {}});
 }
 
-void ItemPickerController::OnItemRetrieved(const AvatarItem& item, Color color) {
+void ItemPickerController::OnItemRetrieved(const AvatarItem& item, Color color) { PutOn(item, color, {}); }
+
+void ItemPickerController::PutOn(const AvatarItem& item, Color color, std::function<bool()> current) {
   const Ref<AvatarPackageProvider> provider = AvatarPackageProvider::Instance;
   if (!provider) return;
-  provider->GetItemPaletteAsync(
-      item.id, {{*this,
-                 [this, item, color](AvatarColorPaletteAsset asset) {
-                   Color chosen = color;
-                   if (std::ranges::find(asset.palette, color) == asset.palette.end() && !asset.palette.empty()) {
-                     chosen = asset.palette.front();
-                   }
-                   if (avatarView) avatarView->SwitchItem(item, chosen);
-                   avatarProvider().UpdateItemSet(activeItemSetIndex, item, chosen);
-                 }},
-                {}});
+  const auto put = [this, item, color, current](AvatarColorPaletteAsset asset) {
+    if (current && !current()) return;
+    const bool known = std::ranges::find(asset.palette, color) != asset.palette.end();
+    const Color chosen = known || asset.palette.empty() ? color : asset.palette.front();
+    if (avatarView) avatarView->SwitchItem(item, chosen);
+    avatarProvider().UpdateItemSet(activeItemSetIndex, item, chosen);
+  };
+  provider->GetItemPaletteAsync(item.id, {{*this, put}, {}});
 }
 
 void ItemPickerController::ValidateItem(const std::string& itemId, ItemGroup group) {

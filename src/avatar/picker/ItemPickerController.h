@@ -108,6 +108,8 @@ class ItemPickerController : public Tracked {
   ItemSelectionGroup* SectionOf(ItemGroup group);
   /// Looks the slot's item up and draws it, unless a later change of the slot overtakes the answer.
   void Redraw(ItemGroup group, const std::string& itemId, Color color);
+  /// `current`, if given, says whether the answer still counts when the palette comes.
+  void PutOn(const AvatarItem& item, Color color, std::function<bool()> current);
 
   std::map<PickerTabs, Ref<AvatarItemGroupTabButton>> tabsDictionary_;
   PickerTabs activeTab_ = PickerTabs::none;
