@@ -163,3 +163,16 @@ TEST_F(AvatarJourney, TheBackKeyLeavesForTheHomeScreenWithAPictureOfWhatWasWorn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AvatarMakerFromTheHub, TheIslandOfHappinessOpensTheAvatarMakerAndTheBackButtonReturns) {
+  Testing::Driver app(Testing::ReturningChild(0, {.start = "HomeScene"}));
+  app.Tap("Jogos");
+  app.Tap("HappinessIsland");
+  app.WaitForScene("AvatarScene");
+  app.Tap("BackButton");
+  app.WaitForScene("HomeScene");
+}
+
+}  // namespace
