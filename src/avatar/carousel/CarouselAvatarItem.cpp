@@ -4,6 +4,7 @@
 #include "avatar/carousel/AvatarCarousselManager.h"
 #include "engine/tween/Tween.h"
 #include "framework/storage/FileHelper.h"
+#include "framework/ui/kit/Look.h"
 
 namespace Vantor::Kelvaro::Avatar {
 namespace {
@@ -124,6 +125,8 @@ void CarouselAvatarItem::HideGemClick() {
 void CarouselAvatarItem::OnGemClick() {
   if (State() != CarouselAvatarState::active || !isGemClickable_ || !canSwitchGem) return;
   canSwitchGem = false;
+  Kit::Play(Kit::Sounds::OPEN);
+  if (gemSpriteRenderer) Tween::Scale(gemSpriteRenderer->Object(), Vec3(1.25f), 0.12f).PingPong(1);
   AvatarCarousselController::Instance().SwitchGem();
 }
 
