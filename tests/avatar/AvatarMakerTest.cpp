@@ -4,6 +4,7 @@
 #include "app/profile/ApplicationData.h"
 #include "avatar/Register.h"
 #include "avatar/carousel/AvatarCarousselController.h"
+#include "avatar/carousel/CarouselAnimations.h"
 #include "avatar/data/AvatarProvider.h"
 #include "avatar/picker/ItemPickerController.h"
 #include "avatar/view/AvatarSnapCamera.h"
@@ -28,6 +29,8 @@ class AvatarMakerTest : public Testing::EngineTest {
     Marrek::Register();
     Kelvaro::Register();
     Avatar::Register();
+  }
+  void Open() {
     Stage::Load("AvatarScene");
     ASSERT_TRUE(StepUntil([] { return Stage::Find("AvatarScene") && AvatarPackageProvider::Instance; }));
     Step(1);
@@ -48,6 +51,7 @@ class AvatarMakerTest : public Testing::EngineTest {
 };
 
 TEST_F(AvatarMakerTest, ADressTakesTheTopAndTheBottomOffAndTheOtherWayRound) {
+  Open();
   Picker().InitAvatarPicking(0);
   Wear("cloth_top_01", G::top);
   Wear("cloth_bottom_01", G::bottom);
@@ -64,6 +68,7 @@ TEST_F(AvatarMakerTest, ADressTakesTheTopAndTheBottomOffAndTheOtherWayRound) {
 }
 
 TEST_F(AvatarMakerTest, TakingSomethingOffTakesNothingElseOff) {
+  Open();
   Picker().InitAvatarPicking(0);
   Wear("cloth_top_01", G::top);
   Wear("cloth_bottom_01", G::bottom);
@@ -77,6 +82,7 @@ TEST_F(AvatarMakerTest, TakingSomethingOffTakesNothingElseOff) {
 }
 
 TEST_F(AvatarMakerTest, APrintNeedsATopOrADressToGoOn) {
+  Open();
   Picker().InitAvatarPicking(0);
   Wear("cloth_symbol_01", G::symbol);
   EXPECT_EQ(Outfit().symbolItem.itemId, EmptyItems::emptySymbol);
@@ -86,6 +92,7 @@ TEST_F(AvatarMakerTest, APrintNeedsATopOrADressToGoOn) {
 }
 
 TEST_F(AvatarMakerTest, AColourOutsideTheNewItemsPaletteGivesWayToItsFirst) {
+  Open();
   Picker().InitAvatarPicking(0);
   // The new avatar's grey skin is only in the palette of its own skin.
   Wear("body_skin_13", G::skin);
@@ -99,6 +106,7 @@ TEST_F(AvatarMakerTest, AColourOutsideTheNewItemsPaletteGivesWayToItsFirst) {
 }
 
 TEST_F(AvatarMakerTest, OfChoicesThatOvertakeEachOtherTheLastIsWornAndSaved) {
+  Open();
   Picker().InitAvatarPicking(0);
   for (const char* top : {"cloth_top_01", "cloth_top_02", "cloth_top_03"}) Picker().NotifyItemButtonClick(top, G::top);
   Picker().NotifyColorButtonClick("2494F2", G::top);
@@ -108,6 +116,7 @@ TEST_F(AvatarMakerTest, OfChoicesThatOvertakeEachOtherTheLastIsWornAndSaved) {
 }
 
 TEST_F(AvatarMakerTest, ASlotBecomesTheChildsAvatarOnlyWithAPicture) {
+  Open();
   // The view has loaded all its layers, which asks for the front slot's picture to be shown; there is none yet.
   const auto& items = AvatarCarousselController::Instance().Items();
   ASSERT_EQ(items.size(), 5u);
@@ -126,6 +135,7 @@ TEST_F(AvatarMakerTest, ASlotBecomesTheChildsAvatarOnlyWithAPicture) {
 }
 
 TEST_F(AvatarMakerTest, APictureThatStillWaitsWhenItsCameraIsSwitchedOffIsDropped) {
+  Open();
   const Ref<AvatarSnapCamera> camera = Stage::FindAll<AvatarSnapCamera>(true).front();
   bool finished = false;
   camera->TakeSnap("avatar_image_file_3", {Owner::Forever(), [&] { finished = true; }}, 0.2f);
@@ -152,6 +162,16 @@ TEST_F(AvatarMakerTest, TheProviderFollowsTheProfileAndGivesANewOneItsAvatars) {
   AvatarProvider::Instance().UpdateAvatarName(0, "Tito");
   EXPECT_EQ(CurrentProfile().avatarSaveData->avatarItemSetList.size(), 5u);
   EXPECT_EQ(CurrentProfile().avatarSaveData->avatarItemSetList.at(0).avatarName, "Tito");
+}
+
+TEST_F(AvatarMakerTest, TheRingOpensTurnedToTheChildsAvatar) {
+  AvatarProvider::Instance().SetActiveIndex(2);
+  Open();
+  const Ref<PositionSwap> ring = PositionSwap::Instance;
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(AvatarCarousselController::Instance().AvatarInFront(), 2);
+  EXPECT_EQ(ring->carrouselItems[2]->Object().WorldPosition(), ring->avatarFrontPosition.WorldPosition());
+  EXPECT_EQ(ring->carrouselItems[3]->Object().WorldPosition(), ring->avatarRightMiddlePosition.WorldPosition());
 }
 
 }  // namespace

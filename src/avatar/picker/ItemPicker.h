@@ -10,6 +10,7 @@
 
 namespace Vantor::Kelvaro::Avatar {
 
+class AvatarSnapCamera;
 class ColorButtonInstantiator;
 
 /// One section: the cells of a group, and its swatch box.
@@ -149,7 +150,7 @@ class ItemPicker : public Component {
   std::string ItemButtonInstantiatorPrefab = SECTION_TEMPLATE;
   std::string ItemButtonInstantiatorPrefabFull = FULL_SECTION_TEMPLATE;
   Node itemsPickerListContainer, itemsPickerFullContainer;
-  Ref<class AvatarSnapCamera> snapCamera;
+  Ref<AvatarSnapCamera> snapCamera;
   Ref<LineLayout> verticalLayoutGroup;
   std::vector<Ref<ItemButtonInstantiator>> itemButtonInstantiators;
 
