@@ -38,5 +38,18 @@ TEST_F(ItemUnlockDialogTest, ThePharaohsBraceletIsAnnouncedAndItsKeyRegisteredOn
   EXPECT_EQ(std::ranges::count(*CurrentProfile().availableItemKeys, "pharao_bracelet"), 1);
 }
 
+class TabletItemUnlockDialogTest : public ItemUnlockDialogTest {
+ protected:
+  TabletItemUnlockDialogTest() { options.size = {1024, 768}; }
+};
+
+TEST_F(TabletItemUnlockDialogTest, ATabletShowsTheTextsInItsOwnLayout) {
+  const Ref<ItemUnlockDialog> dialog = ItemUnlockDialog::Show(UnlockableAvatarItem::pharaoh_bracelet);
+  Step(1);
+  EXPECT_NE(dialog->textBig.Get(), dialog->textBigSmart.Get());
+  EXPECT_TRUE(dialog->textBig->Object().IsActive());
+  EXPECT_EQ(dialog->textBigSmart->text, "");
+}
+
 }  // namespace
 }  // namespace Vantor::Kelvaro::Achievements
