@@ -53,7 +53,6 @@ class CarouselAvatarItem : public Component {
   void DisplayEditMode();
   void DisplayCarousselMode();
   void HidePlaceholder();
-  bool IsGemClickable() const { return isGemClickable_; }
 
   Ref<SpriteRenderer> avatarSpriteRenderer, gemSpriteRenderer, savedImageSpriteRenderer;
   Node baseLocked, baseUnlocked;

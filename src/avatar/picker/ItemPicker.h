@@ -105,7 +105,6 @@ class ColorButtonInstantiator : public Component {
   void ShowPicker();
   void HidePicker(Action onAnimationFinish = {});
   void Destroy() { Engine::Destroy(Object()); }
-  bool IsBoxVisible() const { return isBoxVisible_; }
 
   std::string colorButtonPrefab;
   Node paletteScrollView;

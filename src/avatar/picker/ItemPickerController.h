@@ -99,7 +99,6 @@ class ItemPickerController : public Tracked {
   const AvatarItemSet& activeItemSet() const;
   AvatarProvider& avatarProvider() const;
   PickerTabs ActiveTab() const { return activeTab_; }
-  const std::map<ItemGroup, ItemSelectionGroup>& Sections() const { return selectionGroupDictionary_; }
 
   Ref<AvatarView> avatarView;
   int activeItemSetIndex = 0;

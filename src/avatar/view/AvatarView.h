@@ -33,7 +33,6 @@ class AvatarView : public Component {
   void Show();
   void Hide();
   void OnItemSetLoaded();
-  int LoadedLayers() const { return itemSwitchCount_; }
 
   Layer skinImage, skinOverlayImage, hairImage, eyebrowsImage, eyesImage, eyeColor, eyeGlow, noseImage, mouthImage;
   Layer hatImage, hatColor, eyeWearImage, eyeWearFrame, earRingsImage, earRingsBase;
