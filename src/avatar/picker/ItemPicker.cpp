@@ -177,7 +177,6 @@ void ColorButtonInstantiator::Resize(float boxHeight) {
   // The box keeps the width that the section's layout gives it.
   if (colorBox) colorBox.SetSizeDelta({colorBox.SizeDelta().x, boxHeight});
   if (parentBox) parentBox.SetSize({parentBox.Size().x, PARENT_COLLAPSED_HEIGHT + boxHeight});
-  if (colorBox) colorBox.SetActive(boxHeight > 1);
   if (onSizeChangeAction_) onSizeChangeAction_();
 }
 
