@@ -148,6 +148,12 @@ TEST_F(AvatarJourney, AnAvatarIsSharedOnlyThroughTheParentalGate) {
   EXPECT_TRUE(StoredFile("Avatar.png"));
 }
 
+TEST_F(AvatarJourney, TheShopButtonOpensTheShopOnItsAvatarPacks) {
+  app.Tap("ShopButton");
+  app.WaitForText("Loja");
+  app.WaitForText("Dia de Praia");
+}
+
 TEST_F(AvatarJourney, TheBackKeyLeavesForTheHomeScreenWithAPictureOfWhatWasWorn) {
   app.Tap("EditButton");
   app.Step(2);

@@ -32,7 +32,6 @@ class AvatarCarousselManager : public Component {
   void OnShareClick();
   void OnNameUpdate(const std::string& text);
 
-
   Node buyAvatarButtonGO, editButtonGO, shareButtonGO;
   Ref<LineLayout> horizontalLayoutGroup;
   Ref<Label> buyAvatarButton;

@@ -4,6 +4,7 @@
 #include "avatar/carousel/AvatarCarousselController.h"
 #include "avatar/picker/ItemPicker.h"
 #include "avatar/picker/ItemPickerController.h"
+#include "avatar/shop/ShopDialogManager.h"
 #include "avatar/view/AvatarSnapCamera.h"
 #include "framework/navigation/BackController.h"
 #include "framework/navigation/Navigator.h"
@@ -37,5 +38,7 @@ void AvatarSceneManager::OnBackClick() {
 }
 
 void AvatarSceneManager::OnSettingsClick() { Marrek::Settings::SettingsDialog::Show(); }
+
+void AvatarSceneManager::OpenShop() { Shop::ShopDialogManager::Show(Shop::ShopMenuItem::Avatar); }
 
 }  // namespace Vantor::Kelvaro::Avatar

@@ -15,6 +15,8 @@ class AvatarSceneManager : public Component {
 
   void OnBackClick();
   void OnSettingsClick();
+  /// The shop, on its avatar menu.
+  void OpenShop();
 
  private:
   void OnStart() override;

@@ -174,6 +174,10 @@ void BuildTopBar(Node top, AvatarSceneManager& manager, AvatarCarousselManager& 
       .At(Anchor::TOP_RIGHT, {-150, -150})
       .SetName("SettingsButton")
       ->onClick.Connect(manager, &AvatarSceneManager::OnSettingsClick);
+  Kit::Button(top, {.icon = "shop", .color = Kit::ORANGE})
+      .At(Anchor::TOP_RIGHT, {-380, -150})
+      .SetName("ShopButton")
+      ->onClick.Connect(manager, &AvatarSceneManager::OpenShop);
 
   const Widget<TextField> field =
       Kit::Field(top, {.placeholder = "Dê um nome", .icon = "edit", .size = {880, 150}}).At(Anchor::TOP, {0, -130});
