@@ -9,6 +9,10 @@ namespace Vantor::Kelvaro::Avatar {
 void RegisterMaker();
 
 void BuildOnboardingGemSelection(Node scene);
+void BuildAvatarScene(Node scene);
+/// The sections, cells and swatches of the item picker.
+void RegisterPickerTemplates();
+void BuildItemUnlockedDialog(Node root);
 /// The modal screen.
 void BuildGemSelection(Node root);
 

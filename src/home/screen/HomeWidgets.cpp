@@ -4,6 +4,7 @@
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "avatar/data/AvatarProvider.h"
+#include "avatar/data/Portrait.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/platform/Extensions.h"
 #include "framework/sound/SoundManager.h"
@@ -27,7 +28,8 @@ void AvatarRingColor::OnStart() {
   const auto picture = Marrek::Files::FileHelper::GetTextureFromDownloads(file, true);
   avatarImage->Object().SetActive(picture != nullptr);
   avatarImagePlaceholderGO.SetActive(!picture);
-  Marrek::Extensions::SetSpriteFromTexture(avatarImage, picture);
+  // The face and the hair, as the portrait's window is round.
+  if (picture) avatarImage->sprite = Avatar::PortraitOf(Sprite::FromTexture(picture));
 }
 
 void CallButtonController::OnCallClick() {

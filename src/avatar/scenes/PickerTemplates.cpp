@@ -1,0 +1,117 @@
+// The templates that the item picker fills its panel with: the compact sections of the body, the full sections of
+// clothes, their cells and their swatches.
+#include "avatar/picker/ItemPicker.h"
+#include "avatar/scenes/MakerScenes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Stage.h"
+#include "framework/ui/kit/Kit.h"
+
+namespace Vantor::Kelvaro::Avatar {
+namespace {
+
+constexpr float CELL = 220, SWATCH = 104, SWATCH_BOX = 140, TITLE = 80;
+
+/// A section's heading, which the picker names after its group.
+Ref<Label> Heading(Node section) {
+  return Kit::Text(section, "", 56, Kit::INK, Align::Left)
+      .Place(Anchor::TOP_LEFT, {330, -TITLE / 2 - 10}, {600, TITLE});
+}
+
+Node SwatchStrip(Node parent) {
+  return Ui::ScrollList(parent, HORIZONTAL, {.spacing = 18, .padding = {20, 0, 20, 0}, .align = Anchor::LEFT})->content;
+}
+
+void BuildSection(Node root) {
+  root.SetSize({1400, ColorButtonInstantiator::PARENT_COLLAPSED_HEIGHT + SWATCH_BOX});
+  auto& section = root.Add<ItemButtonInstantiator>();
+  auto& colours = root.Add<ColorButtonInstantiator>();
+  section.itemButtonPrefab = ItemPicker::ITEM_TEMPLATE;
+  section.colorButtonInstantiator = colours;
+  section.title = Heading(root);
+  Kit::Rounded(root, {0, 0}, Kit::PAPER, 50).Stretch();
+  root.Child(root.ChildCount() - 1).SetSiblingIndex(0);
+
+  const Node cells = root.AddChild("Cells").Stretch({0, 1}, {1, 1}).SetPivot({0.5f, 1});
+  cells.SetSizeDelta({-20, CELL + 20}).SetAnchoredPosition({0, -TITLE - 10});
+  section.buttonsScrollView =
+      Ui::ScrollList(cells, HORIZONTAL, {.spacing = 20, .padding = {16, 0, 16, 0}, .align = Anchor::LEFT})->content;
+
+  const Node box = root.AddChild("Colors").Stretch({0, 0}, {1, 0}).SetPivot({0.5f, 0});
+  box.SetSizeDelta({-40, SWATCH_BOX}).SetAnchoredPosition({0, 10});
+  Kit::Rounded(box, {0, 0}, WHITE, 40).Stretch();
+  colours.colorButtonPrefab = ItemPicker::COLOR_TEMPLATE;
+  colours.paletteScrollView = SwatchStrip(box);
+  colours.colorBox = box;
+  colours.parentBox = root;
+}
+
+void BuildFullSection(Node root) {
+  root.Stretch();
+  auto& section = root.Add<ItemButtonInstantiator>();
+  auto& colours = root.Add<ColorButtonInstantiator>();
+  colours.isFullPicker = true;
+  section.itemButtonPrefab = ItemPicker::ITEM_TEMPLATE;
+  section.colorButtonInstantiator = colours;
+  section.title = Heading(root);
+  section.tabletCellSize = Vec2(330);
+  section.phoneCellSize = Vec2(550);
+
+  const Node box = root.AddChild("Colors").Stretch({0, 0}, {1, 0}).SetPivot({0.5f, 0});
+  box.SetSizeDelta({0, SWATCH_BOX}).SetAnchoredPosition({0, 0});
+  Kit::Rounded(box, {0, 0}, Kit::PAPER, 50).Stretch();
+  colours.colorButtonPrefab = ItemPicker::COLOR_TEMPLATE;
+  colours.paletteScrollView = SwatchStrip(box);
+  colours.colorBox = box;
+  colours.parentBox = root;
+
+  const Node area = root.AddChild("Cells").Stretch({0, TITLE + 20, 0, SWATCH_BOX + 20});
+  const Widget<ScrollView> grid = Ui::ScrollGrid(area, {.cellSize = Vec2(330), .spacing = Vec2(30), .columns = 3});
+  section.buttonsScrollView = grid->content;
+  section.itemsGrid = grid->content.Get<GridLayout>();
+}
+
+void BuildItemButton(Node root) {
+  root.SetSize(Vec2(CELL));
+  auto& cell = root.Add<ItemButton>();
+  Kit::Card(root, Vec2(CELL), WHITE).Stretch();
+  const Widget<Image> thumb = Ui::Picture(root, "").Stretch(Insets::All(14)).SetName("Thumb");
+  thumb->fit = ImageFit::Contain;
+  auto& lazy = thumb.Add<Marrek::Components::LazyImage>();
+  lazy.image = thumb;
+  lazy.loadingIndicatorPrefab = "";
+  cell.lazyImage = lazy;
+  cell.backgroundColor = root.Child(0).Get<Image>();
+
+  const Node chosen = root.AddChild("Chosen").Stretch(Insets::All(-8));
+  Ui::Panel(chosen, "AvatarScene/Chosen").Stretch();
+  Ui::Picture(chosen, "AvatarScene/Tick", {76, 76}).At(Anchor::TOP_RIGHT, {-40, -40});
+  cell.selectIndicator = chosen.SetActive(false);
+
+  const Widget<Image> badge = Kit::Icon(root, "lock", 70).At(Anchor::TOP_LEFT, {50, -50}).SetName("Lock");
+  auto& lock = badge.Add<LockIndicator>();
+  lock.image = badge;
+  lock.spriteGeneral = badge->sprite;
+  lock.spriteAd = Kit::Icon(root, "advert", 70).SetActive(false)->sprite;
+  lock.spriteCoin = Assets::LoadSprite("Kit/Coin");
+  cell.lockIndicator = lock;
+  root.Add<Button>().onClick.Connect(cell, &ItemButton::OnClick);
+}
+
+void BuildColorButton(Node root) {
+  root.SetSize(Vec2(SWATCH));
+  auto& swatch = root.Add<ColorButton>();
+  swatch.colorImage = Ui::Picture(root, "AvatarScene/Swatch", Vec2(SWATCH));
+  swatch.selectIndicator = Ui::Picture(root, "AvatarScene/SwatchRing", Vec2(SWATCH + 30)).SetActive(false);
+  root.Add<Button>().onClick.Connect(swatch, &ColorButton::OnClick);
+}
+
+}  // namespace
+
+void RegisterPickerTemplates() {
+  Templates::Register(ItemPicker::SECTION_TEMPLATE, BuildSection);
+  Templates::Register(ItemPicker::FULL_SECTION_TEMPLATE, BuildFullSection);
+  Templates::Register(ItemPicker::ITEM_TEMPLATE, BuildItemButton);
+  Templates::Register(ItemPicker::COLOR_TEMPLATE, BuildColorButton);
+}
+
+}  // namespace Vantor::Kelvaro::Avatar
