@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Runtime.h"
 
@@ -10,8 +11,11 @@ namespace Bench {
 
 /// Times `work` that many times, and prints the median, the 99th percentile and the longest.
 void Measure(const std::string& what, int repeats, const std::function<void()>& work);
+/// Prints the same of times taken elsewhere, in milliseconds.
+void Report(const std::string& what, std::vector<double> milliseconds);
 
 void Sprites(Engine::Runtime& runtime);
 void SaveProfile();
+void VideoGrid(Engine::Runtime& runtime);
 
 }  // namespace Bench

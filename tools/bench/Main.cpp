@@ -13,9 +13,14 @@ void Bench::Measure(const std::string& what, int repeats, const std::function<vo
     work();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  Report(what, std::move(milliseconds));
+}
+
+void Bench::Report(const std::string& what, std::vector<double> milliseconds) {
   std::ranges::sort(milliseconds);
-  fmt::print("| {} | {:.2f} ms | {:.2f} ms | {:.2f} ms |\n", what, milliseconds[repeats / 2],
-             milliseconds[repeats * 99 / 100], milliseconds.back());
+  const size_t count = milliseconds.size();
+  fmt::print("| {} | {:.2f} ms | {:.2f} ms | {:.2f} ms |\n", what, milliseconds[count / 2],
+             milliseconds[count * 99 / 100], milliseconds.back());
 }
 
 int main(int argc, char** argv) {
@@ -30,5 +35,6 @@ int main(int argc, char** argv) {
     fmt::print("| What | Median | 99th percentile | Longest |\n|---|---|---|---|\n");
     Bench::Sprites(application.GetRuntime());
     Bench::SaveProfile();
+    Bench::VideoGrid(application.GetRuntime());
   });
 }
