@@ -9,15 +9,15 @@ namespace {
 
 using namespace Testing;
 
-// The newest of the sample library's episodes in each category, and one that only that category has.
+// For each tab, one of its first titles, which the tab before it does not show.
 struct Tab {
   std::string name;
-  std::string newest;
+  std::string title;
 };
 const std::vector<Tab> TABS = {
-    {"VeltranosTab", "Os Veltranos vão à Lua"},        {"DorvessaTab", "Dorvessa e a poção do arco-íris"},
-    {"QuenloZiaTab", "Quenlo & Zia: férias na praia"}, {"MusicTab", "Samba do caranguejo"},
-    {"RecentsTab", "Os Veltranos vão à Lua"},
+    {"VeltranosTab", "Maratona dos Veltranos"},      {"DorvessaTab", "Cadê o gatinho da Dorvessa?"},
+    {"QuenloZiaTab", "Pão, maçã & piquenique"},      {"MusicTab", "A dança do robô"},
+    {"RecentsTab", "Quenlo & Zia: férias na praia"},
 };
 constexpr char CLUB_NEWEST[] = "O dragão que soltava bolhas";
 
@@ -27,7 +27,7 @@ TEST_F(VideosJourney, EveryTabShowsItsOwnAndTheClubHeadsTheOthers) {
   EXPECT_TRUE(app->See().Find("ClubHeader"));
   for (const Tab& tab : TABS) {
     app->Tap(tab.name);
-    WaitForCell(tab.newest);
+    WaitForCell(tab.title);
     EXPECT_TRUE(app->See().Find("ClubHeader")) << tab.name;
   }
   app->Tap("DorvessaTab");
@@ -49,6 +49,25 @@ TEST_F(VideosJourney, EveryTabShowsItsOwnAndTheClubHeadsTheOthers) {
   WaitForCell("Maratona dos Veltranos");
   app->WaitFor("ClubHeader");
   EXPECT_TRUE(app->See().Shows(CLUB_NEWEST));
+}
+
+TEST_F(VideosJourney, OnATabletTheClubsNewestTakesTheLargeFirstCell) {
+  Open({.size = "1024x768"});
+  WaitForCell(CLUB_NEWEST);
+  app->WaitFor("ClubHeader");
+  EXPECT_FALSE(app->See().Find("FirstCell"));
+
+  app->Tap("ClubTab");
+  app->WaitUntil("the club's newest in the first cell", [](const Look& look) {
+    return look.Find("FirstCell") && !look.Find("ClubHeader") && look.Shows(CLUB_NEWEST);
+  });
+  app->Tap("FirstCell");
+  WaitForPlayer(CLUB_NEWEST);
+  ClosePlayer();
+
+  app->Tap("MoviesTab");
+  app->Tap("MovieElement");
+  app->WaitForText("O Expresso da Neve");
 }
 
 TEST_F(VideosJourney, AnEpisodeAndAPlaylistPlayWhileTheMusicWaits) {

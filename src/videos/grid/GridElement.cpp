@@ -92,7 +92,8 @@ void GridElement::ShowPlaylist() {
 }
 
 void GridElement::OnClick() {
-  if (!HandOff::RequireConnection() || !isInitialized) return;
+  // A cell that holds nothing yet ignores the tap, offline too.
+  if (!isInitialized || !HandOff::RequireConnection()) return;
   const Ref<VideoGridController> grid = VideoGridController::Active();
   if (mediaType == MediaType::playlist) {
     grid->LaunchPlayerFromPlaylist(playlist.id);
