@@ -1,0 +1,124 @@
+// The section against a content server whose catalogue a test writes, and which fails as the test scripts it. The
+// catalogue is the sample library's, and its pictures are served from the baked library.
+#include <fmt/format.h>
+
+#include "VideosTest.h"
+#include "engine/runtime/Runtime.h"
+#include "server/Library.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace Testing;
+using namespace std::chrono;
+
+constexpr char HOME[] = "/api/v1/home/";
+/// Retries wait this long, in seconds.
+constexpr double RETRY_DELAY = 5;
+
+class ScriptedServerJourney : public VideosJourney {
+ protected:
+  ScriptedServerJourney() {
+    const std::filesystem::path library = Engine::Runtime::ProgramDir() / "content/server";
+    server.ServeFolder(library);
+    server.Route("/api/v1/notifications/", {.body = "[]"});
+    const Server::Folder folder(std::filesystem::canonical(library));
+    // The drive's clock: 2025-03-15 at 10:00 in Brasília.
+    const system_clock::time_point now = sys_days(year(2025) / March / 15) + hours(13);
+    catalogue = Server::Library(folder, server.Url(), now).Catalogue("");
+  }
+
+  void Open(const std::string& size = "1280x720") {
+    VideosJourney::Open({.size = size, .arguments = {"--content-server", server.Url()}});
+  }
+
+  LoopbackServer server;
+  /// Every episode and playlist, whatever the category asked for.
+  std::string catalogue;
+};
+
+TEST_F(ScriptedServerJourney, AServerErrorShowsOneAlertAndIsTriedAgainAfterAWhile) {
+  // The grid's and the header's first two attempts fail.
+  server.Script(HOME, {{.status = 500}, {.status = 500}, {.status = 500}, {.status = 500}, {.body = catalogue}});
+  Open();
+  app->WaitForText("Servidor indisponível");
+  app->WaitForText("Sem conexão");
+  const int tried = server.Count(HOME);
+  EXPECT_EQ(tried, 2);
+  app->Step(RETRY_DELAY - 1);
+  EXPECT_EQ(server.Count(HOME), tried);
+  // The second failures find the first alert still open.
+  app->Step(2);
+  EXPECT_EQ(server.Count(HOME), 4);
+  EXPECT_EQ(Count("Servidor indisponível"), 1);
+
+  app->Tap("OK");
+  WaitForCell("Os Veltranos vão à Lua");
+  app->WaitFor("ClubHeader");
+  EXPECT_TRUE(app->See().Shows("O dragão que soltava bolhas"));
+  EXPECT_FALSE(app->See().Shows("Sem conexão"));
+  EXPECT_FALSE(app->See().Shows("Servidor indisponível"));
+}
+
+TEST_F(ScriptedServerJourney, RetriesGoOnWhileTheGridIsHidden) {
+  server.Script(HOME, {{.status = 500}, {.status = 500}, {.body = catalogue}});
+  Open();
+  app->WaitForText("Servidor indisponível");
+  app->Tap("OK");
+  app->Tap("MoviesTab");
+  app->Step(RETRY_DELAY + 1);
+  EXPECT_GE(server.Count(HOME), 3);
+  app->Tap("RecentsTab");
+  WaitForCell("Os Veltranos vão à Lua");
+}
+
+TEST_F(ScriptedServerJourney, AnUnreadableAnswerIsAFailureAndIsFetchedAgain) {
+  server.Script(HOME, {{.body = "<html>Manutenção</html>"}, {.body = "{\"videos\": 7"}, {.body = catalogue}});
+  Open();
+  app->WaitForText("Sem conexão");
+  EXPECT_FALSE(app->See().Shows("Servidor indisponível"));
+  // The bad file is there, but it does not count as a fresh catalogue.
+  WaitForCell("Os Veltranos vão à Lua");
+  app->WaitFor("ClubHeader");
+  EXPECT_FALSE(app->See().Shows("Sem conexão"));
+  EXPECT_EQ(server.Count(HOME), 4);
+}
+
+TEST_F(ScriptedServerJourney, TheGridPutsTheNewestFirstAndLeavesTheHeadersEpisodeOut) {
+  // Two club episodes, then a playlist and an episode published at the same moment.
+  const long long now =
+      duration_cast<milliseconds>((sys_days(year(2025) / March / 15) + hours(13)).time_since_epoch()).count();
+  const auto episode = [&](int id, const std::string& title, int hoursAgo, const std::string& tags) {
+    return fmt::format(R"({{"id":{},"title":"{}","timestamp":{},"thumb":"episodes/{}.jpg","duration":"00:15",)"
+                       R"("surl":"episodes/{}.mp4","durl":"episodes/{}.mp4","tags":"{}"}})",
+                       id, title, now - hoursAgo * 3600000LL, 501 + id, 501 + id, 501 + id, tags);
+  };
+  const std::string base = server.Url() + "/";
+  server.Route(
+      HOME, {.body = fmt::format(R"({{"videos":[{},{},{}],"playlists":[{{"id":9,"title":"Lista vazia","timestamp":{},)"
+                                 R"("thumb":"{}playlists/1.jpg","videos":[]}}],"config":{{"baseDownloadUrl":"{}",)"
+                                 R"("baseStreamingUrl":"{}","baseThumbUrl":"{}","baseMovieStreamingUrl":"{}"}}}})",
+                                 episode(1, "Clube primeiro", 1, "ClubeDoQuenlo,VejaPrimeiro"),
+                                 episode(2, "Clube segundo", 2, "ClubeDoQuenlo,Musicas"), episode(3, "Episódio", 3, ""),
+                                 now - 3 * 3600000LL, base, base, base, base, base)});
+  // Wide enough for all four.
+  Open("1600x720");
+  const auto left = [](const Look& look, const std::string& title) {
+    const auto found = std::ranges::find(look.texts, title, &Look::Text::text);
+    return found == look.texts.end() ? -1.0f : found->box.min.x;
+  };
+  const Look look = app->WaitUntil(
+      "the cells", [&](const Look& seen) { return left(seen, "Clube primeiro") >= 0 && left(seen, "Episódio") >= 0; });
+  EXPECT_LT(left(look, "Clube primeiro"), left(look, "Clube segundo"));
+  EXPECT_LT(left(look, "Clube segundo"), left(look, "Lista vazia"));
+  EXPECT_LT(left(look, "Lista vazia"), left(look, "Episódio"));
+  EXPECT_TRUE(look.Shows("0 Vídeos"));
+  EXPECT_EQ(Count("Clube primeiro"), 1);
+
+  app->Tap("ClubTab");
+  app->WaitUntil("both club episodes in cells", [](const Look& seen) {
+    return !seen.Find("ClubHeader") && seen.Shows("Clube primeiro") && seen.Shows("Clube segundo");
+  });
+}
+
+}  // namespace
