@@ -1,5 +1,5 @@
-// The section against a content server whose catalogue a test writes, and which fails as the test scripts it. The
-// catalogue is the sample library's, and its pictures are served from the baked library.
+// The section against a content server that answers and fails as a test scripts it. Unless a test writes its own,
+// the catalogue is the sample library's, and the pictures are always the baked library's.
 #include <fmt/format.h>
 
 #include "VideosTest.h"
