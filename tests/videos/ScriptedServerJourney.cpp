@@ -85,7 +85,8 @@ TEST_F(ScriptedServerJourney, AnUnreadableAnswerIsAFailureAndIsFetchedAgain) {
 }
 
 TEST_F(ScriptedServerJourney, TheGridPutsTheNewestFirstAndLeavesTheHeadersEpisodeOut) {
-  // Two club episodes, then a playlist and an episode published at the same moment.
+  // Two club episodes, then a playlist and an episode published at the same moment. A title is shown as it is written.
+  const std::string TAGGED = "Episódio <b>três</b>";
   const long long now =
       duration_cast<milliseconds>((sys_days(year(2025) / March / 15) + hours(13)).time_since_epoch()).count();
   const auto episode = [&](int id, const std::string& title, int hoursAgo, const std::string& tags) {
@@ -99,7 +100,7 @@ TEST_F(ScriptedServerJourney, TheGridPutsTheNewestFirstAndLeavesTheHeadersEpisod
                                  R"("thumb":"{}playlists/1.jpg","videos":[]}}],"config":{{"baseDownloadUrl":"{}",)"
                                  R"("baseStreamingUrl":"{}","baseThumbUrl":"{}","baseMovieStreamingUrl":"{}"}}}})",
                                  episode(1, "Clube primeiro", 1, "ClubeDoQuenlo,VejaPrimeiro"),
-                                 episode(2, "Clube segundo", 2, "ClubeDoQuenlo,Musicas"), episode(3, "Episódio", 3, ""),
+                                 episode(2, "Clube segundo", 2, "ClubeDoQuenlo,Musicas"), episode(3, TAGGED, 3, ""),
                                  now - 3 * 3600000LL, base, base, base, base, base)});
   // Wide enough for all four.
   Open("1600x720");
@@ -108,10 +109,10 @@ TEST_F(ScriptedServerJourney, TheGridPutsTheNewestFirstAndLeavesTheHeadersEpisod
     return found == look.texts.end() ? -1.0f : found->box.min.x;
   };
   const Look look = app->WaitUntil(
-      "the cells", [&](const Look& seen) { return left(seen, "Clube primeiro") >= 0 && left(seen, "Episódio") >= 0; });
+      "the cells", [&](const Look& seen) { return left(seen, "Clube primeiro") >= 0 && left(seen, TAGGED) >= 0; });
   EXPECT_LT(left(look, "Clube primeiro"), left(look, "Clube segundo"));
   EXPECT_LT(left(look, "Clube segundo"), left(look, "Lista vazia"));
-  EXPECT_LT(left(look, "Lista vazia"), left(look, "Episódio"));
+  EXPECT_LT(left(look, "Lista vazia"), left(look, TAGGED));
   EXPECT_TRUE(look.Shows("0 Vídeos"));
   EXPECT_EQ(Count("Clube primeiro"), 1);
 

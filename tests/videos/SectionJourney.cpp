@@ -128,11 +128,13 @@ TEST_F(VideosJourney, ASearchWithAccentsAndAnAmpersandFindsItsEpisode) {
   // A text that nothing has, then none at all, which leaves the search.
   app->Tap("SearchField");
   for (int letter = 0; letter < 12; ++letter) app->Press("backspace");
-  app->Type("xyzzy");
+  // Typed tags are letters like any other.
+  app->Type("<b>xyzzy</b>");
   app->Press("submit");
   app->WaitForText("Nenhum vídeo encontrado");
+  EXPECT_TRUE(app->See().Shows("\"<b>xyzzy</b>\""));
   app->Tap("SearchField");
-  for (int letter = 0; letter < 5; ++letter) app->Press("backspace");
+  for (int letter = 0; letter < 12; ++letter) app->Press("backspace");
   app->Press("submit");
   app->WaitFor("Cell0");
   WaitForCell("Os Veltranos vão à Lua");

@@ -41,6 +41,7 @@ void BuildCover(Node root, float height) {
   PictureWindow(card, picture, [&](Node window) {
     cover.placeholderTitle =
         Kit::Title(AddPlaceholder(window), "", 54).Place(Anchor::BOTTOM, {0, 140}, {picture.x - 40, 220});
+    cover.placeholderTitle->plain = true;
     cover.Cover = AddLazyPicture(window);
     cover.Cover->image->SetEnabled(false);
   }).SetAnchoredPosition({0, 9});
