@@ -1,5 +1,6 @@
 #include "videos/grid/Thumbnail.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 
 namespace Vantor::Kelvaro::Videos {
@@ -18,18 +19,24 @@ void Thumbnail::Fetch(Marrek::Downloaders::DownloadQueue& queue, const std::stri
 void Thumbnail::Clear() {
   ++request_;
   fileName_.clear();
+  unreadable_ = false;
   sprite = {};
 }
 
+void Thumbnail::OnLateUpdate() {
+  // A grid that fills at once would read all of its pictures in one frame, and stall it. A picture a frame comes
+  // quickly enough.
+  static int64_t lastRead = -1;
+  if (sprite || fileName_.empty() || unreadable_ || lastRead == Time::FrameCount()) return;
+  if (ScreenBounds(Object(), Object().LocalRect()).Intersection({{0, 0}, Screen::Size()}).IsEmpty()) return;
+  lastRead = Time::FrameCount();
+  const FileHelper::Picture picture = FileHelper::GetTextureFromDownloads(fileName_);
+  unreadable_ = !picture;
+  if (picture) sprite = Sprite::FromTexture(picture);
+}
+
 void Thumbnail::Paint(Painter& painter, Color shade) {
-  if (!sprite) {
-    const Rect seen = ScreenBounds(Object(), Object().LocalRect()).Intersection({{0, 0}, Screen::Size()});
-    if (fileName_.empty() || seen.IsEmpty()) return;
-    const FileHelper::Picture picture = FileHelper::GetTextureFromDownloads(fileName_);
-    if (!picture) return;
-    sprite = Sprite::FromTexture(picture);
-  }
-  Image::Paint(painter, shade);
+  if (sprite) Image::Paint(painter, shade);
 }
 
 }  // namespace Vantor::Kelvaro::Videos

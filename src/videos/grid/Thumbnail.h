@@ -7,7 +7,7 @@
 namespace Vantor::Kelvaro::Videos {
 
 /// A picture from the content server, kept as a file for good. A grid has dozens and shows a few, so the file is
-/// decoded only when the picture comes into view.
+/// decoded only when the picture comes into view, and of all the pictures that do, one a frame.
 class Thumbnail : public Image {
  public:
   /// `onReady` runs when the file is there, at once if it is already; never if the download fails, or if another
@@ -23,10 +23,15 @@ class Thumbnail : public Image {
 
   void Paint(Painter& painter, Color shade) override;
 
+ protected:
+  void OnLateUpdate() override;
+
  private:
   /// The number of the only request whose answer still counts.
   int request_ = 0;
   std::string fileName_;
+  /// Not tried again until the next `Fetch`.
+  bool unreadable_ = false;
 };
 
 }  // namespace Vantor::Kelvaro::Videos
