@@ -25,6 +25,7 @@ constexpr double FRAME = 1.0 / 30;
 /// Long enough for the catalogue and every cell's picture to arrive.
 constexpr int MOST_FRAMES = 900;
 constexpr int ROUNDS = 5;
+constexpr int FRAMES_AFTER = 15;
 const std::vector<std::string> TAGS = {"AppOsVeltranos", "AppDorvessa", "AppQuenloeZia", "AppClipeMusical",
                                        "ClubeDoQuenlo"};
 
@@ -62,10 +63,13 @@ bool Filled(const VideoGridController& grid) {
          });
 }
 
-/// Runs frames until the grid has filled its cells, and answers how long each took.
+/// Runs frames until the grid has filled its cells and a little longer, for the pictures that come into view, and
+/// answers how long each took.
 std::vector<double> FillGrid(Runtime& runtime, Ref<VideoGridController>& grid) {
   std::vector<double> milliseconds;
-  for (int frame = 0; frame < MOST_FRAMES && !(frame > 0 && grid && Filled(*grid)); ++frame) {
+  int after = 0;
+  for (int frame = 0; frame < MOST_FRAMES && after < FRAMES_AFTER; ++frame) {
+    if (frame > 0 && grid && Filled(*grid)) ++after;
     const auto start = std::chrono::steady_clock::now();
     runtime.StepAndDraw(FRAME);
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -120,6 +124,11 @@ void VideoGrid(Runtime& runtime) {
   const std::string file = CatalogueReader::FileOf(APP_RECENTS);
   Measure("reading a catalogue of 2,000 episodes", 20, [&] {
     if (!Content::GetFromJson(FileHelper::ReadJsonFromDownloads(file))) throw std::runtime_error("no catalogue");
+  });
+  const std::string thumb = grid->gridElements.front()->video.ThumbFileName();
+  Measure("reading an episode's thumbnail into a texture", 20, [&] {
+    FileHelper::ClearTextureDictionary();
+    if (!FileHelper::GetTextureFromDownloads(thumb)) throw std::runtime_error("no thumbnail");
   });
   Report(fmt::format("a frame while {} episodes are fetched again and fill the grid's {} cells", EPISODES,
                      grid->gridElements.size()),
