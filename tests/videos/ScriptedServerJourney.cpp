@@ -2,6 +2,8 @@
 // the catalogue is the sample library's, and the pictures are always the baked library's.
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "VideosTest.h"
 #include "engine/runtime/Runtime.h"
 #include "server/Library.h"
@@ -82,6 +84,71 @@ TEST_F(ScriptedServerJourney, AnUnreadableAnswerIsAFailureAndIsFetchedAgain) {
   app->WaitFor("ClubHeader");
   EXPECT_FALSE(app->See().Shows("Sem conexão"));
   EXPECT_EQ(server.Count(HOME), 4);
+}
+
+class FavouriteDownloadJourney : public ScriptedServerJourney {
+ protected:
+  static constexpr char CLIP[] = "/episodes/101.mp4";
+
+  /// Makes the newest episode a favourite, in the player, and opens the favourites.
+  void OpenFavourites() {
+    server.Route(HOME, {.body = catalogue});
+    Open();
+    WaitForCell("Os Veltranos vão à Lua");
+    app->Tap("Cell0");
+    WaitForPlayer("Os Veltranos vão à Lua");
+    app->Tap("HeartButton");
+    ClosePlayer();
+    app->Tap("FavoritesButton");
+    app->WaitForText("Baixar");
+  }
+  /// Neither the episode's file nor its partial one.
+  bool LeftNoFile() {
+    return !std::filesystem::exists(Storage() / "video_101.m4v") &&
+           !std::filesystem::exists(Storage() / "temp_video_101.m4v");
+  }
+
+  std::string clip = ReadFile(Engine::Runtime::ProgramDir() / "content/server/episodes/101.mp4");
+
+ private:
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+};
+
+TEST_F(FavouriteDownloadJourney, ADownloadThatBreaksOffLeavesNothingAndCanBeTriedAgain) {
+  server.Script(CLIP, {{.body = clip, .cutShort = true}, {.status = 404}, {.body = clip}});
+  OpenFavourites();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    app->Tap("Baixar");
+    app->Step(1);
+    app->WaitForText("Baixar");
+    EXPECT_TRUE(LeftNoFile()) << attempt;
+  }
+  app->Tap("Baixar");
+  app->WaitForText("Baixado");
+  EXPECT_TRUE(std::filesystem::exists(Storage() / "video_101.m4v"));
+  EXPECT_EQ(server.Count(CLIP), 3);
+}
+
+TEST_F(FavouriteDownloadJourney, AReopenedDialogFollowsTheRunningDownload) {
+  server.Script(CLIP, {{.body = clip, .stall = true}});
+  OpenFavourites();
+  app->Tap("Baixar");
+  app->Step(1);
+  EXPECT_FALSE(app->See().Shows("Baixar"));
+  app->Tap("CloseButton");
+  app->WaitUntil("the dialog closed", [](const Look& look) { return !look.Shows("Meus favoritos"); });
+  app->Tap("FavoritesButton");
+  app->WaitForText("Meus favoritos");
+  app->Step(1);
+  EXPECT_FALSE(app->See().Shows("Baixar"));
+  EXPECT_FALSE(app->See().Shows("Baixado"));
+
+  server.Release();
+  app->WaitForText("Baixado");
+  EXPECT_EQ(server.Count(CLIP), 1);
 }
 
 TEST_F(ScriptedServerJourney, TheGridPutsTheNewestFirstAndLeavesTheHeadersEpisodeOut) {
