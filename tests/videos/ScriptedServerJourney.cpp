@@ -86,6 +86,25 @@ TEST_F(ScriptedServerJourney, AnUnreadableAnswerIsAFailureAndIsFetchedAgain) {
   EXPECT_EQ(server.Count(HOME), 4);
 }
 
+TEST_F(ScriptedServerJourney, ASearchReachesTheServerAsOneValue) {
+  server.Route(HOME, {.body = catalogue});
+  server.Route("/api/v1/search/", {.body = R"({"videos":[],"playlists":[]})"});
+  Open();
+  WaitForCell("Os Veltranos vão à Lua");
+  app->Tap("SearchButton");
+  app->WaitFor("SearchField");
+  app->Type("maçã & pão #1+?");
+  app->Press("submit");
+  app->WaitForText("Nenhum vídeo encontrado");
+  // The same text again asks nothing.
+  app->Tap("SearchField");
+  app->Press("submit");
+  app->Step(1);
+  const std::vector<std::string> requests = server.Requests();
+  EXPECT_EQ(std::ranges::count(requests, "/api/v1/search/?q=ma%C3%A7%C3%A3%20%26%20p%C3%A3o%20%231%2B%3F"), 1);
+  EXPECT_EQ(server.Count("/api/v1/search/"), 1);
+}
+
 class FavouriteDownloadJourney : public ScriptedServerJourney {
  protected:
   static constexpr char CLIP[] = "/episodes/101.mp4";
