@@ -45,19 +45,20 @@ TEST_F(ScriptedServerJourney, AServerErrorShowsOneAlertAndIsTriedAgainAfterAWhil
   Open();
   app->WaitForText("Servidor indisponível");
   app->WaitForText("Sem conexão");
-  const int tried = server.Count(HOME);
-  EXPECT_EQ(tried, 2);
+  // The grid's and the header's requests take turns in one queue.
+  app->WaitUntil("both first attempts", [&](const Look&) { return server.Count(HOME) == 2; });
   app->Step(RETRY_DELAY - 1);
-  EXPECT_EQ(server.Count(HOME), tried);
+  EXPECT_EQ(server.Count(HOME), 2);
   // The second failures find the first alert still open.
-  app->Step(2);
-  EXPECT_EQ(server.Count(HOME), 4);
+  app->WaitUntil(
+      "both second attempts", [&](const Look&) { return server.Count(HOME) == 4; }, 3);
+  app->Step(1);
   EXPECT_EQ(Count("Servidor indisponível"), 1);
 
   app->Tap("OK");
   WaitForCell("Os Veltranos vão à Lua");
-  app->WaitFor("ClubHeader");
-  EXPECT_TRUE(app->See().Shows("O dragão que soltava bolhas"));
+  // The header's own catalogue, which has come too.
+  app->WaitForText("O dragão que soltava bolhas");
   EXPECT_FALSE(app->See().Shows("Sem conexão"));
   EXPECT_FALSE(app->See().Shows("Servidor indisponível"));
 }
@@ -81,7 +82,7 @@ TEST_F(ScriptedServerJourney, AnUnreadableAnswerIsAFailureAndIsFetchedAgain) {
   EXPECT_FALSE(app->See().Shows("Servidor indisponível"));
   // The bad file is there, but it does not count as a fresh catalogue.
   WaitForCell("Os Veltranos vão à Lua");
-  app->WaitFor("ClubHeader");
+  app->WaitForText("O dragão que soltava bolhas");
   EXPECT_FALSE(app->See().Shows("Sem conexão"));
   EXPECT_EQ(server.Count(HOME), 4);
 }
@@ -113,11 +114,7 @@ class FavouriteDownloadJourney : public ScriptedServerJourney {
   void OpenFavourites() {
     server.Route(HOME, {.body = catalogue});
     Open();
-    WaitForCell("Os Veltranos vão à Lua");
-    app->Tap("Cell0");
-    WaitForPlayer("Os Veltranos vão à Lua");
-    app->Tap("HeartButton");
-    ClosePlayer();
+    FavouriteTheNewest();
     app->Tap("FavoritesButton");
     app->WaitForText("Baixar");
   }

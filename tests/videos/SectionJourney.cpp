@@ -142,11 +142,7 @@ TEST_F(VideosJourney, ASearchWithAccentsAndAnAmpersandFindsItsEpisode) {
 
 TEST_F(VideosJourney, AFavouriteDownloadedPlaysOfflineUntilItIsRemoved) {
   Open();
-  WaitForCell("Os Veltranos vão à Lua");
-  app->Tap("Cell0");
-  WaitForPlayer("Os Veltranos vão à Lua");
-  app->Tap("HeartButton");
-  ClosePlayer();
+  FavouriteTheNewest();
 
   app->Tap("FavoritesButton");
   app->WaitForText("Meus favoritos");

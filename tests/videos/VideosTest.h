@@ -9,6 +9,9 @@
 
 namespace Testing {
 
+/// The sample library's newest episode but the club's, in the grid's first cell.
+inline constexpr char NEWEST[] = "Os Veltranos vão à Lua";
+
 class VideosJourney : public testing::Test {
  protected:
   /// Opens the home screen, on the videos section, at the phone's size unless `options` say otherwise.
@@ -27,6 +30,14 @@ class VideosJourney : public testing::Test {
   void ClosePlayer() {
     app->Tap("CloseButton");
     app->WaitUntil("the app in front", [](const Look& look) { return look.overlay.empty(); });
+  }
+  /// Marks the newest episode as a favourite, in the player.
+  void FavouriteTheNewest() {
+    WaitForCell(NEWEST);
+    app->Tap("Cell0");
+    WaitForPlayer(NEWEST);
+    app->Tap("HeartButton");
+    ClosePlayer();
   }
   bool MusicPlays() { return app->See().Plays("home_theme"); }
   int Count(const std::string& text) {
