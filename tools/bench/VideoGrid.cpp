@@ -108,9 +108,10 @@ void VideoGrid(Runtime& runtime) {
   Ref<VideoGridController> grid;
   std::vector<double> milliseconds = FillGrid(runtime, grid);
   ExpectNewest(*grid);
-  Report(
-      fmt::format("a frame of the home screen, from the one that builds it until {} episodes fill the grid", EPISODES),
-      milliseconds);
+  // The first frame builds the home screen and the hub behind it, whatever the catalogue.
+  Report("the frame that builds the home screen", {milliseconds.front()});
+  Report(fmt::format("a frame of the home screen after that, until {} episodes fill the grid", EPISODES),
+         {milliseconds.begin() + 1, milliseconds.end()});
 
   // As after the hour, or the next time the app runs: the catalogue is fetched and read again, and the pictures are
   // read from their files.
