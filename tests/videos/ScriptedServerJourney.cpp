@@ -167,6 +167,18 @@ TEST_F(FavouriteDownloadJourney, AReopenedDialogFollowsTheRunningDownload) {
   EXPECT_EQ(server.Count(CLIP), 1);
 }
 
+TEST_F(FavouriteDownloadJourney, RemovingAFavouriteStopsItsDownload) {
+  server.Script(CLIP, {{.body = clip, .stall = true}});
+  OpenFavourites();
+  app->Tap("Baixar");
+  app->Step(1);
+  app->Tap("DeleteButton");
+  app->WaitForText("Nenhum favorito ainda");
+  server.Release();
+  app->Step(2);
+  EXPECT_TRUE(LeftNoFile());
+}
+
 TEST_F(ScriptedServerJourney, TheGridPutsTheNewestFirstAndLeavesTheHeadersEpisodeOut) {
   // Two club episodes, then a playlist and an episode published at the same moment. A title is shown as it is written.
   const std::string TAGGED = "Episódio <b>três</b>";
