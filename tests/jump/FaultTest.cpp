@@ -30,6 +30,23 @@ TEST_F(JumpTest, AChestPaysOnceThoughTouchedAgainBeforeItIsGone) {
   EXPECT_EQ(manager().collectedCoins, value);
 }
 
+TEST_F(JumpTest, TheCoinCounterFollowsEveryPaymentIntoTheWallet) {
+  ASSERT_TRUE(game->Open(1));
+  const Label& counter = *manager().coinCountTM;
+  const int before = Coins();
+  ASSERT_EQ(counter.text, std::to_string(before));
+  Stage::FindFirst<Chest>()->OnTriggerEnter(Body());
+  Step(0.2);
+  EXPECT_NE(counter.text, std::to_string(before)) << "it counts up";
+  Step(1);
+  EXPECT_EQ(counter.text, std::to_string(Coins()));
+  // As the win dialog's advert pays, past the level.
+  MoneySystem::Instance().AddCoins(25);
+  Step(1);
+  EXPECT_EQ(counter.text, std::to_string(Coins()));
+  EXPECT_EQ(manager().collectedCoins, Coins() - before - 25);
+}
+
 TEST_F(JumpTest, ATutorialSpeaksOnceThoughEnteredAgainDuringItsWait) {
   ASSERT_TRUE(game->Open(0));
   const Ref<TutorialTrigger> second = Stage::FindFirst<TutorialTrigger>();

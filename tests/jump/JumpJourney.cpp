@@ -149,6 +149,7 @@ TEST_F(JumpJourney, TheAdvertDoublesTheCoinsOfTheLevel) {
   EXPECT_FALSE(app->See().Find("AdButton"));
   EXPECT_TRUE(app->See().Shows(std::to_string(2 * earned)));
   EXPECT_EQ(Coins(), START_COINS + 2 * earned);
+  app->WaitForText(std::to_string(START_COINS + 2 * earned));
   app->Tap("MapButton");
   Arrive("JAMapScene");
 }

@@ -43,6 +43,9 @@ void LevelSceneManager::PrepareRewardedAd() {
 void LevelSceneManager::EnterScene() {
   BaseSceneManager::EnterScene();
   coinCountTM->text = MoneySystem::Instance().GetPlayerCoinsString();
+  shownCoins_ = MoneySystem::Instance().GetPlayerCoinsInt();
+  // Chests and the win dialog's advert both pay into the wallet: the counter follows it.
+  MoneySystem::Instance().AddCallback({this, [this](float) { CountCoinsUp(); }});
   if (GameManager::Instance().currentLevelInfo) {
     SetupLevel();
   } else {
@@ -87,13 +90,20 @@ Routine LevelSceneManager::ShootingStar() {
 }
 
 void LevelSceneManager::UpdateCoins(int amount) {
-  if (amount > 0) {
-    countUp_.Stop();
-    countUp_ = StartRoutine(UpdateCoinsOnUI(amount, MoneySystem::Instance().GetPlayerCoinsInt()));
-  }
   MoneySystem::Instance().AddCoins(amount);
   ++collectedChests;
   collectedCoins += amount;
+}
+
+void LevelSceneManager::CountCoinsUp() {
+  const int balance = MoneySystem::Instance().GetPlayerCoinsInt();
+  const int amount = balance - std::exchange(shownCoins_, balance);
+  countUp_.Stop();
+  if (amount > 0) {
+    countUp_ = StartRoutine(UpdateCoinsOnUI(amount, balance - amount));
+  } else {
+    coinCountTM->text = std::to_string(balance);
+  }
 }
 
 Routine LevelSceneManager::UpdateCoinsOnUI(int amount, int current) {

@@ -66,10 +66,13 @@ class LevelSceneManager : public BaseSceneManager {
 
  private:
   Routine ShootingStar();
+  /// From the balance last shown to the wallet's.
+  void CountCoinsUp();
   Routine UpdateCoinsOnUI(int amount, int current);
 
   Node question_;
   RoutineHandle countUp_;
+  int shownCoins_ = 0;
 };
 
 }  // namespace Scripts
