@@ -25,8 +25,8 @@ constexpr int START_COINS = 500;
 class JumpJourney : public testing::Test {
  protected:
   /// A child whose progress has reached `level`, with no stars yet.
-  void Open(const std::string& start, int level = 0) {
-    DriverOptions options = ReturningChild(START_COINS, {.start = start});
+  void Open(const std::string& start, int level = 0, const std::string& size = "1280x720") {
+    DriverOptions options = ReturningChild(START_COINS, {.start = start, .size = size});
     const std::string saveData =
         fmt::format(R"({{"profile":{{"wallet":{{"Currencies":[{{"Id":"standardCoin","Funds":{}}}]}},)"
                     R"("jumpAdventureData":{{"currentLevelIndex":{}}}}}}})",
@@ -214,6 +214,26 @@ TEST_F(JumpJourney, TheMapStartsAtTheNodeNearestToAStoredLevelThatHasNone) {
     Open("JAMapScene", stored);
     app->WaitFor(node);
     EXPECT_EQ(Saved().currentLevelIndex, stored);
+  }
+}
+
+TEST_F(JumpJourney, TheMapOpensWithItsNodesClearOfTheCoinCounterOnEveryScreen) {
+  // From the counter's figure to the middle of a node beside it, far enough for the node to be whole.
+  constexpr float CLEARANCE = 110;
+  for (const std::string size : {"1280x720", "1024x768", "1600x720"}) {
+    for (const int level : {0, 3, 6}) {
+      SCOPED_TRACE(size + " at level " + std::to_string(level + 1));
+      Open("JAMapScene", level, size);
+      app->WaitFor(fmt::format("Level{}", level + 1));
+      const Look look = app->See();
+      const auto counter = std::ranges::find(look.texts, std::to_string(START_COINS), &Look::Text::text);
+      ASSERT_NE(counter, look.texts.end());
+      for (const Look::Target& node : look.targets) {
+        if (!node.name.starts_with("Shaft/Level")) continue;
+        const Vec2 nearest = glm::clamp(node.position, counter->box.min, counter->box.max);
+        EXPECT_GT(glm::distance(node.position, nearest), CLEARANCE) << node.name;
+      }
+    }
   }
 }
 

@@ -140,13 +140,30 @@ void AddChest(Node root, const MapChest& data) {
   MakeTappable(node, {0, 0.6f}).onClick.Connect(chest, &ChestOnMap::OnClickChest);
 }
 
-/// The marks span the screen's height, so the map keeps pace with the finger.
+/// Keeps the whole swing of the track in view, and clear of the counters in the top corners, on a screen narrower
+/// than a phone's: there the camera sees more of the shaft's height in place of cutting its sides.
+class ShaftFraming : public Component {
+ public:
+  static constexpr float LEAST_WIDTH = VIEW_HEIGHT * 16 / 9;
+
+  Ref<Camera> camera;
+  Ref<DragReceptor> scroll;
+
+ private:
+  void OnStart() override { OnLateUpdate(); }
+  void OnLateUpdate() override {
+    const float height = std::max(VIEW_HEIGHT, LEAST_WIDTH / camera->Aspect());
+    camera->fieldOfView = glm::degrees(2 * std::atan(height / 2 / CAMERA_DISTANCE));
+    // The marks span the screen's height, so the map keeps pace with the finger.
+    scroll->scrollSpeed = height;
+  }
+};
+
 DragReceptor& AddScroll(Node root, Node camera, int nodes) {
   const Node surface = Ui::Screen(root, "Scroll").AddChild("DragReceptor").Stretch();
   auto& scroll = surface.Add<DragReceptor>();
   scroll.dragInitTriggerMark = surface.AddChild("Bottom").Place(Anchor::BOTTOM, {0, 0}, {0, 0});
   scroll.dragEndTriggerMark = surface.AddChild("Top").Place(Anchor::TOP, {0, 0}, {0, 0});
-  scroll.scrollSpeed = VIEW_HEIGHT;
   scroll.targetCamera = camera;
   scroll.minHeightTransform = root.AddChild("MinHeight").SetPosition(TrackAt(1.4f));
   scroll.maxHeightTransform = root.AddChild("MaxHeight").SetPosition(TrackAt(nodes - 1));
@@ -159,7 +176,8 @@ void BuildMapScene(Node root) {
   auto& manager = root.AddChild("MapSceneManager").Add<MapSceneManager>();
   manager.backgroundMusic = Sound("menu");
   manager.coinPickSound = AudioClip(Kit::Sounds::COIN);
-  const Node camera = AddCamera(root).Object().SetPosition(Vec2(MIDDLE, 0));
+  Camera& view = AddCamera(root);
+  const Node camera = view.Object().SetPosition(Vec2(MIDDLE, 0));
 
   const int nodes = LevelsProvider::Instance().levelTemplatesAssetReferences.size() + 1;
   const auto content = Json::LoadAsset<MapContent>("Jump/Map");
@@ -170,6 +188,9 @@ void BuildMapScene(Node root) {
   for (const MapChest& chest : content.chests) AddChest(shaft, chest);
 
   manager.dragReceptor = AddScroll(root, camera, nodes);
+  auto& framing = camera.Add<ShaftFraming>();
+  framing.camera = view;
+  framing.scroll = manager.dragReceptor;
   manager.coinCountTM = AddCoinCounter(AddHud(root, manager, Scenes::JA_INTRO));
 }
 
