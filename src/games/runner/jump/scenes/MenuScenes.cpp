@@ -128,6 +128,10 @@ void BuildLoadingScene(Node root) {
 void BuildWinDialog(Node root) {
   auto& dialog = root.Add<WinDialog>();
   const Node panel = Kit::DialogPanel(root, {.title = "Fase", .size = {1400, 1130}, .mascot = "JumpAdventure/Cheer"});
+  // Tuco cheers with an arm out towards the buttons: a step further out, and a little smaller, keeps him clear of them.
+  constexpr float MASCOT_STEP_OUT = 30, MASCOT_SCALE = 0.9f;
+  const Node mascot = panel.Find("Mascot");
+  mascot.SetAnchoredPosition(mascot.AnchoredPosition() - Vec2(MASCOT_STEP_OUT, 0)).SetScale(MASCOT_SCALE);
   dialog.dialogEntryAudio = AudioClip(Kit::Sounds::FANFARE);
   dialog.level = panel.Find("Title/Text").Get<Label>();
   AddWinStars(panel, dialog);
@@ -148,7 +152,7 @@ void BuildWinDialog(Node root) {
           .At(Anchor::TOP, offer);
   dialog.adButton->onClick.Connect(dialog, &WinDialog::ShowRewarded);
 
-  const Node row = Layout::Row(panel, {.spacing = 70}).Place(Anchor::BOTTOM, {0, 30}, {});
+  const Node row = Layout::Row(panel, {.spacing = 50}).Place(Anchor::BOTTOM, {0, 30}, {});
   Kit::Button(row, {.icon = "grid", .color = Kit::VIOLET, .size = 210})
       .SetName("MapButton")
       ->onClick.Connect(dialog, &WinDialog::OnBackClick);
