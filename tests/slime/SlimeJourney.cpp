@@ -164,4 +164,45 @@ TEST_F(SlimeJourney, PausingRestartingAndQuitting) {
   EXPECT_FALSE(app->WaitForScene("HomeScene").Plays("slime_menu"));
 }
 
+TEST_F(SlimeJourney, FromTheHubThroughARunAndBackToTheSameIsland) {
+  app.emplace(ReturningChild(20));
+  app->WaitForScene("HomeScene");
+  app->Tap("Jogos");
+  app->WaitFor("BubbleSlimeIsland");
+  app->Drag({900, 360}, {400, 360});
+  app->WaitForText("Ilha do Slime");
+  // The game is not on the device yet: the first tap fetches it, the second opens it.
+  app->Tap("BubbleSlimeIsland");
+  app->WaitForText("%");
+  app->WaitUntil(
+      "the download's end", [](const Look& look) { return !look.Shows("%"); }, 120);
+  app->Tap("BubbleSlimeIsland");
+  app->WaitForScene("BubbleSlime_Intro");
+  app->WaitForScene(SELECT);
+  app->Tap("StartButton");
+  Lose();
+  // The counters still show the run: the coins picked are in the wallet already.
+  const int score = ShownScore(), picked = ShownCoins();
+  EXPECT_EQ(Coins(), picked);
+  app->WaitFor("HomeButton");
+  const int coins = picked + score / 10;
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(HighScore(), score);
+  app->Tap("HomeButton");
+  app->WaitForScene(SELECT);
+  EXPECT_TRUE(app->See().Shows(std::to_string(coins)));
+  app->Press("back");
+  app->Tap("Sair");
+  app->WaitForScene("HomeScene");
+  app->WaitForText("Ilha do Slime");
+  EXPECT_TRUE(app->See().HasScene("IslandsScene"));
+  EXPECT_TRUE(app->See().Shows(std::to_string(coins)));
+  EXPECT_EQ(Coins(), coins);
+
+  app->Restart();
+  app->WaitForScene("HomeScene");
+  EXPECT_EQ(HighScore(), score);
+  EXPECT_EQ(Coins(), coins);
+}
+
 }  // namespace
