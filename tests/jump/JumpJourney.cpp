@@ -137,10 +137,14 @@ TEST_F(JumpJourney, AWinStoresStarsAndCoinsAndAWorseReplayKeepsTheStars) {
 }
 
 TEST_F(JumpJourney, TheAdvertDoublesTheCoinsOfTheLevel) {
-  Open("JALevelScene");
+  // From the map, as a child comes, for the level's counter must follow the wallet across the transition.
+  Open("JAMapScene");
+  app->Tap("Level1");
+  Arrive("JALevelScene");
   Play(LoadSolution(1).drags);
   const int earned = Saved().GetLevelData(0).value().collectedCoins;
   ASSERT_GT(earned, 0);
+  app->WaitForText(std::to_string(START_COINS + earned));
   EXPECT_TRUE(app->See().Shows(fmt::format("+ {}", earned)));
   app->Tap("AdButton");
   app->WaitUntil("the advert", [](const Look& look) { return look.overlay == "advert"; });
