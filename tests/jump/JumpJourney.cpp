@@ -241,6 +241,27 @@ TEST_F(JumpJourney, TheMapOpensWithItsNodesClearOfTheCoinCounterOnEveryScreen) {
   }
 }
 
+TEST_F(JumpJourney, TheMapKeepsPaceWithTheFingerOnEveryScreen) {
+  constexpr int STEPS = 12, BEGUN = 4;
+  constexpr float STEP = 20;
+  for (const auto& [size, x] : {std::pair{"1280x720", 640.0f}, {"1024x768", 512.0f}, {"1600x720", 800.0f}}) {
+    SCOPED_TRACE(size);
+    Open("JAMapScene", 0, size);
+    app->WaitFor("Level2");
+    // Down the screen, which brings the levels ahead into view. The map follows once the finger has moved a little.
+    std::optional<Vec2> begun;
+    app->Touch("down", {x, 300});
+    for (int step = 1; step <= STEPS; ++step) {
+      app->Touch("move", {x, 300 + STEP * step});
+      app->Step(FRAME);
+      if (step == BEGUN) begun = app->See().Find("Level2").value().position;
+    }
+    const Vec2 moved = app->See().Find("Level2").value().position - *begun;
+    app->Touch("up", {x, 300 + STEP * STEPS});
+    EXPECT_NEAR(moved.y, STEP * (STEPS - BEGUN), 2);
+  }
+}
+
 TEST_F(JumpJourney, TheBackKeyLeadsFromTheLevelToTheMapToTheIntroAndHome) {
   Open("JALevelScene");
   Rest();
