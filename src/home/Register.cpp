@@ -13,6 +13,7 @@ void Register() {
   RegisterOnboarding();
   RegisterNewsCards();
   RegisterGiftKitDialog();
+  RegisterDevelopmentPanel();
 }
 
 }  // namespace Vantor::Kelvaro::Home

@@ -9,6 +9,7 @@ namespace Vantor::Kelvaro::Home {
 void RegisterOnboarding();
 void RegisterNewsCards();
 void RegisterGiftKitDialog();
+void RegisterDevelopmentPanel();
 
 /// The feed's dialog, inactive, at the top of the scene.
 void BuildNewsFeed(Node root);
