@@ -14,6 +14,7 @@ void Register() {
   RegisterNewsCards();
   RegisterGiftKitDialog();
   RegisterDevelopmentPanel();
+  RegisterGamesHub();
 }
 
 }  // namespace Vantor::Kelvaro::Home

@@ -11,6 +11,10 @@ void RegisterNewsCards();
 void RegisterGiftKitDialog();
 void RegisterDevelopmentPanel();
 
+/// The carousel games hub, which no screen opens.
+inline constexpr char GAMES_HUB[] = "GamesHubScene";
+void RegisterGamesHub();
+
 /// The feed's dialog, inactive, at the top of the scene.
 void BuildNewsFeed(Node root);
 /// Makes a button open the feed, and gives it its red dot.
