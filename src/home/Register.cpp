@@ -15,6 +15,7 @@ void Register() {
   RegisterGiftKitDialog();
   RegisterDevelopmentPanel();
   RegisterGamesHub();
+  RegisterTestScenes();
 }
 
 }  // namespace Vantor::Kelvaro::Home

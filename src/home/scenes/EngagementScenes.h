@@ -14,6 +14,7 @@ void RegisterDevelopmentPanel();
 /// The carousel games hub, which no screen opens.
 inline constexpr char GAMES_HUB[] = "GamesHubScene";
 void RegisterGamesHub();
+void RegisterTestScenes();
 
 /// The feed's dialog, inactive, at the top of the scene.
 void BuildNewsFeed(Node root);
