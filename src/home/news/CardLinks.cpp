@@ -118,7 +118,8 @@ AfterLink Redeem(std::string_view name) {
   return CloseFeed;
 }
 
-AfterLink Buy() { return CloseFeed; }
+/// The avatar shop is not in this build yet, so the card stays as it is.
+AfterLink Buy() { return KeepFeed; }
 
 AfterLink GiveCoins(int amount) {
   if (amount <= 0) return KeepFeed;
