@@ -4,6 +4,7 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "home/onboarding/OnboardingSceneManager.h"
+#include "home/screen/HomeSceneManager.h"
 
 namespace Vantor::Kelvaro::Home {
 namespace {
@@ -30,6 +31,10 @@ TEST_F(OnboardingCallTest, TheTenthHiddenPressLeadsANewChildToTheGemChoice) {
   EXPECT_TRUE(Rings());
   call().OnHiddenDismissClick();
   ASSERT_TRUE(StepUntil([] { return Settled(Scenes::ONBOARDING_GEM_SELECTION); }));
+  // Straight after onboarding the home screen asks for no advert.
+  EXPECT_FALSE(HomeSceneManager::shouldDisplayAd);
+  Press(Key::Back);
+  EXPECT_TRUE(Runtime::HasQuit());
 }
 
 TEST_F(OnboardingCallTest, ADismissalThatTheNavigatorRefusesLeavesTheCallRinging) {
