@@ -50,7 +50,10 @@ TEST(FirstLaunchJourney, FromTheSplashToADownloadedGameAndBack) {
   app.Tap("AllowButton");
   app.WaitForScene("HomeScene");
   app.Tap("BoxButton");
-  app.Tap("ContinueButton");
+  // A second tap lands while the show fades away.
+  const Testing::Vec2 next = app.WaitFor("ContinueButton").position;
+  app.TapAt(next);
+  app.TapAt(next);
   app.WaitForText("10.000");
   app.WaitUntil("the gift's end", [](const Look& look) { return !look.Find("ContinueButton"); });
 
