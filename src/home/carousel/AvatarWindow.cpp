@@ -19,6 +19,8 @@ std::string LayerOf(const AvatarItem& item, size_t k) { return k < item.layers.s
 void Paint(const Ref<Image>& image, const AvatarItem& item, size_t k, bool tinted) {
   image->sprite = Images::GetSprite(Images::ImageDirectories::AVATAR_GAME_ITEM, LayerOf(item, k));
   image->color = tinted ? item.itemColor : WHITE;
+  // A layer whose picture is missing shows nothing rather than a blank.
+  image->Object().SetActive(static_cast<bool>(image->sprite));
 }
 
 }  // namespace
