@@ -61,6 +61,7 @@ void AvatarWindow::Apply(const Application::Avatar::AvatarItemSet& avatar) {
   group(avatar.earRingsImageItem, {earRingsObject}, [this](const AvatarItem& item) {
     Paint(earRingsImage, item, 1, true);
     earRingsBase->color = LayerOf(item, 1) == EARRINGS_BASE ? item.itemColor : WHITE;
+    earRingsBase->Object().SetActive(static_cast<bool>(earRingsBase->sprite));
   });
   group(avatar.topImageItem, {topObject}, [this](const AvatarItem& item) {
     const bool oneColor = LayerOf(item, 1) == NO_COLOR_LAYER;
