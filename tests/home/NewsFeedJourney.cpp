@@ -152,6 +152,7 @@ TEST(NewsFeedJourney, EachCardLeadsWhereItSays) {
       {3, [](const Look& look) { return look.Shows("Presentes de Verão"); }},
       {4, [](const Look& look) { return look.Find("MovieElementSmart").has_value(); }},
       {6, [](const Look& look) { return look.Shows("Cadê o gatinho da Dorvessa?"); }},
+      {8, [](const Look& look) { return look.Shows("Loja") && look.Shows("Dia de Praia"); }},
       {10, [](const Look& look) { return look.Shows("Presentes do Time"); }},
   };
   for (const Link& link : links) {

@@ -3,6 +3,7 @@
 #include "app/economy/MoneySystem.h"
 #include "app/tables/AlertTemplates.h"
 #include "app/tables/Scenes.h"
+#include "avatar/shop/ShopDialogManager.h"
 #include "engine/core/Stage.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/platform/DeviceInfo.h"
@@ -118,8 +119,10 @@ AfterLink Redeem(std::string_view name) {
   return CloseFeed;
 }
 
-/// The avatar shop is not in this build yet, so the card stays as it is.
-AfterLink Buy() { return KeepFeed; }
+AfterLink Buy() {
+  Shop::ShopHelper::OpenShopDialog(Shop::ShopMenuItem::Avatar);
+  return CloseFeed;
+}
 
 AfterLink GiveCoins(int amount) {
   if (amount <= 0) return KeepFeed;
