@@ -128,4 +128,23 @@ TEST(TestersPanelJourney, TheToolsChangeTheSaveDataAndClearingStartsAfresh) {
   app.WaitForText("Termos de uso");
 }
 
+TEST(TestersPanelJourney, TheFeedsTestCardsAreListedWhileTheSwitchIsOn) {
+  DriverOptions options = WithPassword();
+  options.start = "DevelopmentPanel";
+  Driver app(options);
+  LogIn(app, PASSWORD);
+  app.Tap("TestNewsButton");
+  app.WaitForText("esconder");
+  app.Tap("BackToAppButton");
+  app.WaitForScene("HomeScene");
+  app.Tap("NewsButton");
+  app.WaitFor("Panel/CloseButton");
+  // They come after the downloaded cards.
+  for (int drag = 0; drag < 12 && !app.See().Shows("Teste: moedas"); ++drag) {
+    app.Drag({640, 600}, {640, 330});
+    app.Step(0.5);
+  }
+  EXPECT_TRUE(app.See().Shows("Teste: moedas"));
+}
+
 }  // namespace
