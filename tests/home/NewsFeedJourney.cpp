@@ -151,6 +151,7 @@ TEST(NewsFeedJourney, EachCardLeadsWhereItSays) {
       {2, [](const Look& look) { return look.overlay == "player"; }},
       {3, [](const Look& look) { return look.Shows("Presentes de Verão"); }},
       {4, [](const Look& look) { return look.Find("MovieElementSmart").has_value(); }},
+      {5, [](const Look& look) { return look.active == "AvatarScene" && look.scenes.size() == 1; }},
       {6, [](const Look& look) { return look.Shows("Cadê o gatinho da Dorvessa?"); }},
       {8, [](const Look& look) { return look.Shows("Loja") && look.Shows("Dia de Praia"); }},
       {10, [](const Look& look) { return look.Shows("Presentes do Time"); }},
