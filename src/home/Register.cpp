@@ -13,6 +13,9 @@ void Register() {
   RegisterOnboarding();
   RegisterNewsCards();
   RegisterGiftKitDialog();
+  RegisterDevelopmentPanel();
+  RegisterGamesHub();
+  RegisterTestScenes();
 }
 
 }  // namespace Vantor::Kelvaro::Home

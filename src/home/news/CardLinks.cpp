@@ -3,6 +3,7 @@
 #include "app/economy/MoneySystem.h"
 #include "app/tables/AlertTemplates.h"
 #include "app/tables/Scenes.h"
+#include "avatar/shop/ShopDialogManager.h"
 #include "engine/core/Stage.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/platform/DeviceInfo.h"
@@ -118,7 +119,10 @@ AfterLink Redeem(std::string_view name) {
   return CloseFeed;
 }
 
-AfterLink Buy() { return CloseFeed; }
+AfterLink Buy() {
+  Shop::ShopHelper::OpenShopDialog(Shop::ShopMenuItem::Avatar);
+  return CloseFeed;
+}
 
 AfterLink GiveCoins(int amount) {
   if (amount <= 0) return KeepFeed;

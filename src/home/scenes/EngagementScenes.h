@@ -9,6 +9,12 @@ namespace Vantor::Kelvaro::Home {
 void RegisterOnboarding();
 void RegisterNewsCards();
 void RegisterGiftKitDialog();
+void RegisterDevelopmentPanel();
+
+/// The carousel games hub, which no screen opens.
+inline constexpr char GAMES_HUB[] = "GamesHubScene";
+void RegisterGamesHub();
+void RegisterTestScenes();
 
 /// The feed's dialog, inactive, at the top of the scene.
 void BuildNewsFeed(Node root);

@@ -3,6 +3,7 @@
 //
 //   the top 240        portrait and coins up to 740 from the left; four buttons up to 820 from the right
 //   the bottom 220     the switch, 940 wide in the middle; one button in each corner, up to 240 from the edge
+#include "avatar/scenes/OpeningShowScene.h"
 #include "avatar/scenes/ShopScenes.h"
 #include "engine/animation/Idle.h"
 #include "framework/ui/kit/Kit.h"
@@ -98,10 +99,19 @@ void BuildSections(Node root, QuickMenuController& menu) {
   menu.videosSectionRectTransform = canvas.AddChild("VideosSection").Stretch();
 }
 
+ClubeDoQuenlo::MonthlyRewardDialog& BuildMonthlyGift(Node root) {
+  using namespace ClubeDoQuenlo;
+  auto& gift = root.AddChild("MonthlyRewardDialog").Add<MonthlyRewardDialog>();
+  Boxsys::BuildOpeningShow(gift, "Seu presente do mês!");
+  gift.layoutReferences = {{Boxsys::LookOf(Boxsys::BoxColor::Red), MonthlyPrizeLayoutTheme::Red}};
+  gift.continueButton.Get<Button>()->onClick.Connect(gift, &MonthlyRewardDialog::OnRedeemButtonPressed);
+  return gift;
+}
+
 }  // namespace
 
 void BuildHomeScene(Node root) {
-  root.AddChild("HomeSceneManager").Add<HomeSceneManager>();
+  auto& manager = root.AddChild("HomeSceneManager").Add<HomeSceneManager>();
   Boxsys::AddBoxManager(root);
   root.AddChild("IOSWatcher").Add<IOSWatcher>().backgroundMusic = AudioClip(HOME_THEME);
 
@@ -131,6 +141,7 @@ void BuildHomeScene(Node root) {
   onlyWithVideos.principal = menu.imageGames;
 
   menu.videosScenemanager = Videos::BuildVideosSection(menu.videosSectionRectTransform, {bottomBar, favorites});
+  manager.monthlyRewardDialog = BuildMonthlyGift(root);
 }
 
 }  // namespace Vantor::Kelvaro::Home

@@ -41,9 +41,11 @@ IslandController& BuildIsland(Node parent, const IslandEntry& entry, float x, Hu
   auto& island = node.Add<IslandController>();
   island.island = entry.island;
   island.startingIsland = entry.island == Island::Happiness;
-  island._label = Stage::PackageOf(entry.scene);
+  // A game that is not in this build yet leaves its island waiting, as one still to come.
+  const std::string scene = Stage::IsRegistered(entry.scene) ? entry.scene : "";
+  island._label = Stage::PackageOf(scene);
   island.IsAddressable = !island._label.empty();
-  (island.IsAddressable ? island._sceneNameAddressable : island._scene) = entry.scene;
+  (island.IsAddressable ? island._sceneNameAddressable : island._scene) = scene;
 
   const Node body = node.AddChild(std::string(entry.name) + "Island");
   auto& recede = body.Add<Recede>();

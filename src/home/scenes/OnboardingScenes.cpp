@@ -1,5 +1,6 @@
 // The incoming call and the gem choice. One layout of the call serves phones and tablets.
 #include "app/tables/Scenes.h"
+#include "avatar/scenes/MakerScenes.h"
 #include "engine/animation/Idle.h"
 #include "engine/core/Stage.h"
 #include "engine/video/VideoPlayer.h"
@@ -125,8 +126,19 @@ void BuildCallScene(Node root) {
   hidden.onClick.Connect(call, &OnboardingSceneManager::OnHiddenDismissClick);
 }
 
+/// The avatar maker's gem choice, as the last step of onboarding: its manager keeps the back key and spares the child
+/// the intro advert on arriving home.
+void BuildGemChoiceScene(Node root) {
+  Avatar::BuildOnboardingGemSelection(root);
+  root.AddChild("GemSelectionSceneManager").Add<Onboarding::Gem::GemSelectionSceneManager>();
+}
+
 }  // namespace
 
-void RegisterOnboarding() { Stage::Register(Scenes::ONBOARDING_CALL, BuildCallScene); }
+void RegisterOnboarding() {
+  Stage::Register(Scenes::ONBOARDING_CALL, BuildCallScene);
+  // In place of the avatar maker's own registration of the scene, which comes first.
+  Stage::Register(Scenes::ONBOARDING_GEM_SELECTION, BuildGemChoiceScene);
+}
 
 }  // namespace Vantor::Kelvaro::Home

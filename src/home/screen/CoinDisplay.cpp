@@ -2,6 +2,7 @@
 
 #include "app/economy/MoneySystem.h"
 #include "framework/platform/Extensions.h"
+#include "home/gifts/MonthlyRewardDialog.h"
 
 namespace Vantor::Kelvaro::Home {
 namespace {
@@ -10,6 +11,11 @@ constexpr float COUNT_DELAY = 0.2f, STEP_TIME = 0.1f;
 constexpr int STEPS = 15;
 
 }  // namespace
+
+void CoinDisplay::OnWake() {
+  Instance = this;
+  ClubeDoQuenlo::MonthlyRewardDialog::OnRedeemEvent.Connect(this, &CoinDisplay::ShowCoins);
+}
 
 void CoinDisplay::OnStart() { ShowCoins(); }
 

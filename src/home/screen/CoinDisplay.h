@@ -24,7 +24,7 @@ class CoinDisplay : public Component {
   CoinDiplayReference refCoinDiplay;
 
  protected:
-  void OnWake() override { Instance = this; }
+  void OnWake() override;
   void OnStart() override;
 
  private:

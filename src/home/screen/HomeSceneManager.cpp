@@ -18,6 +18,7 @@ namespace {
 
 /// Up to this version, Android shows notifications without asking.
 constexpr int LAST_SDK_WITHOUT_PERMISSION = 32;
+constexpr int MONTHLY_GIFT = 10000;
 
 void AskOnAndroid() {
   if (AndroidVersion::SDK_INT <= LAST_SDK_WITHOUT_PERMISSION) return;
@@ -51,6 +52,8 @@ void HomeSceneManager::OnDestroy() { Stage::Unload(Stage::Find(Scenes::ISLANDS))
 bool HomeSceneManager::OfferMonthlyGift() {
   if (std::exchange(shouldSkipMonthlyRewardCheck, true)) return false;
   if (!ClubeDoQuenloManager::Instance().CanRedeemCoins()) return false;
+  monthlyRewardDialog->Show(ClubeDoQuenlo::MonthlyPrizeLayoutTheme::Red, MONTHLY_GIFT,
+                            {this, &HomeSceneManager::CheckDeviceStorage});
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/Vantor.h"
+#include "home/gifts/MonthlyRewardDialog.h"
 
 namespace Vantor::Kelvaro::Home {
 
@@ -15,6 +16,8 @@ class HomeSceneManager : public Component {
 
   /// Warns if the device is nearly full.
   void CheckDeviceStorage();
+
+  Ref<ClubeDoQuenlo::MonthlyRewardDialog> monthlyRewardDialog;
 
  protected:
   void OnStart() override;

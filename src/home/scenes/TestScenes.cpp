@@ -1,0 +1,117 @@
+// The makers' test scenes, each trying one service. Only the driver's `--start` opens them.
+#include "home/dev/TestScenes.h"
+#include "engine/core/Stage.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/kit/Kit.h"
+#include "home/scenes/EngagementScenes.h"
+
+namespace Vantor::Kelvaro::Home {
+namespace {
+
+Node Stage(Node root, const std::string& title) {
+  const Node canvas = Ui::Screen(root);
+  Kit::Background(canvas, Kit::Colorway::Night);
+  Kit::Title(canvas, title, 110).Place(Anchor::TOP, {0, -130}, {1800, 160});
+  return canvas;
+}
+
+Node Buttons(Node canvas, float y) { return Layout::Row(canvas, {.spacing = 30}).Place(Anchor::CENTER, {0, y}, {}); }
+
+/// A pale box for the lines that a test writes.
+Ref<Label> Console(Node canvas, Vec2 size, float y) {
+  const Node box = Kit::Rounded(canvas, size, Kit::INK.WithAlpha(0.6f), 40).At(Anchor::CENTER, {0, y});
+  return Ui::Text(box, "",
+                  {.size = 44,
+                   .color = WHITE,
+                   .align = Align::Left,
+                   .verticalAlign = VerticalAlign::Top,
+                   .bold = false,
+                   .minSize = 20})
+      .Stretch(Insets::All(40))
+      .SetName("Console");
+}
+
+void BuildAlertsScene(Node root) {
+  const Node canvas = Stage(root, "Teste de alertas");
+  canvas.AddChild("AlertTest").Add<AlertTest>();
+  const Node row = Buttons(canvas, -420);
+  Kit::Button(row, {.text = "Recarregar", .icon = "replay", .color = Kit::GREEN, .size = {520, 170}})
+      .SetName("ResetButton")
+      .Add<ResetScene>();
+
+  // A star that follows a balloon as it drifts.
+  const Node balloon = Ui::Picture(canvas, "Kit/Decor/Balloon", {200, 200}).At(Anchor::CENTER, {-500, 0});
+  Tween::Sequence(Tween::MoveX(balloon, 500, 3).Ease(Ease::InOutSine),
+                  Tween::MoveX(balloon, -500, 3).Ease(Ease::InOutSine))
+      .Loop();
+  Ui::Picture(canvas, "Kit/Decor/Star", {90, 90}).Add<TestmapFollow>().transformToFollow = balloon;
+}
+
+void BuildParentalScene(Node root) {
+  const Node canvas = Stage(root, "Teste do controle dos pais");
+  canvas.AddChild("ParentalTest").Add<ParentalTest>();
+  Kit::Button(Buttons(canvas, -420), {.text = "De novo", .icon = "replay", .color = Kit::GREEN, .size = {480, 170}})
+      .SetName("ResetButton")
+      .Add<ResetScene>();
+}
+
+void BuildAdvertsScene(Node root) {
+  const Node canvas = Stage(root, "Teste de anúncios");
+  auto& tester = canvas.AddChild("MessageTester").Add<MessageTesterObject>();
+  struct Entry {
+    const char* text;
+    void (MessageTesterObject::*action)();
+  };
+  const Entry rows[][4] = {
+      {{"Carregar slime", &MessageTesterObject::LoadSlimeInterstitial},
+       {"Carregar player", &MessageTesterObject::LoadPlayerInterstitial},
+       {"Carregar prêmio", &MessageTesterObject::LoadSlimeRewarded},
+       {"Carregar Natal", &MessageTesterObject::LoadNatal}},
+      {{"Mostrar slime", &MessageTesterObject::ShowSlimeInterstitial},
+       {"Mostrar player", &MessageTesterObject::ShowPlayerInterstitial},
+       {"Mostrar prêmio", &MessageTesterObject::ShowSlimeReplayRewarded},
+       {"Mostrar Natal", &MessageTesterObject::ShowNatal}},
+  };
+  float y = 330;
+  for (const auto& row : rows) {
+    const Node line = Buttons(canvas, y);
+    for (const Entry& entry : row) {
+      Kit::Button(line, {.text = entry.text, .icon = "advert", .color = Kit::SKY, .size = {440, 150}})
+          ->onClick.Connect(tester, entry.action);
+    }
+    y -= 190;
+  }
+  tester.text = Console(canvas, {1800, 520}, -300);
+  tester.text->text = "Respostas do plug-in:";
+}
+
+void BuildPluginScene(Node root) {
+  const Node canvas = Stage(root, "Teste do plug-in");
+  auto& plugin = canvas.AddChild("PluginTest").Add<PluginTest>();
+  plugin.cosoleTM = Console(canvas, {1800, 620}, 90);
+  const Node row = Buttons(canvas, -420);
+  Kit::Button(row, {.text = "Abrir no plug-in", .icon = "play", .color = Kit::GREEN, .size = {560, 170}})
+      .SetName("CallNativePluginButton")
+      ->onClick.Connect(plugin, &PluginTest::CallNativePlugin);
+
+  auto& shots = canvas.AddChild("Screenshots").Add<HiResScreenShots>();
+  const Node frame = Kit::Rounded(canvas, {260, 260}, WHITE, 60).At(Anchor::RIGHT, {-220, -420});
+  Ui::Picture(frame, "", {200, 200}).SetName("EarringsSprite").Add<SpriteFromResTest>();
+  for (const char* item : {"Kit/Decor/Star", "Kit/Decor/Balloon", "Kit/Decor/Owl"}) {
+    shots.items.push_back(Ui::Picture(frame, item, {180, 180}).SetActive(false));
+  }
+  Kit::Button(row, {.text = "Fotos", .icon = "camera", .color = Kit::ORANGE, .size = {380, 170}})
+      .SetName("ScreenshotsButton")
+      ->onClick.Connect(shots, &HiResScreenShots::ScreenShotItems);
+}
+
+}  // namespace
+
+void RegisterTestScenes() {
+  Stage::Register("Test_Alerts", BuildAlertsScene);
+  Stage::Register("Test_Parental", BuildParentalScene);
+  Stage::Register("Test_Adverts", BuildAdvertsScene);
+  Stage::Register("Test_Plugin", BuildPluginScene);
+}
+
+}  // namespace Vantor::Kelvaro::Home

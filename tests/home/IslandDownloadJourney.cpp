@@ -1,0 +1,74 @@
+// An island's game that is not yet on the device: downloaded on the first tap, opened on the next.
+#include <gmock/gmock.h>
+
+#include "support/ReturningChild.h"
+
+namespace {
+
+using namespace testing;
+using namespace Testing;
+
+void OpenGames(Driver& app) {
+  app.WaitForScene("HomeScene");
+  app.Tap("Jogos");
+  app.WaitForText("Ilha da Felicidade");
+  app.Step(1);
+}
+
+TEST(IslandDownloadJourney, OfflineTheDownloadWaitsForTheConnection) {
+  Driver app(ReturningChild(500));
+  OpenGames(app);
+  // The mine lies west of the starting island.
+  app.Drag({400, 360}, {800, 360});
+  app.WaitForText("Ilha da Mina");
+  app.SetOnline(false);
+  app.Tap("DownloadButton");
+  app.WaitForText("Você está offline");
+  EXPECT_TRUE(app.See().Shows("Verifique sua conexão e tente novamente"));
+  app.Tap("OK");
+  app.Step(1);
+  // Nothing was fetched, and the island still asks for its download.
+  EXPECT_FALSE(app.See().Shows("%"));
+  // A tap on the island itself asks for the download too.
+  app.Tap("MineIsland");
+  app.WaitForText("Você está offline");
+  app.Tap("OK");
+  app.Step(1);
+  EXPECT_EQ(app.See().active, "HomeScene");
+
+  app.SetOnline(true);
+  app.Tap("DownloadButton");
+  app.WaitUntil("the download's end", [](const Look& look) { return !look.Shows("%") && look.Shows("Ilha da Mina"); });
+  EXPECT_FALSE(app.See().Find("DownloadButton"));
+  app.Tap("MineIsland");
+  app.WaitForScene("JAIntroScene");
+
+  // The package stays on the device.
+  app.Restart();
+  OpenGames(app);
+  app.Drag({400, 360}, {800, 360});
+  app.WaitForText("Ilha da Mina");
+  app.Step(1);
+  EXPECT_FALSE(app.See().Find("DownloadButton"));
+}
+
+TEST(IslandDownloadJourney, ADragAlwaysEndsOnAnotherIslandAndTheFrontOneIsTapped) {
+  Driver app(ReturningChild(500, {.start = "HomeScene"}));
+  OpenGames(app);
+  // However short, a drag leads to a neighbour.
+  app.Drag({640, 360}, {620, 360});
+  app.WaitForText("Ilha do Slime");
+  // A tap on an island at the side glides to it.
+  app.Tap("CandyIsland");
+  app.WaitForText("Ilha dos Doces");
+  // An island whose game is still to come does nothing.
+  app.Tap("CandyIsland");
+  app.Step(2);
+  EXPECT_EQ(app.See().active, "HomeScene");
+  // While the videos are in front the islands cannot be tapped.
+  app.Tap("Vídeos");
+  app.Step(1);
+  EXPECT_FALSE(app.See().Find("CandyIsland"));
+}
+
+}  // namespace
