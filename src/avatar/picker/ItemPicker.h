@@ -95,7 +95,7 @@ class ColorButton : public Component {
 class ColorButtonInstantiator : public Component {
  public:
   /// A compact section's height without its swatches.
-  static constexpr float PARENT_COLLAPSED_HEIGHT = 330;
+  static constexpr float PARENT_COLLAPSED_HEIGHT = 360;
   static constexpr float ANIMATION_TIME = 0.3f;
 
   void Constructor(ItemPickerController& controller, ItemGroup group, Action onSizeChangeAction);

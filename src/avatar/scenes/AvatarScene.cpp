@@ -31,12 +31,16 @@ struct Place {
   float scale;
 };
 /// Front, right-middle, right-back, left-back, left-middle.
-constexpr Place PLACES[] = {{"Front", {0, 10}, 0.66f},
-                            {"RightMiddle", {650, 90}, 0.48f},
-                            {"RightBack", {340, 240}, 0.34f},
-                            {"LeftBack", {-340, 240}, 0.34f},
-                            {"LeftMiddle", {-650, 90}, 0.48f}};
-constexpr float TAB = 136, TAB_SPACING = 14;
+/// The front one is as tall as the room between the name's row and the buttons allows; the gem's facts stand on
+/// either side of its head.
+constexpr Place PLACES[] = {{"Front", {0, 80}, 0.82f},
+                            {"RightMiddle", {720, 90}, 0.52f},
+                            {"RightBack", {380, 170}, 0.34f},
+                            {"LeftBack", {-380, 170}, 0.34f},
+                            {"LeftMiddle", {-720, 90}, 0.52f}};
+/// The share card was drawn round a front avatar of this scale.
+constexpr float CARD_SCALE = PLACES[0].scale / 0.66f;
+constexpr float TAB = 160, TAB_SPACING = 16;
 /// Where the slots that leave for the edit mode rise to.
 constexpr float RISE_TO = 2400;
 
@@ -61,22 +65,25 @@ Ref<CarouselAvatarItem> BuildSlot(Node ring, int index, const Place& place) {
 
   item.activeGlow = WorldSprite(slot, "Glow", "Kit/Glow", {0, 60}, Vec2(1250), -3);
   item.activeGlow->color = WHITE.WithAlpha(0);
-  item.baseUnlocked = WorldSprite(slot, "Base", "AvatarScene/Pedestal", {0, -590}, Vec2(640, 200), -2)->Object();
+  item.baseUnlocked = WorldSprite(slot, "Base", "AvatarScene/Pedestal", {0, -610}, Vec2(640, 260), -2)->Object();
   item.baseLocked =
-      WorldSprite(slot, "BaseLocked", "AvatarScene/PedestalLocked", {0, -590}, Vec2(640, 200), -2)->Object();
+      WorldSprite(slot, "BaseLocked", "AvatarScene/PedestalLocked", {0, -610}, Vec2(640, 260), -2)->Object();
   item.avatarSpriteRenderer = WorldSprite(slot, "Placeholder", "AvatarScene/Available", {0, 0}, AVATAR_SIZE, 0);
+  // An empty place floats a little over its plinth, waiting for its child.
+  Idle::Add(item.avatarSpriteRenderer->Object(), {.bob = 16, .period = 2.8f});
   item.savedImageSpriteRenderer = WorldSprite(slot, "Snapshot", "", {0, 0}, AVATAR_SIZE, 1);
   item.savedImageSpriteRenderer->color = WHITE.WithAlpha(0);
 
-  item.gemSpriteRenderer = WorldSprite(slot, "Gem", "", {0, -650}, Vec2(200), 3);
+  // The gem sits on the front of the plinth, like a toy's badge; the hint that it can be changed rides beside it.
+  item.gemSpriteRenderer = WorldSprite(slot, "Gem", "", {0, -665}, Vec2(190), 3);
   const Node gem = item.gemSpriteRenderer->Object();
   gem.Add<TapArea>().size = Vec2(300);
   gem.Add<GemTap>().item = item;
   Idle::Add(gem, {.bob = 10, .period = 2.2f});
-  const Node hint = slot.AddChild(CarouselAvatarItem::SWIPE_INDICATOR_OBJECT_NAME).SetPosition(Vec2(0, -650));
-  item.gemSwapIndicator = WorldSprite(hint, "Arrows", "AvatarScene/GemSwap", {0, 0}, Vec2(330), 2);
+  const Node hint = slot.AddChild(CarouselAvatarItem::SWIPE_INDICATOR_OBJECT_NAME).SetPosition(Vec2(130, -600));
+  item.gemSwapIndicator = WorldSprite(hint, "Arrows", "AvatarScene/GemSwap", {0, 0}, Vec2(120), 4);
   item.gemSwapIndicator->color = WHITE.WithAlpha(0);
-  Idle::Add(item.gemSwapIndicator->Object(), {.spin = -40});
+  Idle::Add(item.gemSwapIndicator->Object(), {.sway = 12, .pulse = 0.08f, .period = 1.8f});
   return item;
 }
 
@@ -123,12 +130,12 @@ AvatarView& BuildAvatarView(Node spot, ItemPicker& picker) {
 
 /// What the shared picture shows around the active avatar, on a layer that only its camera sees.
 void BuildShareCard(Node world, Vec2 centre) {
-  const Node card = world.AddChild("ShareCard").SetPosition(centre);
+  const Node card = world.AddChild("ShareCard").SetPosition(centre).SetScale(CARD_SCALE);
   auto& share = card.Add<ShareSection>();
   const float side = 1200;
 
   auto& camera = card.AddChild("ShareCamera").SetPosition(Vec3(0, 0, -10)).Add<Camera>();
-  camera.size = side / 2;
+  camera.size = side / 2 * CARD_SCALE;
   camera.background = Color::Hex(0x4D22AD);
   camera.layerMask = 1u << CarouselAvatarItem::AVATAR_SHARE_LAYER | 1u << SHARE_CARD_LAYER;
   camera.target = Texture::Blank(SHARE_PIXELS, SHARE_PIXELS);
@@ -162,9 +169,9 @@ struct Screen {
 };
 
 Widget<Image> GemFact(Node parent, const char* icon, Vec2 position, Ref<Label>& label) {
-  const Widget<Image> pill = Kit::Pill(parent, {640, 116}, WHITE.WithAlpha(0.92f)).At(Anchor::TOP, position);
-  Kit::Icon(pill, icon, 96).At(Anchor::LEFT, {70, 0});
-  label = Kit::Text(pill, "", 50, Kit::INK, Align::Left).Place(Anchor::LEFT, {380, 0}, {480, 90});
+  const Widget<Image> pill = Kit::Pill(parent, {660, 140}, WHITE.WithAlpha(0.94f)).At(Anchor::TOP, position);
+  Kit::Icon(pill, icon, 118).At(Anchor::LEFT, {82, 0});
+  label = Kit::Text(pill, "", 58, Kit::INK, Align::Left).Place(Anchor::LEFT, {398, 0}, {500, 110});
   return pill;
 }
 
@@ -180,7 +187,7 @@ void BuildTopBar(Node top, AvatarSceneManager& manager, AvatarCarousselManager& 
       ->onClick.Connect(manager, &AvatarSceneManager::OpenShop);
 
   const Widget<TextField> field =
-      Kit::Field(top, {.placeholder = "Dê um nome", .icon = "edit", .size = {880, 150}}).At(Anchor::TOP, {0, -130});
+      Kit::Field(top, {.placeholder = "Dê um nome", .icon = "edit", .size = {1000, 176}}).At(Anchor::TOP, {0, -125});
   field->characterLimit = 16;
   field->label->plain = true;
   field.SetName("NameField");
@@ -189,8 +196,8 @@ void BuildTopBar(Node top, AvatarSceneManager& manager, AvatarCarousselManager& 
   carousel.avatarNameTM = field->label;
   carousel.avatarNameGO = field;
 
-  carousel.powerTextGO = GemFact(top, "GemSelection/Virtue", {-340, -290}, carousel.powerText);
-  carousel.abilityTextGO = GemFact(top, "GemSelection/Power", {340, -290}, carousel.abilityText);
+  carousel.powerTextGO = GemFact(top, "GemSelection/Virtue", {-620, -315}, carousel.powerText);
+  carousel.abilityTextGO = GemFact(top, "GemSelection/Power", {620, -315}, carousel.abilityText);
 }
 
 void BuildButtons(Node bottom, AvatarCarousselManager& carousel) {
@@ -222,7 +229,7 @@ void BuildTabs(Node strip) {
     button.tab = tab;
     button.unselectedBackground = Kit::Plate(cell, {.color = WHITE, .size = {TAB, TAB}, .square = true});
     button.selectedBackground = Kit::Plate(cell, {.color = Kit::YELLOW, .size = {TAB, TAB}, .square = true});
-    Ui::Picture(cell, icon, Vec2(TAB - 30));
+    Ui::Picture(cell, icon, Vec2(TAB - 24));
     cell.Add<Button>().onClick.Connect(button, &AvatarItemGroupTabButton::OnTabClick);
   }
 }
@@ -286,7 +293,9 @@ void BuildAvatarScene(Node scene) {
   colours.backgroundColor = WorldSprite(world, "GemColour", "Kit/Glow", {0, -60}, Vec2(3600, 2600), -70);
   colours.colorChangeGlow = WorldSprite(world, "GemColourWave", "Kit/Glow", {0, -60}, Vec2(3600, 2600), -69);
   const Node effects = world.AddChild("Effects").SetPosition(PLACES[0].position);
-  const Ref<SpriteRenderer> rays = WorldSprite(effects, "Rays", "Kit/Rays", {0, 40}, Vec2(1700), -50);
+  // The stage's floor goes with the rays, to the edit mode's spot and back.
+  WorldSprite(effects, "Floor", "AvatarScene/Floor", {0, -330}, Vec2(2600, 760), -45);
+  const Ref<SpriteRenderer> rays = WorldSprite(effects, "Rays", "Kit/Rays", {0, 40}, Vec2(2000), -50);
   rays->color = WHITE.WithAlpha(0.18f);
   Idle::Add(rays->Object(), {.spin = 6});
   const Node glowHolder = world.AddChild("GemGlow").SetPosition(PLACES[0].position);
@@ -319,7 +328,7 @@ void BuildAvatarScene(Node scene) {
   const Node spot = world.AddChild("EditSpot").SetPosition(PLACES[0].position);
   auto& picker = scene.AddChild("ItemPicker").Add<ItemPicker>();
   AvatarView& view = BuildAvatarView(spot, picker);
-  BuildShareCard(world, PLACES[0].position + Vec2(0, -60));
+  BuildShareCard(world, PLACES[0].position + Vec2(0, -60) * CARD_SCALE);
 
   // The interface.
   const Node canvas = Ui::Screen(scene, "Canvas", {.sortingOrder = Kit::Order::HUD});

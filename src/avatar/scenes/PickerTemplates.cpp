@@ -4,25 +4,50 @@
 #include "avatar/scenes/MakerScenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Stage.h"
+#include "framework/platform/DeviceInfo.h"
 #include "framework/ui/kit/Kit.h"
 
 namespace Vantor::Kelvaro::Avatar {
 namespace {
 
-constexpr float CELL = 220, SWATCH = 104, SWATCH_BOX = 140, TITLE = 80;
+constexpr float CELL = 220, SWATCH = 92, SWATCH_GAP = 12, SWATCH_PADDING = 20, TITLE = 100;
+/// A phone's full section keeps its swatches in a column beside the grid, in the room that two columns of cells
+/// leave; a tablet's keeps them under its three columns.
+constexpr float SIDE_PALETTE = 380;
+
+/// The height of a box of swatches that holds this many rows.
+constexpr float SwatchBox(int rows) { return rows * SWATCH + (rows - 1) * SWATCH_GAP + 2 * SWATCH_PADDING; }
 
 /// A section's heading, which the picker names after its group.
 Ref<Label> Heading(Node section) {
-  return Kit::Text(section, "", 56, Kit::INK, Align::Left)
-      .Place(Anchor::TOP_LEFT, {330, -TITLE / 2 - 10}, {600, TITLE});
+  return Kit::Text(section, "", 76, Kit::INK, Align::Left).Place(Anchor::TOP_LEFT, {430, -TITLE / 2 - 8}, {800, TITLE});
 }
 
-Node SwatchStrip(Node parent) {
-  return Ui::ScrollList(parent, HORIZONTAL, {.spacing = 18, .padding = {20, 0, 20, 0}, .align = Anchor::LEFT})->content;
+/// The swatches wrap onto as many rows as the box's width asks for; the box hides what its opening leaves out.
+Node Swatches(Node box, Vec2 align) {
+  box.Add<RectMask>();
+  return Layout::Grid(box, {.cellSize = Vec2(SWATCH),
+                            .spacing = Vec2(SWATCH_GAP),
+                            .padding = Insets::All(SWATCH_PADDING),
+                            .align = align})
+      .Stretch();
 }
+
+/// Shows the box's background only while it holds swatches, so that an item of one colour leaves no empty box.
+class PaletteBack : public Component {
+ public:
+  Node palette, back;
+
+ protected:
+  void OnLateUpdate() override {
+    if (palette && back) back.SetActive(palette.ChildCount() > 0);
+  }
+};
 
 void BuildSection(Node root) {
-  root.SetSize({1400, ColorButtonInstantiator::PARENT_COLLAPSED_HEIGHT + SWATCH_BOX});
+  // A phone's box holds the longest palette of the body in one row; a tablet's narrower panel needs two.
+  const float swatchBox = SwatchBox(Marrek::Devices::DeviceInfo::isTablet() ? 2 : 1);
+  root.SetSize({1400, ColorButtonInstantiator::PARENT_COLLAPSED_HEIGHT + swatchBox});
   auto& section = root.Add<ItemButtonInstantiator>();
   auto& colours = root.Add<ColorButtonInstantiator>();
   section.itemButtonPrefab = ItemPicker::ITEM_TEMPLATE;
@@ -37,10 +62,10 @@ void BuildSection(Node root) {
       Ui::ScrollList(cells, HORIZONTAL, {.spacing = 20, .padding = {16, 0, 16, 0}, .align = Anchor::LEFT})->content;
 
   const Node box = root.AddChild("Colors").Stretch({0, 0}, {1, 0}).SetPivot({0.5f, 0});
-  box.SetSizeDelta({-40, SWATCH_BOX}).SetAnchoredPosition({0, 10});
+  box.SetSizeDelta({-40, swatchBox}).SetAnchoredPosition({0, 10});
   Kit::Rounded(box, {0, 0}, WHITE, 40).Stretch();
   colours.colorButtonPrefab = ItemPicker::COLOR_TEMPLATE;
-  colours.paletteScrollView = SwatchStrip(box);
+  colours.paletteScrollView = Swatches(box, Anchor::TOP_LEFT);
   colours.colorBox = box;
   colours.parentBox = root;
 }
@@ -56,15 +81,26 @@ void BuildFullSection(Node root) {
   section.tabletCellSize = Vec2(330);
   section.phoneCellSize = Vec2(550);
 
-  const Node box = root.AddChild("Colors").Stretch({0, 0}, {1, 0}).SetPivot({0.5f, 0});
-  box.SetSizeDelta({0, SWATCH_BOX}).SetAnchoredPosition({0, 0});
-  Kit::Rounded(box, {0, 0}, Kit::PAPER, 50).Stretch();
+  const bool tablet = Marrek::Devices::DeviceInfo::isTablet();
+  const Node box = root.AddChild("Colors");
+  Node area;
+  if (tablet) {
+    box.Stretch({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, SwatchBox(2)});
+    area = root.AddChild("Cells").Stretch({0, TITLE + 20, 0, SwatchBox(2) + 20});
+  } else {
+    box.Stretch({1, 0}, {1, 1}).SetPivot({1, 0.5f}).SetSizeDelta({SIDE_PALETTE, -(TITLE + 20)});
+    box.SetAnchoredPosition({0, -(TITLE + 20) / 2});
+    area = root.AddChild("Cells").Stretch({0, TITLE + 20, SIDE_PALETTE + 20, 0});
+  }
+  const Widget<Image> back = Kit::Rounded(box, {0, 0}, Kit::PAPER, 50).Stretch();
   colours.colorButtonPrefab = ItemPicker::COLOR_TEMPLATE;
-  colours.paletteScrollView = SwatchStrip(box);
+  colours.paletteScrollView = Swatches(box, tablet ? Anchor::TOP_LEFT : Anchor::TOP);
   colours.colorBox = box;
   colours.parentBox = root;
+  auto& shown = box.Add<PaletteBack>();
+  shown.palette = colours.paletteScrollView;
+  shown.back = back;
 
-  const Node area = root.AddChild("Cells").Stretch({0, TITLE + 20, 0, SWATCH_BOX + 20});
   const Widget<ScrollView> grid = Ui::ScrollGrid(area, {.cellSize = Vec2(330), .spacing = Vec2(30), .columns = 3});
   section.buttonsScrollView = grid->content;
   section.itemsGrid = grid->content.Get<GridLayout>();
@@ -101,7 +137,7 @@ void BuildColorButton(Node root) {
   root.SetSize(Vec2(SWATCH));
   auto& swatch = root.Add<ColorButton>();
   swatch.colorImage = Ui::Picture(root, "AvatarScene/Swatch", Vec2(SWATCH));
-  swatch.selectIndicator = Ui::Picture(root, "AvatarScene/SwatchRing", Vec2(SWATCH + 30)).SetActive(false);
+  swatch.selectIndicator = Ui::Picture(root, "AvatarScene/SwatchRing", Vec2(SWATCH + 26)).SetActive(false);
   root.Add<Button>().onClick.Connect(swatch, &ColorButton::OnClick);
 }
 

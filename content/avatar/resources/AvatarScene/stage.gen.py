@@ -2,40 +2,58 @@
 avatar, the hint that a gem can be changed, the share card's ribbon and frame, and the picker's marks."""
 import math
 
-from art import (INK, PAPER, VIOLET, WHITE, YELLOW, circle, darker, ellipse, gradient, group, lighter, line, path, radial, rect,
+from art import (INK, ORANGE, PAPER, VIOLET, WHITE, YELLOW, ball, circle, darker, ellipse, gradient, group, lighter, line, path, radial, rect,
                  shadow, star, svg)
 from kelvaro import emit
 
 FRAME = (800, 1200)
 
 
-def pedestal(top, side, rim):
-    """A round toy plinth seen from a little above; the soles stand at its centre."""
-    body = (shadow(320, 168, 300, 44, 0.35)
-            + path("M20 70L20 120A300 62 0 0 0 620 120L620 70Z", gradient(side, darker(side, 0.25), across=False))
-            + ellipse(320, 70, 300, 62, gradient(lighter(top, 0.25), top))
-            + ellipse(320, 70, 300, 62, "none", stroke=rim, stroke_width=10)
-            + ellipse(320, 66, 230, 40, "none", stroke=WHITE, stroke_width=6, opacity=0.45))
-    sparkles = "".join(star(320 + 250 * math.cos(a), 124 + 40 * math.sin(a), 9, WHITE, opacity=0.7) for a in (0.4, 1.5, 2.6))
-    return svg(640, 200, body, sparkles)
+def pedestal(top, side, trim):
+    """A round toy stage of two tiers, seen from a little above, with studs round its foot; the soles stand at the
+    middle of its top."""
+    foot = (path("M10 150L10 196A310 60 0 0 0 630 196L630 150Z", gradient(darker(side, 0.05), darker(side, 0.4)))
+            + ellipse(320, 150, 310, 60, gradient(lighter(side, 0.3), side)))
+    studs = "".join(ball(320 + 292 * math.cos(a), 178 + 56 * math.sin(a), 15, trim)
+                    for a in (0.35, 0.75, 1.15, 1.57, 1.99, 2.39, 2.79))
+    tier = (path("M42 84L42 132A278 54 0 0 0 598 132L598 84Z", gradient(side, darker(side, 0.3)))
+            + path("M42 112A278 54 0 0 0 598 112", "none", stroke=WHITE, stroke_width=9, opacity=0.45)
+            + ellipse(320, 84, 278, 54, gradient(lighter(top, 0.4), top))
+            + ellipse(320, 84, 278, 54, "none", stroke=lighter(top, 0.6), stroke_width=10)
+            + ellipse(320, 82, 205, 36, "none", stroke=WHITE, stroke_width=7, opacity=0.6, stroke_dasharray="22 16")
+            + ellipse(236, 66, 84, 13, WHITE, opacity=0.35))
+    return svg(640, 260, shadow(320, 226, 318, 36, 0.4), foot, studs, tier)
 
 
-emit("Pedestal.svg", pedestal("#B99CFF", "#7440E8", "#E4D8FF"))
-emit("PedestalLocked.svg", pedestal("#C9C3DA", "#8C84B0", "#E7E3F0"))
+emit("Pedestal.svg", pedestal("#C3A8FF", "#7440E8", YELLOW))
+emit("PedestalLocked.svg", pedestal("#D3CEE4", "#8C84B0", "#F1ECFF"))
 
-# A slot without an avatar: the child's outline, soft and dashed, with a plus on its chest.
+# A slot without an avatar: the child's outline in soft white with a glowing rim, and a plus on its chest.
 outline = f'<use href="art:avatar/resources/Avatar/Silhouette" x="0" y="0" width="{FRAME[0]}" height="{FRAME[1]}"/>'
 emit("Available.svg", svg(*FRAME,
-                          group(outline, opacity=0.42),
-                          circle(400, 760, 92, gradient(lighter(VIOLET, 0.35), VIOLET), stroke=WHITE, stroke_width=14),
-                          line("M400 710L400 810M350 760L450 760", WHITE, 26),
+                          ellipse(400, 640, 330, 520, radial((WHITE, 0.35), (WHITE, 0))),
+                          group(outline, opacity=0.62),
+                          circle(400, 772, 118, INK, opacity=0.18),
+                          circle(400, 760, 112, gradient(lighter(VIOLET, 0.4), VIOLET), stroke=WHITE, stroke_width=16),
+                          ellipse(366, 706, 46, 20, WHITE, opacity=0.4, transform="rotate(-25 366 706)"),
+                          line("M400 700L400 820M340 760L460 760", WHITE, 30),
                           trim=False))
 
-# Two arrows that chase each other round the gem.
-arrow = (path("M-120 0A120 120 0 0 1 78 -91", "none", stroke=WHITE, stroke_width=22, stroke_linecap="round")
-         + path("M56 -128L112 -78L44 -52Z", WHITE, stroke=WHITE, stroke_width=8, stroke_linejoin="round"))
-emit("GemSwap.svg", svg(300, 300, group(circle(0, 0, 146, "none", stroke=INK, stroke_width=5, opacity=0.18), arrow,
-                                        group(arrow, turn=180), x=150, y=150)))
+# A round badge beside the gem, with two arrows that chase each other: the gem can be changed.
+arrow = (path("M-52 8A54 54 0 0 1 30 -46", "none", stroke=WHITE, stroke_width=15, stroke_linecap="round")
+         + path("M18 -70L52 -40L10 -24Z", WHITE, stroke=WHITE, stroke_width=6, stroke_linejoin="round"))
+emit("GemSwap.svg", svg(160, 160, group(circle(0, 6, 72, INK, opacity=0.25),
+                                         circle(0, 0, 72, gradient(lighter(ORANGE, 0.3), ORANGE), stroke=WHITE, stroke_width=10),
+                                         ellipse(-22, -40, 30, 12, WHITE, opacity=0.45),
+                                         arrow, group(arrow, turn=180), x=80, y=80)))
+
+# The floor of the stage that the ring stands on, lit from the middle.
+emit("Floor.svg", svg(2400, 700,
+                      ellipse(1200, 350, 1190, 340, radial((WHITE, 0.5), ("#C9B6FF", 0.35), ("#9E74FF", 0))),
+                      ellipse(1200, 350, 980, 250, "none", stroke=WHITE, stroke_width=10, opacity=0.35,
+                              stroke_dasharray="40 30"),
+                      ellipse(1200, 350, 700, 170, "none", stroke=WHITE, stroke_width=8, opacity=0.25),
+                      trim=False))
 
 # The share card.
 emit("Ribbon.svg", svg(1100, 200,
