@@ -11,9 +11,8 @@ namespace Vantor::Kelvaro::Avatar {
 namespace {
 
 constexpr float CELL = 220, SWATCH = 92, SWATCH_GAP = 12, SWATCH_PADDING = 20, TITLE = 100;
-/// A phone's full section keeps its swatches in a column beside the grid, in the room that two columns of cells
-/// leave; a tablet's keeps them under its three columns.
-constexpr float SIDE_PALETTE = 380;
+/// The gap between the cells of a full section.
+constexpr float CELL_GAP = 30;
 
 /// The height of a box of swatches that holds this many rows.
 constexpr float SwatchBox(int rows) { return rows * SWATCH + (rows - 1) * SWATCH_GAP + 2 * SWATCH_PADDING; }
@@ -81,6 +80,7 @@ void BuildFullSection(Node root) {
   section.tabletCellSize = Vec2(330);
   section.phoneCellSize = Vec2(550);
 
+  // A phone's two columns of cells leave room beside them for the swatches; a tablet's three keep them underneath.
   const bool tablet = Marrek::Devices::DeviceInfo::isTablet();
   const Node box = root.AddChild("Colors");
   Node area;
@@ -88,9 +88,10 @@ void BuildFullSection(Node root) {
     box.Stretch({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, SwatchBox(2)});
     area = root.AddChild("Cells").Stretch({0, TITLE + 20, 0, SwatchBox(2) + 20});
   } else {
-    box.Stretch({1, 0}, {1, 1}).SetPivot({1, 0.5f}).SetSizeDelta({SIDE_PALETTE, -(TITLE + 20)});
-    box.SetAnchoredPosition({0, -(TITLE + 20) / 2});
-    area = root.AddChild("Cells").Stretch({0, TITLE + 20, SIDE_PALETTE + 20, 0});
+    const float cells = 2 * section.phoneCellSize.x + CELL_GAP + 24;
+    area = root.AddChild("Cells").Stretch({0, 0}, {0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({cells, -(TITLE + 20)});
+    area.SetAnchoredPosition({0, -(TITLE + 20) / 2});
+    box.Stretch({cells + 20, TITLE + 20, 0, 0});
   }
   const Widget<Image> back = Kit::Rounded(box, {0, 0}, Kit::PAPER, 50).Stretch();
   colours.colorButtonPrefab = ItemPicker::COLOR_TEMPLATE;
@@ -101,7 +102,8 @@ void BuildFullSection(Node root) {
   shown.palette = colours.paletteScrollView;
   shown.back = back;
 
-  const Widget<ScrollView> grid = Ui::ScrollGrid(area, {.cellSize = Vec2(330), .spacing = Vec2(30), .columns = 3});
+  const Widget<ScrollView> grid =
+      Ui::ScrollGrid(area, {.cellSize = Vec2(330), .spacing = Vec2(CELL_GAP), .columns = 3});
   section.buttonsScrollView = grid->content;
   section.itemsGrid = grid->content.Get<GridLayout>();
 }
