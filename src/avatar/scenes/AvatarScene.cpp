@@ -157,8 +157,10 @@ void BuildShareCard(Node world, Vec2 centre) {
                            .Place(Anchor::CENTER, {0, -430}, {860, 130});
   share.gemTag =
       Kit::DottedTag(front, "", SlimeUI::TagDottedColorEnum::cold_8).Place(Anchor::TOP, {60, -115}, {700, 150});
-  share.powerTextTM = Ui::Text(front, "", {.size = 46, .color = WHITE}).Place(Anchor::BOTTOM, {-280, 60}, {500, 70});
-  share.abilityTextTM = Ui::Text(front, "", {.size = 46, .color = WHITE}).Place(Anchor::BOTTOM, {280, 60}, {500, 70});
+  share.powerTextTM = Ui::Text(front, "", {.size = 50, .color = WHITE, .outline = Kit::INK})
+                          .Place(Anchor::BOTTOM, {-280, 60}, {500, 70});
+  share.abilityTextTM = Ui::Text(front, "", {.size = 50, .color = WHITE, .outline = Kit::INK})
+                            .Place(Anchor::BOTTOM, {280, 60}, {500, 70});
   share.gemGlowRenderer = WorldSprite(card, "GemGlow", "Kit/Glow", {-430, 440}, Vec2(330), 56);
   share.gemRenderer = WorldSprite(card, "Gem", "", {-430, 440}, Vec2(190), 57);
   card.SetLayerOfTree(SHARE_CARD_LAYER);
