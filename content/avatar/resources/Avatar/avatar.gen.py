@@ -22,7 +22,7 @@ MODEL = (MODEL_SKIN, *FACE, "body_hairstyle_11")
 # group: the square that its thumbnails show (centre x, centre y, side), and who wears the item there
 THUMB_VIEWS = {
     "skin": ((0, 396, 520), MODEL), "hairStyle": ((0, 420, 730), MODEL), "eyebrows": ((0, 400, 340), ("body_eyes_01",)),
-    "eyes": ((0, 436, 340), ()), "nose": ((0, 506, 170), ("body_mouth_02",)), "mouth": ((0, 538, 160), ()),
+    "eyes": ((0, 436, 340), ()), "nose": ((0, 490, 112), ()), "mouth": ((0, 538, 160), ()),
     "top": ((0, 724, 430), ()), "dress": ((0, 830, 570), ()), "symbol": ((0, 722, 134), ()), "coat": ((0, 764, 470), ()),
     "bottom": ((0, 916, 360), ()), "shoes": ((0, 1106, 290), ()), "hat": ((0, 326, 700), MODEL), "eyeWear": ((0, 396, 520), MODEL),
     "ears": ((218, 508, 110), ()), "neck": ((0, 668, 200), ()), "hands": ((172, 832, 170), ()),
