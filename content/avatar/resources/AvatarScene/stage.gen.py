@@ -2,8 +2,8 @@
 avatar, the hint that a gem can be changed, the share card's ribbon and frame, and the picker's marks."""
 import math
 
-from art import (INK, ORANGE, PAPER, VIOLET, WHITE, YELLOW, ball, circle, darker, ellipse, gradient, group, lighter, line, path, radial, rect,
-                 shadow, star, svg)
+from art import (INK, ORANGE, PAPER, VIOLET, WHITE, YELLOW, ball, circle, darker, define, ellipse, gradient, group, lighter, line, path,
+                 radial, rect, shadow, star, svg, tag)
 from kelvaro import emit
 
 FRAME = (800, 1200)
@@ -28,11 +28,17 @@ def pedestal(top, side, trim):
 emit("Pedestal.svg", pedestal("#C3A8FF", "#7440E8", YELLOW))
 emit("PedestalLocked.svg", pedestal("#D3CEE4", "#8C84B0", "#F1ECFF"))
 
-# A slot without an avatar: the child's outline in soft white with a glowing rim, and a plus on its chest.
+# A slot without an avatar: the child's outline cut out of soft lilac card with a white rim, like a toy that waits to
+# be painted, and a plus on its chest.
 outline = f'<use href="art:avatar/resources/Avatar/Silhouette" x="0" y="0" width="{FRAME[0]}" height="{FRAME[1]}"/>'
+rim = define("filter", tag("feMorphology", **{"in": "SourceAlpha"}, operator="dilate", radius=14, result="grown"),
+             tag("feFlood", flood_color=WHITE), tag("feComposite", in2="grown", operator="in"),
+             x="-10%", y="-10%", width="120%", height="120%")
+card = define("filter", tag("feFlood", flood_color="#D9CCFF"), tag("feComposite", in2="SourceAlpha", operator="in"))
 emit("Available.svg", svg(*FRAME,
                           ellipse(400, 640, 330, 520, radial((WHITE, 0.35), (WHITE, 0))),
-                          group(outline, opacity=0.62),
+                          group(outline, filter=rim, opacity=0.85),
+                          group(outline, filter=card, opacity=0.8),
                           circle(400, 772, 118, INK, opacity=0.18),
                           circle(400, 760, 112, gradient(lighter(VIOLET, 0.4), VIOLET), stroke=WHITE, stroke_width=16),
                           ellipse(366, 706, 46, 20, WHITE, opacity=0.4, transform="rotate(-25 366 706)"),
