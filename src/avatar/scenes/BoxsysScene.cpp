@@ -18,10 +18,13 @@ constexpr char BOX_VIEW[] = "Boxsys/BoxView", EMPTY_VIEW[] = "Boxsys/BoxViewEmpt
 constexpr char TIME_VIEW[] = "Boxsys/BoxViewTime", FREE_VIEW[] = "Boxsys/BoxViewFree",
                COINS_VIEW[] = "Boxsys/BoxViewCoins";
 
-const Vec2 SLOT_SIZE{460, 700};
-/// The box stands on its stand in the upper part of a slot, and its buttons are below.
-const Vec2 BOX_SPOT{0, 70}, BUTTON_SPOT{0, -230};
-constexpr float BOX_WIDTH = 400, BUTTON_HEIGHT = 150;
+const Vec2 SLOT_SIZE{600, 1040};
+/// The box stands on its stand, a little above the middle of a slot, and its buttons are below.
+const Vec2 BOX_FOOT{0, -130}, STAND_SPOT{0, -150}, BUTTON_SPOT{0, -400};
+const Vec2 STAND_SIZE{620, 190};
+constexpr float BOX_WIDTH = 500, BUTTON_HEIGHT = 170, SLOT_SPACING = 70;
+/// Between the coin counter and the close button.
+constexpr float TITLE_MARGIN = 600;
 
 const std::pair<OpeningType, BoxColor> COLORS[] = {
     {OpeningType::TIME, BoxColor::Blue}, {OpeningType::FREE, BoxColor::Red}, {OpeningType::COINS, BoxColor::Orange}};
@@ -37,8 +40,8 @@ BoxColor ColorOf(OpeningType type) {
 Node AddBox(Node parent, OpeningType type) {
   const Widget<Image> box = Ui::Picture(parent, LookOf(ColorOf(type)).close);
   const Vec2 native = box.Size();
-  box.Place(Anchor::CENTER, BOX_SPOT, Vec2(BOX_WIDTH, BOX_WIDTH * native.y / native.x)).SetPivot({0.5f, 0});
-  box.SetAnchoredPosition(BOX_SPOT - Vec2(0, 180));
+  box.Place(Anchor::CENTER, BOX_FOOT, Vec2(BOX_WIDTH, BOX_WIDTH * native.y / native.x)).SetPivot({0.5f, 0});
+  box.SetAnchoredPosition(BOX_FOOT);
   Idle::Add(box, {.sway = 3, .period = 2.4f});
   return box;
 }
@@ -58,7 +61,7 @@ void BuildBoxView(Node root) {
   view.freePrefab = FREE_VIEW;
   view.coinsPrefab = COINS_VIEW;
   view.clickBoxAudio = AudioClip(Kit::Sounds::FANFARE);
-  Ui::Picture(root, "Boxsys/Stand").At(Anchor::CENTER, {0, -120});
+  Ui::Picture(root, "Boxsys/Stand", STAND_SIZE).At(Anchor::CENTER, STAND_SPOT);
   view.childParent = root.AddChild("Kind").Stretch();
   // The whole slot opens the box too, so that a tap on a box that is not ready says so.
   root.Add<Button>().onClick.Connect(view, &VNBoxView::OnClickBox);
@@ -67,17 +70,18 @@ void BuildBoxView(Node root) {
 void BuildTimeView(Node root) {
   auto& kind = root.Stretch().Add<BoxViewTime>();
   const Node box = AddBox(root, OpeningType::TIME);
-  const Node clock = Ui::Picture(box, "Boxsys/Clock", {150, 150}).At(Anchor::TOP_RIGHT, {-10, -40});
+  const Node clock = Ui::Picture(box, "Boxsys/Clock", {170, 170}).At(Anchor::TOP_RIGHT, {0, -30});
   Layout::Ignore(clock);
   auto& hands = clock.Add<ClockAnimation>();
   hands.minutesParent = clock.AddChild("Minutes").Place(Anchor::CENTER, {0, 0}, {0, 0});
-  Ui::Picture(hands.minutesParent, "Boxsys/MinuteHand", {30, 120});
+  Ui::Picture(hands.minutesParent, "Boxsys/MinuteHand", {34, 136});
   hands.secondsParent = clock.AddChild("Seconds").Place(Anchor::CENTER, {0, 0}, {0, 0});
-  Ui::Picture(hands.secondsParent, "Boxsys/SecondHand", {30, 135});
+  Ui::Picture(hands.secondsParent, "Boxsys/SecondHand", {34, 153});
 
-  kind.countdown = Kit::Pill(root, {340, 120}, WHITE).At(Anchor::CENTER, BUTTON_SPOT).SetName("Countdown");
-  Kit::Icon(kind.countdown, "clock", 80, Kit::SKY).At(Anchor::LEFT, {56, 0});
-  kind.countdownText = Kit::Text(kind.countdown, "", 60, Kit::INK).Place(Anchor::CENTER, {36, 0}, {240, 100});
+  kind.countdown =
+      Kit::Pill(root, {420, BUTTON_HEIGHT - 20}, WHITE).At(Anchor::CENTER, BUTTON_SPOT).SetName("Countdown");
+  Kit::Icon(kind.countdown, "clock", 96, Kit::SKY).At(Anchor::LEFT, {68, 0});
+  kind.countdownText = Kit::Text(kind.countdown, "", 76, Kit::INK).Place(Anchor::CENTER, {44, 0}, {300, 120});
   kind.countdownText->wrap = false;
   const Widget<Button> open = OpenButton(root);
   open->onClick.Connect(kind, &BoxViewTime::OnClickBox);
@@ -87,7 +91,7 @@ void BuildTimeView(Node root) {
 void BuildFreeView(Node root) {
   auto& kind = root.Stretch().Add<BoxViewFree>();
   const Node box = AddBox(root, OpeningType::FREE);
-  Kit::Tag(box, {.text = "GRÁTIS", .icon = "star", .color = Kit::PINK, .size = 80}).At(Anchor::TOP, {0, 10});
+  Kit::Tag(box, {.text = "GRÁTIS", .icon = "star", .color = Kit::PINK, .size = 90}).At(Anchor::TOP, {0, 20});
   OpenButton(root)->onClick.Connect(kind, &BoxViewFree::OnClickBox);
 }
 
@@ -97,9 +101,9 @@ void BuildCoinsView(Node root) {
   kind.button = Kit::StyledButton(root, {.text = "0",
                                          .icon = "money",
                                          .type = SlimeUI::ButtonType::RECT_COLORED,
-                                         .size = SlimeUI::VNButtonSize::MD,
+                                         .size = SlimeUI::VNButtonSize::LG,
                                          .color = SlimeUI::ColoredColorEnum::hot_4_alt,
-                                         .width = 280})
+                                         .width = 340})
                     .At(Anchor::CENTER, BUTTON_SPOT)
                     .SetName("PriceButton");
   kind.button->onClick.Connect(kind, &BoxViewCoins::OnClickBox);
@@ -109,12 +113,29 @@ void BuildEmptyView(Node root) {
   root.SetSize(SLOT_SIZE);
   auto& slot = root.Add<BoxViewEmpty>();
   slot.content = root.AddChild("Content").Stretch();
-  Ui::Picture(slot.content, "Boxsys/Waiting", {300, 315}).At(Anchor::CENTER, {0, 80});
-  Kit::Text(slot.content, "Nova caixa em", 46, WHITE).Place(Anchor::CENTER, {0, -150}, {420, 70});
-  const Node pill = Kit::Pill(slot.content, {300, 110}, {1, 1, 1, 0.25f}).At(Anchor::CENTER, BUTTON_SPOT - Vec2(0, 20));
-  slot.countdown = Kit::Title(pill, "", 64).Place(Anchor::CENTER, {0, 0}, {280, 100});
+  Ui::Picture(slot.content, "Boxsys/Stand", STAND_SIZE).At(Anchor::CENTER, STAND_SPOT)->color = {1, 1, 1, 0.55f};
+  const Node waiting = Ui::Picture(slot.content, "Boxsys/Waiting", {400, 420}).SetPivot({0.5f, 0});
+  waiting.SetAnchoredPosition(BOX_FOOT);
+  Idle::Add(waiting, {.bob = 10, .period = 3});
+  const Node pill = Kit::Pill(slot.content, {420, BUTTON_HEIGHT - 20}, {1, 1, 1, 0.3f}).At(Anchor::CENTER, BUTTON_SPOT);
+  Kit::Title(slot.content, "Nova caixa em", 56).Place(Anchor::CENTER, BUTTON_SPOT + Vec2(0, 130), {560, 80});
+  slot.countdown = Kit::Title(pill, "", 76).Place(Anchor::CENTER, {0, 0}, {380, 120});
   slot.countdown->wrap = false;
 }
+
+/// Widens the shelf for its slots, and shrinks it when they are more than the screen is wide.
+class ShelfFit : public Component {
+  void OnLateUpdate() override {
+    const Node shelf = Object();
+    const auto count = static_cast<float>(shelf.Find("Container").Children().size());
+    const float width = std::max(count, 1.0f) * (SLOT_SIZE.x + SLOT_SPACING) - SLOT_SPACING;
+    const float room = shelf.Parent().Size().x - 2 * SIDE_ROOM;
+    if (shelf.Size().x != width) shelf.SetSize({width, SLOT_SIZE.y});
+    shelf.SetScale(std::min(1.0f, room / width));
+  }
+
+  static constexpr float SIDE_ROOM = 60;
+};
 
 /// Goes home with the back key too.
 class BoxsysBack : public Component {
@@ -160,15 +181,18 @@ void BuildBoxsysScene(Node root) {
 
   const Node safe = screen.AddChild("SafeArea").Stretch();
   safe.Add<Marrek::BaseUI::SafeArea>();
-  Kit::Title(safe, "Caixas de Presente", 120).Place(Anchor::TOP, {0, -130}, {1300, 170});
+  // It shrinks on a narrow screen rather than run into the coins.
+  Kit::Title(safe, "Caixas de Presente", 120)
+      .Stretch({0, 1}, {1, 1}, {.left = TITLE_MARGIN, .top = 45, .right = TITLE_MARGIN, .bottom = -215});
   const Kit::Labelled coins = Kit::CoinCounter(safe).At(Anchor::TOP_LEFT, {290, -130});
   dialog.coinsText = coins;
   Kit::CloseButton(safe)->onClick.Connect(dialog, &BoxsysDialog::Close);
 
-  const Node shelf = safe.AddChild("Boxes").Place(Anchor::CENTER, {0, -90}, {2000, SLOT_SIZE.y});
+  const Node shelf = safe.AddChild("Boxes").Place(Anchor::CENTER, {0, -110}, SLOT_SIZE);
   auto& list = shelf.Add<BoxesController>();
   list.emptyPrefab = EMPTY_VIEW;
-  list.container = Layout::Row(shelf, {.spacing = 40}).Stretch().SetName("Container");
+  list.container = Layout::Row(shelf, {.spacing = SLOT_SPACING}).Stretch().SetName("Container");
+  shelf.Add<ShelfFit>();
 
   BuildOpenView(dialog, root);
 }
