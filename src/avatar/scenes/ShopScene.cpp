@@ -4,6 +4,8 @@
 #include "avatar/shop/ShopDialogManager.h"
 #include "engine/animation/Idle.h"
 #include "engine/core/Stage.h"
+#include "engine/render/Screen.h"
+#include "framework/platform/DeviceInfo.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/kit/Styled.h"
 #include "videos/movies/MovieDialogs.h"
@@ -17,11 +19,13 @@ constexpr char PACKAGE[] = "shop";
 constexpr char AVATAR_CELL[] = "Shop/AvatarCell", MOVIE_CELL[] = "Shop/MovieCell",
                CLOTHES_CELL[] = "Shop/MVClothesCell", ITEM_CELL[] = "Shop/AvatarItemCell";
 
-const Vec2 DIALOG_SIZE{1850, 1250};
-constexpr float MENU_WIDTH = 300, AREA_HEIGHT = 930;
-const Vec2 TAB_SIZE{300, 206};
-/// Of the tiles, which the tablet's content scaler enlarges by 1.3.
-constexpr float TILE_SCALE = 0.82f;
+/// The dialog is as wide as the screen allows, within these.
+constexpr float NARROWEST_DIALOG = 1800, WIDEST_DIALOG = 2700, DIALOG_HEIGHT = 1300, DIALOG_MARGIN = 240;
+constexpr float MENU_WIDTH = 300, AREA_HEIGHT = DIALOG_HEIGHT - 320;
+const Vec2 TAB_SIZE{300, 212};
+constexpr float TITLE_WIDTH = 700;
+/// Of the tiles; a tablet's content scaler enlarges them by 1.3 more.
+constexpr float TABLET_TILE_SCALE = 0.74f, PHONE_TILE_SCALE = 1.08f;
 const Vec2 AVATAR_CELL_SIZE{470, 840}, MOVIE_CELL_SIZE{530, 760}, CLOTHES_CELL_SIZE{440, 660}, ITEM_CELL_SIZE{230};
 
 struct Tab {
@@ -57,6 +61,14 @@ Widget<Image> Placeholder(Node parent, Color color) {
   return placeholder;
 }
 
+float TileScale() { return Marrek::Devices::DeviceInfo::isTablet() ? TABLET_TILE_SCALE : PHONE_TILE_SCALE; }
+
+/// The width of the interface on this screen, which is at least 4:3.
+float ScreenWidth() {
+  const Vec2 screen = Screen::Size();
+  return std::max(Canvas::REFERENCE_HEIGHT * 4 / 3, Canvas::REFERENCE_HEIGHT * screen.x / std::max(screen.y, 1.0f));
+}
+
 // The dialog
 
 void BuildMenu(Node panel, ShopMenuController& menu) {
@@ -72,7 +84,7 @@ void BuildMenu(Node panel, ShopMenuController& menu) {
     menuButton._iconImage->fit = ImageFit::Contain;
     menuButton._defaultSprite = std::string("Shop/Tab") + tab.name;
     menuButton._selectedSprite = std::string("Shop/Tab") + tab.name + "On";
-    Kit::Text(card, tab.caption, 46, Kit::INK).Place(Anchor::CENTER, {0, -56}, {TAB_SIZE.x - 30, 60});
+    Kit::Text(card, tab.caption, 52, Kit::INK).Place(Anchor::CENTER, {0, -58}, {TAB_SIZE.x - 30, 66});
     card.Add<Button>().onClick.Connect(menu, [&menu, &menuButton] { menu.OnMenuButtonPressed(menuButton); });
     menu._menuButtons.push_back(menuButton);
   }
@@ -82,13 +94,15 @@ void BuildShopDialog(Node root) {
   auto& dialog = root.Add<ShopDialogManager>();
   dialog._movieDetailsDialogAlternativeReference = Videos::ShopMovieDetailsDialogAlt::ADDRESSABLE_PATH;
   dialog._shopAvatarDetailsDialogReference = ShopAvatarInappDetailsDialog::ADDRESSABLE_PATH;
-  const Node panel = Kit::DialogPanel(root, {.title = "Loja", .size = DIALOG_SIZE, .color = Kit::VIOLET});
+  const float width = std::clamp(ScreenWidth() - DIALOG_MARGIN, NARROWEST_DIALOG, WIDEST_DIALOG);
+  const Node panel = Kit::DialogPanel(root, {.title = "Loja", .size = {width, DIALOG_HEIGHT}, .color = Kit::VIOLET});
   Kit::CloseButton(panel)->onClick.Connect(dialog, &ShopDialogManager::OnBackButtonPressed);
-
-  const Kit::Labelled coins = Kit::CoinCounter(panel).At(Anchor::TOP_RIGHT, {-300, -40});
+  // The title leaves the corner on the left to the coins.
+  panel.Find("Title").SetSize({TITLE_WIDTH, panel.Find("Title").Size().y});
+  const Kit::Labelled coins = Kit::CoinCounter(panel).At(Anchor::TOP_LEFT, {280, -10});
   coins.label->Object().Add<ShopCoinsCounter>();
 
-  const float areaWidth = DIALOG_SIZE.x - MENU_WIDTH - 150;
+  const float areaWidth = width - MENU_WIDTH - 150;
   const Node well = Kit::Rounded(panel, {areaWidth, AREA_HEIGHT}, Kit::LILAC, 56)
                         .At(Anchor::RIGHT, {-50 - areaWidth / 2, -40})
                         .SetName("Content");
@@ -109,10 +123,10 @@ void BuildShopDialog(Node root) {
 
 // The tiles
 
-/// A tile is drawn at `size` and shown smaller, so that the tablet's larger content still fits the area.
+/// A tile is drawn at `size`, and shown smaller on a tablet, so that its larger content still fits the area.
 Node Drawn(Node root, Vec2 size) {
-  root.SetSize(size * TILE_SCALE);
-  return root.AddChild("Drawing").Place(Anchor::CENTER, {0, 0}, size).SetScale(TILE_SCALE);
+  root.SetSize(size * TileScale());
+  return root.AddChild("Drawing").Place(Anchor::CENTER, {0, 0}, size).SetScale(TileScale());
 }
 
 void BuildAvatarCell(Node root) {
@@ -132,9 +146,9 @@ void BuildAvatarCell(Node root) {
   cell.ThumbImage = cell.ThumbLazyImage->image;
   cell.ThumbImage->fit = ImageFit::Contain;
   cell._itemsBackgroundImage = Kit::Pill(content, {190, 72}, Kit::YELLOW).At(Anchor::CENTER, {120, -150});
-  cell._itemCountTMP = Kit::Text(cell._itemsBackgroundImage->Object(), "", 38, Kit::INK).Stretch();
-  cell._titleTMP = Kit::Title(content, "", 58).Place(Anchor::CENTER, {0, -228}, {size.x - 40, 80});
-  cell._descriptionTMP = Kit::Text(content, "", 36, WHITE).Place(Anchor::CENTER, {0, -298}, {size.x - 50, 64});
+  cell._itemCountTMP = Kit::Text(cell._itemsBackgroundImage->Object(), "", 44, Kit::INK).Stretch();
+  cell._titleTMP = Kit::Title(content, "", 70).Place(Anchor::CENTER, {0, -226}, {size.x - 30, 90});
+  cell._descriptionTMP = Kit::Text(content, "", 42, WHITE).Place(Anchor::CENTER, {0, -298}, {size.x - 40, 64});
   cell._priceTMP = PriceLabel(content, {-70, -378}, 290);
   const Widget<Button> details = Kit::Button(content, {.icon = "info", .color = Kit::SKY, .size = 110})
                                      .At(Anchor::CENTER, {158, -378})
@@ -179,7 +193,7 @@ void BuildClothesCell(Node root) {
   cell.ThumbImage->fit = ImageFit::Contain;
   cell.ThumbImage->SetEnabled(false);
   Idle::Add(picture, {.bob = 8, .sway = 2, .period = 2.6f, .unscaled = true});
-  cell._titleTMP = Kit::Text(card, "", 48, Kit::INK).Place(Anchor::CENTER, {0, -148}, {size.x - 40, 80});
+  cell._titleTMP = Kit::Text(card, "", 64, Kit::INK).Place(Anchor::CENTER, {0, -150}, {size.x - 30, 90});
   cell._titleTMP->Object().SetActive(false);
   cell._priceTMP = PriceLabel(card, {0, -250}, 300);
   cell._priceTMP->Object().SetActive(false);
@@ -202,7 +216,9 @@ void BuildItemCell(Node root) {
 void BuildAvatarDetails(Node root) {
   auto& dialog = root.Add<ShopAvatarInappDetailsDialog>();
   dialog.CellPrefabReference = ITEM_CELL;
-  const Node panel = Kit::DialogPanel(root, {.title = "Pacote", .size = {1850, 1150}, .color = Kit::VIOLET});
+  // A little narrower than the shop, which it stands over.
+  const float width = std::clamp(ScreenWidth() - DIALOG_MARGIN - 300, NARROWEST_DIALOG, WIDEST_DIALOG - 400);
+  const Node panel = Kit::DialogPanel(root, {.title = "Pacote", .size = {width, 1150}, .color = Kit::VIOLET});
   dialog.CloseButton = Kit::CloseButton(panel);
 
   const Node cover = Kit::Rounded(panel, {480, 700}, Kit::LILAC, 48).At(Anchor::LEFT, {300, 20});
@@ -212,25 +228,27 @@ void BuildAvatarDetails(Node root) {
   dialog.CoverLazyImage->image->fit = ImageFit::Contain;
   dialog.CoverCG = window.Add<CanvasGroup>();
 
-  constexpr float RIGHT_X = 300, RIGHT_WIDTH = 1150;
+  // Right of the cover, the texts, the items and the button.
+  const float left = -width / 2 + 620, right = width / 2 - 90;
+  const float RIGHT_X = (left + right) / 2, RIGHT_WIDTH = right - left;
   dialog.TitleTMP =
       Kit::Text(panel, "", 84, Kit::INK, Align::Left).Place(Anchor::CENTER, {RIGHT_X, 390}, {RIGHT_WIDTH, 110});
-  const Node count = Kit::Pill(panel, {260, 84}, Kit::YELLOW).At(Anchor::CENTER, {RIGHT_X + 440, 270});
+  const Node count = Kit::Pill(panel, {260, 84}, Kit::YELLOW).At(Anchor::CENTER, {right - 140, 270});
   dialog.ItemCountTMP = Kit::Text(count, "", 44, Kit::INK).Stretch();
   dialog.DescriptionTMP = Ui::Text(panel, "", {.size = 50, .color = Kit::SOFT_INK, .align = Align::Left, .plain = true})
-                              .Place(Anchor::CENTER, {RIGHT_X - 140, 250}, {RIGHT_WIDTH - 300, 170});
+                              .Place(Anchor::CENTER, {RIGHT_X - 150, 250}, {RIGHT_WIDTH - 300, 170});
   const Node well = Kit::Rounded(panel, {RIGHT_WIDTH + 40, 320}, Kit::LILAC, 48).At(Anchor::CENTER, {RIGHT_X, -40});
   dialog.ContentTransform = Ui::ScrollList(well, HORIZONTAL, {.spacing = 24, .padding = {30, 0, 30, 0}})->content;
   dialog.InstructionsTMP = Kit::Text(panel, "Use estes itens no seu avatar!", 46, Kit::SOFT_INK)
                                .Place(Anchor::CENTER, {RIGHT_X, -250}, {RIGHT_WIDTH, 70});
 
-  const Widget<Button> buy = Kit::Button(panel, {.text = " ", .color = Kit::GREEN, .size = {520, 170}})
+  const Widget<Button> buy = Kit::Button(panel, {.text = " ", .icon = "check", .color = Kit::GREEN, .size = {560, 170}})
                                  .At(Anchor::CENTER, {RIGHT_X, -400})
                                  .SetName("BuyButton");
   dialog.BuyButton = buy;
   dialog.PriceTMP = buy.Find("Text").Get<Label>();
   dialog.RewardedAdButton =
-      Kit::Button(panel, {.text = "Assistir", .icon = "advert", .color = Kit::ORANGE, .size = {520, 170}})
+      Kit::Button(panel, {.text = "Assistir", .icon = "advert", .color = Kit::ORANGE, .size = {560, 170}})
           .At(Anchor::CENTER, {RIGHT_X, -400})
           .SetActive(false);
   dialog.AdLoadingTMP = Kit::Text(panel, "Carregando anúncio...", 40).Place(Anchor::CENTER, {RIGHT_X, -510}, {600, 60});
