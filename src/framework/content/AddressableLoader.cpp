@@ -2,9 +2,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Packages.h"
+#include "framework/ui/covers/LoadingSpinnerView.h"
 
 namespace Vantor::Marrek::Addressables::AddressableLoader {
 namespace {
+
+/// The loads that wait for a package to arrive; the spinner shows while there are any.
+int waitsForPackages = 0;
 
 /// Calls `use` once the asset is there and of the right type; `onFailure` if not, or if `use` answers false.
 void Fetch(const std::string& key, Assets::Type type, std::function<bool()> use, Action onFailure) {
@@ -46,7 +50,15 @@ template <>
 void LoadAssetReference(const std::string& key, Callback<ObjectTemplate> onSuccess, Action onFailure) {
   const auto answer = [=](bool ready) { ready ? onSuccess({key}) : onFailure(); };
   if (const std::string package = Templates::PackageOf(key); !package.empty()) {
-    Packages::Require(package, {Owner::Forever(), answer});
+    if (Packages::IsInstalled(package)) return Packages::Require(package, {Owner::Forever(), answer});
+    // Fetching a package is a wait that the child sees. Waits whose spinner went with the engine are forgotten.
+    if (!LoadingSpinnerView::Instance) waitsForPackages = 0;
+    if (waitsForPackages++ == 0) LoadingSpinnerView::Show();
+    const auto arrived = [answer](bool ready) {
+      if (--waitsForPackages == 0) LoadingSpinnerView::Hide();
+      answer(ready);
+    };
+    Packages::Require(package, {Owner::Forever(), arrived});
   } else {
     Post({Owner::Forever(), [=] { answer(Templates::IsRegistered(key)); }});
   }

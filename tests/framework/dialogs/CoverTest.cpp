@@ -2,6 +2,7 @@
 #include "framework/ui/covers/FadeScreenView.h"
 #include "framework/ui/covers/LoadScreenView.h"
 #include "framework/ui/covers/LoadingSpinnerView.h"
+#include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/kit/Kit.h"
 
 namespace Vantor::Marrek {
@@ -25,6 +26,20 @@ TEST_F(CoverTest, ASpinnerThatReplacedAnotherCanBeHidden) {
   EXPECT_EQ(LoadingSpinnerView::Instance->canvasGroup->alpha, 1);
   Step(0.5);
   EXPECT_EQ(hidden, 2);
+  EXPECT_FALSE(Stage::FindFirst<LoadingSpinnerView>());
+}
+
+TEST_F(CoverTest, AHiddenSpinnerLingersBehindTheDialogThatItsWaitBrought) {
+  LoadingSpinnerView::Show();
+  Step(0.5);
+  LoadingSpinnerView::Hide();
+  int yes = 0;
+  BaseUI::AlertDialog::Show("Pronto", "", "Sim", Count(yes));
+  Step(SETTLE);
+  EXPECT_EQ(LoadingSpinnerView::Instance->canvasGroup->alpha, 1) << "it still lingers";
+  TapOn("PositiveButton");
+  EXPECT_EQ(yes, 1) << "the alert stands in front";
+  Step(3);
   EXPECT_FALSE(Stage::FindFirst<LoadingSpinnerView>());
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/kit/Look.h"
 
 namespace Vantor::Marrek {
 namespace {
@@ -22,6 +24,9 @@ void LoadingSpinnerView::Show(Action onComplete) {
 
 void LoadingSpinnerView::Hide(Action onComplete) {
   if (!Instance) return onComplete();
+  // The wait is over: while it lingers, what came of it (often a dialog) opens over it and takes the touches.
+  if (const Ref<Canvas> canvas = Instance->Object().Get<Canvas>()) canvas->sortingOrder = Kit::Order::DIALOG - 1;
+  Instance->canvasGroup->blocksPointer = false;
   const auto finish = [spinner = Instance, onComplete] {
     Destroy(spinner->Object());
     if (Instance == spinner) Instance = nullptr;

@@ -14,7 +14,8 @@ class LoadingSpinnerView : public Component {
 
   /// Replaces the spinner that is showing. `onComplete` runs when the new one has faded in.
   static void Show(Action onComplete = {});
-  /// Lingers for 3 s and fades out. With no spinner showing, only `onComplete` runs.
+  /// Lingers for 3 s and fades out; meanwhile it lets the pointer through, and dialogs that open stand in front of it.
+  /// With no spinner showing, only `onComplete` runs.
   static void Hide(Action onComplete = {});
 
   Ref<CanvasGroup> canvasGroup;
