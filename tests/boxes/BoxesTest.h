@@ -21,7 +21,7 @@ class BoxesTest : public Testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Packages::InstallAllLocally();
+    if (installAll) Packages::InstallAllLocally();
     Marrek::Register();
     Kelvaro::Register();
     Videos::Register();
@@ -35,6 +35,9 @@ class BoxesTest : public Testing::EngineTest {
   }
 
   static DateTime Now() { return BoxSystem::VNBoxTimeHelper::GetCurrentTimestamp(); }
+
+  /// Off, packages come from `options.packageServer`.
+  bool installAll = true;
 };
 
 }  // namespace Vantor::Kelvaro::Boxsys

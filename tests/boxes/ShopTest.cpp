@@ -4,6 +4,8 @@
 #include "avatar/shop/ShopDetails.h"
 #include "avatar/shop/ShopDialog.h"
 #include "avatar/shop/ShopDialogManager.h"
+#include "framework/ui/covers/LoadingSpinnerView.h"
+#include "support/LoopbackServer.h"
 
 namespace Vantor::Kelvaro::Shop {
 namespace {
@@ -43,6 +45,40 @@ TEST_F(ShopTest, OpeningTwiceInARowOpensOneShop) {
   OpenShop(ShopMenuItem::OtherItems);
   EXPECT_EQ(Cells<ShopMVClothesCell>().size(), 6u);
   EXPECT_TRUE(Shows("Gorro Quentinho"));
+}
+
+/// With the shop's package still on the server.
+class ShopDownloadTest : public ShopTest {
+ protected:
+  ShopDownloadTest() {
+    installAll = false;
+    server.ServeFolder(options.contentDir / "server");
+    options.packageServer = server.Url("/packages");
+  }
+
+  Testing::LoopbackServer server;
+};
+
+TEST_F(ShopDownloadTest, TheFirstOpeningShowsTheSpinnerUntilTheShopHasComeAndThenLetsItBeUsed) {
+  using Marrek::LoadingSpinnerView;
+  ShopDialogManager::Show(ShopMenuItem::Highlights);
+  Frames(1);
+  EXPECT_TRUE(LoadingSpinnerView::Instance);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<ShopDialogManager>()); }));
+  Step(1);
+  ASSERT_TRUE(LoadingSpinnerView::Instance) << "it lingers a while";
+  for (const Ref<ShopMenuButton>& tab : Stage::FindAll<ShopMenuButton>()) {
+    if (tab->MenuItem == ShopMenuItem::Movies) Tap(tab->Object());
+  }
+  Step(0.5);
+  EXPECT_FALSE(Cells<ShopMovieCell>().empty()) << "the tabs take the touches";
+  Step(3);
+  EXPECT_FALSE(Stage::FindFirst<LoadingSpinnerView>());
+
+  Stage::FindFirst<ShopDialogManager>()->OnBackButtonPressed();
+  Step(2);
+  OpenShop(ShopMenuItem::Avatar);
+  EXPECT_FALSE(LoadingSpinnerView::Instance) << "the second opening has nothing to wait for";
 }
 
 TEST_F(ShopTest, FilmsAreListedLastFirstAndAvatarPacksInCatalogueOrder) {
