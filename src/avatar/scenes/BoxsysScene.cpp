@@ -158,9 +158,10 @@ void BuildOpenView(BoxsysDialog& dialog, Node root) {
   for (const auto& [type, color] : COLORS) show.boxLayoutReferences.push_back({LookOf(color), type});
   const Node stage = show.Object();
   show.continueButton.Get<Button>()->onClick.Connect(show, &BoxesOpenView::Close);
-  show.adButton = EndButton(Kit::Button(stage, {.text = "Dobrar moedas", .icon = "advert", .color = Kit::ORANGE})
-                                .SetName("AdButton")
-                                .At(Anchor::CENTER, {0, -610}));
+  show.adButton = EndButton(
+      Kit::Button(stage, {.text = "Dobrar moedas", .icon = "advert", .color = Kit::ORANGE, .size = END_BUTTON_HEIGHT})
+          .SetName("AdButton")
+          .At(Anchor::CENTER, END_BUTTON_SPOT));
   show.adButton.Get<Button>()->onClick.Connect(show, &BoxesOpenView::OnClickAD);
   Idle::Add(show.adButton, {.pulse = 0.04f, .period = 1.1f});
   show.closeButton = EndButton(Kit::CloseButton(stage));

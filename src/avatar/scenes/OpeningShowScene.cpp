@@ -9,7 +9,7 @@ namespace {
 
 const Vec2 TILE_SIZE{420, 420};
 /// The show's own origin lies a little low, to leave the rewards room above the box.
-const Vec2 STAGE_CENTER{0, -70};
+const Vec2 STAGE_CENTER{0, -50};
 constexpr float REWARDS_HEIGHT = 500;
 
 void AddScenery(OpeningShow& show, Node root) {
@@ -115,9 +115,10 @@ void BuildOpeningShow(OpeningShow& show, const std::string& title) {
   show.rewardsParent = Layout::Row(stage, {.spacing = 30}).Place(Anchor::CENTER, {0, REWARDS_HEIGHT}, {0, 0});
   show.coinsSprite = "Boxes/Show/Coins";
 
-  show.continueButton = EndButton(Kit::Button(root, {.text = "Continuar", .icon = "check", .color = Kit::GREEN})
-                                      .SetName("ContinueButton")
-                                      .At(Anchor::CENTER, {0, -610}));
+  show.continueButton = EndButton(
+      Kit::Button(root, {.text = "Continuar", .icon = "check", .color = Kit::GREEN, .size = END_BUTTON_HEIGHT})
+          .SetName("ContinueButton")
+          .At(Anchor::CENTER, END_BUTTON_SPOT));
   show.flashImage = Ui::Fill(root, {1, 1, 1, 0}).SetName("Flash");
   show.flashImage->blocksPointer = false;
 

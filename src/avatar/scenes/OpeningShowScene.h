@@ -19,6 +19,9 @@ ShowLook LookOf(BoxColor color);
 void BuildOpeningShow(OpeningShow& show, const std::string& title);
 /// Makes a button one that the show fades in at its end.
 Node EndButton(Node button);
+/// Where the show's end buttons stand, below the podium, and how tall they are.
+inline constexpr Vec2 END_BUTTON_SPOT{0, -632};
+inline constexpr float END_BUTTON_HEIGHT = 180;
 
 void BuildRewardView(Node root);
 
