@@ -101,7 +101,7 @@ void BuildCoinsView(Node root) {
   kind.button = Kit::StyledButton(root, {.text = "0",
                                          .icon = "money",
                                          .type = SlimeUI::ButtonType::RECT_COLORED,
-                                         .size = SlimeUI::VNButtonSize::LG,
+                                         .size = SlimeUI::VNButtonSize::MD,
                                          .color = SlimeUI::ColoredColorEnum::hot_4_alt,
                                          .width = 340})
                     .At(Anchor::CENTER, BUTTON_SPOT)
