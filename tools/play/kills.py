@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""Kills the app with SIGKILL at random moments while it earns coins and saves files, and checks after each restart
+that every save that had completed is still there and that the store and packages are whole.
+
+Trials take turns: a slime run, which saves a coin at a time; a gift bought with an advert, which saves an item; and an
+island's download, which saves a package. `--seed N` replays the same kills, as far as real time allows.
+"""
+
+import argparse
+import json
+import random
+import select
+import sys
+import time
+
+from app import FRAME, ROOT, App, Failure, returning_child
+
+SELECT = "BubbleSlime_CharacterSelect"
+
+
+def profile(app):
+    """The stored save data, or a failure if it cannot be read."""
+    user = json.loads(app.ask("stored", key="user")["value"])
+    return json.loads(user["applicationSpecificDataJson"])["profile"]
+
+
+def snapshot(app):
+    """Whatever must still be there after a kill, as far as the app has saved it."""
+    saved = profile(app)
+    installed = app.data / "packages" / "installed.json"
+    return {
+        "coins": next(c["Funds"] for c in saved["wallet"]["Currencies"] if c["Id"] == "standardCoin"),
+        "keys": set(saved["availableItemKeys"] or []),
+        "highScore": saved["slimeBubbleData"]["highScore"],
+        "packages": set(json.loads(installed.read_text())) if installed.exists() else set(),
+    }
+
+
+def check(app, before):
+    """The app has started again without losing anything of `before`."""
+    look = app.look()
+    after = snapshot(app)
+    lost = []
+    if after["coins"] < before["coins"]:
+        lost.append(f"coins {before['coins']} became {after['coins']}")
+    if after["highScore"] < before["highScore"]:
+        lost.append(f"the high score {before['highScore']} became {after['highScore']}")
+    lost += [f"the item {key}" for key in before["keys"] - after["keys"]]
+    lost += [f"the package {label}" for label in before["packages"] - after["packages"]]
+    for label in after["packages"]:
+        if not any((app.data / "packages").glob(f"{label}.*/manifest.json")):
+            lost.append(f"the files of the package {label}")
+    damaged = [path.name for path in app.data.glob("store.sqlite.damaged-*")]
+    if damaged:
+        lost.append(f"the store, set aside as {damaged}")
+    for key in ("user.backup", "UnreadableSaveData"):
+        if app.ask("stored", key=key)["value"] is not None:
+            lost.append(f"the record set aside as {key}")
+    if lost:
+        raise Failure("after a kill the app lost " + ", ".join(lost) + f" in {look['scenes']}")
+    return after
+
+
+def slime_run(app, chance):
+    app.launch(SELECT)
+    yield
+    app.tap("StartButton")
+    while True:
+        # The bubble bursts soon enough by itself, and the end of a run pays for its points.
+        if app.find("Jogar de novo"):
+            app.tap("Jogar de novo")
+        app.press(chance.choice(["left", "right"]))
+        yield chance.uniform(1, 8)
+
+
+def gift(app, chance):
+    app.launch("HomeScene")
+    yield
+    app.tap("GiftButton")
+    app.wait_until("the gifts", lambda look: any("Presentes" in text["text"] for text in look["texts"]))
+    offers = [target["name"] for target in app.look()["targets"] if target["name"].endswith("/BuyWithAdButton")]
+    if offers:
+        app.tap(chance.choice(offers).split("/")[-2] + "/BuyWithAdButton")
+    while True:
+        yield chance.uniform(0.5, 6)
+
+
+def download(app, chance):
+    app.launch()
+    yield
+    app.wait_until("the home screen", lambda look: look["active"] == "HomeScene" and app.find("Jogos", look), 60)
+    app.tap("Jogos")
+    app.step(2)
+    # The mine lies west of the starting island, the slime's to the east.
+    app.drag(*chance.choice([((400, 360), (800, 360)), ((900, 360), (400, 360))]))
+    app.step(1)
+    if app.find("DownloadButton"):
+        app.tap("DownloadButton")
+    while True:
+        yield chance.uniform(0.05, 0.5)
+
+
+def kill_during_step(app, seconds, delay):
+    """Asks for a step, and kills the app `delay` real seconds later; answers whether the step was still going on."""
+    print(json.dumps({"do": "step", "seconds": seconds}), file=app.process.stdin, flush=True)
+    time.sleep(delay)
+    answered, _, _ = select.select([app.process.stdout], [], [], 0)
+    app.kill()
+    return not answered
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", default=ROOT / "build")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    chance = random.Random(options.seed)
+    trials = [slime_run, gift, download]
+
+    midway = 0
+    with App(options.build, SELECT, store=returning_child(coins=0)) as app:
+        before = snapshot(app)
+        for kill in range(options.kills):
+            trial = trials[kill % len(trials)]
+            try:
+                steps = trial(app, chance)
+                # Launches again, and checks before anything new is saved.
+                next(steps)
+                before = check(app, before)
+                for _ in range(chance.randrange(0, 6)):
+                    app.step(next(steps))
+                    before = snapshot(app)
+                midway += kill_during_step(app, next(steps), chance.uniform(0, 0.03))
+            except Failure as failure:
+                print(f"kill {kill} in {trial.__name__} FAILED: {failure}", flush=True)
+                return 1
+            print(f"kill {kill} in {trial.__name__}: {before['coins']:g} coins, {len(before['keys'])} items, "
+                  f"{len(before['packages'])} packages", flush=True)
+        app.launch(SELECT)
+        check(app, before)
+    print(f"{options.kills} kills, {midway} of them during a step, and nothing lost")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
