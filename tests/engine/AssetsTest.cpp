@@ -77,6 +77,28 @@ TEST_F(Content, APackageIsFetchedOnceAndThenWorksOffline) {
   EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 2);
 }
 
+TEST_F(Content, AnUnreadableListOfPackagesIsMadeAgainFromTheirFolders) {
+  ASSERT_TRUE(Await(Packages::Download, "toys"));
+  Publish("new.json");
+  ASSERT_TRUE(Await(Packages::Download, "toys"));
+  Device::SetOnline(false);
+  const std::filesystem::path list = dataDir.Path() / "packages/installed.json";
+  const std::string whole = Files::Read(list).value();
+  for (const std::string& damage : {std::string(), whole.substr(0, whole.size() / 2), std::string("[7]")}) {
+    Packages::Stop();
+    Files::Write(list, damage);
+    Packages::Start(options.dataDir, options.contentDir, options.packageServer);
+    // The newer version is the one that counts, and the older one goes.
+    EXPECT_EQ(Await(Packages::SizeToFetch, "toys"), 0);
+    EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(list.parent_path()), {}), 2);
+  }
+  // What was made again lasts.
+  Packages::Stop();
+  Packages::Start(options.dataDir, options.contentDir, options.packageServer);
+  EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 3);
+}
+
 TEST_F(Content, ABadPackageLeavesNothingBehind) {
   Publish("../escaped");
   EXPECT_FALSE(Await(Assets::Fetch, "Toys/Ball"));

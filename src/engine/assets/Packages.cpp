@@ -1,6 +1,7 @@
 // On disk, packages/ holds a folder for each installed version, and installed.json, which says which ones count.
 // Replacing that file is the one step that installs. Whatever it does not name is cleared at the next launch: what an
 // interrupted download left, and old versions, which stay until then because sprites and sounds may still read them.
+// A list that cannot be read is made again from the whole folders, so that a damaged file costs no download.
 #include "engine/assets/Packages.h"
 
 #include <future>
@@ -93,6 +94,51 @@ void ListKeys() {
       for (const std::string& key : package.keys) state->labelsByKey[key] = label;
     }
   }
+}
+
+/// An entry of a package's manifest, as far as telling its keys goes.
+struct Listed {
+  std::string type;
+  KELVARO_RECORD(type)
+};
+
+/// The newest whole version of each package in the folder, for when the list that says which count cannot be read.
+/// The archive's name and size are gone with the list; the folder's stand in, since they matter only to a download.
+Index FindInstalled() {
+  Index found;
+  std::map<std::string, fs::file_time_type> times;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(state->folder, ignored)) {
+    const std::string name = entry.path().filename();
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || !fs::exists(entry.path() / MANIFEST, ignored)) continue;
+    const auto manifest = Json::Read<std::map<std::string, Listed>>(Files::Read(entry.path() / MANIFEST).value_or(""));
+    if (!manifest) continue;
+    const std::string label = name.substr(0, dot);
+    const fs::file_time_type time = entry.last_write_time(ignored);
+    if (times.contains(label) && times.at(label) > time) continue;
+    times[label] = time;
+    Package package{.file = label + ".zip", .sha256 = name.substr(dot + 1)};
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(entry.path(), ignored)) {
+      if (file.is_regular_file(ignored)) package.size += static_cast<int64_t>(file.file_size(ignored));
+    }
+    for (const auto& [key, listed] : *manifest) package.keys.push_back(key);
+    found[label] = std::move(package);
+  }
+  // The names were checked as if they came from outside.
+  return ParseIndex(Json::Write(found));
+}
+
+void ReadInstalled() {
+  const std::optional<std::string> list = Files::Read(InstalledList());
+  if (!list || Json::Read<Index>(*list)) {
+    state->installed = ParseIndex(list);
+    return;
+  }
+  state->installed = FindInstalled();
+  Log::Warning("The list of installed packages could not be read, and has been made again from {} of them",
+               state->installed.size());
+  Files::Write(InstalledList(), Json::Write(state->installed));
 }
 
 void ClearLeftovers() {
@@ -237,7 +283,7 @@ void Start(const fs::path& dataDir, const fs::path& contentDir, const std::strin
   state->bakedFolder = contentDir / "server/packages";
   SetServer(server);
   state->baked = ParseIndex(Files::Read(contentDir / "resources/packages.json"));
-  state->installed = ParseIndex(Files::Read(InstalledList()));
+  ReadInstalled();
   ClearLeftovers();
   ListKeys();
   Stage::fetchPackage = Require;
