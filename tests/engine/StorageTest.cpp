@@ -52,6 +52,18 @@ TEST_F(Storage, ADamagedDatabaseIsSetAsideAndASecondCopyRefused) {
   EXPECT_THROW(Store::Open(dir.Path()), std::runtime_error);
 }
 
+TEST_F(Storage, EachDamagedFileSetAsideKeepsItsOwnName) {
+  const auto file = dir.Path() / "list.json";
+  for (const char* damaged : {"[1", "[2"}) {
+    Files::Write(file, damaged);
+    EXPECT_EQ(Files::SetAside(file), dir.Path() / fmt::format("list.json.damaged-{}", damaged[1]));
+  }
+  EXPECT_EQ(Files::Read(dir.Path() / "list.json.damaged-1"), "[1");
+  EXPECT_EQ(Files::Read(dir.Path() / "list.json.damaged-2"), "[2");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(Files::SetAside(file), std::nullopt);
+}
+
 TEST_F(Storage, AFullDiskLosesNothingThatWasThere) {
   Reopen();
   const auto file = dir.Path() / "secret";

@@ -58,6 +58,19 @@ bool Write(const fs::path& file, std::string_view bytes, Access access) {
   return replaced;
 }
 
+std::optional<fs::path> SetAside(const fs::path& file) {
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = file.string() + ".damaged-" + std::to_string(number);
+  }
+  if (rename(file.c_str(), aside.c_str()) != 0) {
+    Log::Warning("Cannot set {} aside: {}", file.string(), std::strerror(errno));
+    return std::nullopt;
+  }
+  Log::Warning("{} could not be read, and has been set aside as {}", file.string(), aside.string());
+  return aside;
+}
+
 bool IsPlainName(std::string_view name) {
   const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
   return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".." &&

@@ -22,6 +22,10 @@ enum class Access { Usual, OwnerOnly };
 /// there whole. A failure is logged as a warning and leaves the old one.
 bool Write(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Usual);
 
+/// Keeps a file that cannot be read, so that what it holds can still be looked into, out of the way of a new one: it
+/// becomes `<name>.damaged-N`, with the first N that is free. Answers the new path, or nothing if it could not move.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
 /// Whether `name`, joined to a folder, names something directly inside it. Check any name that comes from outside.
 bool IsPlainName(std::string_view name);
 /// The same at any depth: plain names joined by "/".
