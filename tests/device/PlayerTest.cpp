@@ -180,6 +180,15 @@ TEST_F(PlayerTest, TheHeartKeepsTheFavoritesFile) {
   EXPECT_THAT(FavoriteIds(), ElementsAre(7, 101));
 }
 
+TEST_F(PlayerTest, AnUnreadableFavoritesFileIsSetAsideBeforeTheHeartWritesAnother) {
+  const std::string damaged = R"([{"id":7,"title":"Anti)";
+  FileHelper::SaveTextFile(FAVORITES_FILE, damaged);
+  Launch({Episode(101)}, 101);
+  Tap(Find("HeartButton"));
+  EXPECT_THAT(FavoriteIds(), ElementsAre(101));
+  EXPECT_EQ(FileHelper::ReadJsonFromDownloads(std::string(FAVORITES_FILE) + ".damaged-1"), damaged);
+}
+
 TEST_F(PlayerTest, AFailureLeavesAMessageAndCanBeTriedAgain) {
   Device::SetOnline(false);
   Launch({Episode(101)}, 101);

@@ -7,8 +7,13 @@ namespace Vantor::Plugin {
 using Marrek::Entities::NativeFavorites;
 
 Favorites::Favorites(std::filesystem::path file) : file_(std::move(file)) {
-  if (auto stored = Json::Read<std::vector<NativeFavorites>>(Files::Read(file_).value_or("[]"))) {
+  const std::string text = Files::Read(file_).value_or("");
+  if (text.empty()) return;
+  if (auto stored = Json::Read<std::vector<NativeFavorites>>(text)) {
     entries_ = std::move(*stored);
+  } else {
+    // The heart would write over it, and the child's list may still be found in it.
+    Files::SetAside(file_);
   }
 }
 

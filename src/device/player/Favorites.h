@@ -6,7 +6,8 @@
 
 namespace Vantor::Plugin {
 
-/// The favourites file, which the player's heart keeps and the app reads. A missing or unreadable one counts as empty.
+/// The favourites file, which the player's heart keeps and the app reads. A missing or unreadable one counts as empty;
+/// an unreadable one is set aside first.
 class Favorites {
  public:
   explicit Favorites(std::filesystem::path file);
