@@ -52,6 +52,18 @@ TEST_F(Storage, ADamagedDatabaseIsSetAsideAndASecondCopyRefused) {
   EXPECT_THROW(Store::Open(dir.Path()), std::runtime_error);
 }
 
+TEST_F(Storage, EachValueKeptAsideHasAKeyOfItsOwn) {
+  Reopen();
+  EXPECT_EQ(Store::KeepAside("old", "[1"), "old");
+  EXPECT_EQ(Store::KeepAside("old", "[1"), "old");
+  EXPECT_EQ(Store::KeepAside("old", 2), "old-2");
+  EXPECT_EQ(Store::KeepAside("old", "[3"), "old-3");
+  Reopen();
+  EXPECT_EQ(Store::GetString("old"), "[1");
+  EXPECT_EQ(Store::GetInt("old-2"), 2);
+  EXPECT_EQ(Store::GetString("old-3"), "[3");
+}
+
 TEST_F(Storage, EachDamagedFileSetAsideKeepsItsOwnName) {
   const auto file = dir.Path() / "list.json";
   for (const char* damaged : {"[1", "[2"}) {

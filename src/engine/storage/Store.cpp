@@ -161,6 +161,13 @@ std::optional<Value> Get(const std::string& key) {
 
 bool Has(const std::string& key) { return values.contains(key); }
 
+std::string KeepAside(const std::string& key, Value value) {
+  std::string aside = key;
+  for (int number = 2; Has(aside) && values.at(aside) != value; ++number) aside = fmt::format("{}-{}", key, number);
+  Set(aside, std::move(value));
+  return aside;
+}
+
 void Set(const std::string& key, Value value) {
   if (!Has(key) || values.at(key) != value) unsaved.insert(key);
   values[key] = std::move(value);

@@ -26,6 +26,10 @@ inline void SetInt(const std::string& key, int value) { Set(key, value); }
 inline void SetFloat(const std::string& key, float value) { Set(key, value); }
 inline void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
+/// Keeps a value that could not be read under `key`; or, if that holds another value already, under the first free of
+/// `key-2`, `key-3`..., so that a second failure does not write over the first. Answers the key used.
+std::string KeepAside(const std::string& key, Value value);
+
 bool Has(const std::string& key);
 void Delete(const std::string& key);
 void DeleteAll();
