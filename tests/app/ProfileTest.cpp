@@ -73,6 +73,20 @@ TEST_F(ProfileTest, UnreadableSaveDataIsSetAsideAndStaysUntilTheFirstChange) {
   EXPECT_EQ(Store::GetString(ApplicationData::BACKUP_KEY), damaged);
 }
 
+TEST_F(ProfileTest, SaveDataThatCannotBeReadAgainLeavesTheFirstSetAside) {
+  const std::string first = R"({"profile":{"currentGem":4,"wal)", second = R"({"profile":[]})";
+  StoreSaveData(first);
+  CurrentProfile();
+  // Launched again before any change, the same text is not kept twice.
+  ApplicationData::Erase();
+  ItemUnlocker::RegisterKey("prize");
+  StoreSaveData(second);
+  CurrentProfile();
+  EXPECT_EQ(Store::GetString(ApplicationData::BACKUP_KEY), first);
+  EXPECT_EQ(Store::GetString(std::string(ApplicationData::BACKUP_KEY) + "-2"), second);
+  EXPECT_FALSE(Store::Has(std::string(ApplicationData::BACKUP_KEY) + "-3"));
+}
+
 TEST_F(ProfileTest, OnlyRealProgressSaves) {
   Profile& profile = CurrentProfile();
   LavaFloorData& lava = *profile.lavaFloorData;

@@ -20,8 +20,8 @@ void Load() {
   if (loaded) return;
 
   // The new profile is repaired here, so that the stored text stays until the child really changes something.
-  Log::Warning("The save data cannot be read; it is kept under \"{}\"", ApplicationData::BACKUP_KEY);
-  Store::SetString(ApplicationData::BACKUP_KEY, text);
+  const std::string aside = Store::KeepAside(ApplicationData::BACKUP_KEY, text);
+  Log::Warning("The save data cannot be read; it is kept under \"{}\"", aside);
   loaded.emplace().Init();
 }
 

@@ -11,7 +11,8 @@ namespace Vantor::Kelvaro {
 ///
 /// Every access repairs what is missing, so keep no reference beyond the operation at hand.
 struct ApplicationData {
-  /// The store's key under which save data that could not be read is set aside.
+  /// The store's key under which save data that could not be read is set aside; other such data goes under the next
+  /// free of its numbered neighbours.
   static constexpr char BACKUP_KEY[] = "UnreadableSaveData";
 
   /// Loads on first use and repairs on every use.

@@ -13,8 +13,8 @@ std::optional<User> loaded;
 User Load() {
   if (const std::optional<Store::Value> stored = Store::Get(User::USER_PREF_KEY)) {
     if (std::optional<User> user = User::FromJson(Store::GetString(User::USER_PREF_KEY))) return std::move(*user);
-    Log::Warning("The user record cannot be read; it is kept as \"{}\" and a new one begins", User::BACKUP_KEY);
-    Store::Set(User::BACKUP_KEY, *stored);
+    const std::string aside = Store::KeepAside(User::BACKUP_KEY, *stored);
+    Log::Warning("The user record cannot be read; it is kept as \"{}\" and a new one begins", aside);
   }
   User user;
   user.Save();

@@ -55,7 +55,8 @@ class Settings {
 class User {
  public:
   static constexpr char USER_PREF_KEY[] = "user";
-  /// Where a stored record that cannot be read is kept, before a default one takes its place.
+  /// Where a stored record that cannot be read is kept, before a default one takes its place; a later one goes under
+  /// the next free of "user.backup-2", "user.backup-3"...
   static constexpr char BACKUP_KEY[] = "user.backup";
 
   /// Loaded on first use. Loading a good record writes nothing.

@@ -31,13 +31,17 @@ TEST_F(UserTest, LoadingWritesNothingAndMissingMembersAreZero) {
   EXPECT_EQ(Store::GetString("user"), stored);
 }
 
-TEST_F(UserTest, AnUnreadableRecordIsBackedUp) {
-  for (const Store::Value& damaged : std::vector<Store::Value>{R"({"id":"cut)", "[1]", "null", "", 7}) {
+TEST_F(UserTest, EachUnreadableRecordIsBackedUpWithoutWritingOverAnEarlierOne) {
+  const std::vector<Store::Value> damages{R"({"id":"cut)", "[1]", "null", "", 7};
+  for (const Store::Value& damaged : damages) {
     Store::Set("user", damaged);
     User::Erase();
     EXPECT_FALSE(User::Instance().hasSeenOnboarding());
-    EXPECT_EQ(Store::Get(User::BACKUP_KEY), damaged);
     EXPECT_TRUE(User::FromJson(Store::GetString("user")));
+  }
+  EXPECT_EQ(Store::Get(User::BACKUP_KEY), damages[0]);
+  for (size_t later = 1; later < damages.size(); ++later) {
+    EXPECT_EQ(Store::Get(fmt::format("{}-{}", User::BACKUP_KEY, later + 1)), damages[later]);
   }
 }
 
