@@ -78,9 +78,19 @@ def gift(app, chance):
     yield
     app.tap("GiftButton")
     app.wait_until("the gifts", lambda look: any("Presentes" in text["text"] for text in look["texts"]))
-    offers = [target["name"] for target in app.look()["targets"] if target["name"].endswith("/BuyWithAdButton")]
+    # Each offer waits for its advert to load.
+    offers = []
+    for _ in range(50):
+        offers = [target["name"] for target in app.look()["targets"] if target["name"].endswith("/BuyWithAdButton")]
+        if offers:
+            break
+        app.step(0.2)
     if offers:
         app.tap(chance.choice(offers).split("/")[-2] + "/BuyWithAdButton")
+        # Half the time the advert ends and the gift is saved before the kill; else the kill comes during it.
+        if chance.random() < 0.5:
+            app.wait_until("the advert", lambda look: look["overlay"] == "advert")
+            app.wait_until("its end", lambda look: look["overlay"] is None, 120)
     while True:
         yield chance.uniform(0.5, 6)
 
