@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/Files.h"
 #include "support/ReturningChild.h"
 
 namespace {
@@ -94,18 +95,33 @@ TEST(DataFolderJourney, OnAFullDiskTheAppPlaysOnAndLosesNothingThatWasSaved) {
   EXPECT_EQ(Coins(app), earned);
 }
 
+/// Launches the app on `dataDir` and answers what it said before it ended, and whether it failed.
+std::pair<std::string, bool> LaunchOn(const std::filesystem::path& dataDir) {
+  const std::string command =
+      fmt::format("'{}' --data-dir '{}' --start {} 2>&1 </dev/null",
+                  (Engine::Runtime::ProgramDir() / "kelvaro-drive").string(), dataDir.string(), SELECT);
+  FILE* app = popen(command.c_str(), "r");
+  std::string said;
+  for (int letter; (letter = getc(app)) != EOF;) said += static_cast<char>(letter);
+  return {said, pclose(app) != 0};
+}
+
+TEST(DataFolderJourney, AFolderThatCannotBeUsedIsNamedWithTheReason) {
+  const Testing::TempDir folder;
+  const std::filesystem::path notAFolder = folder.Path() / "data";
+  Engine::Files::Write(notAFolder, "a file");
+  const auto [said, failed] = LaunchOn(notAFolder);
+  EXPECT_THAT(said, HasSubstr("Cannot use the data folder " + notAFolder.string() + ": "));
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Engine::Files::Read(notAFolder), "a file");
+}
+
 TEST(DataFolderJourney, ASecondCopySaysWhyItCannotStartAndLeavesTheFirstAlone) {
   Driver app(ReturningChild(500, {.start = SELECT}));
   app.WaitForScene(SELECT);
-  const std::string command =
-      fmt::format("'{}' --data-dir '{}' --start {} 2>&1 </dev/null",
-                  (Engine::Runtime::ProgramDir() / "kelvaro-drive").string(), app.DataDir().string(), SELECT);
-  FILE* second = popen(command.c_str(), "r");
-  std::string said;
-  for (int letter; (letter = getc(second)) != EOF;) said += static_cast<char>(letter);
-  const int status = pclose(second);
+  const auto [said, failed] = LaunchOn(app.DataDir());
   EXPECT_THAT(said, HasSubstr("Another copy of the app is using the data folder"));
-  EXPECT_NE(status, 0);
+  EXPECT_TRUE(failed);
   EarnCoins(app);
   const std::string earned = Coins(app);
   app.Restart();
