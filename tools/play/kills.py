@@ -2,8 +2,8 @@
 """Kills the app with SIGKILL at random moments while it earns coins and saves files, and checks after each restart
 that every save that had completed is still there and that the store and packages are whole.
 
-Trials take turns: a slime run, which saves a coin at a time; a gift bought with an advert, which saves an item; and an
-island's download, which saves a package. `--seed N` replays the same kills, as far as real time allows.
+Trials take turns: a slime run, which saves a coin at a time; a gift bought with an advert, which saves an item; the
+player's heart, which saves the favourites file; and an island's download, which saves a package. `--seed N` replays the same kills, as far as real time allows.
 """
 
 import argparse
@@ -28,7 +28,10 @@ def snapshot(app):
     """Whatever must still be there after a kill, as far as the app has saved it."""
     saved = profile(app)
     installed = app.data / "packages" / "installed.json"
+    favourites = app.data / "storage" / "resources" / "Favorites.json"
     return {
+        # Read whole, or this fails; a heart is only ever tapped in a step that ends before the kill.
+        "favourites": [entry["id"] for entry in json.loads(favourites.read_text())] if favourites.exists() else [],
         "coins": next(c["Funds"] for c in saved["wallet"]["Currencies"] if c["Id"] == "standardCoin"),
         "keys": set(saved["availableItemKeys"] or []),
         "highScore": saved["slimeBubbleData"]["highScore"],
@@ -47,12 +50,12 @@ def check(app, before):
         lost.append(f"the high score {before['highScore']} became {after['highScore']}")
     lost += [f"the item {key}" for key in before["keys"] - after["keys"]]
     lost += [f"the package {label}" for label in before["packages"] - after["packages"]]
+    if after["favourites"] != before["favourites"]:
+        lost.append(f"the favourites {before['favourites']}, which became {after['favourites']}")
+    lost += [f"a file set aside as {path.name}" for path in app.data.rglob("*.damaged-*")]
     for label in after["packages"]:
         if not any((app.data / "packages").glob(f"{label}.*/manifest.json")):
             lost.append(f"the files of the package {label}")
-    damaged = [path.name for path in app.data.glob("store.sqlite.damaged-*")]
-    if damaged:
-        lost.append(f"the store, set aside as {damaged}")
     for key in ("user.backup", "UnreadableSaveData"):
         if app.ask("stored", key=key)["value"] is not None:
             lost.append(f"the record set aside as {key}")
@@ -95,6 +98,18 @@ def gift(app, chance):
         yield chance.uniform(0.5, 6)
 
 
+def favourite(app, chance):
+    app.launch("HomeScene")
+    yield
+    while True:
+        app.tap(f"Cell{chance.randrange(3)}")
+        app.wait_until("the player", lambda look: look["overlay"] == "player")
+        app.tap("HeartButton")
+        yield chance.uniform(0.05, 1)
+        app.tap("CloseButton")
+        app.wait_until("the app in front", lambda look: look["overlay"] is None)
+
+
 def download(app, chance):
     app.launch()
     yield
@@ -126,7 +141,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    trials = [slime_run, gift, download]
+    trials = [slime_run, gift, favourite, download]
 
     midway = 0
     with App(options.build, SELECT, store=returning_child(coins=0)) as app:
@@ -140,13 +155,15 @@ def main():
                 before = check(app, before)
                 for _ in range(chance.randrange(0, 6)):
                     app.step(next(steps))
-                    before = snapshot(app)
-                midway += kill_during_step(app, next(steps), chance.uniform(0, 0.03))
+                # Whatever the trial does before the last step is done, and saved, before it is killed.
+                seconds = next(steps)
+                before = snapshot(app)
+                midway += kill_during_step(app, seconds, chance.uniform(0, 0.03))
             except Failure as failure:
                 print(f"kill {kill} in {trial.__name__} FAILED: {failure}", flush=True)
                 return 1
             print(f"kill {kill} in {trial.__name__}: {before['coins']:g} coins, {len(before['keys'])} items, "
-                  f"{len(before['packages'])} packages", flush=True)
+                  f"{len(before['favourites'])} favourites, {len(before['packages'])} packages", flush=True)
         app.launch(SELECT)
         check(app, before)
     print(f"{options.kills} kills, {midway} of them during a step, and nothing lost")
