@@ -10,6 +10,7 @@ fails if there is any or if a screen could not be reached.
 
 import argparse
 import json
+import math
 import re
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -17,7 +18,7 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-from app import ROOT, App, Failure, returning_child, scenes
+from app import FRAME, ROOT, App, Failure, returning_child, scenes
 
 SIZES = ["1280x720", "1024x768", "1600x720"]
 CELL_WIDTH = 480
@@ -88,6 +89,55 @@ def answer_call(app):
     app.drag((knob["x"], knob["y"]), (app.size[0] - 1, knob["y"]), 12)
 
 
+def rest(app):
+    """Until the jump's character stands and can be slung, past any speech; answers where it stands."""
+    last, still = None, 0
+    for _ in range(1800):
+        look = app.look()
+        if barrier := app.find("SpeechBarrier", look):
+            app.tap_at(barrier["x"], barrier["y"])
+            still = 0
+            continue
+        character = app.find("Player", look)
+        standing = character and app.find("Player/TouchArea", look) and app.find("SwitchCameraButton", look)
+        moved = last and math.dist(last, (character["x"], character["y"])) if character else None
+        still = still + 1 if standing and moved is not None and moved < 1 else 0
+        if still >= 12:
+            return character
+        last = (character["x"], character["y"]) if character else None
+        app.step(FRAME)
+    raise Failure("the character never came to rest")
+
+
+def play_level(number):
+    """Slings the character through a level by its recorded way, as a child who knows it would."""
+    drags = json.loads((ROOT / f"tests/jump/solutions/Level{number:02}.json").read_text())["drags"]
+
+    def beside(app, cells):
+        # The close-up keeps the character at a known distance from the middle, which tells how far the camera zoomed.
+        character = app.find("Player")
+        per_cell = (character["y"] - app.size[1] / 2) / 1.6
+        return character["x"] + cells[0] * per_cell, character["y"] - cells[1] * per_cell
+
+    def hold(app, phase, cells, frames=1):
+        for _ in range(frames):
+            app.touch(phase, beside(app, cells))
+
+    def play(app):
+        for drag in drags:
+            rest(app)
+            app.step(drag["wait"])
+            angle, pull = math.radians(drag["angle"]), 3 * drag["strength"] / 100
+            aim = (-math.cos(angle) * pull, -math.sin(angle) * pull)
+            hold(app, "down", (0, -1.5))
+            hold(app, "move", (0, -1.5), 13)
+            hold(app, "move", aim, 2)
+            hold(app, "up", aim)
+        app.wait_until("the win", lambda look: app.find("NextButton", look))
+        app.step(2)
+    return play
+
+
 # Each screen: a label, the scene to begin in (None for a first launch), the store, and the steps that reach it.
 JOURNEYS = [
     ("primeira vez: termos", None, {}, [text("Li e aceito")]),
@@ -127,6 +177,7 @@ JOURNEYS = [
     ("slime: fim", "BubbleSlime_Game", None, [text("Jogar de novo")]),
     ("aventura: sair?", "JAIntroScene", None, [back, text("Tem certeza que deseja sair do jogo?")]),
     ("aventura: pausa", "JALevelScene", None, [wait(3), "SpeechBarrier", back, text("Sair")]),
+    ("aventura: vitória", "JALevelScene", None, [play_level(1)]),
     ("aventura: baú", "JAMapScene", None, ["Chest0"]),
 ]
 
