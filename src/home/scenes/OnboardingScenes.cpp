@@ -73,14 +73,15 @@ void BuildRinging(Node canvas, OnboardingSceneManager& call) {
   BuildCaller(ringing);
   BuildSlider(ringing);
 
+  // Each button stands in the middle of a rounded end, with a margin all round, as a tablet draws them larger.
   const Node volume =
-      Kit::Pill(ringing, {200, 520}, Kit::INK.WithAlpha(0.45f)).SetName("Volume").At(Anchor::TOP_LEFT, {160, -320});
+      Kit::Pill(ringing, {220, 580}, Kit::INK.WithAlpha(0.45f)).SetName("Volume").At(Anchor::TOP_LEFT, {170, -330});
   Kit::Icon(volume, "sound", 100);
   Kit::Button(volume, {.icon = "plus", .size = 150})
-      .At(Anchor::TOP, {0, -96})
+      .At(Anchor::TOP, {0, -110})
       ->onClick.Connect(call, &OnboardingSceneManager::RiseVolume);
   Kit::Button(volume, {.icon = "minus", .size = 150})
-      .At(Anchor::BOTTOM, {0, 104})
+      .At(Anchor::BOTTOM, {0, 116})
       ->onClick.Connect(call, &OnboardingSceneManager::DecreaseVolume);
   Kit::Button(ringing, {.icon = "Call/HangUp", .color = Kit::RED, .size = 180})
       .SetName("DismissButton")

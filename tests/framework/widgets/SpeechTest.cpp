@@ -77,6 +77,24 @@ TEST_F(SpeechTest, ASecondSpeechReplacesTheFirstAndHoldsTheSameCount) {
   EXPECT_EQ(InFront(), 1);
 }
 
+TEST_F(SpeechTest, ATapWhileTheLastSpeechFadesOutDropsTheNextToo) {
+  auto& controller = Add<Bubbles::SpeechController>();
+  const auto& bubble = *controller.bubbleTop;
+  controller.DisplaySpeech({"first", "Um"});
+  Step(1);
+  TapBarrier();
+  Step(1);
+  controller.DisplaySpeech({"second", "Dois"}, Counting(closes), Counting(finishes));
+  Step(0.2);
+  TapBarrier();
+  Step(2);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_FALSE(controller.isActive());
+  EXPECT_EQ(bubble.canvasGroup->alpha, 0) << "no bubble stays up without its barrier";
+  EXPECT_EQ(bubble.textRevealer->text->text, "");
+}
+
 TEST_F(SpeechTest, ADoubleTapOnTheBalloonLeavesTheNextSpeechAlone) {
   auto& controller = Add<Balloon::SpeechController>();
   int firstCloses = 0;

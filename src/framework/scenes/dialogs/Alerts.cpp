@@ -82,7 +82,8 @@ void BuildActionAlert(Node root) {
 void BuildToast(Node root) {
   root.Add<Canvas>().sortingOrder = Kit::Order::TOAST;
   auto& toast = root.Add<Toast>();
-  toast.showPositionTransform = root.AddChild("ShowPosition").Place(Anchor::TOP, {0, -190}, {0, 0});
+  // Below the top row, where the coins, names and close buttons stand that a message may be about.
+  toast.showPositionTransform = root.AddChild("ShowPosition").Place(Anchor::TOP, {0, -430}, {0, 0});
 
   const Node plate =
       Kit::Plate(root, {.color = Kit::VIOLET, .size = {1500, 240}}).SetName("Toast").At(Anchor::TOP, {0, 160});

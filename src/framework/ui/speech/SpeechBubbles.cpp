@@ -8,11 +8,10 @@ namespace Vantor::Marrek::Speech::Scripts {
 using Sound::SoundManager;
 
 void SpeechBubble::DisplaySpeech(const SpeechAsset& speech, Action onFinish) {
-  if (isActive_) {
-    HideSpeech({this, [this, speech, onFinish] { Show(speech, onFinish); }});
-  } else {
-    Show(speech, onFinish);
-  }
+  if (!isActive_) return Show(speech, onFinish);
+  HideSpeech({this, [this, speech] { Show(speech, std::exchange(onSpeechFinished_, {})); }});
+  // Reported by a hide that comes before the speech has shown, too.
+  onSpeechFinished_ = onFinish;
 }
 
 void SpeechBubble::Show(const SpeechAsset& speech, Action onFinish) {
@@ -47,7 +46,11 @@ void SpeechBubble::OnNarrationButtonClick() {
 
 void SpeechBubble::Fade(bool shown, std::function<void()> then) {
   canvasGroup->blocksPointer = shown;  // The button of a bubble that cannot be seen must not take taps.
-  Tween::Alpha(canvasGroup, shown ? 1 : 0, FadeTime).OnComplete({this, then});
+  // Only the latest fade goes on: a speech that waited for the last one to fade out is dropped when it is hidden too.
+  const int fade = ++fades_;
+  Tween::Alpha(canvasGroup, shown ? 1 : 0, FadeTime).OnComplete({this, [this, fade, then] {
+                                                                   if (fade == fades_) then();
+                                                                 }});
 }
 
 void SpeechBubble::Narrate() {

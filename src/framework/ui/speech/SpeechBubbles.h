@@ -58,6 +58,7 @@ class SpeechBubble : public Component {
   SpeechAsset currentSpeech_;
   Action onSpeechFinished_;
   bool isActive_ = false;
+  int fades_ = 0;
 };
 
 /// Sends each speech to its bubble, and keeps the child's taps from the scene meanwhile.
