@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -119,6 +120,8 @@ void Window::NeedContext() {
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) throw std::runtime_error(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
+  // Which rasteriser draws decides how fast a frame can be, so the log says it.
+  Log::Info("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   if (offscreen) return;
   SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
