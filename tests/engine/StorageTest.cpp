@@ -95,4 +95,18 @@ TEST_F(Storage, AFullDiskLosesNothingThatWasThere) {
   EXPECT_EQ(Store::GetInt("coins"), 5);
 }
 
+TEST_F(Storage, AMappedFileKeepsItsBytesWhenReplaced) {
+  const auto file = dir.Path() / "page";
+  ASSERT_TRUE(Files::Write(file, std::string(100000, 'a') + "end"));
+  const Files::Mapped mapped(file);
+  ASSERT_TRUE(Files::Write(file, "new"));
+  EXPECT_EQ(mapped.Bytes().size(), 100003u);
+  EXPECT_TRUE(mapped.Bytes().ends_with("aend"));
+  for (const auto& unreadable : {dir.Path() / "missing", dir.Path()}) {
+    const Files::Mapped nothing(unreadable);
+    EXPECT_FALSE(nothing.IsOpen());
+    EXPECT_TRUE(nothing.Bytes().empty());
+  }
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ Sprite LoadSprite(const std::string& key) {
   if (!entry) return {};
   const fs::path file = FileOf(key, *entry);
   std::shared_ptr<Texture>& page = state->pages[file];
-  if (!page) page = Texture::FromPage([file] { return ReadFile(file); });
+  if (!page) page = Texture::FromPage(file);
   const auto [left, top, right, bottom] = entry->border;
   return {.texture = page,
           .key = key,

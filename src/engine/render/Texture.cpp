@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
+#include "engine/storage/Files.h"
 
 namespace Engine {
 namespace {
@@ -36,9 +37,9 @@ std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromPage(std::function<std::string()> read) {
+std::shared_ptr<Texture> Texture::FromPage(std::filesystem::path file) {
   std::shared_ptr<Texture> texture(new Texture);
-  texture->readPage_ = std::move(read);
+  texture->pageFile_ = std::move(file);
   return texture;
 }
 
@@ -54,7 +55,7 @@ Texture::~Texture() {
   glDeleteTextures(1, &name_);
 }
 
-void Texture::UploadPage(const std::string& page) {
+void Texture::UploadPage(std::string_view page) {
   PageHeader header{};
   if (page.size() >= sizeof header) std::memcpy(&header, page.data(), sizeof header);
   size_ = {header.width, header.height};
@@ -80,8 +81,11 @@ unsigned Texture::Name() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (readPage_) {
-    UploadPage(readPage_());
+  if (!pageFile_.empty()) {
+    // Mapped rather than read: the driver copies the levels straight from the system's cache of the file.
+    const Files::Mapped page(pageFile_);
+    if (!page.IsOpen()) Log::Error("Cannot read {}", pageFile_.string());
+    UploadPage(page.Bytes());
   } else {
     pending_.resize(ByteCount(size_));
     UploadLevel(0, size_, pending_.data());

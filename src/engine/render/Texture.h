@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <filesystem>
 #include <memory>
 
 #include "engine/render/Pixels.h"
@@ -12,8 +12,8 @@ namespace Engine {
 class Texture {
  public:
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
-  /// A baked atlas page, whose bytes `read` fetches when they are first needed.
-  static std::shared_ptr<Texture> FromPage(std::function<std::string()> read);
+  /// A baked atlas page, read from the file when it is first drawn.
+  static std::shared_ptr<Texture> FromPage(std::filesystem::path file);
   /// All transparent: for a camera to draw into, or to be filled with `Write`.
   static std::shared_ptr<Texture> Blank(int width, int height);
 
@@ -32,10 +32,10 @@ class Texture {
 
  private:
   Texture() = default;
-  void UploadPage(const std::string& page);
+  void UploadPage(std::string_view page);
 
   glm::ivec2 size_;
-  std::function<std::string()> readPage_;
+  std::filesystem::path pageFile_;
   /// Premultiplied bytes that wait for the first draw.
   std::vector<uint8_t> pending_;
   unsigned name_ = 0;

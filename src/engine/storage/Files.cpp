@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,25 @@ std::optional<std::string> Read(const fs::path& file) {
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), size)) return std::nullopt;
   return bytes;
+}
+
+Mapped::Mapped(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat facts {};
+  if (descriptor < 0) return;
+  if (fstat(descriptor, &facts) == 0 && facts.st_size > 0) {
+    // Populated at once: one call instead of a fault for every few pages as they are read.
+    void* address = mmap(nullptr, facts.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+    if (address != MAP_FAILED) {
+      address_ = address;
+      size_ = facts.st_size;
+    }
+  }
+  close(descriptor);
+}
+
+Mapped::~Mapped() {
+  if (address_) munmap(address_, size_);
 }
 
 bool Write(const fs::path& file, std::string_view bytes, Access access) {

@@ -16,6 +16,22 @@ const std::filesystem::path& CacheDir();
 /// Nothing if the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// A file's bytes as the system keeps them, for reading without a copy. Empty if the file is missing or empty.
+class Mapped {
+ public:
+  explicit Mapped(const std::filesystem::path& file);
+  Mapped(const Mapped&) = delete;
+  Mapped& operator=(const Mapped&) = delete;
+  ~Mapped();
+
+  bool IsOpen() const { return address_ != nullptr; }
+  std::string_view Bytes() const { return {static_cast<const char*>(address_), size_}; }
+
+ private:
+  void* address_ = nullptr;
+  size_t size_ = 0;
+};
+
 enum class Access { Usual, OwnerOnly };
 
 /// Replaces the file atomically, making its folder if need be: whenever the app is killed, the old or the new one is
