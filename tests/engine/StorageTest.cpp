@@ -95,6 +95,17 @@ TEST_F(Storage, AFullDiskLosesNothingThatWasThere) {
   EXPECT_EQ(Store::GetInt("coins"), 5);
 }
 
+// Past the size at which the log of changes is moved into the database, on the side, while writes go on.
+TEST_F(Storage, ALongLogOfChangesEndsInTheDatabase) {
+  Reopen();
+  const std::string big(20000, 'x');
+  for (int i = 0; i < 400; ++i) Store::SetString("page", big + std::to_string(i));
+  Store::Close();
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "store.sqlite-wal"));
+  Reopen();
+  EXPECT_EQ(Store::GetString("page"), big + "399");
+}
+
 TEST_F(Storage, AMappedFileKeepsItsBytesWhenReplaced) {
   const auto file = dir.Path() / "page";
   ASSERT_TRUE(Files::Write(file, std::string(100000, 'a') + "end"));

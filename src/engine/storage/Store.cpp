@@ -5,9 +5,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -20,7 +23,56 @@ namespace fs = std::filesystem;
 /// How long a write waits for an outside tool that has the database open.
 constexpr int BUSY_MILLISECONDS = 200;
 
+/// The pages of changes that the log gathers before they are moved into the database.
+constexpr int CHECKPOINT_PAGES = 1000;
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+/// A commit only appends to the log of changes. Moving the log into the database waits for the disk, longer than a
+/// frame may take, so a thread of its own does that through a second connection while the app goes on writing.
+class Checkpointer {
+ public:
+  explicit Checkpointer(const fs::path& file) : thread_([this, file] { Run(file); }) {}
+  Checkpointer(const Checkpointer&) = delete;
+  ~Checkpointer() {
+    Signal(stopped_);
+    thread_.join();
+  }
+
+  void Request() { Signal(requested_); }
+
+ private:
+  void Signal(bool& flag) {
+    {
+      const std::lock_guard lock(mutex_);
+      flag = true;
+    }
+    wake_.notify_one();
+  }
+
+  void Run(const fs::path& file) {
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      std::unique_lock lock(mutex_);
+      while (wake_.wait(lock, [this] { return requested_ || stopped_; }), !stopped_) {
+        requested_ = false;
+        lock.unlock();
+        // Passive: what a reader still needs stays in the log for the next time.
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+      }
+    }
+    sqlite3_close(connection);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stopped_ = false;
+  std::thread thread_;  // Last, to start once the rest is made.
+};
+
+std::unique_ptr<Checkpointer> checkpointer;
 
 int folderLock = -1;
 /// Null while the store lives in memory only.
@@ -80,7 +132,22 @@ void MarkAllUnsaved() {
   for (const auto& [key, value] : values) unsaved.insert(key);
 }
 
-void Disconnect() { sqlite3_close(std::exchange(database, nullptr)); }
+void Disconnect() {
+  checkpointer.reset();  // Its connection closes first, so that the last one, closing, empties the log.
+  sqlite3_close(std::exchange(database, nullptr));
+}
+
+/// Instead of SQLite's own checkpoints, which would run in the middle of a commit.
+void CheckpointAside(const fs::path& file) {
+  checkpointer = std::make_unique<Checkpointer>(file);
+  sqlite3_wal_hook(
+      database,
+      [](void*, sqlite3*, const char*, int pages) {
+        if (pages >= CHECKPOINT_PAGES) checkpointer->Request();
+        return SQLITE_OK;
+      },
+      nullptr);
+}
 
 /// Reads as many rows as can be read, and answers SQLite's code for the state of the database.
 int ReadAll() {
@@ -189,14 +256,17 @@ void Open(const fs::path& dataDir) {
   LockFolder(dataDir);
   const fs::path file = dataDir / "store.sqlite";
   int code = Connect(file);
+  bool shared = code == SQLITE_OK;
   // A full disk has no room for the index that sharing needs, but what was saved can still be read without it.
   if (code != SQLITE_OK && !IsDamage(code)) code = Connect(file, /*exclusive=*/true);
   if (IsDamage(code)) {
     SetAside(file);
     MarkAllUnsaved();  // What could still be read moves to the new database.
     code = Connect(file);
+    shared = code == SQLITE_OK;
     Save();
   }
+  if (shared) CheckpointAside(file);
   if (code != SQLITE_OK) Log::Warning("Cannot open the store, so nothing will be saved: {}", sqlite3_errstr(code));
 }
 
