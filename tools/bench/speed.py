@@ -42,6 +42,9 @@ class Figures:
     def __init__(self):
         self.played = {}  # scene: ms of frames in which nothing opened or closed
         self.changes = []  # (ms, what) of frames in a block where a scene or dialog opened or closed
+        # The first frame of a process: it also makes the graphics context, which the driver leaves until the first
+        # drawing and the app makes before it loads anything. Launch times it as a whole.
+        self.first = {}
         self.peak_home = 0
         self.peak = (0, "")
 
@@ -80,6 +83,7 @@ def launches(build, count):
 
 def play_scene(build, name, figures, chance):
     with App(build, start=name, size=SIZE, store=returning_child(500)) as app:
+        figures.first[name] = app.ask("frames", count=1)["ms"][0]
         figures.frames(app, OPENING_FRAMES, changed_from=("launch", "launch", None))
         for _ in range(TAPS_PER_SCENE):
             look = app.look()
@@ -101,6 +105,7 @@ def trips(build, count, figures):
     """Home to the avatar maker's island and back, as a child taps; answers the resident megabytes after each trip."""
     resident = []
     with App(build, start="HomeScene", size=SIZE, store=returning_child(500)) as app:
+        app.ask("frames", count=1)  # Makes the graphics context, as the app does before its first scene.
         app.wait_until("the home screen", lambda look: look["active"] == "HomeScene")
         figures.frames(app, 150)  # The grid fills.
         figures.peak_home = max(figures.peak_home, figures.memory(app, "HomeScene"))
@@ -165,6 +170,8 @@ def main():
     print("\nPer scene, while played: 99th percentile / longest (frames)")
     for name, ms in sorted(figures.played.items()):
         print(f"  {name}: {percentile(ms, 0.99):.1f} / {max(ms):.1f} ms ({len(ms)})")
+    print("First frame of each scene opened at launch, with the graphics context: " +
+          ", ".join(f"{name} {ms:.0f}" for name, ms in sorted(figures.first.items())) + " ms")
     print("Slowest changes:")
     for ms, what in sorted(figures.changes, reverse=True)[:8]:
         print(f"  {ms:.0f} ms {what}")
