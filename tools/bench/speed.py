@@ -18,7 +18,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "play"))
-from app import App, returning_child, scenes  # noqa: E402
+from app import App, Failure, returning_child, scenes  # noqa: E402
 
 SIZE = "1280x720"
 # Frames that a scene gets to open, and to settle after each tap.
@@ -59,6 +59,19 @@ class Figures:
             self.played.setdefault(after[1], []).extend(milliseconds)
         return after
 
+    def tap(self, app, target, count):
+        """A press and its release, each in a drawn frame, then `count` frames: all of them timed and filed."""
+        before = state(app.look())
+        app.ask("touch", phase="down", x=target["x"], y=target["y"])
+        pressed = app.ask("frames", count=1)["ms"]
+        app.ask("touch", phase="up", x=target["x"], y=target["y"])
+        milliseconds = pressed + app.ask("frames", count=count)["ms"]
+        after = state(app.look())
+        if after != before:
+            self.changes += [(ms, f"{before[1]}/{before[2]} to {after[1]}/{after[2]}") for ms in milliseconds]
+        else:
+            self.played.setdefault(after[1], []).extend(milliseconds)
+
     def memory(self, app, where):
         peak = app.megabytes("VmHWM")
         if peak > self.peak[0]:
@@ -93,11 +106,7 @@ def play_scene(build, name, figures, chance):
             if not targets:
                 figures.frames(app, FRAMES_AFTER_TAP)
                 continue
-            target = chance.choice(targets)
-            app.ask("touch", phase="down", x=target["x"], y=target["y"])
-            app.ask("frames", count=1)
-            app.ask("touch", phase="up", x=target["x"], y=target["y"])
-            figures.frames(app, FRAMES_AFTER_TAP)
+            figures.tap(app, chance.choice(targets), FRAMES_AFTER_TAP)
         figures.memory(app, name)
 
 
@@ -111,13 +120,12 @@ def trips(build, count, figures):
         figures.peak_home = max(figures.peak_home, figures.memory(app, "HomeScene"))
         for trip in range(count):
             for wanted, scene in (("Jogos", "HomeScene"), ("HappinessIsland", "AvatarScene"), ("BackButton", "HomeScene")):
-                app.wait_until(wanted, lambda look: app.find(wanted, look))
-                target = app.find(wanted)
-                before = state(app.look())
-                app.tap_at(target["x"], target["y"])
-                figures.frames(app, 30, changed_from=before)
-                app.wait_until(scene, lambda look: look["active"] == scene)
-                figures.frames(app, 30)
+                figures.tap(app, app.wait_until(wanted, lambda look: app.find(wanted, look)), 30)
+                for _ in range(40):
+                    if figures.frames(app, 15)[1] == scene:
+                        break
+                else:
+                    raise Failure(f"{wanted} did not lead to {scene}")
             if app.look()["active"] == "HomeScene":
                 figures.peak_home = max(figures.peak_home, app.megabytes("VmRSS"))
             figures.memory(app, "trips")
