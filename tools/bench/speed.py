@@ -126,6 +126,7 @@ def trips(build, count, figures):
                         break
                 else:
                     raise Failure(f"{wanted} did not lead to {scene}")
+            figures.frames(app, 30)  # The scene that was left lets go of its pictures.
             if app.look()["active"] == "HomeScene":
                 figures.peak_home = max(figures.peak_home, app.megabytes("VmRSS"))
             figures.memory(app, "trips")
