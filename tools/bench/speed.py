@@ -25,8 +25,15 @@ SIZE = "1280x720"
 OPENING_FRAMES = 60
 FRAMES_AFTER_TAP = 45
 TAPS_PER_SCENE = 10
+# What a child taps to go from home to the avatar maker and back, and the scene that each tap leads to.
+TRIP = (("Jogos", "HomeScene"), ("HappinessIsland", "AvatarScene"), ("BackButton", "HomeScene"))
 # Targets that would leave the app or only go back; the walk is about what each scene does.
 LEAVING = ("CallButton", "LockButton")
+
+
+def for_testers(scene):
+    """The testers' panel and the scenes behind it, which a password keeps from children: timed, but apart."""
+    return scene == "DevelopmentPanel" or scene.startswith("Test_")
 
 
 def percentile(values, share):
@@ -119,7 +126,7 @@ def trips(build, count, figures):
         figures.frames(app, 150)  # The grid fills.
         figures.peak_home = max(figures.peak_home, figures.memory(app, "HomeScene"))
         for trip in range(count):
-            for wanted, scene in (("Jogos", "HomeScene"), ("HappinessIsland", "AvatarScene"), ("BackButton", "HomeScene")):
+            for wanted, scene in TRIP:
                 figures.tap(app, app.wait_until(wanted, lambda look: app.find(wanted, look)), 30)
                 for _ in range(40):
                     if figures.frames(app, 15)[1] == scene:
@@ -154,9 +161,12 @@ def main():
     settled = resident[min(5, len(resident) - 1)]
     growth = max(resident[-1] - settled, 0)
 
-    played = [ms for frames in figures.played.values() for ms in frames]
-    worst_scene, worst = max(((name, percentile(ms, 0.99)) for name, ms in figures.played.items()), key=lambda x: x[1])
-    change_ms, change_what = max(figures.changes)
+    childrens = {name: ms for name, ms in figures.played.items() if not for_testers(name)}
+    played = [ms for frames in childrens.values() for ms in frames]
+    worst_scene, worst = max(((name, percentile(ms, 0.99)) for name, ms in childrens.items()), key=lambda x: x[1])
+    changes = [(ms, what) for ms, what in figures.changes
+               if not any(for_testers(end.split("/")[0]) for end in what.split(" to "))]
+    change_ms, change_what = max(changes)
     rows = [
         ("launch to first frame, warm", f"{statistics.median(launch):.2f} s median, {max(launch):.2f} s longest",
          "0.6 s", max(launch) <= 0.6),
@@ -178,11 +188,12 @@ def main():
         print(f"| {what} | {measured} | {must} | {'yes' if holds else 'no'} |")
     print("\nPer scene, while played: 99th percentile / longest (frames)")
     for name, ms in sorted(figures.played.items()):
-        print(f"  {name}: {percentile(ms, 0.99):.1f} / {max(ms):.1f} ms ({len(ms)})")
+        testers = " (testers' only)" if for_testers(name) else ""
+        print(f"  {name}{testers}: {percentile(ms, 0.99):.1f} / {max(ms):.1f} ms ({len(ms)})")
     print("First frame of each scene opened at launch, with the graphics context: " +
           ", ".join(f"{name} {ms:.0f}" for name, ms in sorted(figures.first.items())) + " ms")
     print("Slowest changes:")
-    for ms, what in sorted(figures.changes, reverse=True)[:8]:
+    for ms, what in sorted(changes, reverse=True)[:8]:
         print(f"  {ms:.0f} ms {what}")
 
 
