@@ -42,7 +42,11 @@ def percentile(values, share):
 
 
 def state(look):
-    return look["scenes"], look["active"], look["overlay"]
+    """What stands on the screen: the scenes, the active one, and what is in front (the device's overlays and the app's
+    own dialogs, named "...Dialog" at the root of their targets)."""
+    roots = {target["name"].split("/")[0] for target in look["targets"]}
+    dialogs = sorted(root for root in roots if "Dialog" in root)
+    return look["scenes"], look["active"], look["overlay"] or "+".join(dialogs) or None
 
 
 class Figures:
