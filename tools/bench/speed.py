@@ -162,7 +162,8 @@ def main():
         play_scene(options.build, name, figures, chance)
     resident = trips(options.build, options.trips, figures)
     # The first trips fill caches that are meant to last; growth is what the later ones add.
-    settled = resident[min(5, len(resident) - 1)]
+    settled_trip = min(6, len(resident))
+    settled = resident[settled_trip - 1]
     growth = max(resident[-1] - settled, 0)
 
     childrens = {name: ms for name, ms in figures.played.items() if not for_testers(name)}
@@ -183,7 +184,7 @@ def main():
          f"{figures.peak_home:.0f} MB / {figures.peak[0]:.0f} MB ({figures.peak[1]})", "200 MB / 300 MB",
          figures.peak_home <= 200 and figures.peak[0] <= 300),
         (f"growth over {options.trips} trips from home to a game and back",
-         f"{growth:.1f} MB (from {settled:.0f} MB after trip 6 to {resident[-1]:.0f} MB)", "under 5 MB", growth < 5),
+         f"{growth:.1f} MB (from {settled:.0f} MB after trip {settled_trip} to {resident[-1]:.0f} MB)", "under 5 MB", growth < 5),
     ]
     print(f"Renderer: {renderer}; {SIZE}; load average {load:.1f} at the start, {os.getloadavg()[0]:.1f} at the end; "
           f"{len(names)} scenes\n")
