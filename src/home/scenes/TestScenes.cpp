@@ -2,14 +2,29 @@
 #include "home/dev/TestScenes.h"
 #include "engine/core/Stage.h"
 #include "engine/tween/Tween.h"
+#include "framework/navigation/BackController.h"
+#include "framework/navigation/Navigator.h"
 #include "framework/ui/kit/Kit.h"
 #include "home/scenes/EngagementScenes.h"
 
 namespace Vantor::Kelvaro::Home {
 namespace {
 
+using namespace Marrek::Navigation;
+
+/// Nothing leads to a test scene, so the back key leaves the app from it, as from the home screen.
+class LeaveOnBack : public Component {
+ protected:
+  void OnStart() override { BackController::Instance().RegisterBackListener(BACK_KEY, {this, Navigator::QuitApp}); }
+  void OnDestroy() override { BackController::Instance().UnregisterBackListener(BACK_KEY); }
+
+ private:
+  static constexpr char BACK_KEY[] = "testSceneBack";
+};
+
 Node Stage(Node root, const std::string& title) {
   const Node canvas = Ui::Screen(root);
+  canvas.Add<LeaveOnBack>();
   Kit::Background(canvas, Kit::Colorway::Night);
   Kit::Title(canvas, title, 110).Place(Anchor::TOP, {0, -130}, {1800, 160});
   return canvas;
