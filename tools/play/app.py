@@ -16,9 +16,10 @@ class Failure(Exception):
 
 
 def scenes(build):
-    """Every scene that can be opened by itself. A transition scene has nowhere to go, and is met on the way anyhow."""
+    """Every scene that a child can be in by itself. `--start` opens any scene, but a transition and a game's screen
+    (which is named "_UI") are only ever loaded beside the scene they serve: alone, they have nowhere to go."""
     names = subprocess.run([Path(build) / "kelvaro-drive", "--list-scenes"], capture_output=True, text=True, check=True)
-    return [name for name in names.stdout.split() if "Load" not in name]
+    return [name for name in names.stdout.split() if "Load" not in name and not name.endswith("_UI")]
 
 
 def returning_child(coins=0):
