@@ -59,6 +59,9 @@ class App:
         # A home of its own keeps shared pictures out of the user's; the shader cache is the user's, as in real use.
         env = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
         env.update(HOME=str(self.home), MESA_SHADER_CACHE_DIR=str(Path.home() / ".cache"))
+        # As the sanitize test preset sets them, for a run by hand. Without the first, the leak check at exit now and
+        # then misreads a block of dynamic TLS and crashes itself; leaks are still looked for.
+        env.setdefault("ASAN_OPTIONS", "intercept_tls_get_addr=0")
         env.setdefault("LSAN_OPTIONS", f"suppressions={ROOT}/tests/support/leaks.supp:print_suppressions=0")
         with open(self.home / "log", "a") as log:
             self.process = subprocess.Popen(command + (["--start", start] if start else []), env=env, text=True,
