@@ -83,6 +83,7 @@ void Driver::Launch() {
   }
   const auto pointersTo = [](std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
@@ -155,7 +156,7 @@ Look Driver::See() {
 
 Look Driver::WaitUntil(const std::string& what, const std::function<bool(const Look&)>& condition, double seconds) {
   for (;; seconds -= POLL_SECONDS) {
-    const Look look = See();
+    Look look = See();
     if (condition(look)) return look;
     if (seconds <= 0 || quit_) throw std::runtime_error("waited in vain for " + what + "\n" + look.Describe());
     Step(POLL_SECONDS);

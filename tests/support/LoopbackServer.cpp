@@ -14,7 +14,7 @@ struct LoopbackServer::State {
     requests.push_back(request.target);
     ++counts[request.path];
     if (std::vector<Reply>& replies = routes[request.path]; !replies.empty()) {
-      const Reply reply = replies.front();
+      Reply reply = replies.front();
       if (replies.size() > 1) replies.erase(replies.begin());
       return reply;
     }

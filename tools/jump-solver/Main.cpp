@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <deque>
 #include <iostream>
 
 #include "games/runner/jump/level/LevelSceneManager.h"

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/Codec.h"

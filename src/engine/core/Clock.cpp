@@ -155,7 +155,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return FromUnixMilliseconds(unixMilliseconds_ + std::llround(seconds * SECOND), offsetMinutes_);
 }
 
-DateTime DateTime::AddDays(double days) const { return AddSeconds(days * (DAY / SECOND)); }
+DateTime DateTime::AddDays(double days) const { return AddSeconds(days * static_cast<double>(DAY) / SECOND); }
 
 double DateTime::SecondsSince(const DateTime& earlier) const {
   return static_cast<double>(unixMilliseconds_ - earlier.unixMilliseconds_) / SECOND;

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -22,6 +22,7 @@ class Catalogue {
   std::string PackageOf(const std::string& name) const { return Has(name) ? entries_.at(name).package : ""; }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
+    names.reserve(entries_.size());
     for (const auto& entry : entries_) names.push_back(entry.first);
     return names;
   }
@@ -52,7 +53,8 @@ Scene NewScene(std::string name, bool held) { return Scene(Node(Lifecycle::NewNo
 
 void UnloadNow(Scene scene) {
   if (!scene) return;
-  const std::string name = scene.Name();
+  // A copy: the name goes with the root.
+  const std::string name = scene.Name();  // NOLINT(performance-unnecessary-copy-initialization)
   // The scene stays listed while its objects go, so what they make on their way out goes with it.
   DestroyNow(scene.Root());
   std::erase_if(loaded, [](const Scene& other) { return !other; });

@@ -10,6 +10,7 @@ namespace Engine {
 inline b2Vec2 ToBox2D(Vec2 vector) { return {vector.x, vector.y}; }
 inline Vec2 FromBox2D(b2Vec2 vector) { return {vector.x, vector.y}; }
 inline Collider2D& ColliderOf(b2Fixture& fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as a number.
   return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
+
 #include "engine/render/Screen.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Window.h"
@@ -58,6 +60,7 @@ void CreateBuffers() {
   glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
   const auto attribute = [](int index, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
   };
   attribute(0, 3, GL_FLOAT, offsetof(GpuVertex, position));
@@ -73,7 +76,7 @@ void SetBlend(Blend blend) {
   if (blend == Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
-uint8_t Byte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 /// A sprite laid over a rectangle: the four edges along each axis, left to right and bottom to top.
 struct Slices {

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -157,7 +158,8 @@ int ReadAll() {
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
   if (code != SQLITE_DONE) return code;
   const Statement check = Prepare("PRAGMA quick_check");
-  if ((code = sqlite3_step(check.get())) != SQLITE_ROW) return code;
+  code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) return code;
   return TextAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 

@@ -5,6 +5,8 @@
 #include FT_OUTLINE_H
 #include <hb-ot.h>
 
+#include <cmath>
+
 #include "engine/assets/Assets.h"
 #include "engine/text/DistanceField.h"
 
@@ -23,7 +25,9 @@ constexpr float REACH = 18;
 struct Band {
   float middle, reach;
 
-  uint8_t Encoded(float inside) const { return Clamp01(0.5f + (inside + middle) / (2 * reach)) * 255 + 0.5f; }
+  uint8_t Encoded(float inside) const {
+    return static_cast<uint8_t>(std::lround(Clamp01(0.5f + (inside + middle) / (2 * reach)) * 255));
+  }
 };
 
 // A byte is too coarse for the whole reach once letters are large. So red serves the letter's edge, green that of the

@@ -65,6 +65,7 @@ struct TweenTarget {
   TweenTarget(Node node) : owner(node), node(node) {}
   TweenTarget(Owner owner) : owner(owner) {}
   template <std::convertible_to<Ref<Component>> T>
+  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a TweenTarget is no Ref, so copies never come here.
   TweenTarget(T&& target) : owner(Ref<Component>(target)) {
     if (const Ref<Component> component = target) node = component->Object();
   }

@@ -44,7 +44,7 @@ Rect FilledPart(FillFrom from, float amount) {
 }  // namespace
 
 Rect Image::SpriteRect() const {
-  const Rect rect = Object().LocalRect();
+  Rect rect = Object().LocalRect();
   if (fit == ImageFit::Stretch || sprite.size.x * sprite.size.y <= 0) return rect;
   const Vec2 ratio = rect.Size() / sprite.size;
   const float scale = fit == ImageFit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
