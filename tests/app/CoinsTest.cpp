@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "AppTest.h"
 #include "app/economy/ClubeDoQuenloManager.h"
 #include "app/economy/MoneySystem.h"
@@ -102,6 +104,19 @@ TEST_F(GiftTest, PaysOnceInEachMonthAcrossRestarts) {
 
   Store::SetString(ClubeDoQuenloManager::RECORD_KEY, "{damaged");
   EXPECT_TRUE(Launch("2025-03-02", {At("2025-03-02")}).CanRedeemCoins());
+}
+
+TEST_F(GiftTest, AKillWhilePayingNeitherPaysNorRecordsTheGift) {
+  ClubeDoQuenloManager& gift = Launch("2025-03-01", {At("2025-03-01")});
+  const auto payAndDie = [&] {
+    MoneySystem::Instance().AddCallback([](float) { std::raise(SIGKILL); });
+    gift.RedeemMonthlyCoins(10000);
+  };
+  EXPECT_EXIT(payAndDie(), KilledBySignal(SIGKILL), "");
+  Store::Close();
+  Store::Open(dataDir.Path());
+  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_EQ(Store::GetString(ClubeDoQuenloManager::RECORD_KEY), R"({"RedeemedCoinsHistory":[]})");
 }
 
 TEST_F(GiftTest, AsksTwiceAndThenWaitsForAnotherRun) {

@@ -41,6 +41,26 @@ TEST_F(Storage, ValuesSurviveAKill) {
   EXPECT_FALSE(Store::Has("wiped") || Store::Has("deleted"));
 }
 
+TEST_F(Storage, ValuesSetTogetherAreKeptAllOrNone) {
+  const auto payAndDie = [this](bool finished) {
+    Reopen();
+    Store::Together([&] {
+      Store::SetInt("coins", 10);
+      Store::Together([] { Store::SetString("receipt", "March"); });
+      if (!finished) std::raise(SIGKILL);
+    });
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(payAndDie(false), ::testing::KilledBySignal(SIGKILL), "");
+  Reopen();
+  EXPECT_FALSE(Store::Has("coins") || Store::Has("receipt"));
+  Store::Close();
+  EXPECT_EXIT(payAndDie(true), ::testing::KilledBySignal(SIGKILL), "");
+  Reopen();
+  EXPECT_EQ(Store::GetInt("coins"), 10);
+  EXPECT_EQ(Store::GetString("receipt"), "March");
+}
+
 TEST_F(Storage, ADamagedDatabaseIsSetAsideAndASecondCopyRefused) {
   const std::string rubbish(5000, 'x');
   Files::Write(dir.Path() / "store.sqlite", rubbish);

@@ -56,10 +56,13 @@ bool ClubeDoQuenloManager::CanRedeemCoins() const {
 
 void ClubeDoQuenloManager::RedeemMonthlyCoins(int amount) {
   if (!CanRedeemCoins()) return;
+  // The coins and the record of the gift are kept in one write, so that no end of the app pays it twice or loses it.
   // Recorded first, so that a listener of the balance already finds the gift taken.
-  record_.RedeemedCoinsHistory.push_back({currentTime_->Date(), amount});
-  MoneySystem::Instance().AddCoins(amount);
-  SaveUserData();
+  Store::Together([&] {
+    record_.RedeemedCoinsHistory.push_back({currentTime_->Date(), amount});
+    MoneySystem::Instance().AddCoins(amount);
+    SaveUserData();
+  });
 }
 
 void ClubeDoQuenloManager::SaveUserData() const { Store::SetString(RECORD_KEY, Json::Write(record_)); }

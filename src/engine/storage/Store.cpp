@@ -81,6 +81,8 @@ sqlite3* database = nullptr;
 std::map<std::string, Value> values;
 /// Keys whose last change is not on disk. After a failed write they go with the next one.
 std::set<std::string> unsaved;
+/// While above 0, writes wait for the end of `Together`.
+int holding = 0;
 
 int Execute(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
 
@@ -121,7 +123,7 @@ bool SaveKey(const std::string& key) {
 }
 
 void Save() {
-  if (!database || unsaved.empty()) return;
+  if (!database || unsaved.empty() || holding > 0) return;
   if (Execute("BEGIN") == SQLITE_OK && std::ranges::all_of(unsaved, SaveKey) && Execute("COMMIT") == SQLITE_OK) {
     return unsaved.clear();
   }
@@ -241,6 +243,18 @@ void Set(const std::string& key, Value value) {
   if (!Has(key) || values.at(key) != value) unsaved.insert(key);
   values[key] = std::move(value);
   Save();
+}
+
+void Together(const std::function<void()>& change) {
+  struct Hold {
+    Hold() { ++holding; }
+    Hold(const Hold&) = delete;
+    ~Hold() {
+      --holding;
+      Save();
+    }
+  } hold;
+  change();
 }
 
 void Delete(const std::string& key) {

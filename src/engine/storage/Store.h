@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -29,6 +30,10 @@ inline void SetString(const std::string& key, std::string value) { Set(key, std:
 /// Keeps a value that could not be read under `key`; or, if that holds another value already, under the first free of
 /// `key-2`, `key-3`..., so that a second failure does not write over the first. Answers the key used.
 std::string KeepAside(const std::string& key, Value value);
+
+/// What `change` sets and deletes reaches the disk in one commit when it returns (or throws): all of it, or, if the app
+/// is killed before that, none. For values that must agree with each other, as a payment and its receipt.
+void Together(const std::function<void()>& change);
 
 bool Has(const std::string& key);
 void Delete(const std::string& key);
