@@ -1,10 +1,14 @@
 // The reward-box screen: its slots, opening each kind of box, and the show.
+#include <csignal>
+
 #include "BoxesTest.h"
 #include "app/economy/ItemUnlocker.h"
+#include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "avatar/boxes/BoxesController.h"
 #include "avatar/boxes/BoxsysDialog.h"
 #include "engine/core/Json.h"
+#include "framework/storage/User.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 
 namespace Vantor::Kelvaro::Boxsys {
@@ -95,6 +99,31 @@ TEST_F(ScreenTest, ACoinBoxNeedsItsPriceAndTakesItOnce) {
   EXPECT_FALSE(ViewOf("coins"));
   EXPECT_EQ(Slots().size(), 3u) << "an empty slot took its place";
   EXPECT_TRUE(VNBoxManager::Instance->boxesList.empty());
+}
+
+TEST_F(ScreenTest, AKillWhileABoxIsPaidForKeepsTheCoinsAndTheBox) {
+  Open({Stored("coins", OpeningType::COINS, 60, {{RewardType::COINS, 10, 1}})}, 100);
+  Step(0.5);
+  const auto buyAndDie = [this] {
+    ViewOf("coins")->OnClickBox();
+    Step(0.5);
+    // Dies as the box's coins are paid out, after its price is taken and the box is gone from the list.
+    MoneySystem::Instance().AddCallback([](float coins) {
+      if (coins > 40) std::raise(SIGKILL);
+    });
+    Alert()->OnPositiveClick();
+  };
+  EXPECT_EXIT(buyAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+  Store::Close();
+  Store::Open(dataDir.Path());
+  const auto stored = ApplicationData::FromJson(
+      Marrek::Entities::User::FromJson(Store::GetString("user"))->applicationSpecificDataJson());
+  ASSERT_TRUE(stored && stored->profile);
+  Wallet wallet = *stored->profile->wallet;
+  EXPECT_EQ(wallet.GetCurrency("standardCoin").Funds, 100);
+  const auto boxes = Json::Read<std::vector<VNBox>>(Store::GetString(VNBoxDataHelper::BOXMANAGER_DATA));
+  ASSERT_TRUE(boxes && boxes->size() == 1u);
+  EXPECT_EQ(boxes->front().status, BoxStatus::TO_OPEN);
 }
 
 TEST_F(ScreenTest, ATimedBoxCountsDownAndOpensOnTheTickWhenItIsDue) {

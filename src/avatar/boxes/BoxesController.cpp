@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/storage/Store.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/dialogs/Toast.h"
@@ -171,12 +172,15 @@ void BoxView::AskToBuy() {
 void BoxView::Buy() {
   // A box that has been opened already, through another alert, is not paid for again.
   if (box.status == BoxStatus::REWARDED) return;
-  if (!MoneySystem::Instance().SpendCoins(static_cast<float>(box.openingTypeValue))) {
-    Toast::Show(NOT_ENOUGH_COINS);
-    return;
-  }
-  box.BuyBox();
-  OnClickBox();
+  // The price, the box's going and what it holds are kept in one write: an end of the app between them loses nothing.
+  Store::Together([this] {
+    if (!MoneySystem::Instance().SpendCoins(static_cast<float>(box.openingTypeValue))) {
+      Toast::Show(NOT_ENOUGH_COINS);
+      return;
+    }
+    box.BuyBox();
+    OnClickBox();
+  });
 }
 
 void BoxView::PayOut(const VNBox& box, std::vector<int>& coinRewards, std::vector<Avatar::AvatarItem>& itemRewards) {

@@ -93,8 +93,11 @@ void VNBox::Open(const Action& successCallback, const Action& failCallback) {
   if (status != BoxStatus::OPENED) return failCallback();
   Log::Warning("BOX Opened");
   status = BoxStatus::REWARDED;
-  if (VNBoxManager::Instance) VNBoxManager::Instance->RemoveBox(*this);
-  successCallback();
+  // The box goes from the list in the same write as its rewards are paid.
+  Store::Together([&] {
+    if (VNBoxManager::Instance) VNBoxManager::Instance->RemoveBox(*this);
+    successCallback();
+  });
 }
 
 std::vector<VNBox> VNBoxesSO::GetStandingBoxes() const {

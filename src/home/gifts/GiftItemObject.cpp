@@ -6,6 +6,7 @@
 #include "app/tables/Constants.h"
 #include "engine/assets/Assets.h"
 #include "engine/runtime/Device.h"
+#include "engine/storage/Store.h"
 #include "framework/ui/dialogs/Toast.h"
 #include "home/screen/CoinDisplay.h"
 
@@ -69,8 +70,13 @@ void GiftItemObject::CheckAdAvailable() {
 
 void GiftItemObject::BuyClick() {
   MoneySystem& money = MoneySystem::Instance();
-  if (money.SpendCoins(giftItem_.price)) {
-    UnlockItem();
+  bool paid = false;
+  // The price and the key it buys are kept in one write.
+  Store::Together([&] {
+    paid = money.SpendCoins(giftItem_.price);
+    if (paid) UnlockItem();
+  });
+  if (paid) {
     if (Home::CoinDisplay::Instance) Home::CoinDisplay::Instance->ShowCoins();
     return;
   }

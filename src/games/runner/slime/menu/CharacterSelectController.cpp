@@ -4,6 +4,7 @@
 #include "app/economy/MoneySystem.h"
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Store.h"
 #include "framework/navigation/BackController.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/platform/Extensions.h"
@@ -95,8 +96,13 @@ void CharacterSelectController::UpdateButtons() {
 
 void CharacterSelectController::OnClickBuyCharacter() {
   MoneySystem& money = MoneySystem::Instance();
-  if (money.SpendCoins(currentChar->GetPrice())) {
-    currentChar->Purchase();
+  bool paid = false;
+  // The price and the slime it buys are kept in one write.
+  Store::Together([&] {
+    paid = money.SpendCoins(currentChar->GetPrice());
+    if (paid) currentChar->Purchase();
+  });
+  if (paid) {
     Kit::Play(Kit::Sounds::FANFARE);
     UpdateButtons();
     ShowBalance();
