@@ -23,6 +23,7 @@ std::string WriteList(const char* fileName, std::vector<Entry> entries) {
 
 std::string PlayableVideo::GenerateJsonFileFromVideosList(const std::vector<Video>& videos) {
   std::vector<PlayableVideo> entries;
+  entries.reserve(videos.size());
   for (const Video& video : videos) {
     entries.push_back({.id = video.id,
                        .title = video.title,
@@ -52,6 +53,7 @@ std::optional<std::vector<Video>> NativeFavorites::GetVideosListFromNativeFavori
   if (!entries) return std::nullopt;
   nativeFavorites = std::move(*entries);
   std::vector<Video> videos;
+  videos.reserve(nativeFavorites.size());
   for (const NativeFavorites& entry : nativeFavorites) {
     videos.push_back({.id = entry.id,
                       .title = entry.title,

@@ -21,9 +21,10 @@ class AddressablesTest : public Testing::EngineTest {
   AddressablesTest() { options.packageServer = server.Url("/packages"); }
 
   void Serve() { server.ServeFolder(options.contentDir / "server"); }
-  bool IsDownloaded() {
+  // An answer is remembered for as long as the process lives, so each test asks of a label of its own.
+  bool IsDownloaded(const std::string& label = "island") {
     std::optional<bool> answer;
-    IsLabelDownloadedAsync("island", {owner, [&](bool downloaded) { answer = downloaded; }});
+    IsLabelDownloadedAsync(label, {owner, [&](bool downloaded) { answer = downloaded; }});
     EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
     return answer == true;
   }
@@ -42,13 +43,13 @@ class AddressablesTest : public Testing::EngineTest {
 };
 
 TEST_F(AddressablesTest, AnAnswerIsRememberedUnlessTheQueryFailed) {
-  EXPECT_FALSE(IsDownloaded());
+  EXPECT_FALSE(IsDownloaded("toys"));
   Serve();
   const size_t afterFailure = server.Requests().size();
-  EXPECT_FALSE(IsDownloaded());
+  EXPECT_FALSE(IsDownloaded("toys"));
   const size_t afterAnswer = server.Requests().size();
   EXPECT_GT(afterAnswer, afterFailure);
-  IsLabelDownloadedAsync("island", {owner, [this] { events.push_back("at once"); }});
+  IsLabelDownloadedAsync("toys", {owner, [this] { events.push_back("at once"); }});
   EXPECT_THAT(events, ElementsAre("at once"));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 #include "framework/Register.h"
 #include "framework/Vantor.h"
+#include "framework/storage/User.h"
+#include "framework/ui/input/ClickableGameElement.h"
 #include "support/EngineTest.h"
 
 namespace Vantor {
@@ -19,8 +22,18 @@ class DialogFixture : public Testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    // Each test has a store of its own, so the settings are read anew from it.
+    Marrek::Entities::User::Erase();
+    // What stands in front outlives a test too; one that sets it by hand must not hand it on.
+    Marrek::Interactions::ClickableGameElement::EnableClicks();
     Marrek::Register();
     Show([](Node) {});
+  }
+
+  // A test may pause the game as a game would; the next one begins at normal speed.
+  void TearDown() override {
+    Time::SetScale(1);
+    EngineTest::TearDown();
   }
 
   /// The newest active control of that name; empty if there is none.

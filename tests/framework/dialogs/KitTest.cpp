@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/runtime/Device.h"
 #include "framework/ui/kit/DpCanvasScaler.h"
 #include "framework/ui/kit/Styled.h"
@@ -75,6 +76,36 @@ TEST_F(KitTest, AButtonFollowsItsTypeStateAndIcon) {
   button->iconPosition = VNButtonIconPosition::RIGHT;
   button->OnChangedText();
   EXPECT_EQ(button->refText->text, "10" + icon);
+}
+
+TEST_F(KitTest, EveryTagColourOfEachKindHasALook) {
+  const StyleSheets& sheets = StyleSheets::House();
+  const auto named = [&](ColorEnum color) { return sheets.colors.GetColorByName(color) != CYAN; };
+  using Plain = TagColorEnum;
+  using Dotted = TagDottedColorEnum;
+  for (const TagType type : {TagType::Up, TagType::Drop}) {
+    for (const Plain color : {Plain::cold_5, Plain::cold_8, Plain::cold_10, Plain::green_4, Plain::hot_5, Plain::hot_9,
+                              Plain::pb_3, Plain::pb_10, Plain::pink_4, Plain::pink_5, Plain::purple_4}) {
+      const Tag* tag = sheets.tags.GetTag(type, ColorEnum(color));
+      ASSERT_TRUE(tag) << int(color);
+      EXPECT_TRUE(Assets::Has(tag->BaseSprite) && named(tag->TextColor)) << int(color);
+    }
+    for (const Dotted color : {Dotted::cold_8, Dotted::stone_aqua, Dotted::stone_lilac, Dotted::stone_pink,
+                               Dotted::stone_silver, Dotted::purple_4, Dotted::green_4, Dotted::hot_4, Dotted::hot_9,
+                               Dotted::pb_2, Dotted::pb_10, Dotted::pink_3}) {
+      const Tag* tag = sheets.dottedTags.GetTag(type, ColorEnum(color));
+      ASSERT_TRUE(tag) << int(color);
+      EXPECT_TRUE(named(tag->ColorId) && named(tag->TextColor)) << int(color);
+    }
+  }
+  for (int type = 0; type < 5; ++type) {
+    EXPECT_TRUE(Assets::Has(sheets.slicedTags.GetTagFrame(TagSlicedType(type)))) << type;
+    for (const TagSlicedColorEnum color : {TagSlicedColorEnum::cold_3, TagSlicedColorEnum::hot_2}) {
+      const TagSliced* tag = sheets.slicedTags.GetTagData(TagSlicedType(type), ColorEnum(color));
+      ASSERT_TRUE(tag) << type;
+      EXPECT_TRUE(named(tag->ColorId) && named(tag->TextColor)) << type;
+    }
+  }
 }
 
 TEST_F(KitTest, AControlKeepsItsLookWhenTheSheetsHaveNoRecord) {

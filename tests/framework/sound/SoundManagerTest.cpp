@@ -17,6 +17,7 @@ class SoundManagerTest : public Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    Entities::User::Erase();
     twoSeconds = AudioClip("Services/long");
     halfSecond = AudioClip("Services/short");
   }

@@ -6,7 +6,15 @@
 namespace Vantor::Marrek::Entities {
 namespace {
 
-using UserTest = Testing::EngineTest;
+// Each test has a store of its own, so it reads the record anew.
+class UserTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    User::Erase();
+  }
+};
+
 using ::testing::HasSubstr;
 
 TEST_F(UserTest, TheFirstRunStoresDefaultsAndEveryChangeIsSaved) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/Register.h"
 #include "framework/Vantor.h"
+#include "framework/ui/input/ClickableGameElement.h"
 #include "support/EngineTest.h"
 
 namespace Vantor {
@@ -14,6 +15,8 @@ class WidgetTest : public Testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    // What stands in front outlives a test; one that sets it by hand must not hand it on.
+    Marrek::Interactions::ClickableGameElement::EnableClicks();
     Marrek::Register();
     Show([this](Node root) { screen = Ui::Screen(root); });
   }

@@ -38,7 +38,7 @@ Node AnswerRow(Node panel) { return Layout::Row(panel, {.spacing = 30}).Place(An
 
 Ref<VNButton> Answer(Node row, std::string name, std::string text, std::string icon, SlimeUI::ColoredColorEnum color) {
   return Kit::StyledButton(row,
-                           {.text = text, .icon = icon, .type = ButtonType::RECT_COLORED, .color = color, .width = 650})
+                           {.text = text, .icon = icon, .type = ButtonType::RECT_COLORED, .color = color, .width = 580})
       .SetName(std::move(name));
 }
 

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/animation/Idle.h"
 #include "engine/render/Particles.h"
 #include "framework/scenes/kit/Shapes.h"
