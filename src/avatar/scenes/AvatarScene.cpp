@@ -1,5 +1,7 @@
 // "AvatarScene": the ring of avatar slots in the world, the avatar that is dressed in the edit mode with its snapshot
 // camera, the share card with its own camera, and the interface on a canvas over them.
+#include <fmt/core.h>
+
 #include "app/tables/Scenes.h"
 #include "avatar/carousel/AvatarCarousselManager.h"
 #include "avatar/carousel/AvatarSceneManager.h"
