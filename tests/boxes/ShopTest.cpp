@@ -1,6 +1,7 @@
 // The shop's dialog, its tabs and tiles, and its details dialogs.
 #include "BoxesTest.h"
 #include "app/catalogue/InappsProvider.h"
+#include "avatar/data/Catalogue.h"
 #include "avatar/shop/ShopDetails.h"
 #include "avatar/shop/ShopDialog.h"
 #include "avatar/shop/ShopDialogManager.h"
@@ -204,6 +205,31 @@ TEST_F(OlderShopTest, TheChosenTabIsLitAndFilmsRunFromTheLast) {
   EXPECT_FALSE(films.TabContent->Object().IsActive());
   EXPECT_EQ(packs.TabContent->Content.ChildCount(),
             static_cast<int>(Kelvaro::InappsProvider::Instance().GetAvatarInapps().size()));
+}
+
+TEST_F(OlderShopTest, APacksDetailsShowEveryItemOfItsPackagesWithItsPicture) {
+  Show([](Node) {});
+  const auto catalogue = Json::LoadAsset<Kelvaro::Avatar::AvatarAvailablePackagesAsset>(Kelvaro::Avatar::CATALOGUE_KEY);
+  const AvatarInappsAsset pack = Kelvaro::InappsProvider::Instance().GetAvatarInapps().front();
+  std::vector<std::string> thumbs;
+  for (const std::string& id : pack.avatarPackages) {
+    for (const Kelvaro::Avatar::AvatarPackage& package : catalogue.packagesList) {
+      if (package.id != id) continue;
+      for (const Kelvaro::Avatar::AvatarItem& item : package.itemAssets) thumbs.push_back(item.thumb);
+    }
+  }
+  ASSERT_FALSE(thumbs.empty()) << "the pack names packages of the catalogue";
+
+  const Ref<AvatarPackDetailsDialog> dialog = AvatarPackDetailsDialog::Show(pack, {});
+  Step(1);
+  std::vector<std::string> shown;
+  for (const Node cell : dialog->Content.Children()) {
+    const Ref<Image> picture = cell.Get<AvatarPackIndividualItem>()->Cover->image;
+    shown.push_back(picture->sprite.key);
+  }
+  EXPECT_EQ(shown, thumbs);
+  EXPECT_FALSE(dialog->buyButton.IsActive());
+  EXPECT_TRUE(dialog->packUnlockedButton.IsActive());
 }
 
 }  // namespace

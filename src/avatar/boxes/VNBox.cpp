@@ -71,6 +71,7 @@ void VNBox::SetRewards(const std::vector<VNBoxReward>& rewardPool) {
 
 std::optional<VNBoxReward> VNBox::SelectReward(const std::vector<VNBoxReward>& rewardPool) {
   std::vector<int> weights;
+  weights.reserve(rewardPool.size());
   for (const VNBoxReward& reward : rewardPool) weights.push_back(reward.spawnRate);
   const std::optional<size_t> chosen = DrawWeighted(weights);
   if (!chosen) return std::nullopt;

@@ -112,6 +112,7 @@ void VNBoxManager::GenerateStandardBox() {
 std::optional<VNBox> VNBoxManager::SelectBox(const std::vector<VNBox>& templates,
                                              const std::vector<VNBoxReward>& pool) {
   std::vector<int> weights;
+  weights.reserve(templates.size());
   for (const VNBox& box : templates) weights.push_back(box.spawnRate);
   const std::optional<size_t> chosen = DrawWeighted(weights);
   if (!chosen) return std::nullopt;

@@ -52,7 +52,8 @@ void PositionSwap::Swap(int frontIndex, int rightMiddleIndex, int rightBackIndex
   for (const auto& [element, place] : others) {
     // The back slots sink behind the middle ones as they arrive.
     const int order = place == avatarRightBackPosition || place == avatarLeftBackPosition ? backLayer : backLayer + 1;
-    Move(element, place, duration, [this, groupOf, element, order] { UpdateSortingOrder(groupOf(element), order); });
+    Move(element, place, duration,
+         [this, groupOf, slot = element, order] { UpdateSortingOrder(groupOf(slot), order); });
   }
 }
 

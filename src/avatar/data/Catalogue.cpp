@@ -21,6 +21,7 @@ std::span<const std::string_view> NamesOf(PackageUnlockMethod) {
 
 std::vector<AvatarItemColorData> AvatarItemColorData::GetColorDataListFromColors(const std::vector<Color>& colors) {
   std::vector<AvatarItemColorData> swatches;
+  swatches.reserve(colors.size());
   for (const Color& color : colors) swatches.push_back({color.ToHex(), color});
   return swatches;
 }

@@ -4,6 +4,8 @@
 //   AddressableLoader::LoadAssetReference<AvatarAvailablePackagesAsset>(CATALOGUE_KEY, onLoaded, onFailure);
 #pragma once
 
+#include <span>
+
 #include "app/catalogue/UnlockMethods.h"
 #include "app/profile/AvatarSaveData.h"
 #include "engine/core/Json.h"

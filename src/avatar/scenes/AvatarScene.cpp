@@ -1,5 +1,7 @@
 // "AvatarScene": the ring of avatar slots in the world, the avatar that is dressed in the edit mode with its snapshot
 // camera, the share card with its own camera, and the interface on a canvas over them.
+#include <fmt/core.h>
+
 #include "app/tables/Scenes.h"
 #include "avatar/carousel/AvatarCarousselManager.h"
 #include "avatar/carousel/AvatarSceneManager.h"
@@ -149,18 +151,19 @@ void BuildShareCard(Node world, Vec2 centre) {
   share.glowRenderer = WorldSprite(card, "Glow", "Kit/Glow", {0, 40}, Vec2(1150), -40);
   share.glowRenderer->color = WHITE.WithAlpha(0.8f);
 
-  share.ribbonImage = WorldSprite(card, "Ribbon", "AvatarScene/Ribbon", {0, -440}, Vec2(1060, 190), 55);
+  share.ribbonImage = WorldSprite(card, "Ribbon", "AvatarScene/Ribbon", {0, -395}, Vec2(1060, 170), 55);
   const Node front = card.AddChild("Front").SetSize(Vec2(side));
   front.Add<Canvas>().mode = CanvasMode::World;
   front.Get<Canvas>()->sortingOrder = 60;
-  share.avatarNameTM = Ui::Text(front, "", {.size = 96, .color = WHITE, .outline = Kit::INK, .plain = true})
-                           .Place(Anchor::CENTER, {0, -430}, {860, 130});
+  share.avatarNameTM = Ui::Text(front, "", {.size = 88, .color = WHITE, .outline = Kit::INK, .plain = true})
+                           .Place(Anchor::CENTER, {0, -392}, {860, 120});
   share.gemTag =
       Kit::DottedTag(front, "", SlimeUI::TagDottedColorEnum::cold_8).Place(Anchor::TOP, {60, -115}, {700, 150});
-  share.powerTextTM = Ui::Text(front, "", {.size = 50, .color = WHITE, .outline = Kit::INK})
-                          .Place(Anchor::BOTTOM, {-280, 60}, {500, 70});
-  share.abilityTextTM = Ui::Text(front, "", {.size = 50, .color = WHITE, .outline = Kit::INK})
-                            .Place(Anchor::BOTTOM, {280, 60}, {500, 70});
+  // Between the ribbon and the frame, clear of both.
+  share.powerTextTM = Ui::Text(front, "", {.size = 44, .color = WHITE, .outline = Kit::INK})
+                          .Place(Anchor::BOTTOM, {-280, 62}, {500, 64});
+  share.abilityTextTM = Ui::Text(front, "", {.size = 44, .color = WHITE, .outline = Kit::INK})
+                            .Place(Anchor::BOTTOM, {280, 62}, {500, 64});
   share.gemGlowRenderer = WorldSprite(card, "GemGlow", "Kit/Glow", {-430, 440}, Vec2(330), 56);
   share.gemRenderer = WorldSprite(card, "Gem", "", {-430, 440}, Vec2(190), 57);
   card.SetLayerOfTree(SHARE_CARD_LAYER);
@@ -330,7 +333,7 @@ void BuildAvatarScene(Node scene) {
   const Node spot = world.AddChild("EditSpot").SetPosition(PLACES[0].position);
   auto& picker = scene.AddChild("ItemPicker").Add<ItemPicker>();
   AvatarView& view = BuildAvatarView(spot, picker);
-  BuildShareCard(world, PLACES[0].position + Vec2(0, -60) * CARD_SCALE);
+  BuildShareCard(world, PLACES[0].position + Vec2(0, -85) * CARD_SCALE);
 
   // The interface.
   const Node canvas = Ui::Screen(scene, "Canvas", {.sortingOrder = Kit::Order::HUD});

@@ -117,9 +117,11 @@ void BuildEmptyView(Node root) {
   const Node waiting = Ui::Picture(slot.content, "Boxsys/Waiting", {400, 420}).SetPivot({0.5f, 0});
   waiting.SetAnchoredPosition(BOX_FOOT);
   Idle::Add(waiting, {.bob = 10, .period = 3});
-  const Node pill = Kit::Pill(slot.content, {420, BUTTON_HEIGHT - 20}, {1, 1, 1, 0.3f}).At(Anchor::CENTER, BUTTON_SPOT);
-  Kit::Title(slot.content, "Nova caixa em", 56).Place(Anchor::CENTER, BUTTON_SPOT + Vec2(0, 130), {560, 80});
-  slot.countdown = Kit::Title(pill, "", 76).Place(Anchor::CENTER, {0, 0}, {380, 120});
+  // The words and the time share one card, which stands clear of whatever the background holds behind it.
+  const Node card =
+      Kit::Pill(slot.content, {500, 250}, WHITE.WithAlpha(0.9f)).At(Anchor::CENTER, BUTTON_SPOT + Vec2(0, 45));
+  Kit::Text(card, "Nova caixa em", 64, Kit::VIOLET).Place(Anchor::CENTER, {0, 52}, {460, 84});
+  slot.countdown = Kit::Text(card, "", 80, Kit::INK).Place(Anchor::CENTER, {0, -46}, {440, 110});
   slot.countdown->wrap = false;
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/catalogue/Gems.h"
 #include "avatar/gems/GemSelector.h"
 #include "avatar/scenes/MakerScenes.h"

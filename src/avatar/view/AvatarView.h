@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "avatar/data/AvatarPackageProvider.h"
 #include "framework/ui/layout/LazyImage.h"
 
