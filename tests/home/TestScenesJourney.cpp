@@ -1,6 +1,7 @@
 // The makers' test scenes, each opened by its name.
 #include <gmock/gmock.h>
 
+#include "engine/render/Pixels.h"
 #include "support/ReturningChild.h"
 
 namespace {
@@ -32,6 +33,18 @@ TEST(TestScenesJourney, EachSceneTriesItsService) {
     app.Tap("CallNativePluginButton");
     app.Step(0.5);
     EXPECT_THAT(Methods(app), Contains("openActivity"));
+
+    // The pictures are written aside, on the clock of the machine rather than the app's.
+    app.Tap("ScreenshotsButton");
+    const std::filesystem::path shots = app.DataDir().parent_path() / "Documents/Kelvaro/Screenshots";
+    const auto written = [&] {
+      return std::ranges::all_of(std::array{"Star", "Balloon", "Owl"}, [&](const char* item) {
+        const auto picture = Engine::Pixels::Load(shots / fmt::format("{}.png", item));
+        return picture && picture->width == 1280 && picture->height == 720;
+      });
+    };
+    for (int wait = 0; wait < 100 && !written(); ++wait) app.Step(0.1);
+    EXPECT_TRUE(written());
   }
   Driver app(ReturningChild(0, {.start = "Test_Adverts"}));
   app.Tap("Carregar prêmio");

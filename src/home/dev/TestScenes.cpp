@@ -64,7 +64,7 @@ Routine HiResScreenShots::Shoot() {
   Log::Info("Ending...");
 }
 
-bool HiResScreenShots::SaveScreenshotToDocuments(const std::string& name) const {
+bool HiResScreenShots::SaveScreenshotToDocuments(const std::string& name) {
   const char* home = std::getenv("HOME");
   const std::filesystem::path folder =
       std::filesystem::path(home ? home : ".") / "Documents" / PRODUCT_NAME / directoryName;
@@ -74,7 +74,10 @@ bool HiResScreenShots::SaveScreenshotToDocuments(const std::string& name) const 
     Log::Warning("Cannot make the screenshot folder {}: {}", folder.string(), failed.message());
     return false;
   }
-  std::ofstream(folder / (name + ".png"), std::ios::binary) << Screen::Capture().EncodePng();
+  if (writing_.valid()) writing_.get();
+  writing_ = std::async(std::launch::async, [picture = Screen::Capture(), file = folder / (name + ".png")] {
+    std::ofstream(file, std::ios::binary) << picture.EncodePng();
+  });
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Small components that try one service at a time, for the makers' test scenes. No screen of the app leads to them.
 #pragma once
 
+#include <future>
+
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "framework/Vantor.h"
@@ -33,14 +35,18 @@ class TestmapFollow : public Vantor::Component {
 class HiResScreenShots : public Vantor::Component {
  public:
   void ScreenShotItems();
-  /// Answers whether the picture could be saved.
-  bool SaveScreenshotToDocuments(const std::string& name) const;
+  /// Takes the picture at once, and writes it aside. Answers whether its folder could be made.
+  bool SaveScreenshotToDocuments(const std::string& name);
 
   std::vector<Vantor::Node> items;
   std::string directoryName = "Screenshots";
 
  private:
   Vantor::Routine Shoot();
+
+  /// Encoding a whole screen takes longer than a frame. The last picture is finished before the next, or before the
+  /// component goes.
+  std::future<void> writing_;
 };
 
 /// The buttons of the advert test screen; what the plug-in answers is written on its label.
