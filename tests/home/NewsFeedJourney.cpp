@@ -54,7 +54,7 @@ void OpenFeed(Driver& app) {
 std::optional<Look::Target> FindCard(Driver& app, const std::string& name) {
   for (int drag = 0; drag < 12; ++drag) {
     const Look look = app.See();
-    const std::optional<Look::Target> button = look.Find(name + "/ActionButton");
+    std::optional<Look::Target> button = look.Find(name + "/ActionButton");
     if (button && button->position.y < 640) return button;
     app.Drag({640, 600}, {640, 330});
     app.Step(0.5);

@@ -23,7 +23,7 @@ namespace Navigator = Marrek::Navigation::Navigator;
 constexpr char COINS[] = "standardCoin";
 constexpr char CANDY_LEVEL_KEY[] = "next_level";
 constexpr char PASSWORD_SUFFIX_SETTING[] = "testersPasswordSuffix";
-const Color HIDE_COLOR(0.6901961f, 0.3421635f, 0, 1), SHOW_COLOR(0, 0.6627451f, 0.01960784f, 1);
+constexpr Color HIDE_COLOR{0.6901961f, 0.3421635f, 0, 1}, SHOW_COLOR{0, 0.6627451f, 0.01960784f, 1};
 
 std::string FrameRateText(int& avgFrameRate) {
   const float delta = Time::UnscaledDelta();

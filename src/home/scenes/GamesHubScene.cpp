@@ -72,7 +72,7 @@ void BuildBanner(Node hud, const Kingdom& kingdom, GameWorldLeanAnimator& carous
 /// The arrows step as a swipe does, and let the banner of the island that leaves fade too.
 void BuildArrows(Node hud, GameWorldLeanAnimator& carousel) {
   for (const auto& [icon, side, anchor] : {std::tuple{"left", -1, Anchor::LEFT}, {"right", 1, Anchor::RIGHT}}) {
-    const auto step = [&carousel, side] {
+    const auto step = [&carousel, side = side] {
       const int last = static_cast<int>(carousel.kingdoms.size()) - 1;
       carousel.MoveToPosition(std::clamp(GameWorldLeanAnimator::currentSelection + side, 0, last));
     };
