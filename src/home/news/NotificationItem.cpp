@@ -3,6 +3,7 @@
 #include "app/profile/ApplicationData.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
 #include "framework/content/DownloadQueue.h"
 #include "framework/storage/FileHelper.h"
 
@@ -67,9 +68,12 @@ void NotificationItem::SetAsSeen() {
 
 void NotificationItem::OnClickButton() {
   if (notificationsDialog->IsClosing()) return;
-  CurrentProfile().notificationData->AddSeen(notification_.id);
-  SetAsSeen();
-  notificationsDialog->OnClickButton(notification_);
+  // The mark and what the card gives are kept in one write: a coin card marked seen without its coins is lost.
+  Store::Together([this] {
+    CurrentProfile().notificationData->AddSeen(notification_.id);
+    SetAsSeen();
+    notificationsDialog->OnClickButton(notification_);
+  });
 }
 
 }  // namespace Vantor::Kelvaro::Notifications
