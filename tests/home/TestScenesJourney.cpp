@@ -1,5 +1,9 @@
 // The makers' test scenes, each opened by its name.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
 
 #include "engine/render/Pixels.h"
 #include "support/ReturningChild.h"

@@ -1,5 +1,7 @@
 #include "home/dev/DevelopmentPanel.h"
 
+#include <fmt/format.h>
+
 #include "app/economy/ClubeDoQuenloManager.h"
 #include "app/economy/ItemUnlocker.h"
 #include "app/profile/ApplicationData.h"

@@ -1,5 +1,7 @@
 #include "home/gifts/GiftItemObject.h"
 
+#include <fmt/format.h>
+
 #include "app/bridges/AdmobController.h"
 #include "app/economy/ItemUnlocker.h"
 #include "app/economy/MoneySystem.h"

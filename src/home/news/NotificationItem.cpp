@@ -1,5 +1,7 @@
 #include "home/news/NotificationItem.h"
 
+#include <fmt/format.h>
+
 #include "app/profile/ApplicationData.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"

@@ -1,5 +1,7 @@
 #include "home/news/NotificationsDialog.h"
 
+#include <fmt/format.h>
+
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Constants.h"
 #include "engine/core/Stage.h"
