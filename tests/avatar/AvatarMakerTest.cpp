@@ -4,12 +4,15 @@
 #include <set>
 
 #include "app/Register.h"
+#include "app/catalogue/Gems.h"
 #include "app/profile/ApplicationData.h"
 #include "avatar/Register.h"
 #include "avatar/carousel/AvatarCarousselController.h"
 #include "avatar/carousel/AvatarCarousselManager.h"
 #include "avatar/carousel/CarouselAnimations.h"
 #include "avatar/data/AvatarProvider.h"
+#include "avatar/data/ThemeColor.h"
+#include "avatar/gems/GemSelectionScene.h"
 #include "avatar/picker/ItemPicker.h"
 #include "avatar/picker/ItemPickerController.h"
 #include "avatar/view/AvatarSnapCamera.h"
@@ -20,7 +23,6 @@
 #include "support/EngineTest.h"
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 
 namespace Vantor::Kelvaro::Avatar {
 namespace {
@@ -277,6 +279,39 @@ TEST_F(AvatarMakerTest, ATabIsBuiltOnceWithTheWornItemChosenAndEveryCellOpen) {
   Picker().SetTabSelected(PickerTabs::none);
   EXPECT_TRUE(Sections().empty());
   EXPECT_EQ(Picker().ActiveTab(), PickerTabs::none);
+}
+
+TEST_F(AvatarMakerTest, OnlyTheActiveSlotOffersItsGemAndTheScreenFollowsANewOne) {
+  Open();
+  Picker().SaveCurrentAvatar();
+  Step(0.5);
+  const auto& items = AvatarCarousselController::Instance().Items();
+  ASSERT_EQ(items[0]->State(), CarouselAvatarState::active);
+  EXPECT_EQ(items[0]->gemSwapIndicator->color.a, 1);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(items[i]->gemSwapIndicator->color.a, 0) << i;
+
+  AvatarCarousselController::Instance().UpdateAvatarGem(3);
+  Step(1);
+  const GemEntity& gem = GemInstatiator::Instance().GetOrDefault(3);
+  const Ref<AvatarCarousselManager> screen = Stage::FindAll<AvatarCarousselManager>(true).front();
+  EXPECT_EQ(screen->powerText->text, gem.descriptionShort);
+  EXPECT_EQ(screen->abilityText->text, gem.ability);
+  EXPECT_EQ(screen->activeAvatarGlow->color, ThemeColor(gem.backgroundColor));
+  EXPECT_EQ(screen->avatarNameTM->color, ThemeColor(gem.fontOnColor));
+  EXPECT_EQ(ShareSection::Instance->powerTextTM->text, gem.descriptionShort);
+  EXPECT_EQ(AvatarProvider::Instance().GetItemSetByIndex(0).gemIndex, 3);
+  EXPECT_EQ(CurrentProfile().currentGem, 3);
+
+  // Closed without a choice: only the tap comes back.
+  CarouselAvatarItem::canSwitchGem = false;
+  AvatarCarousselController::Instance().UpdateAvatarGem(GemSelectionScene::NO_GEM);
+  EXPECT_TRUE(CarouselAvatarItem::canSwitchGem);
+  EXPECT_EQ(AvatarProvider::Instance().GetItemSetByIndex(0).gemIndex, 3);
+
+  // In the edit mode no slot offers it.
+  AvatarCarousselController::Instance().SwitchToItemPickerMode();
+  Step(0.2);
+  for (const Ref<CarouselAvatarItem>& item : items) EXPECT_EQ(item->gemSwapIndicator->color.a, 0) << item->index;
 }
 
 TEST_F(AvatarMakerTest, TheRingWrapsRoundAndANameTypedWhileItTurnsIsNotStored) {
