@@ -151,6 +151,24 @@ TEST_F(DeliveryTest, ATimedBoxOpensWhenItsTimeIsUp) {
   EXPECT_EQ(box.status, BoxStatus::OPENED);
 }
 
+TEST_F(DeliveryTest, OpeningOneOfTwoBoxesOfATemplateFromOneDeliveryKeepsTheOther) {
+  VNBoxManager& manager = StartManager();
+  VNBox first(Template("coins", OpeningType::FREE, 0, 1), {});
+  first.status = BoxStatus::OPENED;
+  VNBox second = first;
+  first.rewards = {{RewardType::COINS, 10, 1}};
+  second.rewards = {{RewardType::COINS, 20, 1}};
+  manager.boxesList = {first, second};
+  VNBoxDataHelper::SaveData(manager.boxesList);
+
+  second.Open({}, {});
+  ASSERT_EQ(manager.boxesList.size(), 1u);
+  EXPECT_EQ(manager.boxesList[0].rewards, first.rewards);
+  const std::optional<std::vector<VNBox>> stored = Json::Read<std::vector<VNBox>>(Store::GetString("BOXMANAGER_DATA"));
+  ASSERT_TRUE(stored && stored->size() == 1);
+  EXPECT_EQ(stored->at(0).rewards, first.rewards);
+}
+
 TEST_F(DeliveryTest, CountdownsShowHoursOrDays) {
   const struct {
     double seconds;

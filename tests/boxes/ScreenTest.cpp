@@ -7,9 +7,11 @@
 #include "app/tables/Scenes.h"
 #include "avatar/boxes/BoxesController.h"
 #include "avatar/boxes/BoxsysDialog.h"
+#include "avatar/scenes/ShopScenes.h"
 #include "engine/core/Json.h"
 #include "framework/storage/User.h"
 #include "framework/ui/dialogs/AlertDialog.h"
+#include "framework/ui/kit/Kit.h"
 
 namespace Vantor::Kelvaro::Boxsys {
 namespace {
@@ -142,6 +144,39 @@ TEST_F(ScreenTest, ATimedBoxCountsDownAndOpensOnTheTickWhenItIsDue) {
   Step(0.5);
   EXPECT_TRUE(Show().Object().IsActive());
   EXPECT_EQ(Coins(), 520);
+}
+
+TEST_F(ScreenTest, AFreeBoxThatIsNotOpenAsksToTryAgainAndStays) {
+  VNBox gift = Stored("gift", OpeningType::FREE, 0, {{RewardType::COINS, 10, 1}});
+  gift.status = BoxStatus::TO_OPEN;
+  Open({gift});
+  ViewOf("gift")->OnClickBox();
+  Step(0.2);
+  EXPECT_TRUE(Shows("Tente abrir novamente!"));
+  EXPECT_FALSE(Show().Object().IsActive());
+  EXPECT_EQ(Coins(), 500);
+  ASSERT_EQ(VNBoxManager::Instance->boxesList.size(), 1u);
+  EXPECT_EQ(VNBoxManager::Instance->boxesList[0].status, BoxStatus::TO_OPEN);
+}
+
+TEST_F(ScreenTest, TheHomeButtonsBadgeCountsTheBoxesAndFollowsADelivery) {
+  Store::SetString(VNBoxDataHelper::BOXMANAGER_DATA, "[]");
+  Store::SetString(VNBoxTimeHelper::BOXMANAGER_TIMESTAMP, std::to_string(Now().UnixMilliseconds() / 1000));
+  EngineTest::Show([](Node root) {
+    AddBoxManager(root);
+    BuildBoxsysButton(Kit::Button(Ui::Screen(root, "Home"), {.icon = "gift"}));
+  });
+  Step(0.5);
+  const Ref<BoxsysInstantiator> button = Stage::FindFirst<BoxsysInstantiator>();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->boxesIndicator.IsActive());
+
+  Clock::Step(900);
+  Step(0.5);
+  const size_t boxes = VNBoxManager::Instance->boxesList.size();
+  ASSERT_GT(boxes, 0u);
+  EXPECT_TRUE(button->boxesIndicator.IsActive());
+  EXPECT_EQ(button->boxesAmount->text, std::to_string(boxes));
 }
 
 TEST_F(ScreenTest, TheShowRevealsCoinsThenItemsAndEndsWithoutAnAdvert) {

@@ -140,6 +140,19 @@ TEST_F(ShopTest, APackShowsAllItsItemsOnceForQuickTaps) {
   EXPECT_TRUE(Shows(std::to_string(items) + " ITENS"));
 }
 
+TEST_F(ShopTest, APacksCoverShowsEachTimeItsDetailsOpen) {
+  OpenShop(ShopMenuItem::Avatar);
+  for (int opening = 0; opening < 2; ++opening) {
+    Cells<ShopAvatarCell>().at(0)->OnDetailsButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<ShopAvatarInappDetailsDialog>()); }));
+    Step(1.5);
+    const Ref<ShopAvatarInappDetailsDialog> dialog = Stage::FindFirst<ShopAvatarInappDetailsDialog>();
+    EXPECT_FLOAT_EQ(dialog->CoverCG->alpha, 1) << opening;
+    dialog->OnCloseButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return !ShopBaseAvatarDetailsDialog::IsPresenting; }));
+  }
+}
+
 TEST_F(ShopTest, ADetailsDialogThatCannotBeHadCanBeAskedForAgain) {
   ShopAvatarInappDetailsDialog::Show("Shop/NoSuchDialog", InappsProvider::Instance().inapps.avatarInapps[0]);
   Step(0.5);

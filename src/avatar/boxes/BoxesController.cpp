@@ -74,9 +74,7 @@ void BoxesController::LoadNewBoxes() {
   }
   std::vector<VNBox> notCreated;
   for (const VNBox& box : VNBoxManager::Instance->boxesList) {
-    const auto same = [&](const VNBox& other) {
-      return other.uniqueID == box.uniqueID && other.deliveryTimestamp == box.deliveryTimestamp;
-    };
+    const auto same = [&](const VNBox& other) { return other.IsSameDelivery(box); };
     if (std::ranges::none_of(shown, same)) notCreated.push_back(box);
   }
   // A slot for which no box has come stays, and counts down to the next delivery again.

@@ -1,5 +1,7 @@
 #include "avatar/boxes/OpeningShow.h"
 
+#include <memory>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
@@ -67,8 +69,10 @@ void OpeningShow::OnDisable() {
 }
 
 void OpeningShow::Fall() {
-  const auto whoosh = [this](float progress) {
-    if (progress >= NEARLY_DOWN) Play(WHOOSH, whooshLowAudio, 0.15f);
+  // Once, however many frames fall in the last bit of the way.
+  const auto whoosh = [this, played = std::make_shared<bool>(false)](float progress) {
+    if (progress < NEARLY_DOWN || std::exchange(*played, true)) return;
+    Play(WHOOSH, whooshLowAudio, 0.15f);
   };
   const auto land = [this] {
     Play(DRUM_ROLL, drumRollLoop, 0.4f, true);

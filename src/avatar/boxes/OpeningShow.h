@@ -57,7 +57,7 @@ class OpeningShow : public Component {
   /// The key of a coin reward's picture.
   std::string coinsSprite;
   /// Where a reward sets out, from its own place.
-  Vec2 rewardStart{0, -430};
+  Vec2 rewardStart{-125, -430};
 
  protected:
   void Begin(const ShowLook& look);

@@ -29,6 +29,7 @@ struct VNBoxReward {
   int amount = 0;
   /// Its weight in the draw.
   int spawnRate = 0;
+  bool operator==(const VNBoxReward&) const = default;
   KELVARO_RECORD(type, amount, spawnRate)
 };
 
@@ -54,6 +55,11 @@ struct VNBox {
   void BuyBox();
   /// Only an `OPENED` box opens: it is `REWARDED` and leaves the manager's list, and `successCallback` runs.
   void Open(const Engine::Action& successCallback, const Engine::Action& failCallback);
+  /// Whether both are copies of one delivered box, whatever has happened to either since. Boxes of one template that
+  /// came in the same delivery differ only in what they hold.
+  bool IsSameDelivery(const VNBox& other) const {
+    return uniqueID == other.uniqueID && deliveryTimestamp == other.deliveryTimestamp && rewards == other.rewards;
+  }
 
   std::string uniqueID;
   BoxStatus status{};

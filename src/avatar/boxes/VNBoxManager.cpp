@@ -66,11 +66,8 @@ bool VNBoxManager::CanGenerateBoxes() const {
 }
 
 void VNBoxManager::RemoveBox(const VNBox& box) {
-  // The view holds a copy, and delivered boxes share their template's id: the same box is the one delivered at the
-  // same moment with the same id.
-  const auto same = [&](const VNBox& stored) {
-    return stored.uniqueID == box.uniqueID && stored.deliveryTimestamp == box.deliveryTimestamp;
-  };
+  // The view holds a copy, and delivered boxes share their template's id.
+  const auto same = [&](const VNBox& stored) { return stored.IsSameDelivery(box); };
   if (const auto found = std::ranges::find_if(boxesList, same); found != boxesList.end()) boxesList.erase(found);
   VNBoxDataHelper::SaveData(boxesList);
 }
