@@ -3,13 +3,12 @@
 #include "app/tables/Scenes.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/dialogs/AlertDialog.h"
+#include "games/runner/LeaveQuestion.h"
 
 namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
 inline namespace Scripts {
 
 namespace Navigator = Marrek::Navigation::Navigator;
-using namespace Marrek::BaseUI;
 using Marrek::Sound::SoundManager;
 
 void IntroSceneManager::EnterScene() {
@@ -23,9 +22,9 @@ void IntroSceneManager::NavigateToMap() { NavigateTo(Scenes::JA_MAP); }
 void IntroSceneManager::BackCallback() {
   if (question_) return;
   PlayEffect("backAudio", backAudio);
-  question_ = AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair",
-                                   {this, &IntroSceneManager::LeaveGame}, DialogType::ConfirmCancel)
-                  ->Object();
+  question_ =
+      Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, &IntroSceneManager::LeaveGame})
+          ->Object();
 }
 
 void IntroSceneManager::LeaveGame() {

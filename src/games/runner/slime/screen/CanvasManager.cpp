@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/dialogs/AlertDialog.h"
+#include "games/runner/LeaveQuestion.h"
 #include "games/runner/slime/menu/CharacterSelectController.h"
 #include "games/runner/slime/powerups/PowerUpShop.h"
 #include "games/runner/slime/run/Game.h"
@@ -139,13 +139,17 @@ void CanvasManager::OnClickPause() {
 }
 
 void CanvasManager::OnClickRestart() {
-  AlertDialog::Show("Recomeçar o Jogo?", "Tem certeza que deseja recomeçar o Jogo?", "Recomeçar", {this, ReloadRun},
-                    "Ficar", {}, DialogType::ConfirmCancel);
+  KeepOneDim(AlertDialog::Show("Recomeçar o Jogo?", "Tem certeza que deseja recomeçar o Jogo?", "Recomeçar",
+                               {this, ReloadRun}, "Ficar", {}, DialogType::ConfirmCancel));
 }
 
 void CanvasManager::OnClickQuit() {
-  AlertDialog::ShowRed("Sair?", "Tem certeza que deseja sair do Jogo?", "Ficar", {}, "Sair", {this, QuitRun},
-                       DialogType::ConfirmCancel);
+  KeepOneDim(Runner::AskToLeave("Sair?", "Tem certeza que deseja sair do Jogo?", {this, QuitRun}));
+}
+
+void CanvasManager::KeepOneDim(const Ref<AlertDialog>& alert) const {
+  // The pause menu has dimmed the run already; a second veil would make it a dark hole.
+  if (PauseMenuCanvas.IsActiveSelf()) alert->semiTransparentBackground->color.a = 0;
 }
 
 void CanvasManager::OnClickHome() { TellGame(&Game::BackToMenu); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "framework/ui/dialogs/AlertDialog.h"
 #include "games/runner/slime/screen/CountdownCanvas.h"
 #include "games/runner/slime/screen/ShowSceneElements.h"
 
@@ -90,6 +91,7 @@ class CanvasManager : public Component {
   void OnContinueGame();
   void OnRestartGame();
   void UpdateTurboMark();
+  void KeepOneDim(const Ref<Marrek::BaseUI::AlertDialog>& alert) const;
 
   Routine GameOver();
   void ShowContinueElements();
