@@ -1,5 +1,7 @@
 #include "games/runner/jump/level/LevelSceneManager.h"
 
+#include <fmt/format.h>
+
 #include "app/bridges/AdmobController.h"
 #include "app/economy/MoneySystem.h"
 #include "app/tables/Constants.h"
