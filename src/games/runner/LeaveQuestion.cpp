@@ -1,5 +1,8 @@
 #include "games/runner/LeaveQuestion.h"
 
+#include "app/tables/Scenes.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/kit/VNButton.h"
 
 namespace Vantor::Kelvaro::Runner {
@@ -25,6 +28,16 @@ Ref<AlertDialog> AskToLeave(const std::string& title, const std::string& message
   Dress(*parts.negativeButton, ColoredColorEnum::pink_3, "check");
   parts.positiveButton->Object().SetSiblingIndex(0);
   return alert;
+}
+
+void LeaveGame() {
+  namespace Navigator = Marrek::Navigation::Navigator;
+  Marrek::Sound::SoundManager::Instance().KillAllSounds();
+  if (Navigator::ShouldReturnToMetaverse) {
+    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_GAMEROOM, true, false);
+  } else {
+    Navigator::NavigateBackWithTransition();
+  }
 }
 
 }  // namespace Vantor::Kelvaro::Runner

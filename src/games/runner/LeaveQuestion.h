@@ -11,4 +11,8 @@ namespace Vantor::Kelvaro::Runner {
 /// a cross on the left, and leaving like the one that acts, red with a check on the right.
 Ref<Marrek::BaseUI::AlertDialog> AskToLeave(const std::string& title, const std::string& message, Action onLeave);
 
+/// Out of a game from its first screen: back to the world's game room when it was opened there, else to the back
+/// scene through the loading screen. All sounds stop.
+void LeaveGame();
+
 }  // namespace Vantor::Kelvaro::Runner

@@ -1,14 +1,12 @@
 #include "games/runner/jump/flow/IntroSceneManager.h"
 
 #include "app/tables/Scenes.h"
-#include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "games/runner/LeaveQuestion.h"
 
 namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
 inline namespace Scripts {
 
-namespace Navigator = Marrek::Navigation::Navigator;
 using Marrek::Sound::SoundManager;
 
 void IntroSceneManager::EnterScene() {
@@ -23,17 +21,7 @@ void IntroSceneManager::BackCallback() {
   if (question_) return;
   PlayEffect("backAudio", backAudio);
   question_ =
-      Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, &IntroSceneManager::LeaveGame})
-          ->Object();
-}
-
-void IntroSceneManager::LeaveGame() {
-  SoundManager::Instance().KillAllSounds();
-  if (Navigator::ShouldReturnToMetaverse) {
-    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_GAMEROOM, true, false);
-  } else {
-    Navigator::NavigateBackWithTransition();
-  }
+      Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, Runner::LeaveGame})->Object();
 }
 
 }  // namespace Scripts

@@ -28,15 +28,6 @@ void Offer(Button& button, bool offered) {
   button.Object().SetActive(offered);
 }
 
-void LeaveGame() {
-  SoundManager::Instance().KillAllSounds();
-  if (Navigator::ShouldReturnToMetaverse) {
-    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_GAMEROOM, true, false);
-  } else {
-    Navigator::NavigateBackWithTransition();
-  }
-}
-
 }  // namespace
 
 void CharacterSelectController::OnWake() {
@@ -151,7 +142,7 @@ void CharacterSelectController::OnTurboDismiss() {
 
 void CharacterSelectController::BackCallback() {
   if (question_) return;
-  question_ = Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, LeaveGame});
+  question_ = Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, Runner::LeaveGame});
 }
 
 }  // namespace Vantor::Kelvaro::Minigames::SlimeBubble
