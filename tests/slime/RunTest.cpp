@@ -244,10 +244,12 @@ TEST_F(SlimeTest, AQuestionOverThePauseMenuDimsTheRunOnceAndLeavingIsItsRedAnswe
     (screen().*ask)();
     Step(1);
     EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
+    EXPECT_FALSE(screen().PauseMenuPanel.IsActiveSelf());
     if (ask == &CanvasManager::OnClickQuit) ExpectLeavingToBeTheRedAnswer();
     Tap(Stage::FindFirst<Marrek::BaseUI::AlertDialog>()->dialogComponents.closeButton->Object());
     Step(1);
     EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
+    EXPECT_TRUE(screen().PauseMenuPanel.IsActiveSelf());
   }
 
   Stage::Load(Scenes::BUBBLE_SLIME_CHAR_SELECT);

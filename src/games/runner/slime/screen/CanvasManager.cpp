@@ -139,17 +139,25 @@ void CanvasManager::OnClickPause() {
 }
 
 void CanvasManager::OnClickRestart() {
-  KeepOneDim(AlertDialog::Show("Recomeçar o Jogo?", "Tem certeza que deseja recomeçar o Jogo?", "Recomeçar",
-                               {this, ReloadRun}, "Ficar", {}, DialogType::ConfirmCancel));
+  AskOverThePauseMenu(AlertDialog::Show("Recomeçar o Jogo?", "Tem certeza que deseja recomeçar o Jogo?", "Recomeçar",
+                                        {this, ReloadRun}, "Ficar", {}, DialogType::ConfirmCancel));
 }
 
 void CanvasManager::OnClickQuit() {
-  KeepOneDim(Runner::AskToLeave("Sair?", "Tem certeza que deseja sair do Jogo?", {this, QuitRun}));
+  AskOverThePauseMenu(Runner::AskToLeave("Sair?", "Tem certeza que deseja sair do Jogo?", {this, QuitRun}));
 }
 
-void CanvasManager::KeepOneDim(const Ref<AlertDialog>& alert) const {
-  // The pause menu has dimmed the run already; a second veil would make it a dark hole.
-  if (PauseMenuCanvas.IsActiveSelf()) alert->semiTransparentBackground->color.a = 0;
+void CanvasManager::AskOverThePauseMenu(const Ref<AlertDialog>& question) {
+  if (!PauseMenuCanvas.IsActiveSelf()) return;
+  // The pause menu has dimmed the run already, and its panel would only peek out from behind the question.
+  question->semiTransparentBackground->color.a = 0;
+  PauseMenuPanel.SetActive(false);
+  pauseQuestion_ = question;
+}
+
+void CanvasManager::OnUpdate() {
+  if (!PauseMenuPanel || PauseMenuPanel.IsActiveSelf() || (pauseQuestion_ && !pauseQuestion_->IsClosing())) return;
+  PauseMenuPanel.SetActive(true);
 }
 
 void CanvasManager::OnClickHome() { TellGame(&Game::BackToMenu); }

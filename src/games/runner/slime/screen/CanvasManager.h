@@ -75,12 +75,15 @@ class CanvasManager : public Component {
   ShowSceneElements board, spaces2, spaces3, scoreElements, recordElements, messageAd, watchAd, countdown, doublePoints,
       hubButtons;
   Node PauseMenuCanvas, PauseButton;
+  /// The pause menu's panel, which stands aside while a question stands over it.
+  Node PauseMenuPanel;
   Node tuboModeCoins;
   Ref<CountdownCanvas> countdownCanvas;
 
  protected:
   void OnWake() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -91,7 +94,7 @@ class CanvasManager : public Component {
   void OnContinueGame();
   void OnRestartGame();
   void UpdateTurboMark();
-  void KeepOneDim(const Ref<Marrek::BaseUI::AlertDialog>& alert) const;
+  void AskOverThePauseMenu(const Ref<Marrek::BaseUI::AlertDialog>& question);
 
   Routine GameOver();
   void ShowContinueElements();
@@ -117,6 +120,7 @@ class CanvasManager : public Component {
   int score = 0;
   /// A run is under way, and may be paused.
   bool hasGameStartRunning = false;
+  Ref<Marrek::BaseUI::AlertDialog> pauseQuestion_;
 };
 
 /// On a button: puts the next of the first five characters into the bubble.
