@@ -220,6 +220,27 @@ TEST_F(SlimeTest, TheCatalogueIsValidAndAFaultyOneIsReported) {
                                              HasSubstr("- Character: Bia => x\n- Character: Caio => x")));
 }
 
+TEST_F(SlimeTest, CoinSoundsTakeElevenKeysInTurnAndTheScoreSoundFollowsThePoints) {
+  StartEmptyRun();
+  for (int coin = 1; coin <= 10; ++coin) game().PlayCoinSound();
+  EXPECT_TRUE(Plays("COIN1") && Plays("COIN10"));
+  EXPECT_FALSE(Plays("COIN0"));
+  game().PlayCoinSound();
+  EXPECT_TRUE(Plays("COIN0"));
+
+  const std::vector<std::pair<int, const char*>> scores{
+      {0, "SCORE_FEW"}, {10, "SCORE_FEW"}, {11, "SCORE_MANY"}, {20, "SCORE_MANY"}, {21, "SCORE_A_LOT"}};
+  for (const auto& [points, key] : scores) {
+    game().PlayScoreSound(points);
+    game().PlayScoreSound(0);  // Taken only once until it stops.
+    for (const char* other : {"SCORE_FEW", "SCORE_MANY", "SCORE_A_LOT"}) {
+      EXPECT_EQ(Plays(other), other == std::string(key)) << points << " " << other;
+    }
+    game().StopScoreSound();
+    EXPECT_FALSE(Plays(key));
+  }
+}
+
 /// Leaving is the answer that acts: red and on the right. Staying changes nothing: violet and on the left.
 void ExpectLeavingToBeTheRedAnswer() {
   const auto alert = Stage::FindFirst<Marrek::BaseUI::AlertDialog>();
