@@ -266,6 +266,10 @@ TEST_F(SlimeTest, AQuestionOverThePauseMenuDimsTheRunOnceAndLeavingIsItsRedAnswe
     Step(1);
     EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
     EXPECT_FALSE(screen().PauseMenuPanel.IsActiveSelf());
+    Press(Key::Back);
+    Step(1);
+    EXPECT_TRUE(game().IsGamePaused());
+    EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
     if (ask == &CanvasManager::OnClickQuit) ExpectLeavingToBeTheRedAnswer();
     Tap(Stage::FindFirst<Marrek::BaseUI::AlertDialog>()->dialogComponents.closeButton->Object());
     Step(1);

@@ -131,7 +131,7 @@ int CanvasManager::GetHighScore() const { return CurrentProfile().slimeBubbleDat
 
 void CanvasManager::OnClickPause() {
   // Between the hit and the game over there is a frame in which the run still counts as under way.
-  if (!hasGameStartRunning || Game::Instance->IsGameLose()) return;
+  if (!hasGameStartRunning || Game::Instance->IsGameLose() || IsAskingOverThePauseMenu()) return;
   const bool pause = !PauseMenuCanvas.IsActiveSelf();
   pause ? Game::Instance->PauseGame() : Game::Instance->ResumeGame();
   PauseMenuCanvas.SetActive(pause);
@@ -155,9 +155,10 @@ void CanvasManager::AskOverThePauseMenu(const Ref<AlertDialog>& question) {
   pauseQuestion_ = question;
 }
 
+bool CanvasManager::IsAskingOverThePauseMenu() const { return pauseQuestion_ && !pauseQuestion_->IsClosing(); }
+
 void CanvasManager::OnUpdate() {
-  if (!PauseMenuPanel || PauseMenuPanel.IsActiveSelf() || (pauseQuestion_ && !pauseQuestion_->IsClosing())) return;
-  PauseMenuPanel.SetActive(true);
+  if (PauseMenuPanel && !PauseMenuPanel.IsActiveSelf() && !IsAskingOverThePauseMenu()) PauseMenuPanel.SetActive(true);
 }
 
 void CanvasManager::OnClickHome() { TellGame(&Game::BackToMenu); }

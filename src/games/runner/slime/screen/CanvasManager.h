@@ -95,6 +95,8 @@ class CanvasManager : public Component {
   void OnRestartGame();
   void UpdateTurboMark();
   void AskOverThePauseMenu(const Ref<Marrek::BaseUI::AlertDialog>& question);
+  /// The back key then leaves the run paused, as it leaves every question of the games open.
+  bool IsAskingOverThePauseMenu() const;
 
   Routine GameOver();
   void ShowContinueElements();
