@@ -1,4 +1,5 @@
 // The jump adventure as a child plays it, through the whole app: the finger follows the character on the screen.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Solutions.h"

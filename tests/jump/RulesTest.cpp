@@ -1,5 +1,8 @@
 // The counting of a level, and the pieces that move the character without a jump.
 #include "JumpTest.h"
+#include "app/tables/Scenes.h"
+#include "framework/ui/dialogs/AlertDialog.h"
+#include "framework/ui/kit/VNButton.h"
 #include "games/runner/jump/pieces/Machines.h"
 #include "games/runner/jump/pieces/Triggers.h"
 
@@ -52,6 +55,31 @@ TEST_F(JumpTest, APortalDoesNotSendBackWhatItHasJustReceived) {
   EXPECT_EQ(out.itemID, 0);
   out.OnTriggerEnter(Body());
   EXPECT_LT(glm::distance(game->Position(), Vec2(in.Object().WorldPosition())), 0.01f);
+}
+
+TEST_F(JumpTest, TheBackKeyAsksBeforeLeavingAndLeavingIsTheRedAnswer) {
+  const auto ask = [this](const char* where) {
+    Press(Key::Back);
+    Step(1);
+    const auto alert = Stage::FindFirst<Marrek::BaseUI::AlertDialog>();
+    ASSERT_TRUE(alert) << where;
+    // Staying changes nothing: violet and on the left. Leaving acts: red and on the right.
+    const auto& stay = *alert->dialogComponents.positiveButton;
+    const auto& leave = *alert->dialogComponents.negativeButton;
+    EXPECT_EQ(stay.text, "Ficar");
+    EXPECT_EQ(leave.text, "Sair");
+    EXPECT_GT(leave.refBG->color.r, leave.refBG->color.b) << where;
+    EXPECT_GT(stay.refBG->color.b, stay.refBG->color.r) << where;
+    EXPECT_LT(stay.Object().WorldPosition().x, leave.Object().WorldPosition().x) << where;
+    Tap(stay.Object());
+    EXPECT_TRUE(StepUntil([] { return !Stage::FindFirst<Marrek::BaseUI::AlertDialog>(); })) << where;
+  };
+  ASSERT_TRUE(game->Open(0));
+  ask("the level");
+  Stage::Load(Scenes::JA_INTRO);
+  ASSERT_TRUE(StepUntil([] { return !LevelSceneManager::Instance && Stage::Find(Scenes::JA_INTRO) != Scene(); }));
+  Step(1);
+  ask("the intro");
 }
 
 }  // namespace

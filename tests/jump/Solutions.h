@@ -1,6 +1,7 @@
 // The recorded way through each level: the drags that `kelvaro-jump-solver` found, kept under solutions/.
 #pragma once
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 

@@ -2,6 +2,8 @@
 #include "SlimeTest.h"
 #include "app/profile/ApplicationData.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/dialogs/AlertDialog.h"
+#include "framework/ui/kit/VNButton.h"
 #include "games/runner/slime/data/Tags.h"
 #include "games/runner/slime/menu/CharacterSelectController.h"
 #include "games/runner/slime/powerups/PowerUpProvider.h"
@@ -216,6 +218,71 @@ TEST_F(SlimeTest, TheCatalogueIsValidAndAFaultyOneIsReported) {
   EXPECT_FALSE(CharacterDataCollection::ValidateIDS({{"Bia", "x"}, {"Caio", "x"}}));
   EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("Without ID: \n *************** 1 "),
                                              HasSubstr("- Character: Bia => x\n- Character: Caio => x")));
+}
+
+TEST_F(SlimeTest, CoinSoundsTakeElevenKeysInTurnAndTheScoreSoundFollowsThePoints) {
+  StartEmptyRun();
+  for (int coin = 1; coin <= 10; ++coin) game().PlayCoinSound();
+  EXPECT_TRUE(Plays("COIN1") && Plays("COIN10"));
+  EXPECT_FALSE(Plays("COIN0"));
+  game().PlayCoinSound();
+  EXPECT_TRUE(Plays("COIN0"));
+
+  const std::vector<std::pair<int, const char*>> scores{
+      {0, "SCORE_FEW"}, {10, "SCORE_FEW"}, {11, "SCORE_MANY"}, {20, "SCORE_MANY"}, {21, "SCORE_A_LOT"}};
+  for (const auto& [points, key] : scores) {
+    game().PlayScoreSound(points);
+    game().PlayScoreSound(0);  // Taken only once until it stops.
+    for (const char* other : {"SCORE_FEW", "SCORE_MANY", "SCORE_A_LOT"}) {
+      EXPECT_EQ(Plays(other), other == std::string(key)) << points << " " << other;
+    }
+    game().StopScoreSound();
+    EXPECT_FALSE(Plays(key));
+  }
+}
+
+/// Leaving is the answer that acts: red and on the right. Staying changes nothing: violet and on the left.
+void ExpectLeavingToBeTheRedAnswer() {
+  const auto alert = Stage::FindFirst<Marrek::BaseUI::AlertDialog>();
+  ASSERT_TRUE(alert);
+  const auto& stay = *alert->dialogComponents.positiveButton;
+  const auto& leave = *alert->dialogComponents.negativeButton;
+  EXPECT_EQ(stay.text, "Ficar");
+  EXPECT_EQ(leave.text, "Sair");
+  EXPECT_GT(leave.refBG->color.r, leave.refBG->color.b);
+  EXPECT_GT(stay.refBG->color.b, stay.refBG->color.r);
+  EXPECT_LT(stay.Object().WorldPosition().x, leave.Object().WorldPosition().x);
+}
+
+TEST_F(SlimeTest, AQuestionOverThePauseMenuDimsTheRunOnceAndLeavingIsItsRedAnswer) {
+  StartEmptyRun();
+  screen().OnClickPause();
+  Step(1);
+  // A spot of the bank that neither panel covers.
+  const Vec2 bank = Screen::Size() * Vec2(0.02f, 0.6f);
+  const Color paused = ColorAt(bank);
+  for (const auto ask : {&CanvasManager::OnClickQuit, &CanvasManager::OnClickRestart}) {
+    (screen().*ask)();
+    Step(1);
+    EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
+    EXPECT_FALSE(screen().PauseMenuPanel.IsActiveSelf());
+    Press(Key::Back);
+    Step(1);
+    EXPECT_TRUE(game().IsGamePaused());
+    EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
+    if (ask == &CanvasManager::OnClickQuit) ExpectLeavingToBeTheRedAnswer();
+    Tap(Stage::FindFirst<Marrek::BaseUI::AlertDialog>()->dialogComponents.closeButton->Object());
+    Step(1);
+    EXPECT_THAT(ColorAt(bank), Testing::LooksLike(paused));
+    EXPECT_TRUE(screen().PauseMenuPanel.IsActiveSelf());
+  }
+
+  Stage::Load(Scenes::BUBBLE_SLIME_CHAR_SELECT);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<CharacterSelectController>()); }));
+  Step(1);
+  Stage::FindFirst<CharacterSelectController>()->OnClickBackButton();
+  Step(1);
+  ExpectLeavingToBeTheRedAnswer();
 }
 
 }  // namespace

@@ -175,6 +175,8 @@ JOURNEYS = [
     ("slime: poucas moedas", "BubbleSlime_CharacterSelect", poor(), ["RightButton", "BuyButton", wait(0.3)]),
     ("slime: pausa", "BubbleSlime_Game", None, ["PauseButton"]),
     ("slime: sair?", "BubbleSlime_Game", None, ["PauseButton", "HomeButton"]),
+    ("slime: recomeçar?", "BubbleSlime_Game", None, ["PauseButton", "ReplayButton"]),
+    ("slime: sair do jogo", "BubbleSlime_CharacterSelect", None, [back, text("Tem certeza que deseja sair do jogo?")]),
     ("slime: fim", "BubbleSlime_Game", None, [text("Jogar de novo")]),
     ("aventura: sair?", "JAIntroScene", None, [back, text("Tem certeza que deseja sair do jogo?")]),
     ("aventura: pausa", "JALevelScene", None, [wait(3), "SpeechBarrier", back, text("Sair")]),

@@ -1,5 +1,7 @@
 #include "games/runner/jump/Jump.h"
 
+#include <fmt/format.h>
+
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "framework/navigation/Navigator.h"

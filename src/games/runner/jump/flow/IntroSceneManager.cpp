@@ -1,15 +1,12 @@
 #include "games/runner/jump/flow/IntroSceneManager.h"
 
 #include "app/tables/Scenes.h"
-#include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/dialogs/AlertDialog.h"
+#include "games/runner/LeaveQuestion.h"
 
 namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
 inline namespace Scripts {
 
-namespace Navigator = Marrek::Navigation::Navigator;
-using namespace Marrek::BaseUI;
 using Marrek::Sound::SoundManager;
 
 void IntroSceneManager::EnterScene() {
@@ -23,18 +20,8 @@ void IntroSceneManager::NavigateToMap() { NavigateTo(Scenes::JA_MAP); }
 void IntroSceneManager::BackCallback() {
   if (question_) return;
   PlayEffect("backAudio", backAudio);
-  question_ = AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair",
-                                   {this, &IntroSceneManager::LeaveGame}, DialogType::ConfirmCancel)
-                  ->Object();
-}
-
-void IntroSceneManager::LeaveGame() {
-  SoundManager::Instance().KillAllSounds();
-  if (Navigator::ShouldReturnToMetaverse) {
-    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_GAMEROOM, true, false);
-  } else {
-    Navigator::NavigateBackWithTransition();
-  }
+  question_ =
+      Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, Runner::LeaveGame})->Object();
 }
 
 }  // namespace Scripts

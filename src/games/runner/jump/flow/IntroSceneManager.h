@@ -20,8 +20,6 @@ class IntroSceneManager : public BaseSceneManager {
   void BackCallback() override;
 
  private:
-  void LeaveGame();
-
   Node question_;
 };
 

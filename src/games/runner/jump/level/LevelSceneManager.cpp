@@ -1,12 +1,14 @@
 #include "games/runner/jump/level/LevelSceneManager.h"
 
+#include <fmt/format.h>
+
 #include "app/bridges/AdmobController.h"
 #include "app/economy/MoneySystem.h"
 #include "app/tables/Constants.h"
 #include "engine/core/Time.h"
 #include "engine/text/Label.h"
-#include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/speech/SpeechBubbles.h"
+#include "games/runner/LeaveQuestion.h"
 #include "games/runner/jump/flow/GameManager.h"
 #include "games/runner/jump/level/WinDialog.h"
 #include "games/runner/jump/player/PlayerController.h"
@@ -67,10 +69,9 @@ void LevelSceneManager::SetupLevel() {
 void LevelSceneManager::NextLevel() { GameManager::Instance().LoadNextLevel(); }
 
 void LevelSceneManager::BackCallback() {
-  using namespace Marrek::BaseUI;
   if (question_) return;
-  question_ = AlertDialog::ShowRed("Sair", "Você quer mesmo sair do jogo?\nSeu progresso será perdido.", "Ficar", {},
-                                   "Sair", {this, [this] { NavigateTo(backScene); }}, DialogType::ConfirmCancel)
+  question_ = Runner::AskToLeave("Sair", "Você quer mesmo sair do jogo?\nSeu progresso será perdido.",
+                                 {this, [this] { NavigateTo(backScene); }})
                   ->Object();
 }
 

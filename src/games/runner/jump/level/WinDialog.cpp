@@ -1,5 +1,7 @@
 #include "games/runner/jump/level/WinDialog.h"
 
+#include <fmt/format.h>
+
 #include "app/bridges/AdmobController.h"
 #include "app/economy/MoneySystem.h"
 #include "app/profile/ApplicationData.h"

@@ -1,5 +1,7 @@
 #include "games/runner/jump/map/MapSceneManager.h"
 
+#include <fmt/format.h>
+
 #include "app/economy/MoneySystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"

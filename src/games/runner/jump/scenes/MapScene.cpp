@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/tables/Scenes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Idle.h"

@@ -1,4 +1,6 @@
 // The title screen, the transition and the win dialog.
+#include <fmt/format.h>
+
 #include "app/tables/Scenes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Idle.h"

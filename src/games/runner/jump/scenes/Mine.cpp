@@ -1,5 +1,7 @@
 #include "games/runner/jump/scenes/Mine.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"

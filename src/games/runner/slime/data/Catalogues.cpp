@@ -1,5 +1,7 @@
 #include "games/runner/slime/data/Catalogues.h"
 
+#include <fmt/ranges.h>
+
 #include "app/profile/ApplicationData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"

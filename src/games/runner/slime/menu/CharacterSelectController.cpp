@@ -9,9 +9,9 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/platform/Extensions.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/dialogs/Toast.h"
 #include "framework/ui/kit/Look.h"
+#include "games/runner/LeaveQuestion.h"
 #include "games/runner/slime/menu/CharacterSelected.h"
 #include "games/runner/slime/menu/IntroAnimations.h"
 
@@ -27,15 +27,6 @@ namespace {
 void Offer(Button& button, bool offered) {
   button.interactable = offered;
   button.Object().SetActive(offered);
-}
-
-void LeaveGame() {
-  SoundManager::Instance().KillAllSounds();
-  if (Navigator::ShouldReturnToMetaverse) {
-    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_GAMEROOM, true, false);
-  } else {
-    Navigator::NavigateBackWithTransition();
-  }
 }
 
 }  // namespace
@@ -157,8 +148,7 @@ void CharacterSelectController::OnTurboDismiss() {
 
 void CharacterSelectController::BackCallback() {
   if (question_) return;
-  question_ = AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair",
-                                   {this, LeaveGame}, DialogType::ConfirmCancel);
+  question_ = Runner::AskToLeave("Sair do jogo", "Tem certeza que deseja sair do jogo?", {this, Runner::LeaveGame});
 }
 
 }  // namespace Vantor::Kelvaro::Minigames::SlimeBubble

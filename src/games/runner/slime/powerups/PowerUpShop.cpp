@@ -1,5 +1,7 @@
 #include "games/runner/slime/powerups/PowerUpShop.h"
 
+#include <fmt/format.h>
+
 #include "app/economy/MoneySystem.h"
 #include "games/runner/slime/run/Game.h"
 #include "games/runner/slime/screen/CanvasManager.h"

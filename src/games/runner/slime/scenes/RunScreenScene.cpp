@@ -95,6 +95,7 @@ void AddPauseMenu(CanvasManager& screen) {
   screen.PauseMenuCanvas = AddCanvas(screen, "PauseMenu", Kit::Order::DIALOG).SetActive(false);
   const Node panel =
       Kit::DialogPanel(screen.PauseMenuCanvas, {.title = "Pausa", .size = {1440, 760}, .mascot = "Slime/Run/Frog0"});
+  screen.PauseMenuPanel = panel;
   const auto choice = [&](const char* icon, const char* caption, Color color, float x, float size,
                           Operation operation) {
     Kit::Button(panel, {.icon = icon, .color = color, .size = size})

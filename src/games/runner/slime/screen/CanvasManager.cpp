@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/ui/dialogs/AlertDialog.h"
+#include "games/runner/LeaveQuestion.h"
 #include "games/runner/slime/menu/CharacterSelectController.h"
 #include "games/runner/slime/powerups/PowerUpShop.h"
 #include "games/runner/slime/run/Game.h"
@@ -131,7 +131,7 @@ int CanvasManager::GetHighScore() const { return CurrentProfile().slimeBubbleDat
 
 void CanvasManager::OnClickPause() {
   // Between the hit and the game over there is a frame in which the run still counts as under way.
-  if (!hasGameStartRunning || Game::Instance->IsGameLose()) return;
+  if (!hasGameStartRunning || Game::Instance->IsGameLose() || IsAskingOverThePauseMenu()) return;
   const bool pause = !PauseMenuCanvas.IsActiveSelf();
   pause ? Game::Instance->PauseGame() : Game::Instance->ResumeGame();
   PauseMenuCanvas.SetActive(pause);
@@ -139,13 +139,26 @@ void CanvasManager::OnClickPause() {
 }
 
 void CanvasManager::OnClickRestart() {
-  AlertDialog::Show("Recomeçar o Jogo?", "Tem certeza que deseja recomeçar o Jogo?", "Recomeçar", {this, ReloadRun},
-                    "Ficar", {}, DialogType::ConfirmCancel);
+  AskOverThePauseMenu(AlertDialog::Show("Recomeçar o Jogo?", "Tem certeza que deseja recomeçar o Jogo?", "Recomeçar",
+                                        {this, ReloadRun}, "Ficar", {}, DialogType::ConfirmCancel));
 }
 
 void CanvasManager::OnClickQuit() {
-  AlertDialog::ShowRed("Sair?", "Tem certeza que deseja sair do Jogo?", "Ficar", {}, "Sair", {this, QuitRun},
-                       DialogType::ConfirmCancel);
+  AskOverThePauseMenu(Runner::AskToLeave("Sair?", "Tem certeza que deseja sair do Jogo?", {this, QuitRun}));
+}
+
+void CanvasManager::AskOverThePauseMenu(const Ref<AlertDialog>& question) {
+  if (!PauseMenuCanvas.IsActiveSelf()) return;
+  // The pause menu has dimmed the run already, and its panel would only peek out from behind the question.
+  question->semiTransparentBackground->color.a = 0;
+  PauseMenuPanel.SetActive(false);
+  pauseQuestion_ = question;
+}
+
+bool CanvasManager::IsAskingOverThePauseMenu() const { return pauseQuestion_ && !pauseQuestion_->IsClosing(); }
+
+void CanvasManager::OnUpdate() {
+  if (PauseMenuPanel && !PauseMenuPanel.IsActiveSelf() && !IsAskingOverThePauseMenu()) PauseMenuPanel.SetActive(true);
 }
 
 void CanvasManager::OnClickHome() { TellGame(&Game::BackToMenu); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "framework/ui/dialogs/AlertDialog.h"
 #include "games/runner/slime/screen/CountdownCanvas.h"
 #include "games/runner/slime/screen/ShowSceneElements.h"
 
@@ -74,12 +75,15 @@ class CanvasManager : public Component {
   ShowSceneElements board, spaces2, spaces3, scoreElements, recordElements, messageAd, watchAd, countdown, doublePoints,
       hubButtons;
   Node PauseMenuCanvas, PauseButton;
+  /// The pause menu's panel, which stands aside while a question stands over it.
+  Node PauseMenuPanel;
   Node tuboModeCoins;
   Ref<CountdownCanvas> countdownCanvas;
 
  protected:
   void OnWake() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -90,6 +94,9 @@ class CanvasManager : public Component {
   void OnContinueGame();
   void OnRestartGame();
   void UpdateTurboMark();
+  void AskOverThePauseMenu(const Ref<Marrek::BaseUI::AlertDialog>& question);
+  /// The back key then leaves the run paused, as it leaves every question of the games open.
+  bool IsAskingOverThePauseMenu() const;
 
   Routine GameOver();
   void ShowContinueElements();
@@ -115,6 +122,7 @@ class CanvasManager : public Component {
   int score = 0;
   /// A run is under way, and may be paused.
   bool hasGameStartRunning = false;
+  Ref<Marrek::BaseUI::AlertDialog> pauseQuestion_;
 };
 
 /// On a button: puts the next of the first five characters into the bubble.
