@@ -1,5 +1,6 @@
 // Every stored record in turn empty, cut short or of another type: the app still comes to the home screen, and keeps
 // what it could not read.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/ReturningChild.h"

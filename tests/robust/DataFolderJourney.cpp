@@ -1,4 +1,5 @@
 // The data folder as a family's device may leave it: full, or already in use by another copy of the app.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 

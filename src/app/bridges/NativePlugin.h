@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Signal.h"
 #include "framework/Vantor.h"
 

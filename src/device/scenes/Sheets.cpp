@@ -1,4 +1,6 @@
 // The two small screens, which leave the paused app in sight behind them.
+#include <fmt/format.h>
+
 #include "device/scenes/Screens.h"
 #include "engine/animation/Idle.h"
 #include "engine/tween/Tween.h"
