@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Signal.h"
 #include "framework/Vantor.h"
 
