@@ -17,6 +17,7 @@ struct Item {
 /// Of equally old items, playlists come first, and otherwise the document's order holds.
 std::vector<Item> NewestFirst(const Content& content) {
   std::vector<Item> items;
+  items.reserve(content.playlists.size() + content.videos.size());
   for (const Playlist& playlist : content.playlists) items.push_back({playlist.timestamp, &playlist, nullptr});
   for (const Video& video : content.videos) items.push_back({video.timestamp, nullptr, &video});
   std::ranges::stable_sort(items, std::greater(), &Item::timestamp);
