@@ -43,15 +43,16 @@ class CellTest : public Testing::EngineTest {
 
   static std::vector<Ref<GridElement>> Cells(Node parent, int count) {
     std::vector<Ref<GridElement>> cells;
+    cells.reserve(count);
     for (int i = 0; i < count; ++i) cells.emplace_back(Cell(parent));
     return cells;
   }
 
   static Video Episode(int id, std::string tags = {}, double hoursAgo = 100) {
-    const Video episode{.id = id,
-                        .title = "Episódio " + std::to_string(id),
-                        .timestamp = Clock::Now().UnixMilliseconds() - hoursAgo * HOUR_IN_MILLISECONDS,
-                        .tags = std::move(tags)};
+    Video episode{.id = id,
+                  .title = "Episódio " + std::to_string(id),
+                  .timestamp = Clock::Now().UnixMilliseconds() - hoursAgo * HOUR_IN_MILLISECONDS,
+                  .tags = std::move(tags)};
     FileHelper::SaveTextFile(episode.ThumbFileName(), "picture");
     return episode;
   }
