@@ -26,7 +26,7 @@ TEST_F(CatalogueTest, TheLastConfigurationServesEveryEpisode) {
   EXPECT_EQ(Content::Config()->ToJson(), R"({"baseDownloadUrl":"","baseStreamingUrl":"","baseThumbUrl":"u/",)"
                                          R"("baseMovieStreamingUrl":"http://host/api/v1/movies/playlist/?m="})");
 
-  ApiConfig("d", "s", "t", "m");
+  [[maybe_unused]] const ApiConfig remembered("d", "s", "t", "m");
   EXPECT_EQ(ApiConfig("", "s2", "", "").ToJson(),
             R"({"baseDownloadUrl":"d","baseStreamingUrl":"s2","baseThumbUrl":"t","baseMovieStreamingUrl":"m"})");
 }
