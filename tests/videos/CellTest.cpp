@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/Register.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 #include "videos/grid/GridContainers.h"
 
 namespace Vantor::Kelvaro::Videos {
@@ -107,6 +108,25 @@ TEST_F(CellTest, AnEpisodeIsNewForThreeDaysAndWearsTheTagOfItsClubKind) {
   EXPECT_FALSE(layout.goVideo.IsActiveSelf() || cell.isInitialized);
   EXPECT_TRUE(cell.goSpinner.IsActiveSelf());
   EXPECT_EQ(cell.video.id, id) << "a reset keeps what the cell held";
+}
+
+TEST_F(CellTest, APictureThatArrivesAfterTheCellWasRefilledIsDropped) {
+  Testing::LoopbackServer server;
+  server.Route("/late.jpg", {.body = "picture", .stall = true});
+  Video::baseThumbUrl = server.Url();
+  GridElement& cell = Cell(screen);
+  cell.Init(Video{.id = 41, ._thumb = "/late.jpg"});
+  ASSERT_TRUE(StepUntil([&] { return server.Count("/late.jpg") == 1; }, 5));
+
+  cell.Init(Episode(42));
+  Frames();
+  EXPECT_EQ(cell.videoLayout.thumb->FileName(), "thumb_video_42.jpg");
+  server.Release();
+  ASSERT_TRUE(StepUntil([] { return FileHelper::FileExists("thumb_video_41.jpg"); }, 5));
+  Frames(2);
+  EXPECT_EQ(cell.videoLayout.thumb->FileName(), "thumb_video_42.jpg");
+  EXPECT_EQ(cell.videoLayout.title->text, "Episódio 42");
+  Video::baseThumbUrl.clear();
 }
 
 TEST_F(CellTest, APlaylistCountsItsEpisodes) {
