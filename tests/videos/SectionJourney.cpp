@@ -140,6 +140,33 @@ TEST_F(VideosJourney, ASearchWithAccentsAndAnAmpersandFindsItsEpisode) {
   WaitForCell("Os Veltranos vão à Lua");
 }
 
+TEST_F(VideosJourney, EverythingThatASearchMovesComesBackToItsPlace) {
+  for (const char* size : {"1024x768", "1600x720"}) {
+    Open({.size = size});
+    WaitForCell(CLUB_NEWEST);
+    const auto places = [&] {
+      const Look look = app->See();
+      std::vector<Vec2> places;
+      for (const char* name : {"VeltranosTab", "SearchButton", "FavoritesButton", "Jogos"}) {
+        places.push_back(look.Find(name).value_or(Look::Target{}).position);
+      }
+      return places;
+    };
+    const std::vector<Vec2> before = places();
+    for (int round = 0; round < 2; ++round) {
+      app->Tap("SearchButton");
+      app->WaitFor("CloseSearchButton");
+      const Look searching = app->See();
+      EXPECT_FALSE(searching.Find("VeltranosTab") || searching.Find("Cell0") || searching.Find("Jogos")) << size;
+      app->Tap("CloseSearchButton");
+      app->WaitFor("Cell0");
+      const std::vector<Vec2> after = places();
+      for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(glm::distance(after[i], before[i]), 0, 1) << size << i;
+      EXPECT_FALSE(app->See().Find("SearchField"));
+    }
+  }
+}
+
 TEST_F(VideosJourney, AFavouriteDownloadedPlaysOfflineUntilItIsRemoved) {
   Open();
   FavouriteTheNewest();

@@ -52,7 +52,8 @@ class ShopMovieComboDetailsDialog : public Marrek::BaseUI::BaseDialog {
   static inline bool IsPresenting = false;
 
   /// The tiles are the shop's, which lies above this feature and sets these two when it registers: the name of the
-  /// tile's template, and how to make one that does nothing when pressed. The row is 760 units high, and scrolls.
+  /// tile's template, and how to make one that does nothing when pressed. The row is 780 units high on a tablet and 860
+  /// on a phone, and scrolls.
   static inline std::string _movieCellReference;
   static inline Callback<const Marrek::Addressables::ObjectTemplate&, Node, const MoviesInappsAsset&>
       InstantiateMovieCell;

@@ -86,8 +86,10 @@ void BuildDetails(Node root) {
 
 void BuildCombo(Node root) {
   auto& dialog = root.Add<ShopMovieComboDetailsDialog>();
-  const Node panel = Kit::DialogPanel(root, {.title = "Sessão Pipoca", .size = {1850, 1150}});
-  const Node well = Kit::Rounded(panel, {1762, 780}, Kit::LILAC, 56).At(Anchor::BOTTOM, {0, 454});
+  // The shop's film tiles are drawn larger on a phone.
+  const float grow = DeviceInfo::isTablet() ? 0 : 80;
+  const Node panel = Kit::DialogPanel(root, {.title = "Sessão Pipoca", .size = {1850, 1150 + grow}});
+  const Node well = Kit::Rounded(panel, {1762, 780 + grow}, Kit::LILAC, 56).At(Anchor::BOTTOM, {0, 454 + grow / 2});
   dialog._contentTransform = Ui::ScrollList(well, HORIZONTAL, {.spacing = 24, .padding = {30, 0, 30, 0}})->content;
   dialog._itemCounterTMP = Kit::Tag(panel, {.text = " ", .icon = "video", .color = Kit::VIOLET, .size = 116})
                                .At(Anchor::TOP, {0, -210})

@@ -29,6 +29,17 @@ TEST_F(KitTest, TheThemeHasEveryColourUnderItsExactName) {
   EXPECT_EQ(theme.GetColorByName(ColorEnum(75)), CYAN);
 }
 
+TEST(ButtonsSizeCollection, TheShapeOfAButtonTypeIsTheOneItsNameHolds) {
+  using enum ButtonType;
+  using enum VNButtonSubtype;
+  const std::pair<ButtonType, VNButtonSubtype> cases[] = {
+      {RECT_PRIMARY, RECT},      {RECT_HALO_25, RECT},     {RECT_COLORED, RECT},     {SQUARE_PRIMARY, SQUARE},
+      {SQUARE_TERTIARY, SQUARE}, {SQUARE_COLORED, SQUARE}, {CIRCLE_PRIMARY, CIRCLE}, {CIRCLE_HALO_10, CIRCLE},
+      {CIRCLE_HALO_25, CIRCLE},  {CIRCLE_COLORED, CIRCLE}, {RECT_HALO_10, RECT},     {RECT_TERTIARY_OUTLINED, RECT},
+  };
+  for (const auto& [type, shape] : cases) EXPECT_EQ(ButtonsSizeCollection::GetSubtype(type), shape) << int(type);
+}
+
 TEST_F(KitTest, EveryButtonTypeHasEverySizeAndASpriteForEachState) {
   const Node screen = NewScreen();
   for (const int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 16, 18, 20, 22, 23, 24, 25, 26}) {

@@ -66,6 +66,34 @@ TEST_F(WidgetTest, AMultiFadeInReportsOnceAndAMultiFadeOutForEachGraphicToo) {
   EXPECT_EQ(in.images[1]->color.a, 1);
 }
 
+TEST_F(WidgetTest, AMultiFadeClearsOnlyTheSpritesOfItsItemsAndEndsAlsoWithNothingToFade) {
+  const Node item = screen.AddChild("Item");
+  const Ref<Image> image = item.Add<Image>();
+  const Ref<SpriteRenderer> sprite = item.Add<SpriteRenderer>();
+  auto& inner = item.Add<FadeInGraphicAnimation>();
+  inner.image = image;
+  inner.sprite = sprite;
+  const Ref<Image> listed = Ui::Fill(screen, WHITE);
+  Make<MultiFadeInAnimator>([&](auto& made) {
+    made.fadeInList = {inner};
+    made.images = {listed};
+    made.shouldStartFade = true;
+  });
+  EXPECT_EQ(sprite->color.a, 0);
+  EXPECT_EQ(image->color.a, 1);
+  EXPECT_EQ(listed->color.a, 0);
+
+  int ends = 0, actions = 0;
+  auto& empty = screen.Add<MultiFadeOutAnimator>();
+  empty.onAnimationEnd.Connect(Counting(ends));
+  empty.AnimateWithAction(0.5f, Counting(actions));
+  Step(0.3);
+  EXPECT_EQ(ends, 0);
+  Step(0.3);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(actions, 1);
+}
+
 TEST_F(WidgetTest, ARectScalerTogglesAlsoInMidFlight) {
   auto& scaler = Make<RectScaler>([&](auto& made) {
     made.Object().SetSize({100, 50});
