@@ -74,6 +74,31 @@ TEST_F(Render, ACameraDrawsItsLayersIntoATextureThatSurvivesPng) {
   EXPECT_FALSE(Pixels::Decode("not a picture"));
 }
 
+TEST_F(Render, WritesIntoATextureOnTheCardAllReachItInOrder) {
+  const auto block = [](glm::ivec2 size, Color color) {
+    Pixels pixels(size.x, size.y);
+    for (int i = 0; i < size.x * size.y; ++i) pixels.Set(i % size.x, i / size.x, color);
+    return pixels.rgba;
+  };
+  const std::shared_ptr<Texture> texture = Texture::Blank(8, 8);
+  texture->Name();
+  texture->Write({4, 0}, {4, 4}, block({4, 4}, RED).data());
+  texture->Write({6, 0}, {2, 2}, block({2, 2}, BLUE).data());
+  Pixels seen = texture->Read();
+  EXPECT_THAT(seen.At(4, 3), LooksLike(RED));
+  EXPECT_THAT(seen.At(7, 1), LooksLike(BLUE));
+  EXPECT_THAT(seen.At(3, 3), LooksLike(CLEAR));
+
+  // A whole picture replaces what waited; parts after it still count, even more of them than the texture holds.
+  texture->Write({0, 0}, {4, 4}, block({4, 4}, BLUE).data());
+  texture->Write({0, 0}, {8, 8}, block({8, 8}, GREEN).data());
+  for (int i = 0; i < 40; ++i) texture->Write({i % 8, 4}, {1, 4}, block({1, 4}, i < 36 ? BLUE : RED).data());
+  seen = texture->Read();
+  EXPECT_THAT(seen.At(0, 0), LooksLike(GREEN));
+  EXPECT_THAT(seen.At(3, 7), LooksLike(BLUE));
+  EXPECT_THAT(seen.At(4, 7), LooksLike(RED));
+}
+
 TEST_F(Render, EachRendererHasItsOwnMaterialValues) {
   static constexpr char GLOW[] = "uniform vec4 glow; vec4 shade() { return glow; }";
   for (const float x : {-2.0f, 2.0f}) {

@@ -74,7 +74,10 @@ void Texture::UploadPage(std::string_view page) {
 }
 
 unsigned Texture::Name() {
-  if (name_) return name_;
+  if (name_) {
+    if (!staged_.empty()) UploadStaged();
+    return name_;
+  }
   Window::NeedContext();
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
@@ -107,9 +110,19 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba) {
   if (glm::any(glm::lessThan(corner, {0, 0})) || glm::any(glm::greaterThan(corner + size, size_))) {
     throw std::out_of_range("wrote outside a texture");
   }
-  if (name_) {
+  if (name_ && size == size_) {
+    // A whole picture, such as a film's next frame, is wanted at once, and makes what waited needless.
+    staged_.clear();
+    stagedBytes_ = 0;
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return;
+  }
+  if (name_) {
+    staged_.push_back({corner, size, std::vector<uint8_t>(rgba, rgba + ByteCount(size))});
+    stagedBytes_ += ByteCount(size);
+    // Parts written to a texture that is no longer drawn must not pile up in memory.
+    if (stagedBytes_ >= ByteCount(size_)) UploadStaged();
     return;
   }
   pending_.resize(ByteCount(size_));
@@ -120,7 +133,17 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba) {
   }
 }
 
+void Texture::UploadStaged() {
+  glBindTexture(GL_TEXTURE_2D, name_);
+  for (const auto& [corner, size, rgba] : staged_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  }
+  staged_.clear();
+  stagedBytes_ = 0;
+}
+
 Pixels Texture::Read() {
+  Name();  // Takes the writes that wait.
   const unsigned framebuffer = Framebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   Pixels pixels(size_.x, size_.y);
