@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
 namespace {
 
+using ::testing::IsEmpty;
 using Testing::LooksLike;
 
 constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
@@ -97,6 +99,34 @@ TEST_F(Render, WritesIntoATextureOnTheCardAllReachItInOrder) {
   EXPECT_THAT(seen.At(0, 0), LooksLike(GREEN));
   EXPECT_THAT(seen.At(3, 7), LooksLike(BLUE));
   EXPECT_THAT(seen.At(4, 7), LooksLike(RED));
+}
+
+TEST_F(Render, APageTakesTheLevelsItHoldsWholeAndADamagedOneShowsNothing) {
+  // The baked form: a header, then each level's RGBA bytes, largest first.
+  const auto page = [&](const std::string& name, uint32_t levels, std::vector<Color> colors) {
+    std::string bytes = "KTEX";
+    for (const uint32_t field : {4u, 2u, levels}) bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+    for (glm::ivec2 size{4, 2}; const Color color : colors) {
+      Pixels level(size.x, size.y);
+      for (int i = 0; i < size.x * size.y; ++i) level.Set(i % size.x, i / size.x, color);
+      bytes.append(level.rgba.begin(), level.rgba.end());
+      size = glm::max(size / 2, 1);
+    }
+    Files::Write(dataDir.Path() / name, bytes);
+    return Texture::FromPage(dataDir.Path() / name);
+  };
+  const std::shared_ptr<Texture> whole = page("whole.tex", 3, {RED, GREEN, BLUE});
+  const std::shared_ptr<Texture> cut = page("cut.tex", 3, {GREEN, BLUE});
+  const std::shared_ptr<Texture> bogus = page("bogus.tex", 40, {RED, GREEN, BLUE, BLUE, BLUE, BLUE});
+  for (const auto& [texture, color] : {std::pair(whole, RED), std::pair(cut, GREEN), std::pair(bogus, RED)}) {
+    EXPECT_THAT(texture->Read().At(3, 1), LooksLike(color));
+    EXPECT_EQ(texture->Size(), glm::ivec2(4, 2));
+  }
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+
+  const std::shared_ptr<Texture> damaged = page("damaged.tex", 1, {});
+  EXPECT_THAT(damaged->Read().At(0, 0), LooksLike(CLEAR));
+  EXPECT_EQ(Log::TakeErrors().size(), 1);
 }
 
 TEST_F(Render, EachRendererHasItsOwnMaterialValues) {
