@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
@@ -127,6 +128,33 @@ TEST_F(Render, APageTakesTheLevelsItHoldsWholeAndADamagedOneShowsNothing) {
   const std::shared_ptr<Texture> damaged = page("damaged.tex", 1, {});
   EXPECT_THAT(damaged->Read().At(0, 0), LooksLike(CLEAR));
   EXPECT_EQ(Log::TakeErrors().size(), 1);
+}
+
+TEST_F(Render, PicturesAreReadOffTheAppsThreadAndAnsweredInALaterFrame) {
+  Pixels photo(6, 4);
+  for (int i = 0; i < 24; ++i) photo.Set(i % 6, i / 6, i == 23 ? BLUE : RED);
+  Files::Write(dataDir.Path() / "photo.png", photo.EncodePng());
+  Files::Write(dataDir.Path() / "damaged.png", photo.EncodePng().substr(0, 60));
+  std::map<std::string, std::shared_ptr<Texture>> answers;
+  const Node leaving = Node::Create("Leaving");
+  for (const std::string name : {"photo.png", "damaged.png", "none.png", "leaving.png"}) {
+    const Owner owner = name == "leaving.png" ? Owner(leaving) : Owner::Forever();
+    PictureReader::Read(dataDir.Path() / name, {owner, [&answers, name](std::shared_ptr<Texture> picture) {
+                                                  answers[name] = std::move(picture);
+                                                }});
+  }
+  DestroyNow(leaving);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(Runtime::IsWaitingForOutside());
+
+  ASSERT_TRUE(StepUntil([] { return !Runtime::IsWaitingForOutside(); }));
+  ASSERT_THAT(answers, ::testing::ElementsAre(::testing::Key("damaged.png"), ::testing::Key("none.png"),
+                                              ::testing::Key("photo.png")));
+  EXPECT_FALSE(answers["damaged.png"] || answers["none.png"]);
+  const Pixels seen = answers["photo.png"]->Read();
+  EXPECT_EQ(glm::ivec2(seen.width, seen.height), glm::ivec2(6, 4));
+  EXPECT_THAT(seen.At(0, 0), LooksLike(RED));
+  EXPECT_THAT(seen.At(5, 3), LooksLike(BLUE));
 }
 
 TEST_F(Render, EachRendererHasItsOwnMaterialValues) {
