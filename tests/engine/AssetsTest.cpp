@@ -126,6 +126,20 @@ TEST_F(Content, LocalPackagesNeedNoServer) {
   EXPECT_EQ(Json::LoadAsset<Prices>("Toys/prices")["ball"], 2);
   EXPECT_TRUE(Await(Packages::Require, "toys"));
   EXPECT_THAT(server.Requests(), ::testing::IsEmpty());
+
+  // The rest of the package is unpacked ahead by a worker, which stops with the packages. Whatever it left is whole.
+  EXPECT_TRUE(Assets::LoadSprite("Toys/Ball"));
+  Packages::Stop();
+  zip_t* zip = zip_open((options.contentDir / "server/packages/toys.zip").c_str(), ZIP_RDONLY, nullptr);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataDir / "packages/toys.local")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().lexically_relative(options.dataDir / "packages/toys.local").string();
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat(zip, name.c_str(), 0, &stat), 0) << name;
+    EXPECT_EQ(entry.file_size(), stat.size) << name;
+  }
+  zip_discard(zip);
+  Packages::Start(options.dataDir, options.contentDir, options.packageServer);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/render/Camera.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
 namespace {
 
+using ::testing::IsEmpty;
 using Testing::LooksLike;
 
 constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
@@ -72,6 +75,86 @@ TEST_F(Render, ACameraDrawsItsLayersIntoATextureThatSurvivesPng) {
   EXPECT_THAT(picture.At(32, 42), LooksLike(BLUE.WithAlpha(0.5f)));
   EXPECT_THAT(picture.At(2, 2), LooksLike(CLEAR));
   EXPECT_FALSE(Pixels::Decode("not a picture"));
+}
+
+TEST_F(Render, WritesIntoATextureOnTheCardAllReachItInOrder) {
+  const auto block = [](glm::ivec2 size, Color color) {
+    Pixels pixels(size.x, size.y);
+    for (int i = 0; i < size.x * size.y; ++i) pixels.Set(i % size.x, i / size.x, color);
+    return pixels.rgba;
+  };
+  const std::shared_ptr<Texture> texture = Texture::Blank(8, 8);
+  texture->Name();
+  texture->Write({4, 0}, {4, 4}, block({4, 4}, RED).data());
+  texture->Write({6, 0}, {2, 2}, block({2, 2}, BLUE).data());
+  Pixels seen = texture->Read();
+  EXPECT_THAT(seen.At(4, 3), LooksLike(RED));
+  EXPECT_THAT(seen.At(7, 1), LooksLike(BLUE));
+  EXPECT_THAT(seen.At(3, 3), LooksLike(CLEAR));
+
+  // A whole picture replaces what waited; parts after it still count, even more of them than the texture holds.
+  texture->Write({0, 0}, {4, 4}, block({4, 4}, BLUE).data());
+  texture->Write({0, 0}, {8, 8}, block({8, 8}, GREEN).data());
+  for (int i = 0; i < 40; ++i) texture->Write({i % 8, 4}, {1, 4}, block({1, 4}, i < 36 ? BLUE : RED).data());
+  seen = texture->Read();
+  EXPECT_THAT(seen.At(0, 0), LooksLike(GREEN));
+  EXPECT_THAT(seen.At(3, 7), LooksLike(BLUE));
+  EXPECT_THAT(seen.At(4, 7), LooksLike(RED));
+}
+
+TEST_F(Render, APageTakesTheLevelsItHoldsWholeAndADamagedOneShowsNothing) {
+  // The baked form: a header, then each level's RGBA bytes, largest first.
+  const auto page = [&](const std::string& name, uint32_t levels, std::vector<Color> colors) {
+    std::string bytes = "KTEX";
+    for (const uint32_t field : {4u, 2u, levels}) bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+    for (glm::ivec2 size{4, 2}; const Color color : colors) {
+      Pixels level(size.x, size.y);
+      for (int i = 0; i < size.x * size.y; ++i) level.Set(i % size.x, i / size.x, color);
+      bytes.append(level.rgba.begin(), level.rgba.end());
+      size = glm::max(size / 2, 1);
+    }
+    Files::Write(dataDir.Path() / name, bytes);
+    return Texture::FromPage(dataDir.Path() / name);
+  };
+  const std::shared_ptr<Texture> whole = page("whole.tex", 3, {RED, GREEN, BLUE});
+  const std::shared_ptr<Texture> cut = page("cut.tex", 3, {GREEN, BLUE});
+  const std::shared_ptr<Texture> bogus = page("bogus.tex", 40, {RED, GREEN, BLUE, BLUE, BLUE, BLUE});
+  for (const auto& [texture, color] : {std::pair(whole, RED), std::pair(cut, GREEN), std::pair(bogus, RED)}) {
+    EXPECT_THAT(texture->Read().At(3, 1), LooksLike(color));
+    EXPECT_EQ(texture->Size(), glm::ivec2(4, 2));
+  }
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+
+  const std::shared_ptr<Texture> damaged = page("damaged.tex", 1, {});
+  EXPECT_THAT(damaged->Read().At(0, 0), LooksLike(CLEAR));
+  EXPECT_EQ(Log::TakeErrors().size(), 1);
+}
+
+TEST_F(Render, PicturesAreReadOffTheAppsThreadAndAnsweredInALaterFrame) {
+  Pixels photo(6, 4);
+  for (int i = 0; i < 24; ++i) photo.Set(i % 6, i / 6, i == 23 ? BLUE : RED);
+  Files::Write(dataDir.Path() / "photo.png", photo.EncodePng());
+  Files::Write(dataDir.Path() / "damaged.png", photo.EncodePng().substr(0, 60));
+  std::map<std::string, std::shared_ptr<Texture>> answers;
+  const Node leaving = Node::Create("Leaving");
+  for (const std::string name : {"photo.png", "damaged.png", "none.png", "leaving.png"}) {
+    const Owner owner = name == "leaving.png" ? Owner(leaving) : Owner::Forever();
+    PictureReader::Read(dataDir.Path() / name, {owner, [&answers, name](std::shared_ptr<Texture> picture) {
+                                                  answers[name] = std::move(picture);
+                                                }});
+  }
+  DestroyNow(leaving);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(Runtime::IsWaitingForOutside());
+
+  ASSERT_TRUE(StepUntil([] { return !Runtime::IsWaitingForOutside(); }));
+  ASSERT_THAT(answers, ::testing::ElementsAre(::testing::Key("damaged.png"), ::testing::Key("none.png"),
+                                              ::testing::Key("photo.png")));
+  EXPECT_FALSE(answers["damaged.png"] || answers["none.png"]);
+  const Pixels seen = answers["photo.png"]->Read();
+  EXPECT_EQ(glm::ivec2(seen.width, seen.height), glm::ivec2(6, 4));
+  EXPECT_THAT(seen.At(0, 0), LooksLike(RED));
+  EXPECT_THAT(seen.At(5, 3), LooksLike(BLUE));
 }
 
 TEST_F(Render, EachRendererHasItsOwnMaterialValues) {

@@ -55,6 +55,8 @@ struct State : Tracked {
   std::set<std::string> tried;
   std::vector<std::function<void(const Index&)>> waitingForIndex;
   std::atomic<bool> stopping = false;
+  /// Built-in packages whose entries a worker unpacks ahead of their use, from the first that is used.
+  std::map<std::string, std::future<void>> preparing;
   /// Last, so that the workers are joined before the rest goes.
   std::map<std::string, Job> jobs;
 };
@@ -269,9 +271,20 @@ fs::path FolderOf(const std::string& label) {
 
 fs::path FileOf(const std::string& label, const std::string& name) {
   const fs::path folder = FolderOf(label);
-  if (IsLocal(label) && !fs::exists(folder / name)) {
-    Zip::UnpackEntry(state->bakedFolder / state->baked.at(label).file, name, folder);
+  if (!IsLocal(label)) return folder / name;
+  const fs::path archive = state->bakedFolder / state->baked.at(label).file;
+  // A scene of a package tends to lead to the package's other scenes, whose pages would cost their first frame the
+  // unpacking. An entry that is needed before the worker reaches it is unpacked here as well.
+  if (!state->preparing.contains(label)) {
+    state->preparing[label] = std::async(std::launch::async, [archive, folder, &stopping = state->stopping] {
+      try {
+        Zip::UnpackMissing(archive, folder, stopping);
+      } catch (const std::exception&) {
+        // What could not be unpacked ahead is unpacked when it is used, and reported then.
+      }
+    });
   }
+  if (!fs::exists(folder / name)) Zip::UnpackEntry(archive, name, folder);
   return folder / name;
 }
 

@@ -49,14 +49,25 @@ void Extract(zip_t* archive, const std::string& name, const fs::path& folder, bo
   const auto entry = Own(zip_fopen(archive, name.c_str(), 0), zip_fclose, "an entry is missing or unreadable");
   const fs::path target = folder / name;
   fs::create_directories(target.parent_path());
-  const auto output = Own(
-      std::fopen(target.c_str(), "wbe"), [](std::FILE* stream) { std::fclose(stream); }, CANNOT_WRITE);
-  std::vector<char> chunk(CHUNK_BYTES);
-  while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
-    if (count < 0) throw std::runtime_error("an entry is damaged");
-    if (std::fwrite(chunk.data(), count, 1, output.get()) != 1) throw std::runtime_error(CANNOT_WRITE);
+  // Written aside and then renamed, so that the file is whole whenever it is there: an interrupted write would
+  // otherwise pass for the entry, and a second thread that unpacks the same entry writes its own copy.
+  const fs::path part = fmt::format("{}.{}.part", target.string(), gettid());
+  {
+    const auto output = Own(
+        std::fopen(part.c_str(), "wbe"), [](std::FILE* stream) { std::fclose(stream); }, CANNOT_WRITE);
+    std::vector<char> chunk(CHUNK_BYTES);
+    while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
+      if (count < 0) throw std::runtime_error("an entry is damaged");
+      if (std::fwrite(chunk.data(), count, 1, output.get()) != 1) throw std::runtime_error(CANNOT_WRITE);
+    }
+    if (std::fflush(output.get()) != 0 || (durable && fdatasync(fileno(output.get())) != 0)) {
+      throw std::runtime_error(CANNOT_WRITE);
+    }
   }
-  if (std::fflush(output.get()) != 0 || (durable && fdatasync(fileno(output.get())) != 0)) {
+  std::error_code failed;
+  fs::rename(part, target, failed);
+  if (failed) {
+    fs::remove(part, failed);
     throw std::runtime_error(CANNOT_WRITE);
   }
 }
@@ -77,6 +88,15 @@ void CheckAndUnpack(const fs::path& file, const std::string& sha256, const fs::p
 
 void UnpackEntry(const fs::path& file, const std::string& name, const fs::path& folder) {
   Extract(Open(file).get(), name, folder, /*durable=*/false);
+}
+
+void UnpackMissing(const fs::path& file, const fs::path& folder, const std::atomic<bool>& cancelled) {
+  const auto archive = Open(file);
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0) && !cancelled; ++i) {
+    const char* name = zip_get_name(archive.get(), i, 0);
+    if (!name || std::string_view(name).ends_with('/') || fs::exists(folder / name)) continue;
+    Extract(archive.get(), name, folder, /*durable=*/false);
+  }
 }
 
 }  // namespace Engine::Zip

@@ -12,7 +12,10 @@ namespace Engine::Zip {
 void CheckAndUnpack(const std::filesystem::path& file, const std::string& sha256, const std::filesystem::path& folder,
                     const std::atomic<bool>& cancelled);
 
-/// Unpacks one entry of a trusted file.
+/// Unpacks one entry of a trusted file. An entry is only ever there whole, even while another thread unpacks it too.
 void UnpackEntry(const std::filesystem::path& file, const std::string& name, const std::filesystem::path& folder);
+/// Unpacks the entries of a trusted file that are not in `folder` yet, until `cancelled`.
+void UnpackMissing(const std::filesystem::path& file, const std::filesystem::path& folder,
+                   const std::atomic<bool>& cancelled);
 
 }  // namespace Engine::Zip

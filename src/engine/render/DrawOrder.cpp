@@ -5,6 +5,7 @@
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Overlay.h"
+#include "engine/text/Label.h"
 
 namespace Engine {
 namespace {
@@ -100,6 +101,7 @@ std::vector<Canvas*> OverlayCanvases() {
 }
 
 void DrawScreen(Texture* target) {
+  Label::PrepareAll();
   Painter(target, Mat4(1)).Clear(BLACK);
   if (!Overlay::HidesApp()) {
     for (const Camera* camera : CamerasInOrder()) DrawCamera(*camera, camera->target ? camera->target.get() : target);
@@ -114,6 +116,7 @@ void DrawScreen(Texture* target) {
 void Camera::Render() {
   if (!target) throw std::logic_error("a camera without a target cannot render on demand");
   Canvas::FitAll();
+  Label::PrepareAll();
   DrawCamera(*this, target.get());
 }
 

@@ -22,8 +22,12 @@ struct PageHeader {
 size_t ByteCount(glm::ivec2 size) { return BYTES_PER_PIXEL * size.x * size.y; }
 
 void UploadLevel(int level, glm::ivec2 size, const void* bytes) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
 }
+
+/// All levels at once: given one by one, the renderer makes room for the first alone, and at the first draw moves every
+/// level into a texture made anew.
+void MakeStorage(int levels, glm::ivec2 size) { glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y); }
 
 }  // namespace
 
@@ -59,22 +63,41 @@ void Texture::UploadPage(std::string_view page) {
   PageHeader header{};
   if (page.size() >= sizeof header) std::memcpy(&header, page.data(), sizeof header);
   size_ = {header.width, header.height};
-  size_t offset = sizeof header;
+  // The levels that the file holds whole.
   int levels = 0;
-  for (glm::ivec2 size = size_; levels < int(header.levels); ++levels, size = glm::max(size / 2, 1)) {
-    if (ByteCount(size) > page.size() - offset) break;
-    UploadLevel(levels, size, page.data() + offset);
+  size_t end = sizeof header;
+  for (glm::ivec2 size = size_; levels < int(header.levels) && std::max(size_.x, size_.y) >> levels > 0;
+       ++levels, size = glm::max(size / 2, 1)) {
+    if (ByteCount(size) > page.size() - end) break;
+    end += ByteCount(size);
+  }
+  if (levels == 0) {
+    Log::Error("An atlas page is missing or damaged");
+    // Drawn, it shows nothing.
+    const uint8_t clear[BYTES_PER_PIXEL] = {};
+    size_ = {1, 1};
+    MakeStorage(1, size_);
+    UploadLevel(0, size_, clear);
+    return;
+  }
+  MakeStorage(levels, size_);
+  size_t offset = sizeof header;
+  glm::ivec2 size = size_;
+  for (int level = 0; level < levels; ++level, size = glm::max(size / 2, 1)) {
+    UploadLevel(level, size, page.data() + offset);
     offset += ByteCount(size);
   }
-  if (levels == 0) Log::Error("An atlas page is missing or damaged");
-  if (levels <= 1) return;
+  if (levels == 1) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   // Blending two levels would double the software renderer's work for little gain.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 unsigned Texture::Name() {
-  if (name_) return name_;
+  if (name_) {
+    if (!staged_.empty()) UploadStaged();
+    return name_;
+  }
   Window::NeedContext();
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
@@ -88,6 +111,7 @@ unsigned Texture::Name() {
     UploadPage(page.Bytes());
   } else {
     pending_.resize(ByteCount(size_));
+    MakeStorage(1, size_);
     UploadLevel(0, size_, pending_.data());
     pending_ = std::vector<uint8_t>();
   }
@@ -107,9 +131,19 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba) {
   if (glm::any(glm::lessThan(corner, {0, 0})) || glm::any(glm::greaterThan(corner + size, size_))) {
     throw std::out_of_range("wrote outside a texture");
   }
-  if (name_) {
+  if (name_ && size == size_) {
+    // A whole picture, such as a film's next frame, is wanted at once, and makes what waited needless.
+    staged_.clear();
+    stagedBytes_ = 0;
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return;
+  }
+  if (name_) {
+    staged_.push_back({corner, size, std::vector<uint8_t>(rgba, rgba + ByteCount(size))});
+    stagedBytes_ += ByteCount(size);
+    // Parts written to a texture that is no longer drawn must not pile up in memory.
+    if (stagedBytes_ >= ByteCount(size_)) UploadStaged();
     return;
   }
   pending_.resize(ByteCount(size_));
@@ -120,7 +154,17 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba) {
   }
 }
 
+void Texture::UploadStaged() {
+  glBindTexture(GL_TEXTURE_2D, name_);
+  for (const auto& [corner, size, rgba] : staged_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  }
+  staged_.clear();
+  stagedBytes_ = 0;
+}
+
 Pixels Texture::Read() {
+  Name();  // Takes the writes that wait.
   const unsigned framebuffer = Framebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   Pixels pixels(size_.x, size_.y);

@@ -22,7 +22,10 @@ class Texture {
 
   /// Zero for a page that has not been drawn yet.
   glm::ivec2 Size() const { return size_; }
-  /// Replaces a region with tightly packed, premultiplied RGBA bytes, top row first.
+  /// Replaces a region with tightly packed, premultiplied RGBA bytes, top row first. Once the texture is on the
+  /// graphics card, a write of a part of it waits for the texture's next use: writing into a texture that queued
+  /// drawing still reads makes the renderer finish that drawing first, so parts written before a frame's drawing (a
+  /// font's new glyphs) cost no wait.
   void Write(glm::ivec2 corner, glm::ivec2 size, const uint8_t* rgba);
   Pixels Read();
 
@@ -33,11 +36,20 @@ class Texture {
  private:
   Texture() = default;
   void UploadPage(std::string_view page);
+  void UploadStaged();
+
+  struct Staged {
+    glm::ivec2 corner, size;
+    std::vector<uint8_t> rgba;
+  };
 
   glm::ivec2 size_;
   std::filesystem::path pageFile_;
   /// Premultiplied bytes that wait for the first draw.
   std::vector<uint8_t> pending_;
+  /// Writes that wait for the next use, once the texture is on the card.
+  std::vector<Staged> staged_;
+  size_t stagedBytes_ = 0;
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
@@ -48,6 +49,7 @@ void RunCompletions() {
   Http::Poll();
   Packages::Poll();
   if (Time::IsAppPaused()) return;
+  PictureReader::Poll();
   Frame::RunPosted();
   Frame::LoadScenes();
 }
@@ -71,6 +73,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
 
 Runtime::~Runtime() {
   Frame::Quit();
+  PictureReader::Stop();
   VideoPlayer::Shutdown();
   Audio::Shutdown();
   Http::Stop();
@@ -136,7 +139,9 @@ void Runtime::StepAndDraw(double seconds) {
   RunFrame(seconds, true);
 }
 
-bool Runtime::IsWaitingForOutside() { return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting(); }
+bool Runtime::IsWaitingForOutside() {
+  return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting() || PictureReader::IsReading();
+}
 
 void Runtime::Quit() { quit = true; }
 bool Runtime::HasQuit() { return quit; }

@@ -56,17 +56,20 @@ std::vector<Segment> Edges(const std::vector<Segment>& outline) {
 std::vector<float> DistanceField(const std::vector<Segment>& outline, glm::ivec2 size, float reach) {
   // Squared distances first. Each edge visits only the pixels within its reach.
   std::vector<float> field(size.x * size.y, reach * reach);
-  for (const auto& [from, to] : Edges(outline)) {
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::min(from, to) - reach), 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::max(from, to) + reach) + 1, size);
-    const Vec2 along = to - from;
+  for (const Segment& edge : Edges(outline)) {
+    // Copied, so that the compiler knows the field's rows cannot change them and keeps each row's loop tight.
+    const Vec2 from = edge.from, along = edge.to - edge.from;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::min(from, edge.to) - reach), 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::max(from, edge.to) + reach) + 1, size);
     const Vec2 projection = along / glm::dot(along, along);
     for (int y = low.y; y < high.y; ++y) {
+      const float dy = y + 0.5f - from.y, alongFromRow = dy * projection.y;
+      float* const row = field.data() + size_t(y) * size.x;
       for (int x = low.x; x < high.x; ++x) {
-        const float dx = x + 0.5f - from.x, dy = y + 0.5f - from.y;
-        const float t = Clamp01(dx * projection.x + dy * projection.y);
+        const float dx = x + 0.5f - from.x;
+        const float t = std::clamp(dx * projection.x + alongFromRow, 0.0f, 1.0f);
         const float awayX = dx - along.x * t, awayY = dy - along.y * t;
-        field[y * size.x + x] = std::min(field[y * size.x + x], awayX * awayX + awayY * awayY);
+        row[x] = std::min(row[x], awayX * awayX + awayY * awayY);
       }
     }
   }

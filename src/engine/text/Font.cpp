@@ -183,10 +183,16 @@ Font::Picture Font::Render(unsigned glyph) const {
   return {page, {low / TEXELS_PER_EM, high / TEXELS_PER_EM}, uv};
 }
 
-void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
+const Font::Picture& Font::PictureOf(unsigned glyph) {
   const auto [entry, isNew] = pictures_.try_emplace(glyph);
   if (isNew) entry->second = Render(glyph);
-  const Picture& picture = entry->second;
+  return entry->second;
+}
+
+void Font::Prepare(unsigned glyph) { PictureOf(glyph); }
+
+void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
+  const Picture& picture = PictureOf(glyph);
   if (!picture.page) return;
 
   // In texels: the width of the soft edge, which is one pixel, and how far beyond the glyph there is anything to draw.

@@ -39,6 +39,8 @@ class Font {
     Color color;
   };
   void Draw(Painter& painter, unsigned glyph, const Stroke& stroke);
+  /// Makes the glyph's picture now, if it has none yet, so that drawing it later writes nothing.
+  void Prepare(unsigned glyph);
 
  private:
   struct Picture {
@@ -49,6 +51,7 @@ class Font {
 
   explicit Font(const std::string& key);
   Picture Render(unsigned glyph) const;
+  const Picture& PictureOf(unsigned glyph);
 
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;

@@ -64,6 +64,21 @@ Vec2 Label::CaretPosition(int character) const {
   return TopLeft(Object()) + Vec2(item.origin.x + (character >= count ? item.advance : 0), item.middle);
 }
 
+void Label::PrepareAll() {
+  for (Label* label : Live()) {
+    try {
+      const TextBlock& block = label->Shown();
+      if (label->shown_.prepared) continue;
+      for (const TextBlock::Item& item : block.items) {
+        if (item.shape.glyph != 0 && item.size > 0) Font::Get(item.bold).Prepare(item.shape.glyph);
+      }
+      label->shown_.prepared = true;
+    } catch (const std::exception&) {
+      // Painting the label meets the same fault, and reports it with the label's path.
+    }
+  }
+}
+
 void Label::Paint(Painter& painter, Color shade) {
   std::span<const TextBlock::Item> items = Shown().items;
   if (visibleCharacters >= 0) items = items.first(std::min<size_t>(visibleCharacters, items.size()));

@@ -23,7 +23,7 @@ struct TextBlock;
 
 /// The size, alignment, wrapping and so on are the fields of `TextStyle`. A box with no width or no height sets no
 /// limit that way.
-class Label : public Graphic, public TextStyle, public Measurable {
+class Label : public Graphic, public TextStyle, public Measurable, public Roster<Label> {
  public:
   static constexpr int ALL_CHARACTERS = -1;
   static constexpr float USUAL_OUTLINE = 0.11f;
@@ -46,6 +46,9 @@ class Label : public Graphic, public TextStyle, public Measurable {
   Vec2 CaretPosition(int character) const;
 
   void Paint(Painter& painter, Color shade) override;
+  /// Makes the pictures of the glyphs that every live label shows, all of its text, before anything is drawn: a glyph
+  /// first met while drawing is written into a page that the renderer may still be reading, and it has to wait.
+  static void PrepareAll();
 
   std::string text;
   /// Shows only the first so many, where they will stand in the whole text: for a typewriter.
@@ -65,6 +68,8 @@ class Label : public Graphic, public TextStyle, public Measurable {
     TextStyle style;
     Vec2 box;
     std::shared_ptr<const TextBlock> block;
+    /// Whether the fonts have the pictures of all its glyphs.
+    bool prepared = false;
   };
 
   const TextBlock& Set(Cached& cached, const TextStyle& style, Vec2 box) const;

@@ -1,6 +1,7 @@
 #include "videos/grid/Thumbnail.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Screen.h"
 
 namespace Vantor::Kelvaro::Videos {
@@ -20,19 +21,29 @@ void Thumbnail::Clear() {
   ++request_;
   fileName_.clear();
   unreadable_ = false;
+  reading_ = false;
   sprite = {};
 }
 
 void Thumbnail::OnLateUpdate() {
-  // A grid that fills at once would read all of its pictures in one frame, and stall it. A picture a frame comes
+  // A grid that fills at once would upload all of its pictures in one frame, and stall it. A picture a frame comes
   // quickly enough.
   static int64_t lastRead = -1;
-  if (sprite || fileName_.empty() || unreadable_ || lastRead == Time::FrameCount()) return;
+  if (sprite || fileName_.empty() || unreadable_ || reading_ || lastRead == Time::FrameCount()) return;
   if (ScreenBounds(Object(), Object().LocalRect()).Intersection({{0, 0}, Screen::Size()}).IsEmpty()) return;
   lastRead = Time::FrameCount();
-  const FileHelper::Picture picture = FileHelper::GetTextureFromDownloads(fileName_);
-  unreadable_ = !picture;
-  if (picture) sprite = Sprite::FromTexture(picture);
+  if (!FileHelper::FileExists(fileName_)) {
+    unreadable_ = true;
+    return;
+  }
+  reading_ = true;
+  const auto show = [this, request = request_](std::shared_ptr<Texture> picture) {
+    if (request != request_) return;
+    reading_ = false;
+    unreadable_ = !picture;
+    if (picture) sprite = Sprite::FromTexture(std::move(picture));
+  };
+  PictureReader::Read(FileHelper::GetFilePathFromDownloads(fileName_), {this, show});
 }
 
 void Thumbnail::Paint(Painter& painter, Color shade) {

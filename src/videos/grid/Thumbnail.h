@@ -7,7 +7,8 @@
 namespace Vantor::Kelvaro::Videos {
 
 /// A picture from the content server, kept as a file for good. A grid has dozens and shows a few, so the file is
-/// decoded only when the picture comes into view, and of all the pictures that do, one a frame.
+/// decoded only when the picture comes into view, of all the pictures that do one a frame, and off the app's thread,
+/// which a photo would stall.
 class Thumbnail : public Image {
  public:
   /// `onReady` runs when the file is there, at once if it is already; never if the download fails, or if another
@@ -32,6 +33,7 @@ class Thumbnail : public Image {
   std::string fileName_;
   /// Not tried again until the next `Fetch`.
   bool unreadable_ = false;
+  bool reading_ = false;
 };
 
 }  // namespace Vantor::Kelvaro::Videos

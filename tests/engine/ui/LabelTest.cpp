@@ -42,6 +42,19 @@ TEST_F(Labels, TagsAreReadAndEverythingElseIsShownOrLeftOut) {
   EXPECT_EQ(label->PlainText(), "<b>Lia");
 }
 
+TEST_F(Labels, LettersMetLaterAreDrawnBesideThoseAlreadyOnTheirPage) {
+  const Widget<Label> first = Ui::Text(screen, "HH", {.size = 120, .color = GREEN});
+  first.SetSize({900, 200}).SetPosition({0, 150});
+  Frames();
+  const Rect shown = Ink(GREEN);
+  // New letters in both labels, drawn in one frame with the old ones, on the page that the last frame used.
+  first->text = "HHOW";
+  Ui::Text(screen, "KM", {.size = 120, .color = GREEN}).SetSize({900, 200}).SetPosition({0, -150});
+  const Rect both = Ink(GREEN);
+  EXPECT_GT(both.max.x, shown.max.x + 50);
+  EXPECT_LT(both.min.y, shown.min.y - 250);
+}
+
 TEST_F(Labels, WrapsThenShrinksThenCutsShort) {
   const Widget<Label> label = Ui::Text(screen, "Ilha dos Doces", {.size = 50, .minSize = 0});
   Frames();
