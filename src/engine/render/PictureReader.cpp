@@ -1,5 +1,7 @@
 #include "engine/render/PictureReader.h"
 
+#include <SDL.h>
+
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -53,6 +55,8 @@ class Worker {
       lock.lock();
       decoded_.push_back({read, std::move(pixels)});
     }
+    // A damaged picture leaves its error in memory of this thread's own, which SDL frees only for threads it made.
+    SDL_TLSCleanup();
   }
 
   std::mutex mutex_;
