@@ -1,10 +1,11 @@
-// The pieces of a level on their own: the glass that lights up with speed, the trolleys, the breaking ledge and the
-// bag pile.
+// The pieces of a level on their own: the glass that lights up with speed, the trolleys, the breaking ledge, the
+// spring and the bag pile.
 #include "JumpTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/tilemap/Tilemap.h"
+#include "games/runner/jump/pieces/Machines.h"
 #include "games/runner/jump/pieces/Platforms.h"
 #include "games/runner/jump/pieces/Triggers.h"
 
@@ -67,6 +68,32 @@ TEST_F(PiecesTest, ALedgeTouchedAgainWhileItShakesDoesNotShakeAnew) {
   ledge.Shake();
   EXPECT_EQ(shakes, 1);
   EXPECT_TRUE(StepUntil([node] { return !node; }, 5)) << "it falls and fades away";
+}
+
+TEST_F(PiecesTest, ASpringTouchedAgainBeforeItsPushPushesOnce) {
+  const Node node = Node::Create("Spring");
+  Node::Create("Coil").SetParent(node).Add<SpriteRenderer>();
+  node.Add<Animator>(Animation::Load("Jump/Animations/Spring"));
+  Spring& spring = node.Add<Spring>();
+  spring.delay = 0.2f;
+  const auto receiver = [](float x) {
+    const Node thing = Node::Create("Thing").SetPosition({x, 20});
+    thing.Add<Body2D>().gravityScale = 0;
+    thing.Add<CircleCollider2D>();
+    thing.Add<SpringReceiver>();
+    return thing;
+  };
+  const auto touch = [&spring](Node thing) { spring.OnCollisionEnter({thing.Get<Collider2D>()}); };
+  const Node once = receiver(-10), twice = receiver(10);
+  touch(once);
+  Step(1);
+  touch(twice);
+  Step(0.1);
+  touch(twice);
+  Step(1);
+  const float pushed = once.Get<Body2D>()->velocity.y;
+  EXPECT_GT(pushed, 0);
+  EXPECT_FLOAT_EQ(twice.Get<Body2D>()->velocity.y, pushed);
 }
 
 TEST_F(PiecesTest, OnAnyLevelButTheFirstTheBagPileRemovesItselfAndLeavesTheBagOn) {
