@@ -29,6 +29,24 @@ TEST_F(JumpTest, EachLostStarLeavesTheScoreboard) {
   EXPECT_EQ(manager().jumpsTM->text, std::to_string(goal + 7));
 }
 
+TEST_F(JumpTest, AWinDialogForAnEarlierLevelWithNoChestShowsItsPlayAndMovesNoProgress) {
+  ASSERT_TRUE(game->Open(0));
+  const int current = Progress().currentLevelIndex, coins = Coins();
+  WinDialog::Show(3, 1, 0, 9, 5);
+  const Ref<WinDialog> dialog = Stage::FindFirst<WinDialog>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Progress().currentLevelIndex, current);
+  EXPECT_EQ(dialog->level->text, "Fase 4");
+  EXPECT_EQ(dialog->movements->text, "9");
+  EXPECT_EQ(dialog->movementsGoal->text, "5");
+  EXPECT_THAT(dialog->adButton->text, testing::StartsWith("+ 0 "));
+  std::vector<bool> filled;
+  for (const Ref<Image>& star : dialog->starImages) filled.push_back(star->sprite == dialog->starSprite);
+  EXPECT_EQ(filled, (std::vector{true, false, false}));
+  EXPECT_EQ(dialog->coins->text, "0");
+  EXPECT_EQ(Coins(), coins);
+}
+
 Collider2D& Body() { return *PlayerController::Instance->Object().Get<Collider2D>(); }
 
 TEST_F(JumpTest, AHoleSendsTheCharacterBackToTheStartWithoutAJump) {
