@@ -60,6 +60,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
   TuneAllocator();
   if (options.seed) Random::Seed(*options.seed);
   if (options.stepped) Clock::Step(0);
+  // A finger or key left down by a runtime before this one is up now.
+  Input::Reset();
   Device::Start(options.stepped);
   // First of all that touches the data folder, since it keeps a second copy of the app out.
   Store::Open(options.dataDir);

@@ -57,5 +57,13 @@ TEST_F(Pointers, WhatIsDestroyedUnderTheFingerHearsNoMore) {
   EXPECT_THAT(events, ElementsAre("press a"));
 }
 
+TEST_F(Pointers, AFingerLeftDownIsUpInTheNextRuntime) {
+  Touch(TouchPhase::Began, At(0, 0));
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  runtime.reset();
+  runtime.emplace(options);
+  EXPECT_THAT(Input::Touches(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Engine
