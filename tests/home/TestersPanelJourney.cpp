@@ -12,8 +12,8 @@ constexpr char SUFFIX[] = "kelvaro-qa";
 /// The day of `DriverOptions::now`, then the suffix.
 constexpr char PASSWORD[] = "15kelvaro-qa";
 
-DriverOptions WithPassword() {
-  DriverOptions options = ReturningChild(500, {.start = "HomeScene"});
+DriverOptions WithPassword(std::string start = "HomeScene") {
+  DriverOptions options = ReturningChild(500, {.start = std::move(start)});
   options.settings["testersPasswordSuffix"] = SUFFIX;
   return options;
 }
@@ -87,9 +87,7 @@ TEST(TestersPanelJourney, WithoutTheSuffixSettingThePanelStaysLocked) {
 }
 
 TEST(TestersPanelJourney, TheToolsChangeTheSaveDataAndClearingStartsAfresh) {
-  DriverOptions options = WithPassword();
-  options.start = "DevelopmentPanel";
-  Driver app(options);
+  Driver app(WithPassword("DevelopmentPanel"));
   LogIn(app, PASSWORD);
   app.WaitForText("500");
 
@@ -129,9 +127,7 @@ TEST(TestersPanelJourney, TheToolsChangeTheSaveDataAndClearingStartsAfresh) {
 }
 
 TEST(TestersPanelJourney, TheFeedsTestCardsAreListedWhileTheSwitchIsOn) {
-  DriverOptions options = WithPassword();
-  options.start = "DevelopmentPanel";
-  Driver app(options);
+  Driver app(WithPassword("DevelopmentPanel"));
   LogIn(app, PASSWORD);
   app.Tap("TestNewsButton");
   app.WaitForText("esconder");

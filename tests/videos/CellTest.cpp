@@ -49,6 +49,16 @@ class CellTest : public Testing::EngineTest {
     return cells;
   }
 
+  /// A simple group of `count` cells 100 wide, 10 apart.
+  SimpleGridContainer& SimpleGroup(int count) {
+    const Node node = screen.AddChild("Simple");
+    auto& group = node.Add<SimpleGridContainer>();
+    group.gridElements = Cells(node, count);
+    group.elementWidth = 100;
+    group.elementSpacing = 10;
+    return group;
+  }
+
   static Video Episode(int id, std::string tags = {}, double hoursAgo = 100) {
     Video episode{.id = id,
                   .title = "Episódio " + std::to_string(id),
@@ -188,12 +198,8 @@ TEST_F(CellTest, AFeaturedGroupLeadsWithAPlaylistOrElseTheFirstEpisode) {
 }
 
 TEST_F(CellTest, ASimpleGroupIsAsWideAsItsEpisodesInOneRow) {
-  const Node node = screen.AddChild("Simple");
-  auto& group = node.Add<SimpleGridContainer>();
-  group.gridElements = Cells(node, 4);
-  group.elementWidth = 100;
-  group.elementSpacing = 10;
-
+  auto& group = SimpleGroup(4);
+  const Node node = group.Object();
   group.Init({Episode(1), Episode(2), Episode(3)});
   EXPECT_EQ(node.Size().x, 320);
   EXPECT_TRUE(group.gridElements[2]->Object().IsActiveSelf());
@@ -206,11 +212,8 @@ TEST_F(CellTest, ASimpleGroupIsAsWideAsItsEpisodesInOneRow) {
 }
 
 TEST_F(TabletCellTest, ASimpleGroupHasTwoRowsAndABlockWithNoCellTakesNoRoom) {
-  const Node node = screen.AddChild("Simple");
-  auto& group = node.Add<SimpleGridContainer>();
-  group.gridElements = Cells(node, 6);
-  group.elementWidth = 100;
-  group.elementSpacing = 10;
+  auto& group = SimpleGroup(6);
+  const Node node = group.Object();
   for (const auto& [episodes, width] : {std::pair(1, 100), std::pair(3, 210), std::pair(4, 210), std::pair(5, 320)}) {
     std::vector<Video> videos;
     for (int id = 1; id <= episodes; ++id) videos.push_back(Episode(id));
