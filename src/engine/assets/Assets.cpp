@@ -35,7 +35,8 @@ const std::map<std::string, Type> TYPES = {{"sprite", Type::Sprite},
                                            {"sound", Type::Sound},
                                            {"video", Type::Video},
                                            {"text", Type::Text},
-                                           {"font", Type::Font}};
+                                           {"font", Type::Font},
+                                           {"model", Type::Model}};
 
 struct State : Tracked {
   fs::path resourcesDir;

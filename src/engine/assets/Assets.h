@@ -15,7 +15,7 @@
 
 namespace Engine::Assets {
 
-enum class Type { Sprite, Sound, Video, Text, Font };
+enum class Type { Sprite, Sound, Video, Text, Font, Model };
 
 /// Where an asset lies, for whoever decodes or streams it.
 struct Location {

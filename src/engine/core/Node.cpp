@@ -76,6 +76,8 @@ Node Node::SetParent(Node parent, bool keepWorldPose) const {
   const Vec3 scale = WorldScale();
   const Vec2 size = Size();
   const float parentAngle = Node(node.parent).WorldAngle();
+  const Quat orientation = WorldOrientation();
+  const auto flat = [](Quat turn) { return std::abs(turn.x) < 1e-6f && std::abs(turn.y) < 1e-6f; };
 
   std::erase(node.parent->children, &node);
   node.parent = &parent.Data();
@@ -86,7 +88,13 @@ Node Node::SetParent(Node parent, bool keepWorldPose) const {
   if (keepWorldPose) {
     const Vec3 parentScale = parent.WorldScale();
     if (parentScale.x * parentScale.y * parentScale.z != 0) SetScale(scale / parentScale * glm::sign(node.scale));
-    SetAngle(Angle() + parentAngle - parent.WorldAngle()).SetSize(size).SetWorldPosition(position);
+    // A turn about z alone keeps its angle exactly, as a flat scene wants.
+    if (flat(orientation) && flat(parent.WorldOrientation())) {
+      SetAngle(Angle() + parentAngle - parent.WorldAngle());
+    } else {
+      SetWorldOrientation(orientation);
+    }
+    SetSize(size).SetWorldPosition(position);
   }
   Lifecycle::Refresh(node);
   return *this;

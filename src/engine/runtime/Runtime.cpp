@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Animator3D.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Packages.h"
 #include "engine/audio/Audio.h"
@@ -25,6 +26,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/tween/Tween.h"
+#include "engine/render3d/Draw3D.h"
 #include "engine/ui/Layout.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -107,12 +109,14 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Frame::StartPending();
   Tween::Update();
   Animator::UpdateAll();
+  Animator3D::UpdateAll();
   VideoPlayer::UpdateAll();
   Frame::LateUpdate();
   Audio::Update();
 
   Canvas::FitAll();
   Layout::Update();
+  Draw3D::UpdateVisibility();
   if (draw) {
     DrawScreen(nullptr);
     Window::Present();
