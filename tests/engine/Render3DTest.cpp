@@ -30,8 +30,12 @@ std::shared_ptr<Mesh> Box(Vec3 size) {
         data.positions.push_back((normal + u * corner.x + v * corner.y) * half);
         data.normals.push_back(normal);
       }
-      // Clockwise as seen from outside, which is our front.
-      for (const uint32_t corner : {0, 2, 1, 0, 3, 2}) data.indices.push_back(base + corner);
+      // Anticlockwise as seen from outside, which is the front; in a left-handed space, the edges' cross product then
+      // points inwards.
+      const bool inwards = glm::dot(glm::cross(u, v), normal) < 0;
+      for (const uint32_t corner : inwards ? std::array{0, 1, 2, 0, 2, 3} : std::array{0, 2, 1, 0, 3, 2}) {
+        data.indices.push_back(base + corner);
+      }
     }
   }
   return Mesh::Make(std::move(data));
@@ -84,7 +88,7 @@ TEST_F(Render3D, TheNearerSurfaceHidesTheFartherWhateverTheOrderAndSpritesMeetTh
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(WHITE));
 }
 
-TEST_F(Render3D, TheSunLightsTheSideThatFacesItAndAMirroredBoxIsStillSolid) {
+TEST_F(Render3D, TheSunLightsTheSideThatFacesIt) {
   world.AddChild("Sun").SetRotation({0, 90, 0}).Add<Light3D>().color = WHITE;  // Shining along +x.
   auto& box = AddBox(Color::Hex(0xC0C0C0), {0, 0, 0}, MeshShader::Lit);
   box.materials[0]->rim = 0;
@@ -92,9 +96,24 @@ TEST_F(Render3D, TheSunLightsTheSideThatFacesItAndAMirroredBoxIsStillSolid) {
   // Seen from the front left, the left face (x = -1) looks at a sun that shines from there towards +x.
   const Vec2 left = camera->WorldToScreen({-1, 0, 0.2f}), front = camera->WorldToScreen({-0.2f, 0, -1});
   EXPECT_GT(ColorAt(left).r, ColorAt(front).r + 0.1f);
+}
 
-  box.Object().SetScale({-1, 1, 1});
-  EXPECT_GT(ColorAt(camera->WorldToScreen({0, 0, 0})).r, 0.1f);
+TEST_F(Render3D, OnlyTheFrontOfAFaceIsDrawnAlsoWhenMirrored) {
+  // A box with its near face alone: seen from the camera, it shows only while that face looks back at it.
+  auto& face = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  MeshData data = face.mesh->Data();
+  data.indices = {data.indices.begin() + 24, data.indices.begin() + 30};
+  data.submeshes.clear();
+  face.mesh = Mesh::Make(data);
+  const auto shown = [&] { return ColorAt(MIDDLE).r > 0.5f; };
+  const bool front = shown();
+  EXPECT_TRUE(front);
+  face.Object().SetRotation({0, 180, 0});
+  EXPECT_NE(shown(), front);
+  face.Object().SetScale({1, 1, -1});
+  EXPECT_EQ(shown(), front);
+  face.materials[0]->doubleSided = true;
+  EXPECT_TRUE(shown());
 }
 
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {

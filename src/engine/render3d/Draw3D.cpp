@@ -301,9 +301,15 @@ Lights LightsFor(const Camera& camera) {
 
 Draw3D::Stats thisFrame, lastFrame;
 
-/// Where a figure's round shadow lies: on the ground below, if something says where that is.
-float GroundBelow(const MeshRenderer& renderer, const Bounds& bounds) {
-  (void)renderer;
+/// Where a figure's round shadow lies: under its feet, which are its lowest joint, or under the mesh.
+float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
+  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer); skinned && !skinned->bones.empty()) {
+    float lowest = INFINITY;
+    for (const Node& bone : skinned->bones) {
+      if (bone) lowest = std::min(lowest, bone.WorldPosition().y);
+    }
+    if (std::isfinite(lowest)) return std::min(lowest, renderer.Object().WorldPosition().y);
+  }
   return bounds.min.y;
 }
 
@@ -470,11 +476,13 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   for (const auto& [distance, renderer] : seen) {
     if (!renderer->castsShadow) continue;
     const Bounds bounds = renderer->WorldBounds();
-    const Vec3 center = bounds.Center();
-    const float ground = GroundBelow(*renderer, bounds);
-    const float radius = std::max(bounds.Size().x, bounds.Size().z) * 0.5f;
+    const Vec3 center = renderer->mesh->LocalBounds().Transformed(renderer->Object().WorldMatrix()).Center();
+    const float ground =
+        ShadowGround ? ShadowGround(center).value_or(GroundBelow(*renderer, bounds)) : GroundBelow(*renderer, bounds);
+    const Vec3 rest = renderer->mesh->LocalBounds().Size() * renderer->Object().WorldScale();
+    const float radius = std::max(std::abs(rest.x), std::abs(rest.z)) * 0.5f;
     // Fainter and wider the higher the figure is above the ground.
-    const float height = std::max(0.0f, bounds.min.y - ground);
+    const float height = std::max(0.0f, GroundBelow(*renderer, bounds) - ground);
     glUniform3fv(shadow["center"], 1, glm::value_ptr(Vec3(center.x, ground + 0.02f, center.z)));
     glUniform1f(shadow["radius"], radius * (1 + height * 0.05f));
     glUniform1f(shadow["strength"], 0.38f / (1 + height * 0.15f));

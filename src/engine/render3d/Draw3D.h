@@ -23,6 +23,10 @@ struct Draw3D {
   static void EndFrame();
   static Stats LastFrame();
 
+  /// Finds the ground below a point, for the round shadows: physics sets it. Without it, or without ground, a
+  /// shadow lies under the figure's feet.
+  static inline std::function<std::optional<float>(Vec3)> ShadowGround;
+
   /// Renderers on this layer get a dark outline, like things that can be tapped; -1 for none.
   static inline int outlineLayer = -1;
   static inline float outlineWidth = 0.04f;

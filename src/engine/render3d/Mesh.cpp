@@ -23,7 +23,8 @@ void SmoothNormals(MeshData& data) {
   data.normals.assign(data.positions.size(), Vec3(0));
   for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
     const uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
-    const Vec3 face = glm::cross(data.positions[b] - data.positions[a], data.positions[c] - data.positions[a]);
+    // In a left-handed space the cross product of a front's edges points inwards.
+    const Vec3 face = glm::cross(data.positions[c] - data.positions[a], data.positions[b] - data.positions[a]);
     for (const uint32_t corner : {a, b, c}) data.normals[corner] += face;
   }
   for (Vec3& normal : data.normals) normal = Normalized(normal);

@@ -4,7 +4,8 @@
 //   data.positions = {...}; data.normals = {...}; data.indices = {...};
 //   renderer.mesh = Mesh::Make(std::move(data));
 //
-// A mesh has one range of triangles for each material slot. A skinned mesh also names the joints that move it.
+// Seen from its front, a triangle's corners run anticlockwise. A mesh has one range of triangles for each material
+// slot. A skinned mesh also names the joints that move it.
 #pragma once
 
 #include <memory>

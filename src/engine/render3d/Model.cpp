@@ -197,9 +197,9 @@ void ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, Model&
     }
     const std::vector<uint32_t> indices = ReadIndices(model, primitive.indices, count);
     const uint32_t start = data.indices.size();
-    // The mirror turns each triangle round; taking its corners the other way turns it back.
+    // Mirrored into a left-handed space, a front that ran anticlockwise still does, as seen: the order stays.
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-      for (const size_t corner : {i, i + 2, i + 1}) {
+      for (const size_t corner : {i, i + 1, i + 2}) {
         if (indices[corner] >= count) throw std::runtime_error("an index names no vertex");
         data.indices.push_back(base + indices[corner]);
       }
