@@ -3,6 +3,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
@@ -241,6 +242,63 @@ TEST_F(Render3D, AQuaternionSetIsKeptAndAReparentedObjectKeepsItsWorldTurn) {
   EXPECT_EQ(box.Orientation(), glm::normalize(turn));
   box.SetRotation(box.Rotation());
   EXPECT_LT(glm::abs(glm::dot(box.Orientation(), turn)) - 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class Cameras3D : public Testing::EngineTest {};
+
+TEST_F(Cameras3D, TheLastEnabledIsLiveAndTheRigGlidesToItsPlaceAndTurn) {
+  const Node world = Node::Create("World");
+  auto& rig = world.AddChild("Camera").Add<CameraRig>();
+  rig.lastEnabledWins = true;
+  rig.blendSeconds = 1;
+  const Node target = world.AddChild("Target").SetPosition({0, 0, 20});
+  auto& first = world.AddChild("First").SetPosition({0, 0, 0}).Add<VirtualCamera>();
+  first.lookAt = target;
+  first.priority = 100;
+  Frames(2);
+  auto& second = world.AddChild("Second").SetPosition({20, 0, 20}).Add<VirtualCamera>();
+  second.lookAt = target;
+  Step(0.5);
+  const Vec3 halfway = rig.Object().WorldPosition();
+  EXPECT_GT(halfway.x, 2);
+  EXPECT_LT(halfway.x, 18);
+  Step(0.6);
+  EXPECT_LT(glm::distance(rig.Object().WorldPosition(), Vec3(20, 0, 20)), 1e-3f);
+  // Looking along -x, at the target.
+  EXPECT_LT(glm::distance(Vec3(rig.Object().WorldMatrix()[2]), Vec3(-1, 0, 0)), 1e-3f);
+
+  second.SetEnabled(false);
+  Step(1.1);
+  EXPECT_LT(glm::distance(rig.Object().WorldPosition(), Vec3(0)), 1e-3f);
+}
+
+TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
+  const Node world = Node::Create("World");
+  world.AddChild("Camera").Add<CameraRig>();
+  const Node avatar = world.AddChild("Avatar").SetPosition({5, 0, 5});
+  auto& view = world.AddChild("View").Add<VirtualCamera>();
+  view.follow = avatar;
+  view.orbit = true;
+  view.pitch = 0;
+  view.orbitDistance = 10;
+  Frames(1);
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(5, 0, -5)), 1e-3f);
+  view.Orbit({90, 200});
+  EXPECT_EQ(view.pitch, view.maxPitch);
+  view.pitch = 0;
+  Frames(1);
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(-5, 0, 5)), 1e-3f);
+
+  VirtualCamera::ClearWay = [](Vec3, Vec3) { return 0.25f; };
+  Frames(1);
+  VirtualCamera::ClearWay = nullptr;
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(2.5f, 0, 5)), 1e-3f);
 }
 
 }  // namespace
