@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/Animator3D.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -299,6 +300,34 @@ TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
   Frames(1);
   VirtualCamera::ClearWay = nullptr;
   EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(2.5f, 0, 5)), 1e-3f);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class Sound3D : public Testing::EngineTest {};
+
+TEST_F(Sound3D, ASpatialSoundFadesWithDistanceFromTheListenerEnabledLast) {
+  const Node world = Node::Create("World");
+  const Node near = world.AddChild("Near"), far = world.AddChild("Far").SetPosition({0, 0, 500});
+  near.Add<AudioListener>();
+  AudioSource::PlayClipAtPoint(AudioClip("Motion/hum"), {0, 0, 490});
+  Frames(1);
+  const auto audible = [] {
+    for (const AudioSource* source : AudioSource::Live()) {
+      if (!source->AudibleClips().empty()) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(audible());
+  far.Add<AudioListener>();
+  EXPECT_TRUE(audible());
+  // Its object goes once the clip has played.
+  Step(AudioClip("Motion/hum").Length() + 0.5);
+  EXPECT_TRUE(AudioSource::Live().empty());
 }
 
 }  // namespace
