@@ -72,6 +72,9 @@ class CameraRig : public Component {
   /// Shakes every rig's view for a moment, harder for a larger `strength` (about 1 for a thump).
   static void Impulse(float strength);
 
+  /// The virtual camera that it shows, or goes to.
+  Ref<VirtualCamera> LiveCamera() const { return live_; }
+
   /// How long the way from one virtual camera to the next takes.
   float blendSeconds = 0.6f;
   /// The virtual camera enabled last is live, rather than the one of the highest priority.
