@@ -151,6 +151,25 @@ TEST_F(Render3D, AnOffScreenCameraFilmsOnlyItsLayersWithDepth) {
   EXPECT_THAT(pixels.At(2, 2), LooksLike(BLACK));
 }
 
+TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill) {
+  camera->layerMask = 1;
+  auto& figure = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  figure.Object().SetLayer(5);
+  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
+  film.orthographic = false;
+  film.layerMask = 1u << 5;
+  film.target = Texture::Blank(64, 64);
+  film.drawsOnlyChanges = true;
+  ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
+  figure.values.SetColor("_Color", Color::Hex(0x00FF00));
+  ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
+}
+
 TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
   const Node figure = world.AddChild("Figure");
   const Node joint = figure.AddChild("Hand");

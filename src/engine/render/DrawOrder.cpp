@@ -110,7 +110,14 @@ void DrawScreen(Texture* target) {
   Label::PrepareAll();
   Painter(target, Mat4(1)).Clear(BLACK);
   if (!Overlay::HidesApp()) {
-    for (const Camera* camera : CamerasInOrder()) DrawCamera(*camera, camera->target ? camera->target.get() : target);
+    for (Camera* camera : CamerasInOrder()) {
+      if (camera->target && camera->drawsOnlyChanges) {
+        const size_t filmed = Draw3D::WhatIsFilmed(*camera);
+        if (filmed == camera->lastFilmed_) continue;
+        camera->lastFilmed_ = filmed;
+      }
+      DrawCamera(*camera, camera->target ? camera->target.get() : target);
+    }
   }
   {
     const Vec2 size = Screen::Size();

@@ -501,6 +501,40 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glBindVertexArray(0);
 }
 
+size_t Draw3D::WhatIsFilmed(const Camera& camera) {
+  size_t digest = 0;
+  const auto mix = [&digest](const void* bytes, size_t size) {
+    digest ^= std::hash<std::string_view>()(std::string_view(static_cast<const char*>(bytes), size)) + 0x9e3779b9 +
+              (digest << 6) + (digest >> 2);
+  };
+  const Mat4 view = camera.ViewProjection();
+  mix(&view, sizeof view);
+  for (MeshRenderer* renderer : MeshRenderer::Live()) {
+    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    const void* mesh = renderer->mesh.get();
+    mix(&mesh, sizeof mesh);
+    mix(&renderer->Object().WorldMatrix(), sizeof(Mat4));
+    for (const auto& material : renderer->materials) {
+      if (material) mix(&material->color, sizeof material->color);
+      const void* texture = material ? material->texture.get() : nullptr;
+      mix(&texture, sizeof texture);
+    }
+    for (const auto& [name, value] : renderer->values.values) {
+      mix(name.data(), name.size());
+      mix(&value, sizeof value);
+    }
+    const std::span<const Mat4> joints = renderer->JointMatrices();
+    if (!joints.empty()) mix(joints.data(), joints.size_bytes());
+  }
+  for (const Light3D* light : Light3D::Live()) {
+    if ((light->layerMask & camera.layerMask) == 0) continue;
+    mix(&light->Object().WorldMatrix(), sizeof(Mat4));
+    mix(&light->color, sizeof light->color);
+    mix(&light->intensity, sizeof light->intensity);
+  }
+  return digest;
+}
+
 void Draw3D::UpdateVisibility() {
   std::vector<std::pair<const Camera*, std::array<Vec4, 6>>> views;
   for (const Camera* camera : Camera::Live()) views.emplace_back(camera, FrustumPlanes(camera->ViewProjection()));

@@ -17,6 +17,8 @@ struct Draw3D {
   static bool Needed(const Camera& camera);
   /// Draws into `target` (the window if null), which the camera has just cleared.
   static void Draw(const Camera& camera, Texture* target);
+  /// A digest of what the camera would draw of the meshes and their light: the same while nothing it sees changes.
+  static size_t WhatIsFilmed(const Camera& camera);
   /// Tells renderers whether they came into some camera's view or left every one, whether or not the frame is drawn.
   static void UpdateVisibility();
   /// Keeps what the frame cost.
