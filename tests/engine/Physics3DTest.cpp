@@ -245,6 +245,7 @@ TEST_F(Physics3DTest, ADynamicBodyParentedToATurningObjectIsCarriedAndKeepsItsWo
   const Vec3 before = ball.Object().WorldPosition();
   ball.Object().SetParent(wheel, true);
   EXPECT_NEAR(glm::distance(ball.Object().WorldPosition(), before), 0, 1e-4);
+  EXPECT_NEAR(glm::angle(WorldRotation(ball.Object())), 0, 1e-3);
   for (int i = 1; i <= 45; ++i) {
     wheel.SetRotation({0, 30 + i * 2.0f, 0});
     Frames();
@@ -254,8 +255,10 @@ TEST_F(Physics3DTest, ADynamicBodyParentedToATurningObjectIsCarriedAndKeepsItsWo
   EXPECT_NEAR(ball.Object().WorldPosition().x, 5, 0.05);
   EXPECT_NEAR(ball.Object().WorldPosition().z, -3, 0.05);
   const Vec3 carried = ball.Object().WorldPosition();
+  const glm::quat turned = WorldRotation(ball.Object());
   ball.Object().SetParent({}, true);
   EXPECT_NEAR(glm::distance(ball.Object().WorldPosition(), carried), 0, 1e-4);
+  EXPECT_NEAR(std::abs(glm::dot(WorldRotation(ball.Object()), turned)), 1, 1e-5);
   Step(0.1);
   EXPECT_NEAR(glm::distance(ball.Position(), carried), 0, 1e-3);
 }
