@@ -90,6 +90,11 @@ PhysicsWorld3D::PhysicsWorld3D() {
   world_.setGravity(btVector3(0, 0, 0));
 }
 
+PhysicsWorld3D::~PhysicsWorld3D() {
+  // The solver's world still lists every object, so take them out before they go.
+  for (auto& [index, carrier] : carriers_) Drop(carrier);
+}
+
 bool PhysicsWorld3D::Plan::Matches(const Plan& other) const {
   return shape == other.shape && Near(scale, other.scale) && Near(local, other.local) && trigger == other.trigger &&
          friction == other.friction && bounciness == other.bounciness && layer == other.layer;

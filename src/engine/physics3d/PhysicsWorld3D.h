@@ -24,6 +24,8 @@ inline Pose3D FromBullet(const btTransform& t) { return {FromBullet(t.getOrigin(
 class PhysicsWorld3D {
  public:
   static PhysicsWorld3D& Get();
+  PhysicsWorld3D(const PhysicsWorld3D&) = delete;
+  ~PhysicsWorld3D();
 
   void Sync();
   void Step();
