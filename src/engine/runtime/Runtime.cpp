@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PictureReader.h"
 #include "engine/render/Window.h"
@@ -97,11 +98,14 @@ void Runtime::RunFrame(double seconds, bool draw) {
 
   while (Frame::TakeFixedStep()) {
     Physics2D::BeginStep();
+    Physics3D::BeginStep();
     Frame::FixedStep();
     Physics2D::Step();
+    Physics3D::Step();
     Frame::ResumeFixedStepRoutines();
   }
   Physics2D::Interpolate(Frame::FixedStepFraction());
+  Physics3D::Interpolate(Frame::FixedStepFraction());
 
   Pointer::Dispatch();
   Frame::Update();
