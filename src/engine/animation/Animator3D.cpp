@@ -215,7 +215,7 @@ void Animator3D::FireEvents(size_t state, double from, double to, float weight) 
         // A listener may have played another state, or destroyed the object.
         if (fresh_ || !IsLive()) return;
         const double due = pass * length + event.time - TOLERANCE;
-        if (due > a && due <= b) events_[event.name].Emit(layer.weight * weight);
+        if (due > a && due <= b) events_[event.name].Emit(event.weight * layer.weight * weight);
       }
     }
   }

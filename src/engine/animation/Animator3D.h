@@ -60,8 +60,8 @@ class Animator3D : public Component, public Roster<Animator3D> {
   bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
   float GetFloat(const std::string& name) const;
 
-  /// Fires when a clip passes an event of that name, with the share of the pose that the clip has: a footstep of a
-  /// walk fading out into a run is quieter.
+  /// Fires when a clip passes an event of that name, with its weight times the share of the pose that the clip has:
+  /// a footstep of a walk fading out into a run is quieter.
   Signal<float>& OnEvent(const std::string& name) { return events_[name]; }
 
   /// The runtime's step.

@@ -24,10 +24,12 @@ struct JointTrack {
   Vec4 Sample(float time) const;
 };
 
-/// A moment of a clip that its animator announces, such as a footstep; `weight` tells a blend's quieter clips apart.
+/// A moment of a clip that its animator announces, such as a footstep.
 struct ClipEvent {
   float time = 0;
   std::string name;
+  /// How loud or strong it is of itself: a heel strike, a tiptoe.
+  float weight = 1;
 };
 
 struct Clip3D {

@@ -23,6 +23,8 @@ struct Location {
   /// The length of a sound or a video.
   double seconds = 0;
   Type type = Type::Text;
+  /// Of a model whose clips have events: the file that lists them.
+  std::filesystem::path events;
 };
 
 /// Whether the asset can be loaded now.

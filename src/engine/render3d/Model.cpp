@@ -14,13 +14,13 @@
 namespace Engine {
 namespace {
 
-/// The events of a model's clips, which glTF has no place for, in a file beside it.
-struct EventFile {
+/// The events of a model's clips, which glTF has no place for, in a file beside it: by clip.
+struct ClipFacts {
   struct Event {
-    std::string clip;
-    float time = 0;
     std::string name;
-    KELVARO_RECORD(clip, time, name)
+    float time = 0;
+    float weight = 1;
+    KELVARO_RECORD(name, time, weight)
   };
   std::vector<Event> events;
   KELVARO_RECORD(events)
@@ -105,6 +105,12 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& model, int index, size_
   return indices;
 }
 
+/// glTF keeps colours linear; we light and blend as the 2D pictures are drawn, in the screen's own (sRGB) values.
+float ToScreen(float linear) {
+  return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+}
+Vec4 ToScreen(Vec4 linear) { return {ToScreen(linear.r), ToScreen(linear.g), ToScreen(linear.b), linear.a}; }
+
 /// Turns glTF's x round, which takes its right-handed space into ours.
 Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
 Quat Mirror(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
@@ -118,10 +124,13 @@ std::shared_ptr<MeshMaterial> ReadMaterial(const tinygltf::Model& model, const t
   auto material = std::make_shared<MeshMaterial>();
   material->name = source.name;
   const auto& factor = source.pbrMetallicRoughness.baseColorFactor;
-  if (factor.size() == 4) material->color = {float(factor[0]), float(factor[1]), float(factor[2]), float(factor[3])};
+  if (factor.size() == 4) {
+    const Vec4 color = ToScreen(Vec4(factor[0], factor[1], factor[2], factor[3]));
+    material->color = {color.r, color.g, color.b, color.a};
+  }
   if (source.emissiveFactor.size() == 3) {
-    material->emission = {float(source.emissiveFactor[0]), float(source.emissiveFactor[1]),
-                          float(source.emissiveFactor[2])};
+    material->emission =
+        Vec3(ToScreen(Vec4(source.emissiveFactor[0], source.emissiveFactor[1], source.emissiveFactor[2], 1)));
   }
   material->doubleSided = source.doubleSided;
   if (source.alphaMode == "BLEND") material->blend = Blend::Normal;
@@ -182,7 +191,7 @@ void ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, Model&
                                  : Vec3(0, 1, 0));
       data.uvs.push_back(uvs.size() == count * 2 ? Vec2(uvs[i * 2], uvs[i * 2 + 1]) : Vec2(0));
       data.colors.push_back(colors.size() == count * 4
-                                ? Vec4(colors[i * 4], colors[i * 4 + 1], colors[i * 4 + 2], colors[i * 4 + 3])
+                                ? ToScreen(Vec4(colors[i * 4], colors[i * 4 + 1], colors[i * 4 + 2], colors[i * 4 + 3]))
                                 : Vec4(1));
       glm::u8vec4 joint(0);
       Vec4 weight(1, 0, 0, 0);
@@ -365,14 +374,15 @@ std::shared_ptr<const Model> Model::Load(const std::string& key) {
     Log::Error("The model \"{}\" cannot be read: {}", key, error);
     return nullptr;
   }
-  if (Assets::Has(key + ".events")) {
-    if (const auto file = Json::ReadOver<EventFile>(Assets::LoadText(key + ".events"))) {
-      for (const EventFile::Event& event : file->events) {
-        for (const auto& clip : model->clips) {
-          if (clip->name == event.clip) {
-            const_cast<Clip3D&>(*clip).events.push_back({event.time, event.name});
-          }
-        }
+  if (!location->events.empty()) {
+    using Facts = std::map<std::string, ClipFacts>;
+    const std::optional<Facts> facts = Json::ReadOver<Facts>(Files::Read(location->events).value_or(""));
+    if (!facts) Log::Error("The events of the model \"{}\" cannot be read", key);
+    for (const auto& clip : model->clips) {
+      const auto found = facts ? facts->find(clip->name) : Facts::const_iterator();
+      if (!facts || found == facts->end()) continue;
+      for (const ClipFacts::Event& event : found->second.events) {
+        const_cast<Clip3D&>(*clip).events.push_back({event.time, event.name, event.weight});
       }
     }
   }
