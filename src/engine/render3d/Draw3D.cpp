@@ -83,6 +83,12 @@ uniform vec3 cameraPosition;
 uniform vec3 fogColor;
 uniform vec3 fogRange;
 
+// Light beyond a point is pressed towards white rather than cut off, so that pale surfaces in full sun keep a shape.
+vec3 shoulder(vec3 colour) {
+  vec3 over = max(colour - 0.75, 0.0);
+  return min(colour, 0.75) + over / (1.0 + 4.0 * over);
+}
+
 float wrapped(vec3 normal, vec3 towardsLight) {
   return max((dot(normal, towardsLight) + SUN_WRAP) / (1.0 + SUN_WRAP), 0.0);
 }
@@ -107,7 +113,7 @@ void main() {
 #else
   vec3 lit = albedo.rgb;
 #endif
-  lit += emission;
+  lit = shoulder(lit) + emission;
   float haze = fogRange.z * clamp((length(cameraPosition - worldPosition) - fogRange.x) /
                                   max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
   lit = mix(lit, fogColor, haze * haze * (3.0 - 2.0 * haze));

@@ -1,5 +1,5 @@
 // A part of the screen that turns a view: a finger dragged over it reports how far it went, frame by frame, while
-// other fingers steer or press buttons elsewhere.
+// other fingers steer or press buttons elsewhere. A tap goes through it to the world.
 //
 //   auto& look = Ui::Stretched(canvas).Add<LookArea>();
 //   look.onLook.Connect(view, [&view](Vec2 pixels) { view.Orbit(pixels * 0.25f); });
@@ -14,6 +14,8 @@ class LookArea : public Component, public DragHandler, public PressHandler {
   /// The pixels moved since the last frame, x to the right and y upwards; zero when no finger drags.
   Vec2 Delta() const { return delta_; }
   bool IsDragging() const { return finger_ >= 0; }
+  /// A tap on the area reaches what lies in the world under it.
+  bool LetsPressThrough() const override { return true; }
 
   /// Each frame in which the finger moved.
   Signal<Vec2> onLook;
