@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <ranges>
@@ -12,251 +13,14 @@
 #include "engine/render/Window.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Programs3D.h"
 
 namespace Engine {
 namespace {
 
-constexpr int MAX_JOINTS = 64;
-constexpr int MAX_POINT_LIGHTS = 4;
-/// How far the sun's light wraps round a shape: soft, as on a toy, rather than cut off at the side.
-constexpr float SUN_WRAP = 0.45f;
-
-constexpr const char* MESH_VERTEX = R"(
-layout(location = 0) in vec3 inPosition;
-layout(location = 1) in vec3 inNormal;
-layout(location = 2) in vec2 inUv;
-layout(location = 3) in vec4 inColor;
-layout(location = 4) in vec4 inJoints;
-layout(location = 5) in vec4 inWeights;
-uniform mat4 model;
-uniform mat4 viewProjection;
-uniform float outline;
-#if SKINNED
-layout(std140) uniform Joints { mat4 joints[64]; };
-#endif
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec2 uv;
-out vec4 color;
-
-void main() {
-#if SKINNED
-  mat4 skin = joints[int(inJoints.x)] * inWeights.x + joints[int(inJoints.y)] * inWeights.y +
-              joints[int(inJoints.z)] * inWeights.z + joints[int(inJoints.w)] * inWeights.w;
-  skin /= max(dot(inWeights, vec4(1.0)), 1e-3);
-  vec4 world = skin * vec4(inPosition, 1.0);
-  vec3 normal = mat3(skin) * inNormal;
-#else
-  vec4 world = model * vec4(inPosition, 1.0);
-  vec3 normal = mat3(model) * inNormal;
-#endif
-  worldNormal = normalize(normal);
-  world.xyz += worldNormal * outline;
-  worldPosition = world.xyz;
-  uv = inUv;
-  color = inColor;
-  gl_Position = viewProjection * world;
-})";
-
-constexpr const char* MESH_FRAGMENT = R"(
-precision highp float;
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec2 uv;
-in vec4 color;
-out vec4 result;
-uniform vec4 baseColor;
-uniform vec4 tint;
-uniform sampler2D picture;
-uniform float textured;
-uniform vec4 uvTransform;
-uniform vec3 emission;
-uniform float rimStrength;
-uniform vec3 sunDirection;
-uniform vec3 sunColor;
-uniform vec3 ambientSky;
-uniform vec3 ambientGround;
-uniform int pointCount;
-uniform vec4 pointPositions[4];
-uniform vec3 pointColors[4];
-uniform vec3 cameraPosition;
-uniform vec3 fogColor;
-uniform vec3 fogRange;
-
-// Light beyond a point is pressed towards white rather than cut off, so that pale surfaces in full sun keep a shape.
-vec3 shoulder(vec3 colour) {
-  vec3 over = max(colour - 0.75, 0.0);
-  return min(colour, 0.75) + over / (1.0 + 4.0 * over);
-}
-
-float wrapped(vec3 normal, vec3 towardsLight) {
-  return max((dot(normal, towardsLight) + SUN_WRAP) / (1.0 + SUN_WRAP), 0.0);
-}
-
-void main() {
-  vec4 albedo = baseColor * tint * color;
-  if (textured > 0.5) albedo *= texture(picture, uv * uvTransform.xy + uvTransform.zw);
-#if LIT
-  vec3 normal = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-  vec3 view = normalize(cameraPosition - worldPosition);
-  vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * wrapped(normal, -sunDirection);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= pointCount) break;
-    vec3 towards = pointPositions[i].xyz - worldPosition;
-    float distance = length(towards);
-    float fade = clamp(1.0 - distance / pointPositions[i].w, 0.0, 1.0);
-    light += pointColors[i] * fade * fade * wrapped(normal, towards / max(distance, 1e-4));
-  }
-  vec3 lit = albedo.rgb * light;
-  float edge = 1.0 - max(dot(normal, view), 0.0);
-  lit += rimStrength * edge * edge * edge * mix(ambientSky, vec3(1.0), 0.5);
-#else
-  vec3 lit = albedo.rgb;
-#endif
-  lit = shoulder(lit) + emission;
-  float haze = fogRange.z * clamp((length(cameraPosition - worldPosition) - fogRange.x) /
-                                  max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
-  lit = mix(lit, fogColor, haze * haze * (3.0 - 2.0 * haze));
-  result = vec4(lit * albedo.a, albedo.a);
-})";
-
-constexpr const char* SKY_VERTEX = R"(
-uniform mat4 inverseViewProjection;
-out vec3 ray;
-void main() {
-  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vec4 far = inverseViewProjection * vec4(corner, 1.0, 1.0);
-  vec4 near = inverseViewProjection * vec4(corner, -1.0, 1.0);
-  ray = far.xyz / far.w - near.xyz / near.w;
-  gl_Position = vec4(corner, 1.0, 1.0);
-})";
-
-constexpr const char* SKY_FRAGMENT = R"(
-precision highp float;
-in vec3 ray;
-out vec4 result;
-uniform vec3 skyTop;
-uniform vec3 skyHorizon;
-uniform sampler2D picture;
-uniform float textured;
-uniform float turn;
-void main() {
-  vec3 direction = normalize(ray);
-  float up = clamp(direction.y, 0.0, 1.0);
-  vec3 sky = mix(skyHorizon, skyTop, pow(up, 0.55));
-  if (textured > 0.5) {
-    float u = atan(direction.z, direction.x) / 6.2831853 + turn;
-    float v = acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927;
-    vec4 painted = texture(picture, vec2(u, v));
-    sky = sky * (1.0 - painted.a) + painted.rgb;
-  }
-  result = vec4(sky, 1.0);
-})";
-
-constexpr const char* SHADOW_FRAGMENT = R"(
-precision highp float;
-in vec2 uv;
-out vec4 result;
-uniform float strength;
-void main() {
-  float d = length(uv * 2.0 - 1.0);
-  float a = strength * (1.0 - smoothstep(0.35, 1.0, d));
-  result = vec4(0.0, 0.0, 0.0, a);
-})";
-
-constexpr const char* SHADOW_VERTEX = R"(
-uniform mat4 viewProjection;
-uniform vec3 center;
-uniform float radius;
-out vec2 uv;
-void main() {
-  vec2 corner = vec2(gl_VertexID == 1 || gl_VertexID == 2 || gl_VertexID == 4 ? 1.0 : 0.0,
-                     gl_VertexID == 2 || gl_VertexID == 4 || gl_VertexID == 5 ? 1.0 : 0.0);
-  uv = corner;
-  vec3 world = center + vec3((corner.x * 2.0 - 1.0) * radius, 0.0, (corner.y * 2.0 - 1.0) * radius);
-  gl_Position = viewProjection * vec4(world, 1.0);
-})";
-
-class Program {
- public:
-  Program(const std::string& defines, const char* vertex, const char* fragment) : name_(glCreateProgram()) {
-    const std::string head = "#version 300 es\n" + defines;
-    Attach(GL_VERTEX_SHADER, head + vertex);
-    Attach(GL_FRAGMENT_SHADER, head + fragment);
-    glLinkProgram(name_);
-    int linked = 0;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked) Log::Error("A 3D shader does not link");
-    const unsigned joints = glGetUniformBlockIndex(name_, "Joints");
-    if (joints != GL_INVALID_INDEX) glUniformBlockBinding(name_, joints, 0);
-  }
-
-  unsigned Name() const { return name_; }
-  int operator[](const char* uniform) {
-    const auto [entry, isNew] = uniforms_.try_emplace(uniform);
-    if (isNew) entry->second = glGetUniformLocation(name_, uniform);
-    return entry->second;
-  }
-
- private:
-  void Attach(GLenum kind, const std::string& source) {
-    const unsigned shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    int compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-      char message[1024] = "";
-      glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-      Log::Error("A 3D shader does not compile: {}", message);
-    }
-    glAttachShader(name_, shader);
-    glDeleteShader(shader);
-  }
-
-  unsigned name_;
-  std::map<const char*, int> uniforms_;
-};
-
-Program& MeshProgram(bool skinned, bool lit) {
-  static std::map<std::pair<bool, bool>, Program> programs;
-  const auto key = std::pair(skinned, lit);
-  if (const auto found = programs.find(key); found != programs.end()) return found->second;
-  const std::string defines =
-      fmt::format("#define SKINNED {}\n#define LIT {}\n#define SUN_WRAP {:.3f}\n", int(skinned), int(lit), SUN_WRAP);
-  return programs.emplace(key, Program(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
-}
-
-Program& SkyProgram() {
-  static Program program("", SKY_VERTEX, SKY_FRAGMENT);
-  return program;
-}
-
-Program& ShadowProgram() {
-  static Program program("", SHADOW_VERTEX, SHADOW_FRAGMENT);
-  return program;
-}
-
-unsigned JointBuffer() {
-  static unsigned buffer = [] {
-    unsigned name = 0;
-    glGenBuffers(1, &name);
-    glBindBuffer(GL_UNIFORM_BUFFER, name);
-    glBufferData(GL_UNIFORM_BUFFER, MAX_JOINTS * sizeof(Mat4), nullptr, GL_DYNAMIC_DRAW);
-    return name;
-  }();
-  return buffer;
-}
-
-unsigned EmptyArray() {
-  static unsigned array = [] {
-    unsigned name = 0;
-    glGenVertexArrays(1, &name);
-    return name;
-  }();
-  return array;
-}
+/// The sun's shadow map, square; and how deep a box of light it covers beyond the shadow distance.
+constexpr int SHADOW_MAP_SIZE = 2048;
+constexpr float SHADOW_DEPTH = 300;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -319,7 +83,147 @@ float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
   return bounds.min.y;
 }
 
+/// The joints of every skinned mesh that a camera shows, written into one buffer before anything is drawn: writing a
+/// buffer that queued drawing still reads would make the renderer finish that drawing first, once for each figure.
+class JointPages {
+ public:
+  explicit JointPages(const Camera& camera) {
+    std::vector<Mat4> all;
+    for (MeshRenderer* renderer : MeshRenderer::Live()) {
+      if (!renderer->mesh || !renderer->mesh->IsSkinned() || !camera.Sees(renderer->Object().Layer())) continue;
+      const std::span<const Mat4> joints = renderer->JointMatrices();
+      if (joints.empty()) continue;
+      offsets_[renderer] = all.size() * sizeof(Mat4);
+      all.insert(all.end(), joints.begin(), joints.begin() + std::min<size_t>(joints.size(), MAX_JOINTS));
+      all.resize(all.size() + MAX_JOINTS - std::min<size_t>(joints.size(), MAX_JOINTS));
+    }
+    if (all.empty()) return;
+    glBindBuffer(GL_UNIFORM_BUFFER, JointBuffer());
+    glBufferData(GL_UNIFORM_BUFFER, all.size() * sizeof(Mat4), all.data(), GL_STREAM_DRAW);
+  }
+
+  /// Binds the renderer's joints, if it has any in the buffer.
+  bool Bind(MeshRenderer* renderer) const {
+    const auto found = offsets_.find(renderer);
+    if (found == offsets_.end()) return false;
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, JointBuffer(), found->second, MAX_JOINTS * sizeof(Mat4));
+    return true;
+  }
+
+ private:
+  std::unordered_map<MeshRenderer*, size_t> offsets_;
+};
+
+/// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance.
+struct SunShadow {
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+  Mat4 lightViewProjection{1};
+};
+
+SunShadow& SunShadowMap() {
+  static SunShadow shadow = [] {
+    SunShadow made;
+    glGenTextures(1, &made.texture);
+    glBindTexture(GL_TEXTURE_2D, made.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &made.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, made.texture, 0);
+    return made;
+  }();
+  return shadow;
+}
+
+/// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
+void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, const JointPages& joints) {
+  SunShadow& shadow = SunShadowMap();
+  const Mat4 pose = camera.Pose();
+  const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
+  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 view = glm::lookAt(middle - lights.sunDirection * (SHADOW_DEPTH * 0.5f), middle, up);
+  const float half = distance * 0.5f;
+  shadow.lightViewProjection = glm::ortho(-half, half, -half, half, 0.0f, SHADOW_DEPTH) * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer);
+  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Back faces cast, which keeps a lit face from shadowing itself.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glFrontFace(GL_CCW);
+  const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  for (MeshRenderer* renderer : MeshRenderer::Live()) {
+    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
+    const bool skinned = joints.Bind(renderer);
+    const Mat4& model = renderer->Object().WorldMatrix();
+    glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
+    Program3D& program = DepthProgram(skinned);
+    glUseProgram(program.Name());
+    glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
+    glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+    glUniform1f(program["outline"], 0);
+    glBindVertexArray(renderer->mesh->VertexArray());
+    glDrawElements(GL_TRIANGLES, renderer->mesh->Data().indices.size(), GL_UNSIGNED_INT, nullptr);
+    ++thisFrame.drawCalls;
+  }
+  glCullFace(GL_BACK);
+}
+
+/// The view drawn before the last touch, kept from frame to frame at the window's size.
+std::shared_ptr<Texture>& PostView() {
+  static std::shared_ptr<Texture> view;
+  return view;
+}
+
 }  // namespace
+
+void Draw3D::SetQuality(Quality quality) {
+  Draw3D::quality = quality;
+  shadowDistance = quality == Quality::High ? DEFAULT_SHADOW_DISTANCE : 0;
+  postProcessing = quality != Quality::Low;
+}
+
+Texture* Draw3D::BeginPost(const Camera& camera, Texture* target) {
+  // Films into textures and cameras that draw over others go without; a shot of the screen gets it too.
+  if (!postProcessing || camera.target || !camera.background || !Needed(camera)) return nullptr;
+  std::shared_ptr<Texture>& view = PostView();
+  const glm::ivec2 size = target ? target->Size() : glm::ivec2(Screen::Size());
+  if (!view || view->Size() != size) view = Texture::Blank(size.x, size.y);
+  return view.get();
+}
+
+void Draw3D::EndPost(Texture* drawn, Texture* target) {
+  const Vec2 size = target ? Vec2(target->Size()) : Screen::Size();
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  Program3D& post = PostProgram();
+  glUseProgram(post.Name());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, drawn->Name());
+  glBindSampler(0, 0);
+  glUniform1i(post["view"], 0);
+  glBindVertexArray(EmptyArray());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++thisFrame.drawCalls;
+  glBindVertexArray(0);
+}
 
 bool Draw3D::Needed(const Camera& camera) {
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {
@@ -346,7 +250,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   const Vec3 eye = camera.Object().WorldPosition();
 
   if (camera.background && environment.sky) {
-    Program& sky = SkyProgram();
+    Program3D& sky = SkyProgram();
     glUseProgram(sky.Name());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -376,6 +280,17 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   std::ranges::sort(seen, {}, &std::pair<float, MeshRenderer*>::first);
 
   const Lights lights = LightsFor(camera);
+  const JointPages joints(camera);
+  // Off-screen films light their own figure and go without.
+  const bool shadowed = shadowDistance > 0 && !camera.target && lights.sunColor != Vec3(0);
+  if (shadowed) {
+    DrawSunShadow(camera, lights, shadowDistance, joints);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
+    glViewport(0, 0, size.x, size.y);
+  }
+  const Mat4 shadowMatrix = shadowed ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) *
+                                           SunShadowMap().lightViewProjection
+                                     : Mat4(1);
   const Color ambientSky = environment.ambientSky, ambientGround = environment.ambientGround;
   const Vec3 fogRange(environment.fogStart, environment.fogEnd, environment.fog ? 1 : 0);
 
@@ -384,20 +299,14 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glBindSampler(0, 0);
-  glBindBufferBase(GL_UNIFORM_BUFFER, 0, JointBuffer());
 
   const auto drawRenderer = [&](MeshRenderer& renderer, bool outline) {
     const Mesh& mesh = *renderer.mesh;
-    const std::span<const Mat4> joints = renderer.JointMatrices();
-    const bool skinned = !joints.empty();
+    const bool skinned = joints.Bind(&renderer);
     const Mat4& model = renderer.Object().WorldMatrix();
     // A mirrored object turns its triangles round; so does drawing into a texture, upside down.
     const bool mirrored = (glm::determinant(Mat3(model)) < 0) != (target != nullptr);
     glFrontFace(mirrored != outline ? GL_CW : GL_CCW);
-    if (skinned) {
-      glBindBuffer(GL_UNIFORM_BUFFER, JointBuffer());
-      glBufferSubData(GL_UNIFORM_BUFFER, 0, std::min<size_t>(joints.size(), MAX_JOINTS) * sizeof(Mat4), joints.data());
-    }
     glBindVertexArray(mesh.VertexArray());
     const Vec4 tint = renderer.values.Get("_Color").value_or(Vec4(1));
     const Vec4 offset = renderer.values.Get("_Offset").value_or(Vec4(0));
@@ -406,8 +315,21 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const MeshData::Submesh& part = mesh.Data().submeshes[slot];
       const MeshMaterial& material = renderer.MaterialOf(slot);
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
-      Program& program = MeshProgram(skinned, material.shader == MeshShader::Lit && !outline);
+      Program3D& program = MeshProgram({.skinned = skinned,
+                                        .lit = material.shader == MeshShader::Lit && !outline,
+                                        .shadowed = shadowed,
+                                        .outlined = outline,
+                                        .points = int(lights.pointPositions.size())});
       glUseProgram(program.Name());
+      if (shadowed) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, SunShadowMap().texture);
+        glBindSampler(1, 0);
+        glUniform1i(program["sunShadow"], 1);
+        glUniform2f(program["shadowTexel"], 1.0f / SHADOW_MAP_SIZE, 1.0f / SHADOW_MAP_SIZE);
+        glUniformMatrix4fv(program["shadowMatrix"], 1, false, glm::value_ptr(shadowMatrix));
+        glActiveTexture(GL_TEXTURE0);
+      }
       glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(viewProjection));
       glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
       glUniform1f(program["outline"], outline ? outlineWidth : 0);
@@ -436,7 +358,6 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const float ambient = environment.ambientIntensity;
       glUniform3fv(program["ambientSky"], 1, glm::value_ptr(Rgb(ambientSky) * ambient));
       glUniform3fv(program["ambientGround"], 1, glm::value_ptr(Rgb(ambientGround) * ambient));
-      glUniform1i(program["pointCount"], lights.pointPositions.size());
       if (!lights.pointPositions.empty()) {
         glUniform4fv(program["pointPositions"], lights.pointPositions.size(), glm::value_ptr(lights.pointPositions[0]));
         glUniform3fv(program["pointColors"], lights.pointColors.size(), glm::value_ptr(lights.pointColors[0]));
@@ -469,7 +390,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   }
 
   // Soft round shadows on the ground, over what is solid and under what is not.
-  Program& shadow = ShadowProgram();
+  Program3D& shadow = BlobProgram();
   glUseProgram(shadow.Name());
   glBindVertexArray(EmptyArray());
   glDisable(GL_CULL_FACE);

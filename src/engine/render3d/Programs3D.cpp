@@ -1,0 +1,323 @@
+#include "engine/render3d/Programs3D.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+namespace {
+
+/// How far the sun's light wraps round a shape: soft, as on a toy, rather than cut off at the side.
+constexpr float SUN_WRAP = 0.45f;
+
+// The software renderer shades the corners of triangles on one thread and their pixels on many, so the corners do
+// as little as they can and the light is worked out for each pixel.
+constexpr const char* MESH_VERTEX = R"(
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 2) in vec2 inUv;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec4 inJoints;
+layout(location = 5) in vec4 inWeights;
+uniform mat4 model;
+uniform mat4 viewProjection;
+uniform float outline;
+#if SKINNED
+layout(std140) uniform Joints { mat4 joints[64]; };
+#endif
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 uv;
+out vec4 color;
+#if SHADOWED
+uniform mat4 shadowMatrix;
+out vec4 shadowPoint;
+#endif
+
+void main() {
+#if SKINNED
+  mat4 skin = joints[int(inJoints.x)] * inWeights.x + joints[int(inJoints.y)] * inWeights.y +
+              joints[int(inJoints.z)] * inWeights.z + joints[int(inJoints.w)] * inWeights.w;
+  vec4 world = skin * vec4(inPosition, 1.0);
+  worldNormal = mat3(skin) * inNormal;
+#else
+  vec4 world = model * vec4(inPosition, 1.0);
+  worldNormal = mat3(model) * inNormal;
+#endif
+#if OUTLINED
+  world.xyz += normalize(worldNormal) * outline;
+#endif
+  worldPosition = world.xyz;
+  uv = inUv;
+  color = inColor;
+#if SHADOWED
+  shadowPoint = shadowMatrix * world;
+#endif
+  gl_Position = viewProjection * world;
+})";
+
+constexpr const char* MESH_FRAGMENT = R"(
+precision mediump float;
+in highp vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+uniform vec4 baseColor;
+uniform vec4 tint;
+uniform sampler2D picture;
+uniform float textured;
+uniform vec4 uvTransform;
+uniform vec3 emission;
+uniform highp vec3 cameraPosition;
+uniform vec3 fogColor;
+uniform highp vec3 fogRange;
+#if LIT
+uniform float rimStrength;
+uniform vec3 sunDirection;
+uniform vec3 sunColor;
+uniform vec3 ambientSky;
+uniform vec3 ambientGround;
+#if POINTS > 0
+uniform highp vec4 pointPositions[POINTS];
+uniform vec3 pointColors[POINTS];
+#endif
+#endif
+#if SHADOWED
+uniform highp sampler2DShadow sunShadow;
+uniform vec2 shadowTexel;
+in highp vec4 shadowPoint;
+
+// How much of the sun reaches here: four taps of the map, each already compared and blended by the sampler.
+float sunlit() {
+  highp vec3 p = shadowPoint.xyz / shadowPoint.w;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  float sum = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    highp vec2 offset = vec2(i / 2 == 0 ? -0.5 : 0.5, i % 2 == 0 ? -0.5 : 0.5) * shadowTexel;
+    sum += texture(sunShadow, vec3(p.xy + offset, p.z));
+  }
+  return mix(0.35, 1.0, sum * 0.25);
+}
+#else
+float sunlit() { return 1.0; }
+#endif
+
+// Light beyond a point is pressed towards white rather than cut off, so that pale surfaces in full sun keep a shape.
+vec3 shoulder(vec3 colour) {
+  vec3 over = max(colour - 0.75, 0.0);
+  return min(colour, 0.75) + over / (1.0 + 4.0 * over);
+}
+
+float wrapped(vec3 normal, vec3 towardsLight) {
+  return max((dot(normal, towardsLight) + SUN_WRAP) / (1.0 + SUN_WRAP), 0.0);
+}
+
+void main() {
+  vec4 albedo = baseColor * tint * color;
+  if (textured > 0.5) albedo *= texture(picture, uv * uvTransform.xy + uvTransform.zw);
+  highp vec3 toEye = cameraPosition - worldPosition;
+  highp float distance = length(toEye);
+#if LIT
+  vec3 normal = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+  vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * (wrapped(normal, -sunDirection) * sunlit());
+#if POINTS > 0
+  for (int i = 0; i < POINTS; ++i) {
+    highp vec3 towards = pointPositions[i].xyz - worldPosition;
+    float reach = length(towards);
+    float fade = clamp(1.0 - reach / pointPositions[i].w, 0.0, 1.0);
+    light += pointColors[i] * fade * fade * wrapped(normal, towards / max(reach, 1e-4));
+  }
+#endif
+  float edge = 1.0 - max(dot(normal, vec3(toEye / max(distance, 1e-4))), 0.0);
+  vec3 lit = shoulder(albedo.rgb * light + rimStrength * edge * edge * edge * mix(ambientSky, vec3(1.0), 0.5));
+#else
+  vec3 lit = albedo.rgb;
+#endif
+  float far = fogRange.z * clamp((distance - fogRange.x) / max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
+  lit = mix(lit + emission, fogColor, far * far * (3.0 - 2.0 * far));
+  result = vec4(lit * albedo.a, albedo.a);
+})";
+
+constexpr const char* SKY_VERTEX = R"(
+uniform mat4 inverseViewProjection;
+out vec3 ray;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 far = inverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec4 near = inverseViewProjection * vec4(corner, -1.0, 1.0);
+  ray = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(corner, 1.0, 1.0);
+})";
+
+constexpr const char* SKY_FRAGMENT = R"(
+precision highp float;
+in vec3 ray;
+out vec4 result;
+uniform vec3 skyTop;
+uniform vec3 skyHorizon;
+uniform sampler2D picture;
+uniform float textured;
+uniform float turn;
+void main() {
+  vec3 direction = normalize(ray);
+  float up = clamp(direction.y, 0.0, 1.0);
+  vec3 sky = mix(skyHorizon, skyTop, pow(up, 0.55));
+  if (textured > 0.5) {
+    float u = atan(direction.z, direction.x) / 6.2831853 + turn;
+    float v = acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927;
+    vec4 painted = texture(picture, vec2(u, v));
+    sky = sky * (1.0 - painted.a) + painted.rgb;
+  }
+  result = vec4(sky, 1.0);
+})";
+
+constexpr const char* BLOB_FRAGMENT = R"(
+precision highp float;
+in vec2 uv;
+out vec4 result;
+uniform float strength;
+void main() {
+  float d = length(uv * 2.0 - 1.0);
+  float a = strength * (1.0 - smoothstep(0.35, 1.0, d));
+  result = vec4(0.0, 0.0, 0.0, a);
+})";
+
+constexpr const char* BLOB_VERTEX = R"(
+uniform mat4 viewProjection;
+uniform vec3 center;
+uniform float radius;
+out vec2 uv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 || gl_VertexID == 2 || gl_VertexID == 4 ? 1.0 : 0.0,
+                     gl_VertexID == 2 || gl_VertexID == 4 || gl_VertexID == 5 ? 1.0 : 0.0);
+  uv = corner;
+  vec3 world = center + vec3((corner.x * 2.0 - 1.0) * radius, 0.0, (corner.y * 2.0 - 1.0) * radius);
+  gl_Position = viewProjection * vec4(world, 1.0);
+})";
+
+constexpr const char* DEPTH_FRAGMENT = R"(
+precision mediump float;
+void main() {}
+)";
+
+// A last touch over the whole view: a little more colour and contrast, and a soft darkening towards the corners.
+constexpr const char* POST_VERTEX = R"(
+out vec2 uv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  uv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+constexpr const char* POST_FRAGMENT = R"(
+precision mediump float;
+in vec2 uv;
+out vec4 result;
+uniform sampler2D view;
+void main() {
+  vec3 colour = texture(view, uv).rgb;
+  float grey = dot(colour, vec3(0.299, 0.587, 0.114));
+  colour = mix(vec3(grey), colour, 1.12);
+  colour = (colour - 0.5) * 1.05 + 0.5;
+  vec2 fromMiddle = uv - 0.5;
+  colour *= 1.0 - 0.28 * dot(fromMiddle, fromMiddle);
+  result = vec4(clamp(colour, 0.0, 1.0), 1.0);
+})";
+
+}  // namespace
+
+Program3D::Program3D(const std::string& defines, const char* vertex, const char* fragment) : name_(glCreateProgram()) {
+  const std::string head = "#version 300 es\n" + defines;
+  Attach(GL_VERTEX_SHADER, head + vertex);
+  Attach(GL_FRAGMENT_SHADER, head + fragment);
+  glLinkProgram(name_);
+  int linked = 0;
+  glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+  if (!linked) Log::Error("A 3D shader does not link");
+  const unsigned joints = glGetUniformBlockIndex(name_, "Joints");
+  if (joints != GL_INVALID_INDEX) glUniformBlockBinding(name_, joints, 0);
+}
+
+int Program3D::operator[](const char* uniform) {
+  const auto [entry, isNew] = uniforms_.try_emplace(uniform);
+  if (isNew) entry->second = glGetUniformLocation(name_, uniform);
+  return entry->second;
+}
+
+void Program3D::Attach(unsigned kind, const std::string& source) {
+  const unsigned shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  int compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    Log::Error("A 3D shader does not compile: {}", message);
+  }
+  glAttachShader(name_, shader);
+  glDeleteShader(shader);
+}
+
+Program3D& MeshProgram(const MeshVariant& variant) {
+  static std::map<std::tuple<bool, bool, bool, bool, int>, Program3D> programs;
+  const auto key = std::tuple(variant.skinned, variant.lit, variant.shadowed, variant.outlined, variant.points);
+  if (const auto found = programs.find(key); found != programs.end()) return found->second;
+  const std::string defines = fmt::format(
+      "#define SKINNED {}\n#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define POINTS {}\n"
+      "#define SUN_WRAP {:.3f}\n",
+      int(variant.skinned), int(variant.lit), int(variant.shadowed && variant.lit), int(variant.outlined),
+      variant.lit ? variant.points : 0, SUN_WRAP);
+  return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
+}
+
+Program3D& DepthProgram(bool skinned) {
+  static std::map<bool, Program3D> programs;
+  if (const auto found = programs.find(skinned); found != programs.end()) return found->second;
+  const std::string defines = fmt::format(
+      "#define SKINNED {}\n#define LIT 0\n#define SHADOWED 0\n#define OUTLINED 0\n#define POINTS 0\n#define SUN_WRAP "
+      "0.0\n",
+      int(skinned));
+  return programs.emplace(skinned, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
+}
+
+Program3D& PostProgram() {
+  static Program3D program("", POST_VERTEX, POST_FRAGMENT);
+  return program;
+}
+
+Program3D& SkyProgram() {
+  static Program3D program("", SKY_VERTEX, SKY_FRAGMENT);
+  return program;
+}
+
+Program3D& BlobProgram() {
+  static Program3D program("", BLOB_VERTEX, BLOB_FRAGMENT);
+  return program;
+}
+
+unsigned JointBuffer() {
+  static unsigned buffer = [] {
+    unsigned name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_UNIFORM_BUFFER, name);
+    glBufferData(GL_UNIFORM_BUFFER, MAX_JOINTS * sizeof(Mat4), nullptr, GL_DYNAMIC_DRAW);
+    return name;
+  }();
+  return buffer;
+}
+
+unsigned EmptyArray() {
+  static unsigned array = [] {
+    unsigned name = 0;
+    glGenVertexArrays(1, &name);
+    return name;
+  }();
+  return array;
+}
+
+}  // namespace Engine

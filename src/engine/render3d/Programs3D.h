@@ -1,0 +1,47 @@
+// The shader programs of 3D drawing. Only the engine's 3D drawing includes this.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Engine {
+
+inline constexpr int MAX_JOINTS = 64;
+inline constexpr int MAX_POINT_LIGHTS = 4;
+
+/// A program compiled from a vertex and a fragment shader, with its uniforms found by name once.
+class Program3D {
+ public:
+  Program3D(const std::string& defines, const char* vertex, const char* fragment);
+
+  unsigned Name() const { return name_; }
+  int operator[](const char* uniform);
+
+ private:
+  void Attach(unsigned kind, const std::string& source);
+
+  unsigned name_;
+  std::map<const char*, int> uniforms_;
+};
+
+/// Which of the mesh program's parts a draw needs: each is a program of its own, so that none pays for what it lacks.
+struct MeshVariant {
+  bool skinned = false;
+  bool lit = true;
+  bool shadowed = false;
+  bool outlined = false;
+  int points = 0;
+};
+Program3D& MeshProgram(const MeshVariant& variant);
+/// Depth alone, for the sun's shadow map.
+Program3D& DepthProgram(bool skinned);
+Program3D& SkyProgram();
+/// The soft round shadows under figures.
+Program3D& BlobProgram();
+Program3D& PostProgram();
+/// The joints' matrices, bound to block 0.
+unsigned JointBuffer();
+/// For programs that make their corners from the vertex number.
+unsigned EmptyArray();
+
+}  // namespace Engine
