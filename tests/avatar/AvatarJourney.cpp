@@ -133,6 +133,26 @@ TEST_F(AvatarJourney, TheRingTurnsToASecondAvatarWhichBecomesTheChildsOnceItHasA
   EXPECT_EQ(Stored().avatarSaveData->activeindex, 0);
 }
 
+TEST_F(AvatarJourney, ASlotNeverMadeStaysOneToMakeAfterAnotherBecomesTheChilds) {
+  // Slot 0 is the child's to begin with, but has no picture.
+  app.Tap("LeftButton");
+  app.Step(1);
+  app.Tap("EditButton");
+  app.Step(2);
+  app.Tap("DoneButton");
+  app.Step(2);
+  ASSERT_TRUE(StoredFile("avatar_image_file_4.png"));
+  EXPECT_EQ(Stored().avatarSaveData->activeindex, 4);
+
+  app.Tap("RightButton");
+  app.Step(1);
+  EXPECT_FALSE(StoredFile("avatar_image_file_0.png"));
+  EXPECT_TRUE(app.See().Find("EditButton"));
+  EXPECT_FALSE(app.See().Find("ShareButton"));
+  EXPECT_FALSE(app.See().Find("NameField"));
+  EXPECT_EQ(Stored().avatarSaveData->activeindex, 4);
+}
+
 TEST_F(AvatarJourney, AnAvatarIsSharedOnlyThroughTheParentalGate) {
   DressInGreen();
   const auto shares = [&] { return std::ranges::count(app.Calls(), "shareImage", &Call::method); };
