@@ -1,6 +1,8 @@
 // A child dresses, names, photographs and shares avatars in the avatar maker, as a child would, through the driver.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/profile/ApplicationData.h"
 #include "engine/render/Pixels.h"
 #include "framework/storage/User.h"
@@ -131,6 +133,26 @@ TEST_F(AvatarJourney, TheRingTurnsToASecondAvatarWhichBecomesTheChildsOnceItHasA
   EXPECT_EQ(Stored().avatarSaveData->activeindex, 0);
 }
 
+TEST_F(AvatarJourney, ASlotNeverMadeStaysOneToMakeAfterAnotherBecomesTheChilds) {
+  // Slot 0 is the child's to begin with, but has no picture.
+  app.Tap("LeftButton");
+  app.Step(1);
+  app.Tap("EditButton");
+  app.Step(2);
+  app.Tap("DoneButton");
+  app.Step(2);
+  ASSERT_TRUE(StoredFile("avatar_image_file_4.png"));
+  EXPECT_EQ(Stored().avatarSaveData->activeindex, 4);
+
+  app.Tap("RightButton");
+  app.Step(1);
+  EXPECT_FALSE(StoredFile("avatar_image_file_0.png"));
+  EXPECT_TRUE(app.See().Find("EditButton"));
+  EXPECT_FALSE(app.See().Find("ShareButton"));
+  EXPECT_FALSE(app.See().Find("NameField"));
+  EXPECT_EQ(Stored().avatarSaveData->activeindex, 4);
+}
+
 TEST_F(AvatarJourney, AnAvatarIsSharedOnlyThroughTheParentalGate) {
   DressInGreen();
   const auto shares = [&] { return std::ranges::count(app.Calls(), "shareImage", &Call::method); };
@@ -145,7 +167,15 @@ TEST_F(AvatarJourney, AnAvatarIsSharedOnlyThroughTheParentalGate) {
   PassTheGate();
   app.WaitUntil("the share sheet", [](const Look& look) { return look.overlay == "share"; });
   EXPECT_EQ(shares(), 1);
-  EXPECT_TRUE(StoredFile("Avatar.png"));
+  const auto file = StoredFile("Avatar.png");
+  ASSERT_TRUE(file);
+  // An RGB picture, 8 bits a channel, as the header says.
+  std::ifstream png(*file, std::ios::binary);
+  std::string header(26, '\0');
+  png.read(header.data(), header.size());
+  constexpr size_t BIT_DEPTH = 24, COLOR_TYPE = 25;
+  EXPECT_EQ(header[BIT_DEPTH], 8);
+  EXPECT_EQ(header[COLOR_TYPE], 2) << "truecolour without alpha";
 }
 
 TEST_F(AvatarJourney, TheShopButtonOpensTheShopOnItsAvatarPacks) {

@@ -31,4 +31,21 @@ TEST(HomeStartJourney, TheStorageWarningWaitsForTheMonthsGiftAndComesAtEveryLate
   EXPECT_TRUE(home.Shows("10.000"));
 }
 
+TEST(HomeStartJourney, TheHomeTuneWaitsWhileTheMonthsGiftIsOpen) {
+  DriverOptions options = ReturningChild(0);
+  options.store.erase("MonthlyGiftRecord");
+  Driver app(options);
+  app.WaitFor("BoxButton");
+  Look look = app.WaitUntil("the drum roll", [](const Look& seen) { return seen.Plays("drum_roll"); });
+  EXPECT_FALSE(look.Plays("home_theme"));
+
+  app.Tap("BoxButton");
+  look = app.WaitUntil("the applause", [](const Look& seen) { return seen.Plays("applause"); });
+  EXPECT_FALSE(look.Plays("home_theme"));
+
+  app.Tap("ContinueButton");
+  app.WaitUntil("the home tune again", [](const Look& seen) { return seen.Plays("home_theme"); });
+  EXPECT_TRUE(app.See().Shows("10.000"));
+}
+
 }  // namespace

@@ -52,6 +52,21 @@ TEST(IslandDownloadJourney, OfflineTheDownloadWaitsForTheConnection) {
   EXPECT_FALSE(app.See().Find("DownloadButton"));
 }
 
+TEST(IslandDownloadJourney, ADragThatStartsOnTheDownloadButtonPansAndDoesNotDownload) {
+  Driver app(ReturningChild(500));
+  OpenGames(app);
+  app.Drag({400, 360}, {800, 360});
+  app.WaitForText("Ilha da Mina");
+  // Offline, a click would say so.
+  app.SetOnline(false);
+  const Vec2 button = app.WaitFor("DownloadButton").position;
+  app.Drag(button, button - Vec2(400, 0));
+  app.WaitForText("Ilha da Felicidade");
+  app.Step(1);
+  EXPECT_FALSE(app.See().Shows("Ilha da Mina"));
+  EXPECT_FALSE(app.See().Shows("Você está offline"));
+}
+
 TEST(IslandDownloadJourney, ADragAlwaysEndsOnAnotherIslandAndTheFrontOneIsTapped) {
   Driver app(ReturningChild(500, {.start = "HomeScene"}));
   OpenGames(app);

@@ -159,6 +159,26 @@ TEST_F(JumpJourney, TheAdvertDoublesTheCoinsOfTheLevel) {
   Arrive("JAMapScene");
 }
 
+TEST_F(JumpJourney, AgainstTheStepOfTheSecondLevelAPullUpAndRightLiftsTheCharacter) {
+  Open("JAMapScene", 1);
+  app->Tap("Level2");
+  Arrive("JALevelScene");
+  // Into the step's face, where he comes to rest.
+  Sling({30, 60, 0});
+  const Vec2 against = Rest();
+  Sling({60, 100, 0});
+  float rise = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    app->Step(FRAME);
+    if (const auto character = app->See().Find("Player")) rise = std::max(rise, against.y - character->position.y);
+  }
+  // The camera follows him, but not all the way.
+  EXPECT_GT(rise, 40);
+  // The counter's own label: both releases were jumps.
+  const std::vector<Look::Text> texts = app->See().texts;
+  EXPECT_EQ(std::ranges::count(texts, "2", &Look::Text::text), 1);
+}
+
 TEST_F(JumpJourney, TheLastLevelLeadsBackToTheMapWhoseLastNodeIsLocked) {
   Open("JAMapScene", 11);
   app->Tap("Level12");

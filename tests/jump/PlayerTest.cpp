@@ -5,6 +5,7 @@
 #include "engine/physics2d/Body2D.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/kit/VNButton.h"
+#include "games/runner/jump/scenes/Mine.h"
 
 namespace Vantor::Kelvaro::Modules::Games::JumpAdventure {
 namespace {
@@ -115,6 +116,66 @@ TEST_F(PlayerTest, APressWhileTheMapIsShownOnlyBringsTheCharacterBack) {
   Frames();
   EXPECT_EQ(manager().jumps, 0) << "no aim was started";
 }
+
+/// Every place of a level where the character can stand against a wall, launched up and into that wall.
+class WallTest : public JumpTest, public testing::WithParamInterface<int> {
+ protected:
+  /// How high a full launch at `angle` carries the character from where it stands, within the time of a jump.
+  float Rise(int angle) {
+    const int jumps = manager().jumps;
+    player().ResetPositionToStartPosition();
+    Step(0.4);
+    const Vec2 from = game->Position();
+    game->Press(0);
+    const Vec2 offset = SlingDrag{angle, 100, 0}.Offset();
+    for (const TouchPhase phase : {TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}) {
+      Touch(phase, player().inputCamera->WorldToScreen({game->Position() + offset, 0}));
+    }
+    float rise = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      Frames();
+      rise = std::max(rise, game->Position().y - from.y);
+    }
+    EXPECT_EQ(manager().jumps, jumps + 1) << "every release counts";
+    return rise;
+  }
+};
+
+TEST_P(WallTest, ALaunchIntoAWallStillRisesAsHighAsItsUpwardPartCarries) {
+  ASSERT_TRUE(game->Open(GetParam()));
+  const Mine::Grid grid(manager().levelInfo.levelTemplate.map);
+  int walls = 0;
+  for (const Cell& cell : grid.Cells()) {
+    // On rock, with room above, and no piece near that could move the character or take the press.
+    const auto is = [&](Cell step, char letter) { return grid.At(cell + step) == letter; };
+    bool plain = true;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 2; ++dy)
+        plain = plain && (is({dx, dy}, Mine::Grid::AIR) || is({dx, dy}, Mine::Grid::ROCK));
+    }
+    const bool standing =
+        plain && is({0, 0}, Mine::Grid::AIR) && is({0, -1}, Mine::Grid::ROCK) && is({0, 1}, Mine::Grid::AIR);
+    for (const int side : {1, -1}) {
+      if (!standing || !is({side, 0}, Mine::Grid::ROCK) || !is({-side, 0}, Mine::Grid::AIR)) continue;
+      // Against the wall: the body is round, a little under a cell wide. A fan's draught may keep it off the ground.
+      player().SetStartPosition({cell.x + 0.5f + side * 0.02f, cell.y + 0.6f, 0});
+      Step(0.5);
+      const Vec2 still = player().Object().Get<Body2D>()->velocity;
+      if (!player().playerAnimator->isGrounded() || glm::length(still) > 0.01f) continue;
+      ++walls;
+      const float straightUp = Rise(90);
+      for (const int lean : {60, 30}) {
+        const float share = std::pow(std::sin(glm::radians(float(lean))), 2.0f);
+        const int angle = side > 0 ? lean : 180 - lean;
+        EXPECT_GT(Rise(angle), 0.8f * share * straightUp) << "at " << cell.x << ", " << cell.y << " to " << angle;
+      }
+      ASSERT_FALSE(game->HasReachedRope());
+    }
+  }
+  EXPECT_GT(walls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WallTest, testing::Range(0, 12));
 
 }  // namespace
 }  // namespace Vantor::Kelvaro::Modules::Games::JumpAdventure

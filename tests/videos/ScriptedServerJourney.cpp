@@ -75,6 +75,49 @@ TEST_F(ScriptedServerJourney, RetriesGoOnWhileTheGridIsHidden) {
   WaitForCell("Os Veltranos vão à Lua");
 }
 
+/// Where in the life of the server's alert a later failure lands, and so whether it finds an alert to share.
+struct Landing {
+  const char* name;
+  /// The grid's first attempt fails at once. This one, the header's first or the grid's second, waits for the test to
+  /// let it fail.
+  int held;
+  /// How long before the held failure the child answers the alert; negative for after it.
+  double answered;
+};
+
+class AlertLifeJourney : public ScriptedServerJourney, public testing::WithParamInterface<Landing> {};
+
+TEST_P(AlertLifeJourney, TheGridAsksAgainWhereverAFailureLandsInTheAlertsLife) {
+  const Landing landing = GetParam();
+  std::vector<LoopbackServer::Reply> replies(landing.held + 1, {.status = 500});
+  replies.back().stall = true;
+  replies.push_back({.body = catalogue});
+  server.Script(HOME, replies);
+  Open();
+  app->WaitForText("Servidor indisponível");
+  if (landing.held == 2) app->WaitUntil("the held attempt", [&](const Look&) { return server.Count(HOME) == 3; });
+  if (landing.answered >= 0) {
+    app->Tap("OK");
+    app->Step(landing.answered);
+  }
+  server.Release();
+  if (landing.answered < 0) {
+    app->Step(-landing.answered);
+    app->Tap("OK");
+  }
+  // Every failure is tried again once the wait is over, and the server now answers.
+  app->WaitUntil(
+      "the cells", [](const Look& look) { return look.Shows(NEWEST) && !look.Shows("Sem conexão"); }, 2 * RETRY_DELAY);
+  // A failure after the alert has gone has one of its own.
+  EXPECT_EQ(Count("Servidor indisponível"), landing.answered > 0.5 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, AlertLifeJourney,
+                         testing::Values(Landing{"WhileItComesIn", 1, -1}, Landing{"WhileItIsOpen", 2, -0.5},
+                                         Landing{"AsItIsAnswered", 2, 0}, Landing{"WhileItLeaves", 2, 0.1},
+                                         Landing{"OnceItHasGone", 2, 1}),
+                         [](const testing::TestParamInfo<Landing>& info) { return info.param.name; });
+
 TEST_F(ScriptedServerJourney, AnUnreadableAnswerIsAFailureAndIsFetchedAgain) {
   server.Script(HOME, {{.body = "<html>Manutenção</html>"}, {.body = "{\"videos\": 7"}, {.body = catalogue}});
   Open();

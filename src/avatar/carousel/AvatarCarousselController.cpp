@@ -125,10 +125,7 @@ void AvatarCarousselController::OnAvatarInFrontUpdate(int f) {
       carousselManager_->DisplayAvailableAvatar(f);
       break;
     case CarouselAvatarState::used:
-      if (activeAvatar_ && activeAvatar_ != front) {
-        activeAvatar_->SetState(CarouselAvatarState::used);
-        activeAvatar_->UpdateLayout();
-      }
+      if (activeAvatar_ != front) StepDown(activeAvatar_);
       carousselManager_->DisplayActiveAvatar(f, record);
       front->SetState(CarouselAvatarState::active);
       AvatarProvider::Instance().SetActiveIndex(f);
@@ -142,6 +139,14 @@ void AvatarCarousselController::OnAvatarInFrontUpdate(int f) {
     case CarouselAvatarState::locked:
       break;
   }
+}
+
+void AvatarCarousselController::StepDown(const Ref<CarouselAvatarItem>& item) {
+  if (!item || !item->avatarData()) return;
+  // The slot held as the child's at the start may never have had a picture: it stays one to be made.
+  const bool pictured = Marrek::Files::FileHelper::FileExists(item->avatarData()->avatarSpriteFile);
+  item->SetState(pictured ? CarouselAvatarState::used : CarouselAvatarState::available);
+  item->UpdateLayout();
 }
 
 bool AvatarCarousselController::IsAvatarInFrontUnlocked() const {
@@ -231,10 +236,7 @@ void AvatarCarousselController::UpdateActiveAvatarCarrouselImage() {
   CarouselAvatarData data = front->avatarData().value_or(CarouselAvatarData{});
   data.avatarSpriteFile = file;
   data.state = CarouselAvatarState::active;
-  if (activeAvatar_ && activeAvatar_ != front) {
-    activeAvatar_->SetState(CarouselAvatarState::used);
-    activeAvatar_->UpdateLayout();
-  }
+  if (activeAvatar_ != front) StepDown(activeAvatar_);
   activeAvatar_ = front;
   front->SetAvatarData(std::move(data));
 }

@@ -53,6 +53,8 @@ class AvatarCarousselController : public Tracked {
 
  private:
   Ref<CarouselAvatarItem> ItemAt(int index) const;
+  /// The child's avatar until now gives way to another: a slot with its picture is `used`, one without `available`.
+  static void StepDown(const Ref<CarouselAvatarItem>& item);
   Ref<PositionSwap> Swapper() const;
   Ref<SelectionEditSwapAnimation> EditAnimation() const;
   /// The five slots' objects, front first and then round to the right.

@@ -163,7 +163,8 @@ Routine ShareSection::TakeSnapAfterDelay() {
 void ShareSection::TakeSnapFromCamera() {
   if (!shareCamera || !shareCamera->target) return;
   shareCamera->Render();
-  Marrek::Files::FileHelper::SaveTextureAsPNG(shareCamera->target, SHARE_FILE);
+  // The card is opaque, and the share sheet takes the picture as it is.
+  Marrek::Files::FileHelper::SaveTextureAsPNG(shareCamera->target, SHARE_FILE, false);
 }
 
 void AvatarPickerPositionCalculation::OnStart() {

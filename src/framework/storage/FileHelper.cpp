@@ -36,9 +36,9 @@ void WriteText(const fs::path& folder, const std::string& fileName, std::string 
   Write(folder, fileName, text);
 }
 
-std::string Png(const Picture& picture) {
+std::string Png(const Picture& picture, bool alpha = true) {
   if (!picture) throw std::invalid_argument("there is no picture to save");
-  return picture->Read().EncodePng();
+  return picture->Read().EncodePng(alpha);
 }
 
 /// The mean colour of a box of pixels. Each counts by its alpha, or transparent ones would darken the edges.
@@ -127,7 +127,9 @@ Picture ResizeTexture(const Picture& picture, int targetX, int targetY) {
 }
 
 void SaveTexture(const Picture& picture, const std::string& fileName) { Write(StorageDir(), fileName, Png(picture)); }
-void SaveTextureAsPNG(const Picture& picture, const std::string& fileName) { SaveTexture(picture, fileName + ".png"); }
+void SaveTextureAsPNG(const Picture& picture, const std::string& fileName, bool alpha) {
+  Write(StorageDir(), fileName + ".png", Png(picture, alpha));
+}
 
 void SaveTemporaryTextureAsPNG(const Picture& picture, const std::string& fileName) {
   Write(CacheDir(), fileName + ".png", Png(picture));

@@ -54,8 +54,8 @@ void ClearTextureDictionary();
 Picture ResizeTexture(const Picture& picture, int targetX, int targetY);
 /// As PNG, under the name as given.
 void SaveTexture(const Picture& picture, const std::string& fileName);
-/// These two add ".png" to the name.
-void SaveTextureAsPNG(const Picture& picture, const std::string& fileName);
+/// These two add ".png" to the name. Without `alpha`, the file holds the colours alone.
+void SaveTextureAsPNG(const Picture& picture, const std::string& fileName, bool alpha = true);
 void SaveTemporaryTextureAsPNG(const Picture& picture, const std::string& fileName);
 
 }  // namespace Vantor::Marrek::Files::FileHelper

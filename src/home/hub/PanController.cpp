@@ -40,4 +40,16 @@ void PanController::Drag(Vec2 position) {
   camera.SetWorldPosition(camera.WorldPosition() + dragInitOnWorld_ - Camera->ScreenToWorld(position));
 }
 
+void PanThrough::OnDragBegin(const PointerEvent& event) {
+  if (PanController::Instance) PanController::Instance->OnDragBegin(event);
+}
+
+void PanThrough::OnDrag(const PointerEvent& event) {
+  if (PanController::Instance) PanController::Instance->OnDrag(event);
+}
+
+void PanThrough::OnDragEnd(const PointerEvent& event) {
+  if (PanController::Instance) PanController::Instance->OnDragEnd(event);
+}
+
 }  // namespace Vantor::Kelvaro::HubWorld

@@ -49,4 +49,13 @@ class PanController : public HubDragSurface {
   Vec3 dragInitOnWorld_{0};
 };
 
+/// On what stands in the hub with a button of its own, such as an island's signs: a drag that begins there pans the hub
+/// as one that begins on the sea, and the button that it began on lets go of the press, and does not click.
+class PanThrough : public Component, public DragHandler {
+ public:
+  void OnDragBegin(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnDragEnd(const PointerEvent& event) override;
+};
+
 }  // namespace Vantor::Kelvaro::HubWorld

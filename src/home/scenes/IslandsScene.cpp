@@ -23,6 +23,7 @@ void BuildSigns(Node body, const IslandEntry& entry, IslandController& island, A
   auto& canvas = signs.Add<Canvas>();
   canvas.mode = CanvasMode::World;
   canvas.sortingOrder = SIGNS_ORDER;
+  signs.Add<PanThrough>();
 
   const Node plate =
       Seascape::BuildNamePlate(signs, entry.title, entry.Icon(), entry.color, island.GetSceneName().empty());

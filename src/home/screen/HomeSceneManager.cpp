@@ -39,8 +39,13 @@ void HomeSceneManager::OnStart() {
   if (!CloudMessaging::HasRequestedPermission()) Marrek::Extensions::RunAndroid(AskOnAndroid, AskOnIOS);
   Stage::Load(Scenes::ISLANDS, {.mode = LoadMode::Additive});
   Notifications::NotificationButtonController::Instance->CheckHasNewNotifications(false);
-  if (OfferMonthlyGift()) return;
+  // The screen's music begins as the rest of the scene starts. The gift's show pauses whatever plays when it opens, so
+  // it waits for that.
+  After(NextFrame(), [this] { OfferOrGoOn(); });
+}
 
+void HomeSceneManager::OfferOrGoOn() {
+  if (OfferMonthlyGift()) return;
   if (std::exchange(shouldDisplayAd, false)) {
     AdmobController::Instance().ShowInterstitial(Marrek::BuildSettings::Get("adIntroInterstitial"));
   }

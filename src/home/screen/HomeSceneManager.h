@@ -24,6 +24,8 @@ class HomeSceneManager : public Component {
   void OnDestroy() override;
 
  private:
+  /// The gift if it is due; else the intro advert, once in a run, and the storage check.
+  void OfferOrGoOn();
   /// Answers whether the gift's dialog opened.
   bool OfferMonthlyGift();
 };
