@@ -101,6 +101,16 @@ TEST_F(Physics3DTest, TriggersReportWhatMovesThroughThemByTransformUnlessTheirLa
   EXPECT_THAT(witness.seen, ElementsAre("enter Walker", "enter Mist", "stay", "exit Walker", "exit Mist"));
 }
 
+TEST_F(Physics3DTest, ARestingBodyFallsThroughALayerThatItBeginsToIgnore) {
+  Floor().SetLayer(2);
+  Body3D& ball = Ball({0, 1, 0});
+  Step(1);
+  EXPECT_NEAR(ball.Position().y, 0.5f, 0.05);
+  Physics3D::SetLayersCollide(0, 2, false);
+  Step(1);
+  EXPECT_LT(ball.Position().y, -3);
+}
+
 TEST_F(Physics3DTest, SwitchingACollider) {
   const Node zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
   const Witness& witness = zone.Add<Witness>();
