@@ -202,6 +202,24 @@ TEST_F(Physics3DTest, KinematicGravityAndTimeScaleSwitchesCountFromTheNextStep) 
   Time::SetScale(1);
 }
 
+TEST_F(Physics3DTest, ForcesImpulsesAndBounce) {
+  Time::SetFrameRate(50);
+  Body3D& ball = Ball({0, 0, 0});
+  ball.useGravity = false;
+  ball.mass = 2;
+  ball.AddForce({100, 0, 0});
+  ball.AddImpulse({6, 0, 0});
+  Frames(5);
+  EXPECT_NEAR(ball.velocity.x, 4, 1e-3);
+
+  Box("Wall", {3, 0, 0}, {1, 4, 4}).Get<Collider3D>()->bounciness = 0.5f;
+  Step(1);
+  EXPECT_NEAR(ball.velocity.x, -2, 0.1);
+  ball.drag = 1;
+  Step(1);
+  EXPECT_NEAR(ball.velocity.x, -2 / std::exp(1.0), 0.05);
+}
+
 TEST_F(Physics3DTest, MotionIsEvenBetweenStepsAndAHandOrATweenStillPutsTheBody) {
   Time::SetFrameRate(30);
   Body3D& ball = Ball({0, 0, 0});

@@ -77,6 +77,15 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
   std::map<uint64_t, std::pair<Collider3D*, Vec3>> found;
 };
 
+/// As in the plane: the bouncier of two counts, and friction is the geometric mean of the two.
+btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::sqrt(a->getFriction() * b->getFriction());
+}
+
 }  // namespace
 
 PhysicsWorld3D& PhysicsWorld3D::Get() {
@@ -87,6 +96,8 @@ PhysicsWorld3D& PhysicsWorld3D::Get() {
 PhysicsWorld3D::PhysicsWorld3D() {
   gCompoundChildShapePairCallback = ShapesMeet;
   gCompoundCompoundChildShapePairCallback = ShapesMeet;
+  gCalculateCombinedRestitutionCallback = CombinedBounce;
+  gCalculateCombinedFrictionCallback = CombinedFriction;
   world_.setGravity(btVector3(0, 0, 0));
 }
 
@@ -300,7 +311,8 @@ void PhysicsWorld3D::SyncBody(Body3D& body, CarrierCopy& copy) {
       object->mass = mass;
     }
     solved.setGravity(body.useGravity ? ToBullet(Physics3D::gravity) : btVector3(0, 0, 0));
-    solved.setDamping(std::clamp(body.drag, 0.0f, 1.0f), std::clamp(body.angularDrag, 0.0f, 1.0f));
+    // Drag slows a body by e^-drag a second, as in the plane.
+    solved.setDamping(1 - std::exp(-std::max(body.drag, 0.0f)), 1 - std::exp(-std::max(body.angularDrag, 0.0f)));
     const glm::bvec3 frozen = body.freezeRotation;
     solved.setAngularFactor(btVector3(!frozen.x, !frozen.y, !frozen.z));
   }
