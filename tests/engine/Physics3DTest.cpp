@@ -169,6 +169,15 @@ TEST_F(Physics3DTest, WhatComesIntoBeingInsideATriggerIsHeardThereOnlyOnceItHasL
   Box("Child2", {0, 0, 30}, {1, 1, 1}).SetParent(both);
   Step(0.2);
   EXPECT_THAT(both.Find("Door2").Get<Witness>()->seen, IsEmpty());
+
+  // A trigger that comes into being around what was there, such as a strike, is heard at once.
+  const Node strike = Node::Create("Strike").SetActive(false);
+  strike.SetPosition({0, 0, 0}).Add<BoxCollider3D>(Vec3(2)).isTrigger = true;
+  strike.Add<Witness>();
+  Step(0.1);
+  strike.SetActive(true);
+  Step(0.1);
+  EXPECT_THAT(strike.Get<Witness>()->seen, ElementsAre("enter Door", "enter Child", "stay"));
 }
 
 TEST_F(Physics3DTest, KinematicGravityAndTimeScaleSwitchesCountFromTheNextStep) {

@@ -327,15 +327,6 @@ void PhysicsWorld3D::Refilter() {
   }
 }
 
-const btCollisionObject* PhysicsWorld3D::ObjectOf(const Collider3D& collider) const {
-  for (const auto& [index, carrier] : carriers_) {
-    for (const auto& copy : carrier.colliders) {
-      if (copy->source.Get() == &collider) return copy->object ? copy->object->body.get() : nullptr;
-    }
-  }
-  return nullptr;
-}
-
 void PhysicsWorld3D::Step() {
   Sync();
   ++steps_;
@@ -495,8 +486,10 @@ Touches3D PhysicsWorld3D::FindTouches() {
     const Touch3D& touch = entry->second;
     if (touch.trigger) {
       overlapping.insert(entry->first);
-      const bool newborn = touch.a->bornAfterStep_ == steps_ - 1 || touch.b->bornAfterStep_ == steps_ - 1;
-      if (newborn && !touches_.contains(entry->first)) unheard_.insert(entry->first);
+      // A trigger that comes into being around a collider, such as a strike, is heard at once.
+      const bool newA = touch.a->bornAfterStep_ == steps_ - 1, newB = touch.b->bornAfterStep_ == steps_ - 1;
+      const bool unheard = (newA && !touch.a->isTrigger) || (newB && !touch.b->isTrigger) || (newA && newB);
+      if (unheard && !touches_.contains(entry->first)) unheard_.insert(entry->first);
     }
     entry = touch.trigger && unheard_.contains(entry->first) ? touches.erase(entry) : std::next(entry);
   }

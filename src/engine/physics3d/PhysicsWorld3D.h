@@ -43,8 +43,6 @@ class PhysicsWorld3D {
   /// Each collider that the shape overlaps, by serial number, with the way out of it: the shape moved by that much
   /// would just touch it.
   std::map<uint64_t, std::pair<Collider3D*, Vec3>> Overlapping(const btCollisionShape& shape, const Pose3D& pose);
-  /// The solver's object that carries a collider, if it is in the world.
-  const btCollisionObject* ObjectOf(const Collider3D& collider) const;
 
   static void ShowBodies(float fraction);
 
@@ -118,7 +116,7 @@ class PhysicsWorld3D {
   /// By the carrier's slot in the table of living things.
   std::map<uint32_t, CarrierCopy> carriers_;
   Touches3D touches_;
-  /// Pairs that began overlapping when one side came into being; they say nothing until they part.
+  /// Pairs that began overlapping when a solid side, or both, came into being; they say nothing until they part.
   std::set<std::pair<uint64_t, uint64_t>> unheard_;
   int64_t steps_ = 0;
 };
