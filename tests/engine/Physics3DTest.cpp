@@ -229,6 +229,33 @@ TEST_F(Physics3DTest, ForcesImpulsesAndBounce) {
   EXPECT_NEAR(ball.velocity.x, -2 / std::exp(1.0), 0.05);
 }
 
+TEST_F(Physics3DTest, ARacerDrivenByVelocityAndTurnedByCodeStaysUpright) {
+  struct Racer : Component {
+    void OnUpdate() override { Object().SetRotation({0, static_cast<float>(Time::Now()) * 90, 0}); }
+    void OnFixedStep() override {
+      const Vec3 forward = WorldRotation(Object()) * Vec3(0, 0, 1);
+      body->velocity = Vec3(forward.x * 10, body->velocity.y, forward.z * 10);
+    }
+    Ref<Body3D> body;
+  };
+  Floor();
+  // A bump to run over, which would tip a free body.
+  Box("Bump", {0, -0.3f, 6}, {40, 1, 1}).SetRotation({45, 0, 0});
+  const Node node = Node::Create("Racer").SetPosition({0, 0.1f, 0});
+  node.AddChild("Shape").SetPosition({0, 2, 0}).Add<CapsuleCollider3D>(1.0f, 4.0f);
+  Body3D& body = node.Add<Body3D>();
+  body.freezeRotation = glm::bvec3(true);
+  node.Add<Racer>().body = body;
+  Step(2);
+  EXPECT_NEAR(node.Rotation().x, 0, 1e-3);
+  EXPECT_NEAR(node.Rotation().z, 0, 1e-3);
+  EXPECT_NEAR(std::remainder(node.Rotation().y - 180, 360.0f), 0, 3);
+  // Half a circle of radius 10 / (pi / 2) about its start's side.
+  EXPECT_NEAR(node.Position().x, 2 * 10 / (PI / 2), 1);
+  EXPECT_NEAR(node.Position().z, 0, 1);
+  EXPECT_NEAR(node.Position().y, 0, 0.1);
+}
+
 TEST_F(Physics3DTest, MotionIsEvenBetweenStepsAndAHandOrATweenStillPutsTheBody) {
   Time::SetFrameRate(30);
   Body3D& ball = Ball({0, 0, 0});
