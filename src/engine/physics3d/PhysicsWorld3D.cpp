@@ -256,6 +256,19 @@ void PhysicsWorld3D::Sync() {
 void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> colliders) {
   CarrierCopy& copy = carriers_[carrier.TrackingHandle().index];
   copy.source = carrier;
+  if (colliders.size() == 1 && &carrier == colliders[0] && copy.colliders.size() == 1 &&
+      copy.colliders[0]->source.Get() == colliders[0]) {
+    // Most colliders have no body and stand still: skip them quickly.
+    const ColliderCopy& only = *copy.colliders[0];
+    const Collider3D& collider = *colliders[0];
+    const Node node = collider.Object();
+    const Plan& plan = only.plan;
+    if (only.seenMatrix == node.WorldMatrix() && only.seenCenter == collider.center &&
+        plan.trigger == collider.isTrigger && plan.friction == collider.friction &&
+        plan.bounciness == collider.bounciness && plan.layer == node.Layer() && plan.shape == collider.GetShape()) {
+      return;
+    }
+  }
   auto* body = dynamic_cast<Body3D*>(&carrier);
   if (body && copy.type && *copy.type != body->type) {
     // A body that becomes kinematic stops, and comes back at rest.
@@ -295,6 +308,10 @@ void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> co
     solved.setWorldTransform(ToBullet(pose));
     if (fresh) solved.setInterpolationWorldTransform(solved.getWorldTransform());
     world_.updateSingleAabb(&solved);
+  }
+  for (const auto& collider : copy.colliders) {
+    collider->seenMatrix = collider->source->Object().WorldMatrix();
+    collider->seenCenter = collider->source->center;
   }
   if (dynamic) SyncBody(*body, copy);
 }

@@ -74,6 +74,9 @@ class PhysicsWorld3D {
     ObjectCopy* object = nullptr;
     /// Stands in for a trigger in the questions that find what it overlaps.
     std::unique_ptr<btCollisionObject> probe;
+    /// Its object's world matrix and its centre when last synced: while they stay, so does a collider without a body.
+    Mat4 seenMatrix{0};
+    Vec3 seenCenter{0};
   };
 
   /// One object of the solver: a dynamic body with all its colliders, or one collider that only code moves.
