@@ -280,8 +280,8 @@ void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> co
   // A body's object may be shown behind it, so measure from where the object is.
   const Pose3D origin = body ? *body->shownPose_ : Pose3D{};
   std::vector<Plan> plans;
-  for (const Collider3D* collider : colliders)
-    plans.push_back(PlanFor(*collider, dynamic || body ? origin : PoseOf(*collider)));
+  plans.reserve(colliders.size());
+  for (const Collider3D* collider : colliders) plans.push_back(PlanFor(*collider, body ? origin : PoseOf(*collider)));
   bool same =
       copy.colliders.size() == colliders.size() && (copy.objects.empty() || copy.objects[0]->dynamic == dynamic);
   for (size_t i = 0; same && i < colliders.size(); ++i) {

@@ -46,7 +46,6 @@ class PhysicsWorld3D {
 
   static void ShowBodies(float fraction);
 
- public:
   struct ObjectCopy;
   static uint64_t SerialOf(const Collider3D& collider) { return collider.serial_; }
 
