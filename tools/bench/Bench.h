@@ -18,5 +18,6 @@ void Sprites(Engine::Runtime& runtime);
 void SaveProfile();
 void VideoGrid(Engine::Runtime& runtime);
 void Physics3D(Engine::Runtime& runtime);
+void World3D(Engine::Runtime& runtime);
 
 }  // namespace Bench

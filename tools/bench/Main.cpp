@@ -37,5 +37,6 @@ int main(int argc, char** argv) {
     Bench::SaveProfile();
     Bench::VideoGrid(application.GetRuntime());
     Bench::Physics3D(application.GetRuntime());
+    Bench::World3D(application.GetRuntime());
   });
 }

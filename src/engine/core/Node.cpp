@@ -1,6 +1,5 @@
 #include "engine/core/Node.h"
 
-#include <glm/gtx/euler_angles.hpp>
 #include <limits>
 #include <stdexcept>
 
@@ -107,9 +106,7 @@ Node Node::SetParent(Node parent, bool keepWorldPose) const {
       SetAngle(Angle() + parentAngle - parent.WorldAngle());
     } else {
       // Turned out of the plane: keep the turn in space.
-      float y = 0, x = 0, z = 0;
-      glm::extractEulerAngleYXZ(Mat4(glm::transpose(Turn(parent.WorldMatrix())) * turn), y, x, z);
-      SetRotation(glm::degrees(Vec3(x, y, z)));
+      SetOrientation(glm::quat_cast(glm::transpose(Turn(parent.WorldMatrix())) * turn));
     }
     SetSize(size).SetWorldPosition(position);
   }

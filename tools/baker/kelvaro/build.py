@@ -7,7 +7,7 @@ import zipfile
 from collections import defaultdict
 from dataclasses import dataclass, field
 
-from . import atlas, sound, vendor
+from . import atlas, model, sound, vendor
 from .cache import BakeError, cached, for_each
 from .sources import Source, Sources, meaningful_lines
 from .story import Story
@@ -81,7 +81,8 @@ def bake(content):
 
 
 def _place(source):
-    match posixpath.splitext(source.path)[0].split("/"):
+    stem = model.key_of(source.path) if source.path.endswith(model.SUFFIX) else posixpath.splitext(source.path)[0]
+    match stem.split("/"):
         case ["lib", *_] | [_, "parts", *_]:
             return None
         case [_, ("resources" | "server") as bundle, *path] if path:
@@ -104,7 +105,9 @@ def _check_keys(assets):
 
 def _bake_asset(asset, sources):
     source = asset.source
-    if source.kind == ".svg":
+    if source.path.endswith(model.SUFFIX):
+        _bake_model(asset, sources)
+    elif source.kind == ".svg":
         drawing = Drawing(source.text, sources)
         if asset.bundle != SERVER:
             asset.sprite = atlas.sprite(drawing)
@@ -125,6 +128,16 @@ def _bake_asset(asset, sources):
         asset.store("font", ".ttf", vendor.font(int("".join(meaningful_lines(source.text)))))
     else:
         raise BakeError(f"the baker does not know '{source.kind}' files")
+
+
+def _bake_model(asset, sources):
+    if asset.bundle == SERVER:
+        raise BakeError("a model belongs in resources or a package")
+    folder = model.bake(asset.source, sources)
+    asset.store("model", ".glb", folder / "model.glb")
+    if json.loads((folder / "events.json").read_text()):
+        asset.files[asset.key + ".events.json"] = folder / "events.json"
+        asset.entry["events"] = asset.key + ".events.json"
 
 
 def _bake_story(asset, sources):

@@ -77,7 +77,7 @@ class Sources:
             return [item for name, text in emitted for item in self._expand(source.beside(name, text))]
         if source.kind == ".icons":
             return [_icon(source, line) for line in meaningful_lines(source.text)]
-        return [] if source.kind == ".py" else [source]
+        return [] if source.kind == ".py" and not source.path.endswith(".model.py") else [source]
 
     def _generate(self, source):
         folder = Path(source.origin).parent

@@ -1,0 +1,4 @@
+# The test avatar's arms, on the shared skeleton.
+from avatar import arms
+
+arms()

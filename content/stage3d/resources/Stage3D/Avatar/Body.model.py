@@ -1,0 +1,4 @@
+# The test avatar's body, on the shared skeleton.
+from avatar import body
+
+body()

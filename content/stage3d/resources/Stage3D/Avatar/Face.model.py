@@ -1,0 +1,4 @@
+# The test avatar's face, on the shared skeleton.
+from avatar import face
+
+face()

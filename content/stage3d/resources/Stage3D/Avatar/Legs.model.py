@@ -1,0 +1,4 @@
+# The test avatar's legs, on the shared skeleton.
+from avatar import legs
+
+legs()
