@@ -130,6 +130,25 @@ TEST_F(CharacterControllerTest, WalksUpSlopesItMayClimbKeepsToThemGoingDownAndCa
   EXPECT_LT(avatar.Position().y, 3);
 }
 
+TEST_F(CharacterControllerTest, WalksOnAModelsTriangles) {
+  // A floor from z = -10 to 10, then a ramp rising 10 over the next 20, then a landing: as a model would hand them.
+  const std::vector<Vec3> corners{{-10, 0, -10}, {10, 0, -10},  {10, 0, 10},  {-10, 0, 10},
+                                  {10, 10, 30},  {-10, 10, 30}, {10, 10, 50}, {-10, 10, 50}};
+  Node::Create("Plaza").Add<MeshCollider3D>(
+      corners, std::vector<uint32_t>{0, 3, 2, 0, 2, 1, 3, 5, 4, 3, 4, 2, 5, 7, 6, 5, 6, 4});
+  Walker& walker = Figure({0, 2, 0});
+  walker.speed = 20;
+  Step(0.5);
+  EXPECT_TRUE(walker.controller->IsGrounded());
+  EXPECT_NEAR(walker.Object().Position().y, 0, 0.1);
+  walker.heading = {0, 0, 1};
+  walker.groundedSteps = walker.steps = 0;
+  Step(2);
+  EXPECT_EQ(walker.groundedSteps, walker.steps);
+  EXPECT_NEAR(walker.Object().Position().y, 10, 0.1);
+  EXPECT_GT(walker.Object().Position().z, 35);
+}
+
 TEST_F(CharacterControllerTest, StepsUpWhatIsLowerThanItsStepAndNotWhatIsHigher) {
   Ground();
   Box("Step", {0, 0.35f, 20}, {10, 0.7f, 10});

@@ -101,6 +101,16 @@ TEST_F(Physics3DTest, TriggersReportWhatMovesThroughThemByTransformUnlessTheirLa
   EXPECT_THAT(witness.seen, ElementsAre("enter Walker", "enter Mist", "stay", "exit Walker", "exit Mist"));
 }
 
+TEST_F(Physics3DTest, ARestingBodyFallsThroughALayerThatItBeginsToIgnore) {
+  Floor().SetLayer(2);
+  Body3D& ball = Ball({0, 1, 0});
+  Step(1);
+  EXPECT_NEAR(ball.Position().y, 0.5f, 0.05);
+  Physics3D::SetLayersCollide(0, 2, false);
+  Step(1);
+  EXPECT_LT(ball.Position().y, -3);
+}
+
 TEST_F(Physics3DTest, SwitchingACollider) {
   const Node zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
   const Witness& witness = zone.Add<Witness>();
@@ -159,6 +169,15 @@ TEST_F(Physics3DTest, WhatComesIntoBeingInsideATriggerIsHeardThereOnlyOnceItHasL
   Box("Child2", {0, 0, 30}, {1, 1, 1}).SetParent(both);
   Step(0.2);
   EXPECT_THAT(both.Find("Door2").Get<Witness>()->seen, IsEmpty());
+
+  // A trigger that comes into being around what was there, such as a strike, is heard at once.
+  const Node strike = Node::Create("Strike").SetActive(false);
+  strike.SetPosition({0, 0, 0}).Add<BoxCollider3D>(Vec3(2)).isTrigger = true;
+  strike.Add<Witness>();
+  Step(0.1);
+  strike.SetActive(true);
+  Step(0.1);
+  EXPECT_THAT(strike.Get<Witness>()->seen, ElementsAre("enter Door", "enter Child", "stay"));
 }
 
 TEST_F(Physics3DTest, KinematicGravityAndTimeScaleSwitchesCountFromTheNextStep) {
@@ -190,6 +209,51 @@ TEST_F(Physics3DTest, KinematicGravityAndTimeScaleSwitchesCountFromTheNextStep) 
   Step(0.5);
   EXPECT_EQ(ball.Position(), frozen);
   Time::SetScale(1);
+}
+
+TEST_F(Physics3DTest, ForcesImpulsesAndBounce) {
+  Time::SetFrameRate(50);
+  Body3D& ball = Ball({0, 0, 0});
+  ball.useGravity = false;
+  ball.mass = 2;
+  ball.AddForce({100, 0, 0});
+  ball.AddImpulse({6, 0, 0});
+  Frames(5);
+  EXPECT_NEAR(ball.velocity.x, 4, 1e-3);
+
+  Box("Wall", {3, 0, 0}, {1, 4, 4}).Get<Collider3D>()->bounciness = 0.5f;
+  Step(1);
+  EXPECT_NEAR(ball.velocity.x, -2, 0.1);
+  ball.drag = 1;
+  Step(1);
+  EXPECT_NEAR(ball.velocity.x, -2 / std::exp(1.0), 0.05);
+}
+
+TEST_F(Physics3DTest, ARacerDrivenByVelocityAndTurnedByCodeStaysUpright) {
+  struct Racer : Component {
+    void OnUpdate() override { Object().SetRotation({0, static_cast<float>(Time::Now()) * 90, 0}); }
+    void OnFixedStep() override {
+      const Vec3 forward = WorldRotation(Object()) * Vec3(0, 0, 1);
+      body->velocity = Vec3(forward.x * 10, body->velocity.y, forward.z * 10);
+    }
+    Ref<Body3D> body;
+  };
+  Floor();
+  // A bump to run over, which would tip a free body.
+  Box("Bump", {0, -0.3f, 6}, {40, 1, 1}).SetRotation({45, 0, 0});
+  const Node node = Node::Create("Racer").SetPosition({0, 0.1f, 0});
+  node.AddChild("Shape").SetPosition({0, 2, 0}).Add<CapsuleCollider3D>(1.0f, 4.0f);
+  Body3D& body = node.Add<Body3D>();
+  body.freezeRotation = glm::bvec3(true);
+  node.Add<Racer>().body = body;
+  Step(2);
+  EXPECT_NEAR(node.Rotation().x, 0, 1e-3);
+  EXPECT_NEAR(node.Rotation().z, 0, 1e-3);
+  EXPECT_NEAR(std::remainder(node.Rotation().y - 180, 360.0f), 0, 3);
+  // Half a circle of radius 10 / (pi / 2) about its start's side.
+  EXPECT_NEAR(node.Position().x, 2 * 10 / (PI / 2), 1);
+  EXPECT_NEAR(node.Position().z, 0, 1);
+  EXPECT_NEAR(node.Position().y, 0, 0.1);
 }
 
 TEST_F(Physics3DTest, MotionIsEvenBetweenStepsAndAHandOrATweenStillPutsTheBody) {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     Bench::Sprites(application.GetRuntime());
     Bench::SaveProfile();
     Bench::VideoGrid(application.GetRuntime());
+    Bench::Physics3D(application.GetRuntime());
     Bench::World3D(application.GetRuntime());
   });
 }

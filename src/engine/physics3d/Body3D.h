@@ -1,4 +1,5 @@
-// A rigid body in space. It owns the colliders on its object and below it, and moves the object in every fixed step.
+// A rigid body in space. It owns the colliders on its object and below it, and moves the object in every fixed step;
+// without a collider it stays where it is.
 // Setting the object's transform by hand, or by a tween, puts the body there at the next step.
 #pragma once
 

@@ -77,6 +77,15 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
   std::map<uint64_t, std::pair<Collider3D*, Vec3>> found;
 };
 
+/// As in the plane: the bouncier of two counts, and friction is the geometric mean of the two.
+btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::sqrt(a->getFriction() * b->getFriction());
+}
+
 }  // namespace
 
 PhysicsWorld3D& PhysicsWorld3D::Get() {
@@ -87,6 +96,8 @@ PhysicsWorld3D& PhysicsWorld3D::Get() {
 PhysicsWorld3D::PhysicsWorld3D() {
   gCompoundChildShapePairCallback = ShapesMeet;
   gCompoundCompoundChildShapePairCallback = ShapesMeet;
+  gCalculateCombinedRestitutionCallback = CombinedBounce;
+  gCalculateCombinedFrictionCallback = CombinedFriction;
   world_.setGravity(btVector3(0, 0, 0));
 }
 
@@ -245,6 +256,19 @@ void PhysicsWorld3D::Sync() {
 void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> colliders) {
   CarrierCopy& copy = carriers_[carrier.TrackingHandle().index];
   copy.source = carrier;
+  if (colliders.size() == 1 && &carrier == colliders[0] && copy.colliders.size() == 1 &&
+      copy.colliders[0]->source.Get() == colliders[0]) {
+    // Most colliders have no body and stand still: skip them quickly.
+    const ColliderCopy& only = *copy.colliders[0];
+    const Collider3D& collider = *colliders[0];
+    const Node node = collider.Object();
+    const Plan& plan = only.plan;
+    if (only.seenMatrix == node.WorldMatrix() && only.seenCenter == collider.center &&
+        plan.trigger == collider.isTrigger && plan.friction == collider.friction &&
+        plan.bounciness == collider.bounciness && plan.layer == node.Layer() && plan.shape == collider.GetShape()) {
+      return;
+    }
+  }
   auto* body = dynamic_cast<Body3D*>(&carrier);
   if (body && copy.type && *copy.type != body->type) {
     // A body that becomes kinematic stops, and comes back at rest.
@@ -256,8 +280,8 @@ void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> co
   // A body's object may be shown behind it, so measure from where the object is.
   const Pose3D origin = body ? *body->shownPose_ : Pose3D{};
   std::vector<Plan> plans;
-  for (const Collider3D* collider : colliders)
-    plans.push_back(PlanFor(*collider, dynamic || body ? origin : PoseOf(*collider)));
+  plans.reserve(colliders.size());
+  for (const Collider3D* collider : colliders) plans.push_back(PlanFor(*collider, body ? origin : PoseOf(*collider)));
   bool same =
       copy.colliders.size() == colliders.size() && (copy.objects.empty() || copy.objects[0]->dynamic == dynamic);
   for (size_t i = 0; same && i < colliders.size(); ++i) {
@@ -285,6 +309,10 @@ void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> co
     if (fresh) solved.setInterpolationWorldTransform(solved.getWorldTransform());
     world_.updateSingleAabb(&solved);
   }
+  for (const auto& collider : copy.colliders) {
+    collider->seenMatrix = collider->source->Object().WorldMatrix();
+    collider->seenCenter = collider->source->center;
+  }
   if (dynamic) SyncBody(*body, copy);
 }
 
@@ -300,7 +328,8 @@ void PhysicsWorld3D::SyncBody(Body3D& body, CarrierCopy& copy) {
       object->mass = mass;
     }
     solved.setGravity(body.useGravity ? ToBullet(Physics3D::gravity) : btVector3(0, 0, 0));
-    solved.setDamping(std::clamp(body.drag, 0.0f, 1.0f), std::clamp(body.angularDrag, 0.0f, 1.0f));
+    // Drag slows a body by e^-drag a second, as in the plane.
+    solved.setDamping(1 - std::exp(-std::max(body.drag, 0.0f)), 1 - std::exp(-std::max(body.angularDrag, 0.0f)));
     const glm::bvec3 frozen = body.freezeRotation;
     solved.setAngularFactor(btVector3(!frozen.x, !frozen.y, !frozen.z));
   }
@@ -313,15 +342,6 @@ void PhysicsWorld3D::Refilter() {
       if (proxy) broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
     }
   }
-}
-
-const btCollisionObject* PhysicsWorld3D::ObjectOf(const Collider3D& collider) const {
-  for (const auto& [index, carrier] : carriers_) {
-    for (const auto& copy : carrier.colliders) {
-      if (copy->source.Get() == &collider) return copy->object ? copy->object->body.get() : nullptr;
-    }
-  }
-  return nullptr;
 }
 
 void PhysicsWorld3D::Step() {
@@ -483,8 +503,10 @@ Touches3D PhysicsWorld3D::FindTouches() {
     const Touch3D& touch = entry->second;
     if (touch.trigger) {
       overlapping.insert(entry->first);
-      const bool newborn = touch.a->bornAfterStep_ == steps_ - 1 || touch.b->bornAfterStep_ == steps_ - 1;
-      if (newborn && !touches_.contains(entry->first)) unheard_.insert(entry->first);
+      // A trigger that comes into being around a collider, such as a strike, is heard at once.
+      const bool newA = touch.a->bornAfterStep_ == steps_ - 1, newB = touch.b->bornAfterStep_ == steps_ - 1;
+      const bool unheard = (newA && !touch.a->isTrigger) || (newB && !touch.b->isTrigger) || (newA && newB);
+      if (unheard && !touches_.contains(entry->first)) unheard_.insert(entry->first);
     }
     entry = touch.trigger && unheard_.contains(entry->first) ? touches.erase(entry) : std::next(entry);
   }

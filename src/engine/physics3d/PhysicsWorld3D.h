@@ -43,12 +43,9 @@ class PhysicsWorld3D {
   /// Each collider that the shape overlaps, by serial number, with the way out of it: the shape moved by that much
   /// would just touch it.
   std::map<uint64_t, std::pair<Collider3D*, Vec3>> Overlapping(const btCollisionShape& shape, const Pose3D& pose);
-  /// The solver's object that carries a collider, if it is in the world.
-  const btCollisionObject* ObjectOf(const Collider3D& collider) const;
 
   static void ShowBodies(float fraction);
 
- public:
   struct ObjectCopy;
   static uint64_t SerialOf(const Collider3D& collider) { return collider.serial_; }
 
@@ -76,6 +73,9 @@ class PhysicsWorld3D {
     ObjectCopy* object = nullptr;
     /// Stands in for a trigger in the questions that find what it overlaps.
     std::unique_ptr<btCollisionObject> probe;
+    /// Its object's world matrix and its centre when last synced: while they stay, so does a collider without a body.
+    Mat4 seenMatrix{0};
+    Vec3 seenCenter{0};
   };
 
   /// One object of the solver: a dynamic body with all its colliders, or one collider that only code moves.
@@ -118,7 +118,7 @@ class PhysicsWorld3D {
   /// By the carrier's slot in the table of living things.
   std::map<uint32_t, CarrierCopy> carriers_;
   Touches3D touches_;
-  /// Pairs that began overlapping when one side came into being; they say nothing until they part.
+  /// Pairs that began overlapping when a solid side, or both, came into being; they say nothing until they part.
   std::set<std::pair<uint64_t, uint64_t>> unheard_;
   int64_t steps_ = 0;
 };
