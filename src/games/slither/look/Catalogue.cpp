@@ -89,6 +89,8 @@ void SlitherAcessoriesSO::LoadAccessoryItem(const AccessoryItem& item, Callback<
                                      {Owner::Forever(), [key] { Loads().erase(key); }});
 }
 
+void SlitherAcessoriesSO::ReleaseAccessory(const std::string& asset) { Loads().erase(asset); }
+
 void SlitherAcessoriesSO::ForgetLoads() { Loads().clear(); }
 
 const SlitherAcessoriesSO& SlitherAccessories::Catalogue() {

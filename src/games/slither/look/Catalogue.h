@@ -60,6 +60,8 @@ struct SlitherAcessoriesSO {
   /// else when it has loaded. Nothing is called if it fails.
   static void LoadAccessoryItem(const AccessoryItem& item,
                                 Callback<const Marrek::Addressables::ObjectTemplate*> onLoad);
+  /// Lets go of a template that was asked for; the next request loads it again.
+  static void ReleaseAccessory(const std::string& asset);
   /// Forgets what was loaded, for a fresh start.
   static void ForgetLoads();
 

@@ -22,9 +22,9 @@ struct AccessoryLook {
 constexpr AccessoryLook HEADS[] = {{"Crown", 1.05f, -0.1f}, {"TopHat", 1.1f, -0.15f},    {"Cap", 1.1f, -0.05f},
                                    {"SunHat", 1.3f, -0.1f}, {"Graduation", 1.1f, -0.1f}, {"Helmet", 1.1f, -0.05f},
                                    {"Ribbon", 0.9f, -0.3f}, {"Hibiscus", 0.8f, -0.25f}};
-constexpr AccessoryLook GLASSES[] = {{"Glasses", 0.95f, 0.22f},     {"Sunglasses", 0.95f, 0.22f},
-                                     {"Goggles", 1.0f, 0.2f},       {"HeartGlasses", 1.0f, 0.22f},
-                                     {"StarGlasses", 1.05f, 0.22f}, {"RainbowGlasses", 1.0f, 0.22f}};
+constexpr AccessoryLook GLASSES[] = {{"Glasses", 0.95f, 0.22f},    {"Sunglasses", 0.95f, 0.22f},
+                                     {"Goggles", 1.0f, 0.2f},      {"HeartGlasses", 1.0f, 0.22f},
+                                     {"StarGlasses", 1.3f, 0.22f}, {"RainbowGlasses", 1.25f, 0.22f}};
 
 void RegisterAccessory(const AccessoryLook& look) {
   const std::string key = std::string("Slither/Accessories/") + look.id;
@@ -44,6 +44,7 @@ void RegisterAccessory(const AccessoryLook& look) {
 
 void RegisterScenes() {
   Stage::Register(Scenes::SLITHER_GAME, BuildGame, PACKAGE);
+  Stage::Register(Scenes::SLITHER_CUSTOMIZE, BuildCustomize, PACKAGE);
   for (const AccessoryLook& look : HEADS) RegisterAccessory(look);
   for (const AccessoryLook& look : GLASSES) RegisterAccessory(look);
 }

@@ -14,6 +14,9 @@ void BuildCustomize(Node root);
 /// What the child's snake and the computers' snakes are made of. `names` is where a computer's name label goes.
 void BuildSnake(Node root, bool isPlayer, Node names);
 
+/// The longest nickname that the field takes.
+inline constexpr int NICKNAME_LIMIT = 12;
+
 /// How the snakes move and how far the camera sees, tuned by playing.
 namespace Tuning {
 inline constexpr float SPEED = 11;
