@@ -58,7 +58,7 @@ void FoodManager::RunSpawner() {
 }
 
 bool FoodManager::OnTriggerEnter(Food& food, Snake& snake, int collider) {
-  if (!food.CanBeEaten() || food.doomed) return false;
+  if (!food.CanBeEaten() || food.doomed || snake.dieing) return false;
   if (snake.isPlayer || snake.points <= snake.maxPoints) snake.points += PointsOf(food.foodValue);
   food.beingEat = true;
   food.eater = &snake;

@@ -92,6 +92,11 @@ void Overlaps::Step() {
     before = now;
   }
 
+  // Meetings are judged by the points that the snakes had as the step began.
+  for (const Meeting& meeting : meetings) {
+    if (meeting.snake->SnakeHead) meeting.snake->SnakeHead->OnTriggerEnter(*meeting.other, meeting.otherIsHead);
+  }
+
   // Food against heads and segments: the first to come in swallows it.
   if (FoodManager::instance) {
     for (Food& item : food) {
@@ -129,10 +134,6 @@ void Overlaps::Step() {
       if (part.owner == owner) return;
       ai.OnSnakeStay(snakes[part.owner]->EntryPosition(static_cast<int>(part.part)));
     });
-  }
-
-  for (const Meeting& meeting : meetings) {
-    if (meeting.snake->SnakeHead) meeting.snake->SnakeHead->OnTriggerEnter(*meeting.other, meeting.otherIsHead);
   }
 }
 

@@ -47,6 +47,7 @@ std::string UpperCase(const std::string& text) {
 RandomNamesSO RandomNamesSO::Load() { return Json::LoadAsset<RandomNamesSO>(ASSET); }
 
 std::string RandomNamesSO::GetRandomName() const {
+  if (names.empty()) return FALLBACK;
   // Rows of the board are found by name, so no two snakes may share one.
   std::set<std::string> taken;
   for (const Snake* snake : Snake::Live()) taken.insert(snake->nickName);
@@ -56,7 +57,7 @@ std::string RandomNamesSO::GetRandomName() const {
     if (!taken.contains(name)) free.push_back(&name);
   }
   if (!free.empty()) return *free[Random::Range(0, static_cast<int>(free.size()))];
-  const std::string base = names.empty() ? FALLBACK : names[Random::Range(0, static_cast<int>(names.size()))];
+  const std::string base = names[Random::Range(0, static_cast<int>(names.size()))];
   for (int number = 2;; ++number) {
     const std::string name = base + " " + std::to_string(number);
     if (!taken.contains(name)) return name;
