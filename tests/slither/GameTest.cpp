@@ -117,7 +117,7 @@ TEST_F(Game, LeavingAGameOpenedFromTheWorldReturnsThere) {
   manager().OnClickHome();
   Frames();
   Answer(false);
-  Frames(3);
+  Step(1);
   EXPECT_TRUE(GameManager::Instance) << "\"Ficar\" stays";
   manager().OnClickHome();
   Frames();
