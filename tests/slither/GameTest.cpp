@@ -111,7 +111,19 @@ TEST_F(Game, GivingUpWhileSnakesDieSavesNothingAndTheNextSceneKeepsTheCatalogue)
   EXPECT_TRUE(UIController::Instance->mainMenuCanvas.IsActive());
 }
 
+/// A transition screen that takes its steps at once.
+class Curtain : public Component {
+ protected:
+  void OnStart() override {
+    Navigator::UnloadCallerScene({this, [this] {
+                                    Navigator::LoadTargetScene({this, [] { Navigator::UnloadTransitionScene(); }});
+                                  }});
+  }
+};
+
 TEST_F(Game, LeavingAGameOpenedFromTheWorldReturnsThere) {
+  Stage::Register(Scenes::METAVERSE_GAMEROOM, [](Node) {});
+  Stage::Register(Navigator::METAVERSE_LOAD_SCREEN, [](Node root) { root.Add<Curtain>(); });
   OpenGame();
   Navigator::ShouldReturnToMetaverse = true;
   manager().OnClickHome();
@@ -123,8 +135,7 @@ TEST_F(Game, LeavingAGameOpenedFromTheWorldReturnsThere) {
   Frames();
   Answer(true);
   Step(1);
-  // Only the way into the world takes the flag down; the way home would leave it.
-  EXPECT_FALSE(Navigator::ShouldReturnToMetaverse);
+  EXPECT_TRUE(StepUntil([] { return bool(Stage::Find(Scenes::METAVERSE_GAMEROOM)); }));
   EXPECT_FALSE(GameManager::autoStart);
 }
 
