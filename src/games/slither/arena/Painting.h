@@ -50,7 +50,7 @@ class SnakeRenderer : public Renderer {
 
   Sprite segment, head, eyes;
   /// Across, for each unit of scale.
-  float size = 1.05f;
+  float size = 1.5f;
   int drawn = 0;
 
  private:

@@ -125,7 +125,7 @@ class SnakeHead : public Component {
   float Heading() const;
   void SetHeading(float degrees);
   /// The radius of the head's collider, and of each segment's, at scale 1.
-  static constexpr float RADIUS = 0.42f;
+  static constexpr float RADIUS = 0.6f;
 
   bool IsPlayer = false;
   Ref<AI> aimodule;

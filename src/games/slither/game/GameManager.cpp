@@ -11,6 +11,7 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/dialogs/AlertDialog.h"
+#include "framework/ui/kit/VNButton.h"
 #include "games/slither/arena/Painting.h"
 #include "games/slither/arena/Snake.h"
 #include "games/slither/look/Catalogue.h"
@@ -25,6 +26,23 @@ using Marrek::Navigation::BackController;
 using Marrek::Sound::SoundManager;
 
 SlitherData& Saved() { return *CurrentProfile().slitherData; }
+
+/// The red question of the games: staying looks like the answer that changes nothing, violet with a cross on the left,
+/// and leaving like the one that acts, red with a check on the right.
+void Ask(const std::string& title, const std::string& message, const std::string& stay, const std::string& leave,
+         Action onLeave) {
+  using Application::SlimeUI::ColoredColorEnum;
+  const Ref<AlertDialog> alert =
+      AlertDialog::ShowRed(title, message, stay, {}, leave, std::move(onLeave), DialogType::ConfirmCancel);
+  const auto dress = [](Application::SlimeUI::VNButton& button, ColoredColorEnum color, const char* icon) {
+    button.buttonColor = color;
+    button.iconName = icon;
+    button.ResetLayout();
+  };
+  dress(*alert->dialogComponents.positiveButton, ColoredColorEnum::purple_3_alt, "close");
+  dress(*alert->dialogComponents.negativeButton, ColoredColorEnum::pink_3, "check");
+  alert->dialogComponents.positiveButton->Object().SetSiblingIndex(0);
+}
 
 /// Capitals of the letters of Portuguese; the rest stays as it is.
 std::string UpperCase(const std::string& text) {
@@ -217,8 +235,7 @@ void GameManager::OnClickHome() {
       Navigator::NavigateBackWithTransition();
     }
   };
-  AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair", {this, leave},
-                       DialogType::ConfirmCancel);
+  Ask("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", "Sair", {this, leave});
 }
 
 void GameManager::OnClickBack() {
@@ -227,8 +244,7 @@ void GameManager::OnClickBack() {
     autoStart = false;
     Navigator::ReloadScene();
   };
-  AlertDialog::ShowRed("Sair", "Você quer mesmo desistir do jogo?", "Não", {}, "Sim", {this, giveUp},
-                       DialogType::ConfirmCancel);
+  Ask("Sair", "Você quer mesmo desistir do jogo?", "Não", "Sim", {this, giveUp});
 }
 
 void Population::OnStart() {

@@ -73,7 +73,7 @@ void AddPreview(Node root, CustomizeManager& manager) {
   }
   head.SetRotation({0, 90, 0});
   AddSprite(head, "Eyes", Assets::LoadSprite("Slither/Arena/Eyes"), Vec2(PREVIEW_PIECE * 1.15f), Depth::SNAKES);
-  manager.acessoriesParent = Flat(head, "Accessories").SetScale(PREVIEW_PIECE * 1.1f);
+  manager.acessoriesParent = Flat(head, "Accessories").SetScale(PREVIEW_PIECE * 1.15f / Tuning::HEAD_ACROSS);
 }
 
 Node CellBase(Node root, Color color) {

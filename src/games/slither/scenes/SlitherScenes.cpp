@@ -13,28 +13,30 @@ constexpr char PACKAGE[] = "slither";
 
 struct AccessoryLook {
   const char* id;
-  /// Across, on a head of scale 1, and how far ahead of its middle.
+  /// Across, and how far ahead of its middle, as fractions of a head.
   float size;
   float ahead;
 };
 
 // The catalogue names each of these as its template "Slither/Accessories/<id>".
-constexpr AccessoryLook HEADS[] = {{"Crown", 1.05f, -0.1f}, {"TopHat", 1.1f, -0.15f},    {"Cap", 1.1f, -0.05f},
-                                   {"SunHat", 1.3f, -0.1f}, {"Graduation", 1.1f, -0.1f}, {"Helmet", 1.1f, -0.05f},
-                                   {"Ribbon", 0.9f, -0.3f}, {"Hibiscus", 0.8f, -0.25f}};
-constexpr AccessoryLook GLASSES[] = {{"Glasses", 0.95f, 0.22f},    {"Sunglasses", 0.95f, 0.22f},
-                                     {"Goggles", 1.0f, 0.2f},      {"HeartGlasses", 1.0f, 0.22f},
-                                     {"StarGlasses", 1.3f, 0.22f}, {"RainbowGlasses", 1.25f, 0.22f}};
+constexpr AccessoryLook HEADS[] = {{"Crown", 0.91f, -0.09f},  {"TopHat", 0.95f, -0.13f},     {"Cap", 0.95f, -0.04f},
+                                   {"SunHat", 1.13f, -0.09f}, {"Graduation", 0.95f, -0.09f}, {"Helmet", 0.95f, -0.04f},
+                                   {"Ribbon", 0.78f, -0.26f}, {"Hibiscus", 0.69f, -0.22f}};
+constexpr AccessoryLook GLASSES[] = {{"Glasses", 1.0f, 0.19f},     {"Sunglasses", 1.0f, 0.19f},
+                                     {"Goggles", 1.0f, 0.17f},     {"HeartGlasses", 1.0f, 0.19f},
+                                     {"StarGlasses", 1.0f, 0.19f}, {"RainbowGlasses", 1.0f, 0.19f}};
 
 void RegisterAccessory(const AccessoryLook& look) {
   const std::string key = std::string("Slither/Accessories/") + look.id;
   Templates::Register(
       key,
       [key, look](Node root) {
-        auto& renderer = root.AddChild("Picture").SetPosition(Vec2(0, look.ahead)).Add<SpriteRenderer>();
+        auto& renderer =
+            root.AddChild("Picture").SetPosition(Vec2(0, look.ahead * Tuning::HEAD_ACROSS)).Add<SpriteRenderer>();
         renderer.sprite = Assets::LoadSprite(key);
         const Vec2 size = renderer.sprite ? renderer.sprite.size : Vec2(1);
-        renderer.size = Vec2(look.size, look.size * size.y / std::max(size.x, 1.0f));
+        const float across = look.size * Tuning::HEAD_ACROSS;
+        renderer.size = Vec2(across, across * size.y / std::max(size.x, 1.0f));
         renderer.sortingOrder = Depth::ACCESSORIES;
       },
       PACKAGE);

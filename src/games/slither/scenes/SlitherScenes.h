@@ -21,8 +21,10 @@ inline constexpr int NICKNAME_LIMIT = 12;
 namespace Tuning {
 inline constexpr float SPEED = 11;
 inline constexpr float CAMERA_HEIGHT = 20;
-inline constexpr float START_ORTOGRAPHIC = 6;
+inline constexpr float START_ORTOGRAPHIC = 2;
 inline constexpr float FOOD_RANGE = 300;
+/// Across a head of scale 1 as it is drawn; the accessories' sizes are fractions of it.
+inline constexpr float HEAD_ACROSS = 1.65f;
 }  // namespace Tuning
 
 }  // namespace Vantor::Kelvaro::Modules::Games::Slither
