@@ -49,14 +49,14 @@ def hexagons(colour, line):
     return cells
 
 
-tile("Meadow", "#7ED957", hexagons("#8BE264", "#6BC848") + scattered(
-    14, lambda x, y, r: circle(x, y, r.uniform(5, 10), r.choice(["#FFF7A8", "#FFFFFF", "#FFB3D1"]), opacity=0.8)))
+# Nothing on a floor may look like food: no small bright dots.
+tile("Meadow", "#7ED957", hexagons("#8BE264", "#6BC848"))
 tile("Ocean", "#3BB4F2", scattered(
     26, lambda x, y, r: circle(x, y, r.uniform(8, 22), "none", stroke=WHITE, stroke_width=4, opacity=0.45), seed=2)
-     + scattered(10, lambda x, y, r: circle(x, y, r.uniform(3, 6), WHITE, opacity=0.6), seed=3))
+)
 tile("Candy", "#FFB8DC", scattered(
     40, lambda x, y, r: group(rect(-14, -4, 28, 8, r.choice(["#FF5C8A", "#FFD23F", "#7FE0FF", "#B36BFF", WHITE]), radius=4),
                               x=x, y=y, turn=r.uniform(0, 180)), seed=4))
 tile("Space", "#2E2260", scattered(
-    22, lambda x, y, r: star(x, y, r.uniform(6, 13), r.choice(["#FFF3A0", WHITE, "#B9A8FF"])), seed=5)
+    22, lambda x, y, r: star(x, y, r.uniform(8, 14), r.choice(["#6F5BC8", "#5B47B0"])), seed=5)
      + scattered(8, lambda x, y, r: circle(x, y, r.uniform(12, 24), r.choice(["#5B47B0", "#4A3A98"]), opacity=0.9), seed=6))
