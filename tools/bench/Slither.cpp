@@ -59,9 +59,17 @@ void Slither(Engine::Runtime& runtime) {
       GameManager::Instance->OnClickRestart();
     }
   }
+  std::vector<double> simulation;
+  for (int frame = 0; frame < 600; ++frame) {
+    Steer(frame);
+    const auto start = std::chrono::steady_clock::now();
+    runtime.Step(FRAME);
+    simulation.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
   GameManager::autoStart = false;
   Report("a frame of the snake game, 60 s of play among 35 snakes (1280x720)", play);
   Report("the same, with the restarts after each death", all);
+  Report("its frames' work without the drawing: snakes, food, overlaps, board", simulation);
   const auto median = [](std::vector<int> counts) {
     std::ranges::sort(counts);
     return counts.empty() ? 0 : counts[counts.size() / 2];
