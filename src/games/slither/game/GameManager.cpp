@@ -276,13 +276,22 @@ void CameraManager::OnLateUpdate() {
   if (!camera) return;
   const Snake* followed = playerSnake && playerSnake->Object().IsActive() ? &*playerSnake : nullptr;
   const bool idle = !followed && !Snake::player && GameManager::Instance && !GameManager::Instance->IsPlaying();
-  if (idle && !GameManager::Instance->snakes.empty()) followed = &*GameManager::Instance->snakes.front();
+  if (idle && (!idleTarget_ || idleTarget_->dieing)) {
+    // The computers' snake nearest the middle, where the food is.
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<Snake>& snake : GameManager::Instance->snakes) {
+      if (!snake || snake->dieing) continue;
+      const float distance = glm::length(snake->EntryPosition(0));
+      if (distance < nearest) nearest = distance, idleTarget_ = snake;
+    }
+  }
+  if (idle && idleTarget_) followed = &*idleTarget_;
   if (!followed || !followed->SnakeHead || followed->dieing) return;
   const Vec3 head = followed->EntryPosition(0);
   const Node eye = camera->Object();
   const Vec3 at = eye.Position();
   eye.SetPosition(at + (Vec3(head.x, at.y, head.z) - at) * Clamp01(FOLLOW * Time::Delta()));
-  if (followed->isPlayer) camera->size = startOrtographic + followed->referenceScale * 0.5f * 20;
+  camera->size = startOrtographic + followed->referenceScale * 0.5f * 20;
 }
 
 }  // namespace Vantor::Kelvaro::Modules::Games::Slither

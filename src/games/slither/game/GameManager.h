@@ -130,8 +130,8 @@ class Population : public Component {
   }
 };
 
-/// Follows the child's snake from above, and sees more of the arena as it grows. Before play it follows the first
-/// computer's snake, so that the arena lives behind the menu.
+/// Follows the child's snake from above, and sees more of the arena as it grows. Before play it follows the
+/// computers' snake nearest the middle, so that the arena lives behind the menu.
 class CameraManager : public Component {
  public:
   static constexpr float FOLLOW = 5;
@@ -143,6 +143,9 @@ class CameraManager : public Component {
  protected:
   void OnStart() override;
   void OnLateUpdate() override;
+
+ private:
+  Ref<Snake> idleTarget_;
 };
 
 }  // namespace Scripts
