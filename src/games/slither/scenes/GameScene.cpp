@@ -136,9 +136,11 @@ void AddGameOver(Node canvas, GameManager& game) {
   const Node panel = Kit::Panel(canvas, {1500, 1000}, Kit::PAPER).At(Anchor::CENTER, {0, -40});
   Kit::Title(panel, "Fim de jogo", 120, Kit::Darker(Kit::VIOLET)).Place(Anchor::TOP, {0, -120}, {1200, 160});
 
-  game.recordLogoGO = Kit::Tag(panel, {.text = "Novo recorde!", .icon = "star", .color = Kit::ORANGE, .size = 120})
+  // A new record takes the place of the score, which the record below it then repeats.
+  game.recordLogoGO = Kit::Tag(panel, {.text = "Novo recorde!", .icon = "star", .color = Kit::ORANGE, .size = 170})
                           .SetName("RecordBadge")
-                          .At(Anchor::TOP, {0, -300})
+                          .At(Anchor::CENTER, {0, 110})
+                          .SetAngle(3)
                           .SetActive(false);
   Layout::Ignore(Kit::Confetti(game.recordLogoGO));
   game.sizeLogoGO = Ui::Picture(panel, "Slither/Menu/Size", {260, 260})
