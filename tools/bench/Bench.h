@@ -19,5 +19,6 @@ void SaveProfile();
 void VideoGrid(Engine::Runtime& runtime);
 void Physics3D(Engine::Runtime& runtime);
 void World3D(Engine::Runtime& runtime);
+void Slither(Engine::Runtime& runtime);
 
 }  // namespace Bench

@@ -38,5 +38,6 @@ int main(int argc, char** argv) {
     Bench::VideoGrid(application.GetRuntime());
     Bench::Physics3D(application.GetRuntime());
     Bench::World3D(application.GetRuntime());
+    Bench::Slither(application.GetRuntime());
   });
 }
