@@ -16,6 +16,7 @@
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
+#include "engine/net/Network.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PictureReader.h"
@@ -142,7 +143,8 @@ void Runtime::StepAndDraw(double seconds) {
 }
 
 bool Runtime::IsWaitingForOutside() {
-  return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting() || PictureReader::IsReading();
+  return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting() || PictureReader::IsReading() ||
+         Net::IsAnySessionOpen();
 }
 
 void Runtime::Quit() { quit = true; }
