@@ -1,0 +1,466 @@
+#include "server/relay/Relay.h"
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/net/Schema.h"
+#include "engine/net/Wire.h"
+
+namespace Server {
+
+using namespace Engine::Net;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// A rule broken by a peer, which is then dropped.
+struct Broken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void Require(bool condition, const char* rule) {
+  if (!condition) throw Broken(rule);
+}
+
+struct Object {
+  uint16_t templateIndex = NO_TEMPLATE;
+  uint32_t stateAuthority = 0;
+  uint32_t inputAuthority = 0;
+  std::vector<int32_t> words;
+  std::vector<uint8_t> written;
+};
+
+struct Session;
+
+struct Peer {
+  ENetPeer* link = nullptr;
+  Session* session = nullptr;
+  uint32_t player = 0;
+  bool dropped = false;
+  double allowance = MAX_BYTES_PER_SECOND;
+  Clock::time_point checked = Clock::now();
+};
+
+struct Session {
+  std::map<std::string, int32_t> properties;
+  uint64_t fingerprint = 0;
+  Schema schema;
+  bool open = true;
+  std::vector<Peer*> members;  // Longest present first.
+  uint32_t nextPlayer = 1;
+  uint32_t master = 0;
+  std::map<uint32_t, Object> objects;
+  std::map<uint32_t, uint32_t> playerObjects;
+
+  const Layout* LayoutOf(uint32_t id, const Object& object) const {
+    return object.templateIndex == NO_TEMPLATE ? schema.SceneLayout(id) : &schema.templates[object.templateIndex];
+  }
+  Peer* Member(uint32_t player) const {
+    const auto found = std::ranges::find(members, player, &Peer::player);
+    return found == members.end() ? nullptr : *found;
+  }
+};
+
+}  // namespace
+
+struct Relay::Impl {
+  ENetHost* host = nullptr;
+  int maxPeers = 0;
+  std::map<ENetPeer*, std::unique_ptr<Peer>> peers;
+  std::list<Session> sessions;
+  std::vector<uint32_t> forwardTimes;
+  Clock::time_point received;
+
+  void Connect(ENetPeer* link, uint32_t data) {
+    if (data != PROTOCOL) return enet_peer_disconnect(link, uint32_t(Farewell::Refused));
+    if (int(peers.size()) >= maxPeers) return enet_peer_disconnect(link, uint32_t(Farewell::Full));
+    enet_peer_timeout(link, 0, 3000, 10000);
+    auto peer = std::make_unique<Peer>();
+    peer->link = link;
+    link->data = peer.get();
+    peers[link] = std::move(peer);
+  }
+
+  void Disconnect(ENetPeer* link) {
+    const auto found = peers.find(link);
+    if (found == peers.end()) return;
+    Leave(*found->second);
+    link->data = nullptr;
+    peers.erase(found);
+  }
+
+  void Drop(Peer& peer, const char* why) {
+    fmt::print(stderr, "relay: dropped player {}: {}\n", peer.player, why);
+    peer.dropped = true;
+    Leave(peer);
+    enet_peer_disconnect(peer.link, uint32_t(Farewell::Dropped));
+  }
+
+  void Receive(ENetPeer* link, const ENetPacket& packet) {
+    const auto found = peers.find(link);
+    if (found == peers.end() || found->second->dropped) return;
+    Peer& peer = *found->second;
+    const Clock::time_point now = Clock::now();
+    peer.allowance = std::min<double>(
+        MAX_BYTES_PER_SECOND,
+        peer.allowance + std::chrono::duration<double>(now - peer.checked).count() * MAX_BYTES_PER_SECOND);
+    peer.checked = now;
+    peer.allowance -= double(packet.dataLength);
+    try {
+      Require(packet.dataLength <= MAX_MESSAGE, "a message over 4 KB");
+      Require(peer.allowance >= 0, "more than 64 KB in a second");
+      Handle(peer, {reinterpret_cast<const char*>(packet.data), packet.dataLength});
+    } catch (const Broken& broken) {
+      Drop(peer, broken.what());
+    } catch (const std::exception& malformed) {
+      Drop(peer, malformed.what());
+    }
+  }
+
+  void Handle(Peer& peer, std::string_view message) {
+    Reader in(message);
+    const auto kind = Message(in.U8());
+    if (!peer.session) {
+      Require(kind == Message::Join, "a message before joining");
+      return Join(peer, in);
+    }
+    Session& session = *peer.session;
+    switch (kind) {
+      case Message::Spawn:
+        return Spawn(session, peer, in, message);
+      case Message::State:
+        return State(session, peer, in);
+      case Message::Despawn: {
+        const uint32_t id = in.U32();
+        in.End();
+        const auto found = session.objects.find(id);
+        if (found == session.objects.end() || found->second.stateAuthority != peer.player ||
+            found->second.templateIndex == NO_TEMPLATE) {
+          return;
+        }
+        session.objects.erase(found);
+        return Forward(session, peer, message);
+      }
+      case Message::Call:
+        return Call(session, peer, in, message);
+      case Message::PlayerObject: {
+        const uint32_t player = in.U32();
+        const uint32_t id = in.U32();
+        in.End();
+        if (player != peer.player) return;
+        if (id == 0) {
+          session.playerObjects.erase(player);
+        } else {
+          const auto found = session.objects.find(id);
+          if (found == session.objects.end() || found->second.stateAuthority != peer.player) return;
+          session.playerObjects[player] = id;
+        }
+        return Forward(session, peer, message);
+      }
+      case Message::TakeAuthority: {
+        const uint32_t id = in.U32();
+        in.End();
+        const auto found = session.objects.find(id);
+        if (peer.player != session.master || found == session.objects.end() || found->second.stateAuthority != 0) {
+          return;
+        }
+        found->second.stateAuthority = peer.player;
+        return Broadcast(session, &peer, Writer().Kind(Message::Authority).U32(id).U32(peer.player).Take());
+      }
+      case Message::CloseSession:
+        in.End();
+        if (peer.player == session.master) session.open = false;
+        return;
+      default:
+        throw Broken("a message that only the relay sends");
+    }
+  }
+
+  void Join(Peer& peer, Reader& in) {
+    std::map<std::string, int32_t> properties;
+    for (uint8_t count = in.U8(); count > 0; --count) {
+      std::string name(in.Text());
+      properties[name] = in.I32();
+    }
+    const std::string_view table = in.Bytes();
+    in.End();
+    const uint64_t fingerprint = Fingerprint(table);
+    Session* session = nullptr;
+    for (Session& candidate : sessions) {
+      if (candidate.open && candidate.properties == properties && candidate.fingerprint == fingerprint &&
+          int(candidate.members.size()) < MAX_PLAYERS && candidate.nextPlayer <= MAX_PLAYER_ID) {
+        session = &candidate;
+        break;
+      }
+    }
+    if (!session) {
+      Schema schema = Schema::Decode(table);
+      session = &sessions.emplace_back();
+      session->properties = std::move(properties);
+      session->fingerprint = fingerprint;
+      session->schema = std::move(schema);
+      for (uint32_t id = 1; id <= session->schema.sceneObjects.size(); ++id) {
+        Object& object = session->objects[id];
+        object.words.resize(session->schema.sceneObjects[id - 1].words.size());
+        object.written.resize(object.words.size());
+      }
+    }
+    peer.session = session;
+    peer.player = session->nextPlayer++;
+    if (session->members.empty()) session->master = peer.player;
+    session->members.push_back(&peer);
+    for (auto& [id, object] : session->objects) {
+      if (object.templateIndex == NO_TEMPLATE) object.stateAuthority = session->master;
+    }
+
+    Writer welcome;
+    welcome.Kind(Message::Welcome).U32(peer.player).U32(session->master);
+    welcome.U16(uint16_t(session->members.size()));
+    for (const Peer* member : session->members) welcome.U32(member->player);
+    welcome.U16(uint16_t(session->objects.size()));
+    for (const auto& [id, object] : session->objects) {
+      welcome.U32(id).U16(object.templateIndex).U32(object.stateAuthority).U32(object.inputAuthority);
+      const size_t countAt = welcome.Size();
+      uint16_t count = 0;
+      welcome.U16(0);
+      for (size_t i = 0; i < object.words.size(); ++i) {
+        if (object.written[i]) welcome.U16(uint16_t(i)).I32(object.words[i]), ++count;
+      }
+      welcome.PatchU16(countAt, count);
+    }
+    welcome.U16(uint16_t(session->playerObjects.size()));
+    for (const auto& [player, id] : session->playerObjects) welcome.U32(player).U32(id);
+    Send(peer, welcome.Data());
+    Broadcast(*session, &peer, Writer().Kind(Message::PlayerJoined).U32(peer.player).Take());
+  }
+
+  void Spawn(Session& session, Peer& peer, Reader& in, std::string_view message) {
+    const uint32_t id = in.U32();
+    const uint16_t templateIndex = in.U16();
+    const uint32_t inputAuthority = in.U32();
+    std::vector<int32_t> words(in.U16());
+    for (int32_t& word : words) word = in.I32();
+    in.End();
+    Require(id >> OBJECT_BITS == peer.player && (id & ((1u << OBJECT_BITS) - 1)) != 0, "a spawn under another id");
+    Require(!session.objects.contains(id), "an id spawned twice");
+    Require(templateIndex < session.schema.templates.size(), "a spawn outside the template table");
+    const Layout& layout = session.schema.templates[templateIndex];
+    Require(words.size() == layout.words.size(), "a spawn of the wrong size");
+    for (uint32_t i = 0; i < words.size(); ++i) Require(layout.Allows(i, words[i]), "a word out of its bounds");
+    const auto owned = std::ranges::count_if(
+        session.objects, [&](const auto& entry) { return entry.first >> OBJECT_BITS == peer.player; });
+    Require(owned < MAX_OBJECTS_PER_PEER, "more than 8 objects");
+    if (inputAuthority != 0 && !session.Member(inputAuthority)) return;
+    Object& object = session.objects[id];
+    object.templateIndex = templateIndex;
+    object.stateAuthority = peer.player;
+    object.inputAuthority = inputAuthority;
+    object.words = std::move(words);
+    object.written.assign(object.words.size(), 1);
+    Forward(session, peer, message);
+  }
+
+  void State(Session& session, Peer& peer, Reader& in) {
+    Writer out;
+    out.Kind(Message::State).U32(peer.player);
+    const size_t objectsAt = out.Size();
+    out.U16(0);
+    uint16_t kept = 0;
+    for (uint16_t objects = in.U16(); objects > 0; --objects) {
+      const uint32_t id = in.U32();
+      const uint16_t count = in.U16();
+      const auto found = session.objects.find(id);
+      Object* object = found == session.objects.end() ? nullptr : &found->second;
+      const Layout* layout = object ? session.LayoutOf(id, *object) : nullptr;
+      const bool accepted = object && layout && object->stateAuthority == peer.player;
+      if (accepted) out.U32(id).U16(count), ++kept;
+      for (uint16_t i = 0; i < count; ++i) {
+        const uint16_t index = in.U16();
+        const int32_t value = in.I32();
+        if (!accepted) continue;
+        Require(layout->Allows(index, value), "a word out of its bounds");
+        object->words[index] = value;
+        object->written[index] = 1;
+        out.U16(index).I32(value);
+      }
+    }
+    in.End();
+    if (kept == 0) return;
+    out.PatchU16(objectsAt, kept);
+    Broadcast(session, &peer, out.Data());
+  }
+
+  void Call(Session& session, Peer& peer, Reader& in, std::string_view message) {
+    const uint32_t id = in.U32();
+    const uint16_t component = in.U16();
+    const uint16_t number = in.U16();
+    const uint8_t target = in.U8();
+    const std::string_view args = in.Rest();
+    const auto found = session.objects.find(id);
+    if (found == session.objects.end()) return;
+    const Layout* layout = session.LayoutOf(id, found->second);
+    Require(layout && layout->AllowsCall(component, number, target, args), "a call that its table does not allow");
+    if (target == uint8_t(CallTarget::All)) return Forward(session, peer, message);
+    Peer* authority = session.Member(found->second.stateAuthority);
+    if (authority && authority != &peer) Send(*authority, Stamped(peer, message));
+  }
+
+  void Leave(Peer& peer) {
+    Session* session = peer.session;
+    if (!session) return;
+    peer.session = nullptr;
+    std::erase(session->members, &peer);
+    if (session->members.empty()) {
+      sessions.remove_if([&](const Session& old) { return &old == session; });
+      return;
+    }
+    const uint32_t player = peer.player;
+    if (session->master == player) session->master = session->members.front()->player;
+    session->playerObjects.erase(player);
+    for (auto entry = session->objects.begin(); entry != session->objects.end();) {
+      Object& object = entry->second;
+      if (object.templateIndex == NO_TEMPLATE) {
+        object.stateAuthority = session->master;
+      } else if (object.inputAuthority == player) {
+        entry = session->objects.erase(entry);
+        continue;
+      } else if (object.stateAuthority == player) {
+        object.stateAuthority = object.inputAuthority == 0 ? session->master : 0;
+      }
+      ++entry;
+    }
+    std::erase_if(session->playerObjects,
+                  [&](const auto& record) { return !session->objects.contains(record.second); });
+    Broadcast(*session, nullptr, Writer().Kind(Message::PlayerLeft).U32(player).U32(session->master).Take());
+  }
+
+  static std::string Stamped(const Peer& sender, std::string_view message) {
+    Writer out;
+    out.Raw(message.data(), 1).U32(sender.player).Raw(message.data() + 1, message.size() - 1);
+    return out.Take();
+  }
+
+  void Forward(Session& session, Peer& sender, std::string_view message) {
+    Broadcast(session, &sender, Stamped(sender, message));
+  }
+
+  void Broadcast(Session& session, const Peer* except, const std::string& message) {
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+    for (Peer* member : session.members) {
+      if (member != except) enet_peer_send(member->link, 0, packet);
+    }
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+    forwardTimes.push_back(0);
+  }
+
+  void Send(Peer& peer, const std::string& message) {
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(peer.link, 0, packet) != 0) enet_packet_destroy(packet);
+    forwardTimes.push_back(0);
+  }
+
+  void CloseAll() {
+    for (auto& [link, peer] : peers) {
+      peer->session = nullptr;
+      enet_peer_disconnect(link, uint32_t(Farewell::SessionClosed));
+    }
+    sessions.clear();
+    enet_host_flush(host);
+  }
+};
+
+namespace {
+
+void StartEnet() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
+    std::atexit(enet_deinitialize);
+  });
+}
+
+}  // namespace
+
+Relay::Relay(const Options& options) : impl_(std::make_unique<Impl>()) {
+  StartEnet();
+  ENetAddress address{};
+  if (enet_address_set_host(&address, options.host.c_str()) != 0) {
+    throw std::runtime_error("cannot find the address " + options.host);
+  }
+  address.port = options.port;
+  impl_->maxPeers = options.maxPeers;
+  // A few slots beyond the limit, to tell those who come that it is full.
+  const size_t slots = std::min<size_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID, size_t(options.maxPeers) + 32);
+  impl_->host = enet_host_create(&address, slots, 1, 0, 0);
+  if (!impl_->host) throw std::runtime_error(fmt::format("cannot listen at {}:{}", options.host, options.port));
+}
+
+Relay::~Relay() {
+  impl_->CloseAll();
+  // Lets the farewells go out before the socket closes.
+  for (int i = 0; i < 3; ++i) Poll(0);
+  enet_host_destroy(impl_->host);
+}
+
+uint16_t Relay::Port() const {
+  ENetAddress address{};
+  enet_socket_get_address(impl_->host->socket, &address);
+  return address.port;
+}
+
+void Relay::Poll(int waitMs) {
+  ENetEvent event;
+  int wait = waitMs;
+  const size_t timedFrom = impl_->forwardTimes.size();
+  impl_->received = Clock::now();
+  bool first = true;
+  while (enet_host_service(impl_->host, &event, uint32_t(wait)) > 0) {
+    if (first) impl_->received = Clock::now(), first = false;
+    wait = 0;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        impl_->Connect(event.peer, event.data);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        impl_->Disconnect(event.peer);
+        break;
+      case ENET_EVENT_TYPE_RECEIVE:
+        impl_->Receive(event.peer, *event.packet);
+        enet_packet_destroy(event.packet);
+        break;
+      default:
+        break;
+    }
+  }
+  enet_host_flush(impl_->host);
+  const auto took =
+      uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - impl_->received).count());
+  for (size_t i = timedFrom; i < impl_->forwardTimes.size(); ++i) impl_->forwardTimes[i] = took;
+}
+
+void Relay::CloseSessions() { impl_->CloseAll(); }
+size_t Relay::SessionCount() const { return impl_->sessions.size(); }
+size_t Relay::PeerCount() const { return impl_->peers.size(); }
+uint64_t Relay::BytesReceived() const { return impl_->host->totalReceivedData; }
+uint64_t Relay::BytesSent() const { return impl_->host->totalSentData; }
+std::vector<uint32_t> Relay::TakeForwardTimes() { return std::exchange(impl_->forwardTimes, {}); }
+
+RelayThread::RelayThread(const Relay::Options& options)
+    : relay_(std::make_unique<Relay>(options)), port_(relay_->Port()), thread_([this] {
+        while (!stop_) relay_->Poll(5);
+      }) {}
+
+RelayThread::~RelayThread() {
+  stop_ = true;
+  thread_.join();
+}
+
+}  // namespace Server
