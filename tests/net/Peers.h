@@ -2,6 +2,8 @@
 // test pumps between frames: over real loopback ENet, but on the stepped clock.
 #pragma once
 
+#include <enet/enet.h>
+
 #include "engine/net/Components.h"
 #include "server/relay/Relay.h"
 #include "support/EngineTest.h"
@@ -91,6 +93,25 @@ class Peer : public Component, public INetworkCallbacks {
   Ref<Counter> SceneCounter() const { return scene.Find("Counter").Get<Counter>(); }
 };
 
+/// A raw ENet host that the test drives by hand: a peer that breaks the rules, or a relay that does.
+class RawHost {
+ public:
+  /// A client with no address, or a server at one.
+  explicit RawHost(std::optional<uint16_t> listen = {});
+  ~RawHost();
+  void Connect(const std::string& address, uint32_t protocol = PROTOCOL);
+  void Send(const std::string& message, ENetPeer* to = nullptr);
+  void Pump();
+
+  ENetHost* host = nullptr;
+  ENetPeer* peer = nullptr;
+  bool connected = false;
+  std::optional<uint32_t> farewell;
+  std::vector<std::string> received;
+  std::function<void(ENetPeer*)> onConnect;
+  std::function<void(ENetPeer*, const std::string&)> onReceive;
+};
+
 class Peers : public EngineTest {
  protected:
   void SetUp() override;
@@ -106,6 +127,8 @@ class Peers : public EngineTest {
   std::string Address() const { return fmt::format("127.0.0.1:{}", relay->Port()); }
 
   std::optional<Server::Relay> relay;
+  /// Runs with the relay between frames, for stand-ins of peers or relays.
+  std::vector<std::function<void()>> pumps;
   std::vector<Peer*> peers;
   std::string address;
 };

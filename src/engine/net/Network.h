@@ -534,6 +534,9 @@ class NetworkRunner : public Component {
     return dynamic_cast<T*>(FindBehaviour(id).Get());
   }
 
+  /// The description of its template table and scene that the runner joins with; peers meet only if theirs agree.
+  const std::string& SessionTable() const { return schema_; }
+
   /// Seconds of ticks run, and the part of a tick since the last: for drawing between ticks.
   double LocalTime() const { return localTime_; }
   float TickAlpha() const { return float(owed_ / DeltaTime()); }

@@ -1,0 +1,167 @@
+// A peer that breaks every rule it can. The honest peers must see nothing change.
+#include "Peers.h"
+
+namespace Testing {
+namespace {
+
+using Hostile = Peers;
+
+struct Attack {
+  const char* what;
+  /// What the hostile peer sends once it has joined as player 3.
+  std::function<std::vector<std::string>(uint32_t avatar)> messages;
+  bool dropped;
+};
+
+std::string Spawn(uint32_t id, uint16_t templateIndex, const std::vector<int32_t>& words) {
+  Writer out;
+  out.Kind(Message::Spawn).U32(id).U16(templateIndex).U32(0).U16(uint16_t(words.size()));
+  for (const int32_t word : words) out.I32(word);
+  return out.Take();
+}
+
+/// A crate's words: a name of eight, a score, a flag, 16 pairs, 24 ids.
+std::vector<int32_t> Crate() { return std::vector<int32_t>(9 + 1 + 1 + 33 + 48, 0); }
+
+constexpr uint32_t MINE = 3u << OBJECT_BITS | 1;
+
+TEST_F(Hostile, ChangesNothingAndIsDroppedForWhatWouldBreakOthers) {
+  Peer& owner = Add();
+  owner.spawnOnJoin = true;
+  Peer& watcher = Add();
+  ASSERT_TRUE(RunUntil([&] { return owner.avatar && watcher.BadgeOf(1); }));
+  owner.avatar->Object().Get<Badge>()->score = 5;
+  Run(3);
+  const uint32_t avatar = owner.avatar->Id();
+  const std::string table = owner.runner->SessionTable();
+
+  const std::vector<Attack> attacks = {
+      {"spawns under another's id", [](uint32_t) { return std::vector{Spawn(1u << OBJECT_BITS | 9, 1, Crate())}; },
+       true},
+      {"spawns what the table lacks", [](uint32_t) { return std::vector{Spawn(MINE, 7, Crate())}; }, true},
+      {"spawns a text past its capacity",
+       [](uint32_t) {
+         std::vector<int32_t> words(7 + Crate().size() + 8, 0);  // An avatar: its transform, badge and animator.
+         words[7] = 9;
+         return std::vector{Spawn(MINE, 0, words)};
+       },
+       true},
+      {"spawns a bool of 2",
+       [](uint32_t) {
+         std::vector<int32_t> words = Crate();
+         words[10] = 2;
+         return std::vector{Spawn(MINE, 1, words)};
+       },
+       true},
+      {"spawns a ninth object",
+       [](uint32_t) {
+         std::vector<std::string> all;
+         for (uint32_t i = 1; i <= 9; ++i) all.push_back(Spawn(3u << OBJECT_BITS | i, 1, Crate()));
+         return all;
+       },
+       true},
+      {"sends over 4 KB", [](uint32_t) { return std::vector{std::string(5000, char(Message::State))}; }, true},
+      {"floods",
+       [](uint32_t) {
+         Writer filler;
+         filler.Kind(Message::State).U16(1).U32(999).U16(160);
+         for (int i = 0; i < 160; ++i) filler.U16(0).I32(0);
+         return std::vector(70, filler.Take());
+       },
+       true},
+      {"calls with a number that is not finite",
+       [](uint32_t avatar) {
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         return std::vector{Writer().Kind(Message::Call).U32(avatar).U16(1).U16(2).U8(0).Raw(&nan, 4).Take()};
+       },
+       true},
+      {"calls with arguments of the wrong size",
+       [](uint32_t avatar) { return std::vector{Writer().Kind(Message::Call).U32(avatar).U16(1).U16(1).U8(0).Take()}; },
+       true},
+      {"sends what only the relay says",
+       [](uint32_t) { return std::vector{Writer().Kind(Message::PlayerLeft).U32(1).U32(3).Take()}; }, true},
+      {"sends a malformed message", [](uint32_t) { return std::vector{std::string(1, char(Message::Despawn))}; }, true},
+      {"writes another's state",
+       [](uint32_t avatar) {
+         return std::vector{Writer().Kind(Message::State).U16(1).U32(avatar).U16(1).U16(16).I32(99).Take(),
+                            Writer().Kind(Message::State).U16(1).U32(1).U16(1).U16(0).I32(99).Take()};
+       },
+       false},
+      {"despawns another's object",
+       [](uint32_t avatar) { return std::vector{Writer().Kind(Message::Despawn).U32(avatar).Take()}; }, false},
+      {"claims another's player or object",
+       [](uint32_t avatar) {
+         return std::vector{Spawn(MINE, 1, Crate()), Writer().Kind(Message::PlayerObject).U32(1).U32(MINE).Take(),
+                            Writer().Kind(Message::PlayerObject).U32(3).U32(avatar).Take()};
+       },
+       false},
+      {"takes an authority, not being master",
+       [](uint32_t avatar) { return std::vector{Writer().Kind(Message::TakeAuthority).U32(avatar).Take()}; }, false},
+      {"closes the session, not being master",
+       [](uint32_t) { return std::vector{Writer().Kind(Message::CloseSession).Take()}; }, false},
+  };
+
+  for (const Attack& attack : attacks) {
+    SCOPED_TRACE(attack.what);
+    RawHost hostile;
+    pumps = {[&] { hostile.Pump(); }};
+    hostile.Connect(address);
+    ASSERT_TRUE(RunUntil([&] { return hostile.connected; }));
+    Writer join;
+    join.Kind(Message::Join).U8(2).Text("map").I32(2).Text("version").I32(1102).Bytes(table);
+    hostile.Send(join.Take());
+    ASSERT_TRUE(RunUntil([&] { return !hostile.received.empty(); }));
+    ASSERT_EQ(Message(hostile.received.front()[0]), Message::Welcome);
+    Reader welcome(hostile.received.front());
+    welcome.U8();
+    const uint32_t player = welcome.U32();
+    // Ids are never reused, so the hostile peer is a new player each time: its messages name it by hand.
+    for (std::string message : attack.messages(avatar)) {
+      if (Message(message[0]) == Message::Spawn || Message(message[0]) == Message::PlayerObject) {
+        Reader in(message);
+        in.U8();
+        const uint32_t first = in.U32();
+        uint32_t replaced = first;
+        if (first >> OBJECT_BITS == 3) replaced = player << OBJECT_BITS | (first & ((1u << OBJECT_BITS) - 1));
+        if (Message(message[0]) == Message::PlayerObject && first == 3) replaced = player;
+        std::memcpy(message.data() + 1, &replaced, 4);
+        if (Message(message[0]) == Message::PlayerObject) {
+          uint32_t object = in.U32();
+          if (object == MINE) object = player << OBJECT_BITS | 1;
+          std::memcpy(message.data() + 5, &object, 4);
+        }
+      }
+      hostile.Send(message);
+    }
+    Run(5);
+    EXPECT_EQ(hostile.farewell == uint32_t(Farewell::Dropped), attack.dropped);
+    EXPECT_EQ(watcher.heard.back() == fmt::format("left {}", player), attack.dropped);
+    // Nothing changed for the honest peers.
+    for (Peer* peer : {&owner, &watcher}) {
+      EXPECT_EQ(peer->runner->FindObject(avatar)->StateAuthority(), 1u);
+      EXPECT_EQ(peer->BadgeOf(1)->score, 5);
+      EXPECT_EQ(peer->SceneCounter()->count, 2);
+      EXPECT_EQ(peer->runner->Master(), 1u);
+      EXPECT_FALSE(peer->runner->GetPlayerObject(player));
+      EXPECT_EQ(peer->BadgeOf(1)->shouts, 0);
+    }
+    if (!attack.dropped) enet_peer_disconnect_now(hostile.peer, 0);
+    Run(2);
+    pumps.clear();
+  }
+  relay->Poll(0);
+  EXPECT_EQ(relay->PeerCount(), 2u);
+  EXPECT_TRUE(owner.runner->IsRunning() && watcher.runner->IsRunning());
+}
+
+TEST_F(Hostile, AnotherProtocolIsRefused) {
+  RawHost stranger;
+  pumps = {[&] { stranger.Pump(); }};
+  stranger.Connect(address, PROTOCOL + 1);
+  ASSERT_TRUE(RunUntil([&] { return stranger.farewell.has_value(); }));
+  EXPECT_EQ(*stranger.farewell, uint32_t(Farewell::Refused));
+  pumps.clear();
+}
+
+}  // namespace
+}  // namespace Testing
