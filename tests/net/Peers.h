@@ -47,6 +47,8 @@ class Badge : public NetworkBehaviour {
   NetCall<int32_t> cheer{this, CallTarget::All, [this](int32_t times) { cheers += times; }};
   NetCall<float> shout{this, CallTarget::All, [this](float) { ++shouts; }};
   bool counting = false;
+  /// Walks along x each tick.
+  float walking = 0;
   std::vector<std::string> names;
   std::vector<int> scores;
   int cheers = 0, shouts = 0, ticks = 0;
@@ -55,6 +57,7 @@ class Badge : public NetworkBehaviour {
   void FixedUpdateNetwork() override {
     ++ticks;
     if (counting) score = score + 1;
+    if (walking != 0) Object().SetPosition(Object().Position() + Vec3{walking, 0, 0});
   }
 };
 
