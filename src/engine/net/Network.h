@@ -477,6 +477,8 @@ class NetworkObject : public Component {
 
 /// Where a runner looks for the relay unless told: "HOST:PORT".
 inline std::string defaultRelayAddress = "127.0.0.1:7350";
+/// Runs with the relay's address as a shared start begins: an app may start a relay of its own where none answers.
+inline std::function<void(const std::string& address)> beforeJoining;
 /// Whether a shared session is open somewhere in the app: the driver then runs no faster than real time.
 bool IsAnySessionOpen();
 

@@ -161,6 +161,7 @@ std::shared_ptr<const StartTask> NetworkRunner::Start(StartArgs args) {
   address_ = relayAddress.empty() ? defaultRelayAddress : relayAddress;
   state_ = State::Connecting;
   if (mode_ == GameMode::Shared) {
+    if (beforeJoining) beforeJoining(address_);
     StartEnet();
     link_ = std::make_unique<Link>();
     link_->host = enet_host_create(nullptr, 1, 1, 0, 0);
