@@ -2,9 +2,12 @@
 
 #include "engine/assets/Packages.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/Network.h"
 #include "framework/storage/BuildSettings.h"
 #include "main/Features.h"
 #include "server/Embedded.h"
+#include "server/relay/Relay.h"
 
 namespace Vantor {
 
@@ -26,10 +29,24 @@ Application::Application(const RuntimeOptions& options, const std::function<void
     BuildSettings::Set(setting, address);
   }
   Packages::SetServer(BuildSettings::Get(BuildSettings::PACKAGE_SERVER) + "/packages");
+  Net::defaultRelayAddress = BuildSettings::Get(BuildSettings::WORLD_SERVER);
+  // So that two windows on one computer meet: the first to join the world serves the relay, if nothing else does.
+  Net::beforeJoining = [this](const std::string& address) {
+    const size_t colon = address.rfind(':');
+    const std::string host = address.substr(0, colon);
+    if (relay_ || (host != "127.0.0.1" && host != "localhost")) return;
+    try {
+      relay_ = std::make_unique<Server::RelayThread>(
+          Server::Relay::Options{.host = host, .port = uint16_t(std::stoi(address.substr(colon + 1)))});
+      Log::Info("Serving the world's relay at {}", address);
+    } catch (const std::exception&) {
+      // Something answers there already.
+    }
+  };
   if (beforeFeatures) beforeFeatures();
   RegisterFeatures();
 }
 
-Application::~Application() = default;
+Application::~Application() { Net::beforeJoining = nullptr; }
 
 }  // namespace Vantor
