@@ -100,7 +100,7 @@ TEST_F(Components, ReceiversDropWhatTheRelayShouldNotHaveLetThrough) {
     out.Kind(kind).U32(sender);
     return out;
   };
-  careless.Send(from(3, Message::State).U16(1).U32(crate).U16(1).U16(9).I32(99).Take(), link);
+  careless.Send(from(3, Message::State).Varint(1).Varint(crate).Varint(1).Varint(9).Signed(99).Take(), link);
   careless.Send(from(3, Message::Despawn).U32(crate).Take(), link);
   careless.Send(from(3, Message::PlayerObject).U32(1).U32(0).Take(), link);
   careless.Send(from(3, Message::Spawn).U32(crate + 1).U16(1).U32(0).U16(0).Take(), link);
@@ -112,7 +112,7 @@ TEST_F(Components, ReceiversDropWhatTheRelayShouldNotHaveLetThrough) {
   EXPECT_EQ(peer.runner->GetPlayerObject(1), object);
   EXPECT_FALSE(peer.runner->FindObject(crate + 1));
   EXPECT_FALSE(peer.runner->FindObject(3u << OBJECT_BITS | 1));
-  careless.Send(from(1, Message::State).U16(1).U32(crate).U16(1).U16(9).I32(41).Take(), link);
+  careless.Send(from(1, Message::State).Varint(1).Varint(crate).Varint(1).Varint(9).Signed(41).Take(), link);
   Run(2);
   EXPECT_EQ(object->Object().Get<Badge>()->score, 41);
   pumps.clear();

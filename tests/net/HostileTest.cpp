@@ -8,8 +8,8 @@ using Hostile = Peers;
 
 struct Attack {
   const char* what;
-  /// What the hostile peer sends once it has joined as player 3.
-  std::function<std::vector<std::string>(uint32_t avatar)> messages;
+  /// What the hostile peer sends once it has joined.
+  std::function<std::vector<std::string>()> messages;
   bool dropped;
 };
 
@@ -23,8 +23,6 @@ std::string Spawn(uint32_t id, uint16_t templateIndex, const std::vector<int32_t
 /// A crate's words: a name of eight, a score, a flag, 16 pairs, 24 ids.
 std::vector<int32_t> Crate() { return std::vector<int32_t>(9 + 1 + 1 + 33 + 48, 0); }
 
-constexpr uint32_t MINE = 3u << OBJECT_BITS | 1;
-
 TEST_F(Hostile, ChangesNothingAndIsDroppedForWhatWouldBreakOthers) {
   Peer& owner = Add();
   owner.spawnOnJoin = true;
@@ -34,71 +32,77 @@ TEST_F(Hostile, ChangesNothingAndIsDroppedForWhatWouldBreakOthers) {
   Run(3);
   const uint32_t avatar = owner.avatar->Id();
   const std::string table = owner.runner->SessionTable();
+  uint32_t mine = 0;  // The first object of the hostile peer, a new player each time.
 
   const std::vector<Attack> attacks = {
-      {"spawns under another's id", [](uint32_t) { return std::vector{Spawn(1u << OBJECT_BITS | 9, 1, Crate())}; },
-       true},
-      {"spawns what the table lacks", [](uint32_t) { return std::vector{Spawn(MINE, 7, Crate())}; }, true},
+      {"spawns under another's id", [&] { return std::vector{Spawn(1u << OBJECT_BITS | 9, 1, Crate())}; }, true},
+      {"spawns what the table lacks", [&] { return std::vector{Spawn(mine, 7, Crate())}; }, true},
       {"spawns a text past its capacity",
-       [](uint32_t) {
+       [&] {
          std::vector<int32_t> words(7 + Crate().size() + 8, 0);  // An avatar: its transform, badge and animator.
          words[7] = 9;
-         return std::vector{Spawn(MINE, 0, words)};
+         return std::vector{Spawn(mine, 0, words)};
        },
        true},
       {"spawns a bool of 2",
-       [](uint32_t) {
+       [&] {
          std::vector<int32_t> words = Crate();
          words[10] = 2;
-         return std::vector{Spawn(MINE, 1, words)};
+         return std::vector{Spawn(mine, 1, words)};
        },
        true},
       {"spawns a ninth object",
-       [](uint32_t) {
+       [&] {
          std::vector<std::string> all;
-         for (uint32_t i = 1; i <= 9; ++i) all.push_back(Spawn(3u << OBJECT_BITS | i, 1, Crate()));
+         for (uint32_t i = 0; i < 9; ++i) all.push_back(Spawn(mine + i, 1, Crate()));
          return all;
        },
        true},
-      {"sends over 4 KB", [](uint32_t) { return std::vector{std::string(5000, char(Message::State))}; }, true},
+      {"writes a bool of 2 into its own object",
+       [&] {
+         return std::vector{Spawn(mine, 1, Crate()),
+                            Writer().Kind(Message::State).Varint(1).Varint(mine).Varint(1).Varint(10).Signed(2).Take()};
+       },
+       true},
+      {"sends over 4 KB", [&] { return std::vector{std::string(5000, char(Message::State))}; }, true},
       {"floods",
-       [](uint32_t) {
+       [&] {
          Writer filler;
-         filler.Kind(Message::State).U16(1).U32(999).U16(160);
-         for (int i = 0; i < 160; ++i) filler.U16(0).I32(0);
+         filler.Kind(Message::State).Varint(1).Varint(999).Varint(160);
+         for (int i = 0; i < 160; ++i) filler.Varint(1).Signed(1 << 30);
          return std::vector(70, filler.Take());
        },
        true},
       {"calls with a number that is not finite",
-       [](uint32_t avatar) {
+       [&] {
          const float nan = std::numeric_limits<float>::quiet_NaN();
          return std::vector{Writer().Kind(Message::Call).U32(avatar).U16(1).U16(2).U8(0).Raw(&nan, 4).Take()};
        },
        true},
       {"calls with arguments of the wrong size",
-       [](uint32_t avatar) { return std::vector{Writer().Kind(Message::Call).U32(avatar).U16(1).U16(1).U8(0).Take()}; },
-       true},
+       [&] { return std::vector{Writer().Kind(Message::Call).U32(avatar).U16(1).U16(1).U8(0).Take()}; }, true},
       {"sends what only the relay says",
-       [](uint32_t) { return std::vector{Writer().Kind(Message::PlayerLeft).U32(1).U32(3).Take()}; }, true},
-      {"sends a malformed message", [](uint32_t) { return std::vector{std::string(1, char(Message::Despawn))}; }, true},
+       [&] { return std::vector{Writer().Kind(Message::PlayerLeft).U32(1).U32(3).Take()}; }, true},
+      {"sends a malformed message", [&] { return std::vector{std::string(1, char(Message::Despawn))}; }, true},
       {"writes another's state",
-       [](uint32_t avatar) {
-         return std::vector{Writer().Kind(Message::State).U16(1).U32(avatar).U16(1).U16(16).I32(99).Take(),
-                            Writer().Kind(Message::State).U16(1).U32(1).U16(1).U16(0).I32(99).Take()};
+       [&] {
+         return std::vector{
+             Writer().Kind(Message::State).Varint(1).Varint(avatar).Varint(1).Varint(16).Signed(99).Take(),
+             Writer().Kind(Message::State).Varint(1).Varint(1).Varint(1).Varint(0).Signed(99).Take()};
        },
        false},
-      {"despawns another's object",
-       [](uint32_t avatar) { return std::vector{Writer().Kind(Message::Despawn).U32(avatar).Take()}; }, false},
+      {"despawns another's object", [&] { return std::vector{Writer().Kind(Message::Despawn).U32(avatar).Take()}; },
+       false},
       {"claims another's player or object",
-       [](uint32_t avatar) {
-         return std::vector{Spawn(MINE, 1, Crate()), Writer().Kind(Message::PlayerObject).U32(1).U32(MINE).Take(),
-                            Writer().Kind(Message::PlayerObject).U32(3).U32(avatar).Take()};
+       [&] {
+         return std::vector{Spawn(mine, 1, Crate()), Writer().Kind(Message::PlayerObject).U32(1).U32(mine).Take(),
+                            Writer().Kind(Message::PlayerObject).U32(mine >> OBJECT_BITS).U32(avatar).Take()};
        },
        false},
       {"takes an authority, not being master",
-       [](uint32_t avatar) { return std::vector{Writer().Kind(Message::TakeAuthority).U32(avatar).Take()}; }, false},
-      {"closes the session, not being master",
-       [](uint32_t) { return std::vector{Writer().Kind(Message::CloseSession).Take()}; }, false},
+       [&] { return std::vector{Writer().Kind(Message::TakeAuthority).U32(avatar).Take()}; }, false},
+      {"closes the session, not being master", [&] { return std::vector{Writer().Kind(Message::CloseSession).Take()}; },
+       false},
   };
 
   for (const Attack& attack : attacks) {
@@ -115,24 +119,8 @@ TEST_F(Hostile, ChangesNothingAndIsDroppedForWhatWouldBreakOthers) {
     Reader welcome(hostile.received.front());
     welcome.U8();
     const uint32_t player = welcome.U32();
-    // Ids are never reused, so the hostile peer is a new player each time: its messages name it by hand.
-    for (std::string message : attack.messages(avatar)) {
-      if (Message(message[0]) == Message::Spawn || Message(message[0]) == Message::PlayerObject) {
-        Reader in(message);
-        in.U8();
-        const uint32_t first = in.U32();
-        uint32_t replaced = first;
-        if (first >> OBJECT_BITS == 3) replaced = player << OBJECT_BITS | (first & ((1u << OBJECT_BITS) - 1));
-        if (Message(message[0]) == Message::PlayerObject && first == 3) replaced = player;
-        std::memcpy(message.data() + 1, &replaced, 4);
-        if (Message(message[0]) == Message::PlayerObject) {
-          uint32_t object = in.U32();
-          if (object == MINE) object = player << OBJECT_BITS | 1;
-          std::memcpy(message.data() + 5, &object, 4);
-        }
-      }
-      hostile.Send(message);
-    }
+    mine = player << OBJECT_BITS | 1;
+    for (const std::string& message : attack.messages()) hostile.Send(message);
     Run(5);
     EXPECT_EQ(hostile.farewell == uint32_t(Farewell::Dropped), attack.dropped);
     EXPECT_EQ(watcher.heard.back() == fmt::format("left {}", player), attack.dropped);

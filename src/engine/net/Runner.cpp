@@ -548,15 +548,16 @@ void NetworkRunner::HandleSpawn(PlayerRef sender, Reader& in) {
 }
 
 void NetworkRunner::HandleState(PlayerRef sender, Reader& in) {
-  for (uint16_t objects = in.U16(); objects > 0; --objects) {
-    const Ref<NetworkObject> object = FindObject(in.U32());
-    const uint16_t count = in.U16();
+  for (uint32_t objects = in.Varint(); objects > 0; --objects) {
+    const Ref<NetworkObject> object = FindObject(in.Varint());
+    const uint32_t count = in.Varint();
     const bool accepted = object && object->stateAuthority_ == sender && sender != local_;
     // A write of this peer's own lasts only until the authority speaks.
     if (accepted) object->words_ = object->base_;
-    for (uint16_t i = 0; i < count; ++i) {
-      const uint16_t index = in.U16();
-      const int32_t value = in.I32();
+    uint32_t index = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+      index += in.Varint();
+      const int32_t value = in.Signed();
       if (accepted && index < object->words_.size()) object->words_[index] = object->base_[index] = value;
     }
     if (accepted) {
@@ -638,45 +639,36 @@ void NetworkRunner::SendState() {
     }
     return;
   }
-  Writer out;
-  size_t objectsAt = 0;
-  uint16_t objects = 0;
-  const auto begin = [&] {
-    out = Writer();
-    out.Kind(Message::State);
-    objectsAt = out.Size();
-    out.U16(0);
-    objects = 0;
-  };
-  const auto flush = [&] {
-    if (objects == 0) return;
-    out.PatchU16(objectsAt, objects);
-    Send(out.Data());
-  };
-  begin();
+  // One message holds the changes of whole objects, and a message is only as long as a peer may send.
+  std::vector<std::string> entries;
   for (auto& [id, object] : objects_) {
     if (!object || !object->HasStateAuthority()) continue;
     std::vector<int32_t>& words = object->words_;
     std::vector<int32_t>& base = object->base_;
-    size_t countAt = 0;
-    uint16_t count = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
+    Writer changes;
+    uint32_t count = 0, last = 0;
+    for (uint32_t i = 0; i < words.size(); ++i) {
       if (words[i] == base[i]) continue;
-      if (count == 0 || out.Size() + 6 > MAX_MESSAGE) {
-        if (out.Size() + 12 > MAX_MESSAGE) flush(), begin();
-        if (count > 0) out.PatchU16(countAt, count);
-        out.U32(id);
-        countAt = out.Size();
-        out.U16(0);
-        count = 0;
-        ++objects;
-      }
-      out.U16(uint16_t(i)).I32(words[i]);
+      changes.Varint(i - last).Signed(words[i]);
       base[i] = words[i];
-      out.PatchU16(countAt, ++count);
+      last = i;
+      ++count;
     }
+    if (count > 0)
+      entries.push_back(Writer().Varint(id).Varint(count).Raw(changes.Data().data(), changes.Size()).Take());
   }
-  flush();
+  for (size_t from = 0; from < entries.size();) {
+    Writer out;
+    out.Kind(Message::State);
+    size_t until = from, size = 4;
+    while (until < entries.size() && (until == from || size + entries[until].size() <= MAX_MESSAGE - 8)) {
+      size += entries[until++].size();
+    }
+    out.Varint(uint32_t(until - from));
+    for (size_t i = from; i < until; ++i) out.Raw(entries[i].data(), entries[i].size());
+    Send(out.Data());
+    from = until;
+  }
 }
 
 void NetworkRunner::CallBackChanges() {

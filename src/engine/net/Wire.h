@@ -51,6 +51,13 @@ class Writer {
   Writer& I32(int32_t value) { return Raw(&value, 4); }
   Writer& U64(uint64_t value) { return Raw(&value, 8); }
   Writer& Kind(Message kind) { return U8(static_cast<uint8_t>(kind)); }
+  /// Seven bits a byte, low first: small numbers take one.
+  Writer& Varint(uint32_t value) {
+    for (; value >= 0x80; value >>= 7) U8(uint8_t(value | 0x80));
+    return U8(uint8_t(value));
+  }
+  /// Small numbers of either sign take one byte.
+  Writer& Signed(int32_t value) { return Varint((uint32_t(value) << 1) ^ uint32_t(value >> 31)); }
   /// Up to 255 bytes.
   Writer& Text(std::string_view text) {
     if (text.size() > 255) throw std::length_error("text too long for the wire");
@@ -87,6 +94,20 @@ class Reader {
   uint32_t U32() { return Read<uint32_t>(); }
   int32_t I32() { return Read<int32_t>(); }
   uint64_t U64() { return Read<uint64_t>(); }
+  uint32_t Varint() {
+    uint32_t value = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+      const uint8_t byte = U8();
+      if (shift == 28 && byte > 0x0F) throw std::out_of_range("number too long");
+      value |= uint32_t(byte & 0x7F) << shift;
+      if (!(byte & 0x80)) return value;
+    }
+    throw std::out_of_range("number too long");
+  }
+  int32_t Signed() {
+    const uint32_t value = Varint();
+    return int32_t(value >> 1) ^ -int32_t(value & 1);
+  }
   std::string_view Text() { return Take(U8()); }
   std::string_view Bytes() { return Take(U16()); }
   std::string_view Take(size_t size) {

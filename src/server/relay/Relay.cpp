@@ -269,32 +269,34 @@ struct Relay::Impl {
   }
 
   void State(Session& session, Peer& peer, Reader& in) {
-    Writer out;
-    out.Kind(Message::State).U32(peer.player);
-    const size_t objectsAt = out.Size();
-    out.U16(0);
-    uint16_t kept = 0;
-    for (uint16_t objects = in.U16(); objects > 0; --objects) {
-      const uint32_t id = in.U32();
-      const uint16_t count = in.U16();
+    // What is kept is copied as it came: only objects of other authorities are left out.
+    Writer kept;
+    uint32_t keptObjects = 0;
+    for (uint32_t objects = in.Varint(); objects > 0; --objects) {
+      const uint32_t id = in.Varint();
+      const uint32_t count = in.Varint();
       const auto found = session.objects.find(id);
       Object* object = found == session.objects.end() ? nullptr : &found->second;
       const Layout* layout = object ? session.LayoutOf(id, *object) : nullptr;
       const bool accepted = object && layout && object->stateAuthority == peer.player;
-      if (accepted) out.U32(id).U16(count), ++kept;
-      for (uint16_t i = 0; i < count; ++i) {
-        const uint16_t index = in.U16();
-        const int32_t value = in.I32();
+      if (accepted) kept.Varint(id).Varint(count), ++keptObjects;
+      uint32_t index = 0;
+      for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t step = in.Varint();
+        const int32_t value = in.Signed();
+        Require(step < 0x10000, "a word out of its bounds");
+        index += step;
         if (!accepted) continue;
         Require(layout->Allows(index, value), "a word out of its bounds");
         object->words[index] = value;
         object->written[index] = 1;
-        out.U16(index).I32(value);
+        kept.Varint(step).Signed(value);
       }
     }
     in.End();
-    if (kept == 0) return;
-    out.PatchU16(objectsAt, kept);
+    if (keptObjects == 0) return;
+    Writer out;
+    out.Kind(Message::State).U32(peer.player).Varint(keptObjects).Raw(kept.Data().data(), kept.Size());
     Broadcast(session, &peer, out.Data());
   }
 
