@@ -351,6 +351,13 @@ void NetworkRunner::Receive() {
 void NetworkRunner::Handle(std::string_view message) {
   Reader in(message);
   const auto kind = Message(in.U8());
+  if (kind == Message::Bundle) {
+    while (!in.AtEnd() && link_) {
+      const std::string_view one = in.Take(in.Varint());
+      if (!one.empty() && Message(one[0]) != Message::Bundle) Handle(one);
+    }
+    return;
+  }
   if (kind == Message::Welcome) {
     if (state_ == State::Joining) HandleWelcome(in);
     return;

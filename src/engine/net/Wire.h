@@ -39,6 +39,7 @@ enum class Message : uint8_t {
   TakeAuthority = 10,  // object
   Authority = 11,      // relay: object, new state authority
   CloseSession = 12,
+  Bundle = 13,  // relay: messages for one peer, each a varint length and the message
 };
 
 enum class CallTarget : uint8_t { All = 0, StateAuthority = 1 };

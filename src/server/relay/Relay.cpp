@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -76,8 +77,13 @@ struct Relay::Impl {
   int maxPeers = 0;
   std::map<ENetPeer*, std::unique_ptr<Peer>> peers;
   std::list<Session> sessions;
-  std::vector<uint32_t> forwardTimes;
-  Clock::time_point received;
+  struct Outgoing {
+    Writer bundle;
+    std::string first;
+    int count = 0;
+  };
+  /// What each peer is to get at the end of the batch: many messages travel as one packet.
+  std::map<Peer*, Outgoing> outbox;
 
   void Connect(ENetPeer* link, uint32_t data) {
     if (data != PROTOCOL) return enet_peer_disconnect(link, uint32_t(Farewell::Refused));
@@ -93,6 +99,7 @@ struct Relay::Impl {
     const auto found = peers.find(link);
     if (found == peers.end()) return;
     Leave(*found->second);
+    outbox.erase(found->second.get());
     link->data = nullptr;
     peers.erase(found);
   }
@@ -355,18 +362,28 @@ struct Relay::Impl {
   }
 
   void Broadcast(Session& session, const Peer* except, const std::string& message) {
-    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
     for (Peer* member : session.members) {
-      if (member != except) enet_peer_send(member->link, 0, packet);
+      if (member != except) Send(*member, message);
     }
-    if (packet->referenceCount == 0) enet_packet_destroy(packet);
-    forwardTimes.push_back(0);
   }
 
   void Send(Peer& peer, const std::string& message) {
-    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(peer.link, 0, packet) != 0) enet_packet_destroy(packet);
-    forwardTimes.push_back(0);
+    Outgoing& outgoing = outbox[&peer];
+    if (++outgoing.count == 1) outgoing.first = message;
+    outgoing.bundle.Varint(uint32_t(message.size())).Raw(message.data(), message.size());
+  }
+
+  void SendOutbox() {
+    for (auto& [peer, outgoing] : outbox) {
+      // A single message goes as it is.
+      const std::string packet =
+          outgoing.count == 1
+              ? std::move(outgoing.first)
+              : Writer().Kind(Message::Bundle).Raw(outgoing.bundle.Data().data(), outgoing.bundle.Size()).Take();
+      ENetPacket* sent = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+      if (enet_peer_send(peer->link, 0, sent) != 0) enet_packet_destroy(sent);
+    }
+    outbox.clear();
   }
 
   void CloseAll() {
@@ -374,6 +391,7 @@ struct Relay::Impl {
       peer->session = nullptr;
       enet_peer_disconnect(link, uint32_t(Farewell::SessionClosed));
     }
+    outbox.clear();
     sessions.clear();
     enet_host_flush(host);
   }
@@ -419,33 +437,40 @@ uint16_t Relay::Port() const {
 }
 
 void Relay::Poll(int waitMs) {
+  // What arrives within 5 ms of the first message goes out together: each peer then gets one datagram for
+  // many forwards, which is what keeps a busy relay's sending cheap.
+  constexpr auto GATHER = std::chrono::milliseconds(5);
   ENetEvent event;
-  int wait = waitMs;
-  const size_t timedFrom = impl_->forwardTimes.size();
-  impl_->received = Clock::now();
-  bool first = true;
-  while (enet_host_service(impl_->host, &event, uint32_t(wait)) > 0) {
-    if (first) impl_->received = Clock::now(), first = false;
-    wait = 0;
-    switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        impl_->Connect(event.peer, event.data);
-        break;
-      case ENET_EVENT_TYPE_DISCONNECT:
-        impl_->Disconnect(event.peer);
-        break;
-      case ENET_EVENT_TYPE_RECEIVE:
-        impl_->Receive(event.peer, *event.packet);
-        enet_packet_destroy(event.packet);
-        break;
-      default:
-        break;
+  std::optional<Clock::time_point> first;
+  for (int wait = waitMs;;) {
+    const int got = enet_host_service(impl_->host, &event, uint32_t(wait));
+    if (got <= 0 && (!first || Clock::now() - *first >= GATHER)) break;
+    if (got <= 0) {
+      wait = 1;
+      continue;
     }
+    if (!first) first = Clock::now();
+    do {
+      switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+          impl_->Connect(event.peer, event.data);
+          break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+          impl_->Disconnect(event.peer);
+          break;
+        case ENET_EVENT_TYPE_RECEIVE:
+          impl_->Receive(event.peer, *event.packet);
+          enet_packet_destroy(event.packet);
+          break;
+        default:
+          break;
+      }
+    } while (enet_host_check_events(impl_->host, &event) > 0);
+    if (Clock::now() - *first >= GATHER) break;
+    wait = 1;
   }
+  impl_->SendOutbox();
   enet_host_flush(impl_->host);
-  const auto took =
-      uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - impl_->received).count());
-  for (size_t i = timedFrom; i < impl_->forwardTimes.size(); ++i) impl_->forwardTimes[i] = took;
 }
 
 void Relay::CloseSessions() { impl_->CloseAll(); }
@@ -453,7 +478,6 @@ size_t Relay::SessionCount() const { return impl_->sessions.size(); }
 size_t Relay::PeerCount() const { return impl_->peers.size(); }
 uint64_t Relay::BytesReceived() const { return impl_->host->totalReceivedData; }
 uint64_t Relay::BytesSent() const { return impl_->host->totalSentData; }
-std::vector<uint32_t> Relay::TakeForwardTimes() { return std::exchange(impl_->forwardTimes, {}); }
 
 RelayThread::RelayThread(const Relay::Options& options)
     : relay_(std::make_unique<Relay>(options)), port_(relay_->Port()), thread_([this] {

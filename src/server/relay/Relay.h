@@ -40,8 +40,6 @@ class Relay {
   size_t PeerCount() const;
   uint64_t BytesReceived() const;
   uint64_t BytesSent() const;
-  /// Microseconds from taking in each forwarded message to sending it on, since the last call.
-  std::vector<uint32_t> TakeForwardTimes();
 
  private:
   struct Impl;
