@@ -99,6 +99,15 @@ TEST_F(Sessions, LateJoinersSeeTheStateAndTheirCallbacksRun) {
   EXPECT_FALSE(joiner.runner->FindBehaviour(id));
   EXPECT_FALSE(joiner.BadgeOf(1));
   EXPECT_FALSE(joiner.runner->Despawn(joiner.runner->GetPlayerObject(1)));
+
+  // An object that its authority destroys without despawning goes everywhere too.
+  const Ref<NetworkObject> crate = owner.runner->Spawn("Net/Crate");
+  Run(2);
+  ASSERT_TRUE(joiner.runner->FindObject(crate->Id()));
+  const uint32_t crateId = crate->Id();
+  Destroy(crate->Object());
+  Run(3);
+  EXPECT_FALSE(joiner.runner->FindObject(crateId));
 }
 
 TEST_F(Sessions, ChangeCallbacksRunOnceAFrameAndAWriteInOneWaits) {

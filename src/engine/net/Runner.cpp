@@ -129,7 +129,13 @@ void NetworkObject::Forget() {
 }
 
 void NetworkObject::OnDestroy() {
-  if (spawned_ && runner_) runner_->Forget(*this, false);
+  if (!spawned_ || !runner_) return;
+  // Destroyed by its authority's scene rather than despawned: the others let it go too.
+  const uint32_t id = id_;
+  const bool tell = HasStateAuthority() && template_ != NO_TEMPLATE;
+  NetworkRunner& runner = *runner_;
+  runner.Forget(*this, false);
+  if (tell) runner.Send(Writer().Kind(Message::Despawn).U32(id).Take());
 }
 
 // ---- The runner ----------------------------------------------------------------------------------------------------
