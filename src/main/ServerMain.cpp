@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
                                                  "content/server"};
   std::string address = "127.0.0.1:8080";
   std::string relay;
+  int workers = 1;
 
   CLI::App command("Serves Kelvaro's catalogue, news, time, packages and media from one folder.", "kelvaro-server");
   command.add_option("--root", options.root, "The folder to serve; by default the baked sample library")
@@ -71,11 +72,17 @@ int main(int argc, char** argv) {
       .add_option("--relay", relay,
                   "Serve the world's relay there instead. It has no login: run it only on networks you trust")
       ->type_name("HOST:PORT");
+  command
+      .add_option("--workers", workers,
+                  "The relay's threads for sessions; above 1, each has a port of its own beside the relay's")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
   try {
     command.parse(argc, argv);
     if (!relay.empty()) {
       Server::Relay::Options relayOptions;
       ReadAddress("--relay", relay, relayOptions);
+      relayOptions.workers = workers;
       RelayUntilStopped(relayOptions);
       return 0;
     }

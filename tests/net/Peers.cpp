@@ -1,5 +1,7 @@
 #include "Peers.h"
 
+#include <thread>
+
 namespace Testing {
 
 void Peers::SetUp() {
@@ -49,6 +51,7 @@ void Peers::Run(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (relay) relay->Poll(0);
     for (const auto& pump : pumps) pump();
+    if (realTime.count() > 0) std::this_thread::sleep_for(realTime);
     runtime->Step(1.0 / 60);
     if (relay) relay->Poll(0);
     for (const auto& pump : pumps) pump();

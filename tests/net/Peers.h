@@ -130,6 +130,8 @@ class Peers : public EngineTest {
   std::string Address() const { return fmt::format("127.0.0.1:{}", relay->Port()); }
 
   std::optional<Server::Relay> relay;
+  /// Real time to give each frame, for a relay whose workers run on threads of their own.
+  std::chrono::milliseconds realTime{0};
   /// Runs with the relay between frames, for stand-ins of peers or relays.
   std::vector<std::function<void()>> pumps;
   std::vector<Peer*> peers;

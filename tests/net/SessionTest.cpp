@@ -48,6 +48,32 @@ TEST_F(Sessions, MeetByMapAndVersionAndNumberThePlayers) {
   EXPECT_EQ(relay->SessionCount(), 5u);  // The closed one, the other map and version, the full one, the new one.
 }
 
+TEST_F(Sessions, SpreadOverWorkersTheyMeetAsOnOneRelay) {
+  relay.emplace(Server::Relay::Options{.workers = 3});
+  address = Address();
+  realTime = std::chrono::milliseconds(3);
+  for (int i = 0; i < 6; ++i) Add(GameMode::Shared, {{"map", i % 2}}).spawnOnJoin = true;
+  ASSERT_TRUE(RunUntil([&] {
+    return std::ranges::all_of(peers,
+                               [](Peer* peer) { return peer->BadgeOf(1) && peer->BadgeOf(2) && peer->BadgeOf(3); });
+  }));
+  EXPECT_EQ(relay->SessionCount(), 2u);
+  EXPECT_TRUE(RunUntil(
+      [&] { return std::ranges::all_of(peers, [](Peer* peer) { return peer->SceneCounter()->count == 3; }); }));
+  peers[5]->BadgeOf(3)->cheer(1);
+  ASSERT_TRUE(RunUntil([&] { return peers[1]->BadgeOf(3)->cheers == 1; }));
+  EXPECT_EQ(peers[0]->BadgeOf(3)->cheers, 0);  // The other map's session.
+
+  // The master leaves: its avatar goes, and a newcomer takes the seat it left.
+  DestroyNow(peers[0]->Object());
+  peers.erase(peers.begin());
+  ASSERT_TRUE(RunUntil([&] { return !peers[1]->BadgeOf(1) && peers[1]->runner->Master() == 2; }));
+  Peer& late = Add(GameMode::Shared, {{"map", 0}});
+  ASSERT_TRUE(RunUntil([&] { return late.runner->IsRunning(); }));
+  EXPECT_EQ(late.runner->LocalPlayer(), 4u);
+  EXPECT_EQ(relay->SessionCount(), 2u);
+}
+
 TEST_F(Sessions, LateJoinersSeeTheStateAndTheirCallbacksRun) {
   Peer& owner = Add();
   owner.spawnOnJoin = true;

@@ -1,10 +1,11 @@
 // Drives a relay with many simulated peers over loopback, and prints how long its forwards take and what it costs.
 //
-//   build/kelvaro-relay-load [--peers 1000] [--sessions 50] [--seconds 60]
+//   build/kelvaro-relay-load [--peers 1000] [--sessions 50] [--seconds 60] [--workers 8]
 //
-// It starts `kelvaro-server --relay` beside itself on a free loopback port. Each peer joins the session of its group,
-// spawns an avatar, moves it every tick (30 a second), calls every other peer now and then, and leaves and comes back
-// now and then. Every state and call carries the moment it was sent, so each peer that hears it measures the forward.
+// It starts `kelvaro-server --relay --workers N` beside itself on a free loopback port. Each peer joins the session of
+// its group, spawns an avatar, moves it every tick (30 a second), calls every other peer now and then, and leaves and
+// comes back now and then. Every state and call carries the moment it was sent, so each peer that hears it measures the
+// forward.
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -57,8 +59,9 @@ struct SimulatedPeer {
   uint32_t player = 0;
   uint32_t object = 0;
   double phase = 0;
-  double backAt = 0;    // While away: when to join again.
-  double nextTick = 0;  // Peers tick at moments of their own, as real ones would.
+  double backAt = 0;               // While away: when to join again.
+  double nextTick = 0;             // Peers tick at moments of their own, as real ones would.
+  std::optional<uint64_t> ticket;  // The seat that the relay keeps at another of its ports.
 };
 
 struct Totals {
@@ -95,6 +98,15 @@ void Drive(int firstSession, int sessions, int perSession, double seconds, const
     const auto kind = Message(in.U8());
     if (kind == Message::Bundle) {
       while (!in.AtEnd()) hear(peer, in.Take(in.Varint()));
+    } else if (kind == Message::Redirect) {
+      ENetAddress worker = relay;
+      worker.port = in.U16();
+      peer.ticket = in.U64();
+      ENetHost* host = peer.link->host;
+      peer.link->data = nullptr;
+      enet_peer_disconnect_now(peer.link, 0);
+      peer.link = enet_host_connect(host, &worker, 1, PROTOCOL);
+      if (peer.link) peer.link->data = &peer;
     } else if (kind == Message::Welcome) {
       peer.player = in.U32();
       peer.object = peer.player << OBJECT_BITS | 1;
@@ -133,6 +145,7 @@ void Drive(int firstSession, int sessions, int perSession, double seconds, const
           Writer join;
           join.Kind(Message::Join).U8(2).Text("map").I32(firstSession + peer->session).Text("version").I32(1);
           join.Bytes(table);
+          if (peer->ticket) join.U64(*peer->ticket);
           send(event.peer, join.Take());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
           if (peer) hear(*peer, {reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
@@ -141,6 +154,7 @@ void Drive(int firstSession, int sessions, int perSession, double seconds, const
           if (event.data != 0) ++drops;
           peer->link = nullptr;
           peer->player = 0;
+          peer->ticket.reset();
           peer->backAt = elapsed() + 1;
         }
       }
@@ -163,6 +177,7 @@ void Drive(int firstSession, int sessions, int perSession, double seconds, const
         peer.link->data = nullptr;
         peer.link = nullptr;
         peer.player = 0;
+        peer.ticket.reset();
         peer.backAt = now + 1;
         ++leaves;
         continue;
@@ -240,12 +255,15 @@ double Percentile(std::vector<int32_t>& values, double share) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int peers = 1000, sessions = 50;
+  int peers = 1000, sessions = 50, workers = 8;
   double seconds = 60;
   CLI::App command("Drives a relay with simulated peers over loopback.", "kelvaro-relay-load");
   command.add_option("--peers", peers)->capture_default_str()->check(CLI::Range(1, 4000));
   command.add_option("--sessions", sessions)->capture_default_str()->check(CLI::Range(1, 1000));
   command.add_option("--seconds", seconds)->capture_default_str()->check(CLI::Range(1.0, 600.0));
+  command.add_option("--workers", workers, "The relay's threads for sessions")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
   CLI11_PARSE(command, argc, argv);
   if (peers % sessions != 0 || peers / sessions > MAX_PLAYERS) {
     fmt::print(stderr, "kelvaro-relay-load: give each session the same number of peers, at most {}\n", MAX_PLAYERS);
@@ -258,7 +276,8 @@ int main(int argc, char** argv) {
   const std::string listen = fmt::format("127.0.0.1:{}", port);
   const pid_t relay = fork();
   if (relay == 0) {
-    execl(server.c_str(), server.c_str(), "--relay", listen.c_str(), nullptr);
+    const std::string threads = std::to_string(workers);
+    execl(server.c_str(), server.c_str(), "--relay", listen.c_str(), "--workers", threads.c_str(), nullptr);
     _exit(127);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -293,7 +312,7 @@ int main(int argc, char** argv) {
   waitpid(relay, nullptr, 0);
 
   const size_t forwards = totals.forwards.size();
-  fmt::print("| {} peers in {} sessions for {:.0f} s | |\n|---|---|\n", peers, sessions, wall);
+  fmt::print("| {} peers in {} sessions for {:.0f} s, {} workers | |\n|---|---|\n", peers, sessions, wall, workers);
   fmt::print("| forwards measured | {} |\n", forwards);
   fmt::print("| forward, median / 99th percentile / longest | {:.2f} / {:.2f} / {:.2f} ms |\n",
              Percentile(totals.forwards, 0.5), Percentile(totals.forwards, 0.99), Percentile(totals.forwards, 1.0));

@@ -605,6 +605,8 @@ class NetworkRunner : public Component {
   NetworkInput input_;
   NetworkInput noInput_;
   std::string address_;
+  /// A seat that the relay keeps at the port it sent this runner to.
+  std::optional<uint64_t> ticket_;
 };
 
 }  // namespace Engine::Net

@@ -321,6 +321,7 @@ void NetworkRunner::Receive() {
         join.Kind(Message::Join).U8(uint8_t(args_.properties.size()));
         for (const auto& [name, value] : args_.properties) join.Text(name).I32(value);
         join.Bytes(schema_);
+        if (ticket_) join.U64(*ticket_);
         Send(join.Take());
         break;
       }
@@ -333,6 +334,10 @@ void NetworkRunner::Receive() {
         if (farewell == Farewell::SessionClosed) return End(ShutdownReason::SessionClosed);
         if (farewell == Farewell::Dropped) return End(ShutdownReason::Dropped);
         if (state_ == State::Running) return LoseRelay();
+        if (ticket_) {  // Lost at the session's worker: ask the relay again.
+          ticket_.reset();
+          ParseAddress(address_, link_->address);
+        }
         state_ = State::Connecting;  // Lost while joining: try again.
         stateSince_ = 0;
         link_->tried = -RETRY_SECONDS;
@@ -366,6 +371,22 @@ void NetworkRunner::Handle(std::string_view message) {
   }
   if (kind == Message::Welcome) {
     if (state_ == State::Joining) HandleWelcome(in);
+    return;
+  }
+  if (kind == Message::Redirect) {
+    const uint16_t port = in.U16();
+    const uint64_t ticket = in.U64();
+    in.End();
+    if (state_ != State::Joining || ticket_) return;
+    // The session lives at another port of the relay: join there, with the seat it keeps.
+    ticket_ = ticket;
+    enet_peer_disconnect_now(link_->peer, 0);
+    link_->peer = nullptr;
+    link_->connected = false;
+    link_->address.port = port;
+    link_->tried = -RETRY_SECONDS;
+    state_ = State::Connecting;
+    stateSince_ = 0;
     return;
   }
   if (state_ != State::Running) return;

@@ -39,7 +39,8 @@ enum class Message : uint8_t {
   TakeAuthority = 10,  // object
   Authority = 11,      // relay: object, new state authority
   CloseSession = 12,
-  Bundle = 13,  // relay: messages for one peer, each a varint length and the message
+  Bundle = 13,    // relay: messages for one peer, each a varint length and the message
+  Redirect = 14,  // relay: the port of the session's worker, and a ticket for a seat there to join with
 };
 
 enum class CallTarget : uint8_t { All = 0, StateAuthority = 1 };

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -51,6 +52,8 @@ struct Peer {
 };
 
 struct Session {
+  /// Its entry in the directory, when the relay spreads its sessions over workers.
+  uint64_t listing = 0;
   std::map<std::string, int32_t> properties;
   uint64_t fingerprint = 0;
   Schema schema;
@@ -70,9 +73,64 @@ struct Session {
   }
 };
 
+/// Where each session lives, when the relay spreads its sessions over workers. The front matches joiners and sends
+/// each to its session's worker with a ticket for one seat; the workers keep the count of the seats.
+struct Directory {
+  struct Listing {
+    uint64_t id;
+    std::map<std::string, int32_t> properties;
+    uint64_t fingerprint;
+    size_t worker;
+    int seats = 0;         // Taken and promised.
+    uint32_t players = 0;  // Ever given out.
+    bool open = true;
+  };
+  struct Ticket {
+    uint64_t listing;
+    Clock::time_point expires;
+  };
+  std::mutex lock;
+  std::list<Listing> listings;
+  std::map<uint64_t, Ticket> tickets;
+  std::vector<uint16_t> ports;
+  std::vector<int> load;
+  uint64_t nextListing = 1;
+  std::mt19937_64 random{std::random_device()()};
+
+  Listing* Find(uint64_t id) {
+    const auto found = std::ranges::find(listings, id, &Listing::id);
+    return found == listings.end() ? nullptr : &*found;
+  }
+  void Free(uint64_t id) {
+    Listing* listing = Find(id);
+    if (!listing || --listing->seats > 0) return;
+    --load[listing->worker];
+    listings.remove_if([&](const Listing& old) { return old.id == id; });
+  }
+};
+
+}  // namespace
+
+namespace {
+
+void StartEnet() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
+    std::atexit(enet_deinitialize);
+  });
+}
+
 }  // namespace
 
 struct Relay::Impl {
+  Impl(const std::string& hostName, uint16_t port, int most);
+  ~Impl();
+  uint16_t Port() const;
+  void Poll(int waitMs);
+
+  Directory* directory = nullptr;
+  bool front = false;
   ENetHost* host = nullptr;
   int maxPeers = 0;
   std::map<ENetPeer*, std::unique_ptr<Peer>> peers;
@@ -184,7 +242,13 @@ struct Relay::Impl {
       }
       case Message::CloseSession:
         in.End();
-        if (peer.player == session.master) session.open = false;
+        if (peer.player == session.master) {
+          session.open = false;
+          if (directory) {
+            const std::scoped_lock hold(directory->lock);
+            if (Directory::Listing* listing = directory->Find(session.listing)) listing->open = false;
+          }
+        }
         return;
       default:
         throw Broken("a message that only the relay sends");
@@ -198,19 +262,40 @@ struct Relay::Impl {
       properties[name] = in.I32();
     }
     const std::string_view table = in.Bytes();
+    const std::optional<uint64_t> ticket = in.AtEnd() ? std::nullopt : std::optional(in.U64());
     in.End();
     const uint64_t fingerprint = Fingerprint(table);
+    if (directory && front) return Direct(peer, std::move(properties), table, fingerprint, ticket);
+    Require(!directory || ticket, "a join at a worker without a ticket");
+    Require(directory || !ticket, "a ticket where none was given");
     Session* session = nullptr;
-    for (Session& candidate : sessions) {
-      if (candidate.open && candidate.properties == properties && candidate.fingerprint == fingerprint &&
-          int(candidate.members.size()) < MAX_PLAYERS && candidate.nextPlayer <= MAX_PLAYER_ID) {
-        session = &candidate;
-        break;
+    uint64_t listing = 0;
+    uint32_t player = 0;
+    if (directory) {
+      const std::scoped_lock hold(directory->lock);
+      const auto found = directory->tickets.find(*ticket);
+      Require(found != directory->tickets.end(), "a ticket that the front did not give");
+      listing = found->second.listing;
+      directory->tickets.erase(found);
+      Directory::Listing* entry = directory->Find(listing);
+      Require(entry && entry->fingerprint == fingerprint, "a ticket for another table");
+      player = ++entry->players;
+      for (Session& candidate : sessions) {
+        if (candidate.listing == listing) session = &candidate;
+      }
+    } else {
+      for (Session& candidate : sessions) {
+        if (candidate.open && candidate.properties == properties && candidate.fingerprint == fingerprint &&
+            int(candidate.members.size()) < MAX_PLAYERS && candidate.nextPlayer <= MAX_PLAYER_ID) {
+          session = &candidate;
+          break;
+        }
       }
     }
     if (!session) {
       Schema schema = Schema::Decode(table);
       session = &sessions.emplace_back();
+      session->listing = listing;
       session->properties = std::move(properties);
       session->fingerprint = fingerprint;
       session->schema = std::move(schema);
@@ -220,6 +305,7 @@ struct Relay::Impl {
         object.written.resize(object.words.size());
       }
     }
+    if (player != 0) session->nextPlayer = player;
     peer.session = session;
     peer.player = session->nextPlayer++;
     if (session->members.empty()) session->master = peer.player;
@@ -247,6 +333,42 @@ struct Relay::Impl {
     for (const auto& [player, id] : session->playerObjects) welcome.U32(player).U32(id);
     Send(peer, welcome.Data());
     Broadcast(*session, &peer, Writer().Kind(Message::PlayerJoined).U32(peer.player).Take());
+  }
+
+  /// At the front: a seat in the oldest open session that fits, or in a new one on the least busy worker.
+  void Direct(Peer& peer, std::map<std::string, int32_t> properties, std::string_view table, uint64_t fingerprint,
+              std::optional<uint64_t> ticket) {
+    Require(!ticket, "a ticket at the front");
+    Schema::Decode(table);
+    const std::scoped_lock hold(directory->lock);
+    const Clock::time_point now = Clock::now();
+    for (auto old = directory->tickets.begin(); old != directory->tickets.end();) {
+      if (old->second.expires > now) {
+        ++old;
+        continue;
+      }
+      directory->Free(old->second.listing);
+      old = directory->tickets.erase(old);
+    }
+    Directory::Listing* listing = nullptr;
+    for (Directory::Listing& candidate : directory->listings) {
+      if (candidate.open && candidate.properties == properties && candidate.fingerprint == fingerprint &&
+          candidate.seats < MAX_PLAYERS && candidate.players < MAX_PLAYER_ID) {
+        listing = &candidate;
+        break;
+      }
+    }
+    if (!listing) {
+      const size_t worker = size_t(std::ranges::min_element(directory->load) - directory->load.begin());
+      ++directory->load[worker];
+      listing = &directory->listings.emplace_back(
+          Directory::Listing{directory->nextListing++, std::move(properties), fingerprint, worker});
+    }
+    ++listing->seats;
+    uint64_t seat = 0;
+    while (seat == 0 || directory->tickets.contains(seat)) seat = directory->random();
+    directory->tickets[seat] = {listing->id, now + std::chrono::seconds(10)};
+    Send(peer, Writer().Kind(Message::Redirect).U16(directory->ports[listing->worker]).U64(seat).Take());
   }
 
   void Spawn(Session& session, Peer& peer, Reader& in, std::string_view message) {
@@ -327,6 +449,10 @@ struct Relay::Impl {
     if (!session) return;
     peer.session = nullptr;
     std::erase(session->members, &peer);
+    if (directory) {
+      const std::scoped_lock hold(directory->lock);
+      directory->Free(session->listing);
+    }
     if (session->members.empty()) {
       sessions.remove_if([&](const Session& old) { return &old == session; });
       return;
@@ -397,53 +523,38 @@ struct Relay::Impl {
   }
 };
 
-namespace {
-
-void StartEnet() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
-    std::atexit(enet_deinitialize);
-  });
-}
-
-}  // namespace
-
-Relay::Relay(const Options& options) : impl_(std::make_unique<Impl>()) {
+Relay::Impl::Impl(const std::string& hostName, uint16_t port, int most) : maxPeers(most) {
   StartEnet();
   ENetAddress address{};
-  if (enet_address_set_host(&address, options.host.c_str()) != 0) {
-    throw std::runtime_error("cannot find the address " + options.host);
+  if (enet_address_set_host(&address, hostName.c_str()) != 0) {
+    throw std::runtime_error("cannot find the address " + hostName);
   }
-  address.port = options.port;
-  impl_->maxPeers = options.maxPeers;
+  address.port = port;
   // A few slots beyond the limit, to tell those who come that it is full.
-  const size_t slots = std::min<size_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID, size_t(options.maxPeers) + 32);
-  impl_->host = enet_host_create(&address, slots, 1, 0, 0);
-  if (!impl_->host) throw std::runtime_error(fmt::format("cannot listen at {}:{}", options.host, options.port));
+  const size_t slots = std::min<size_t>(ENET_PROTOCOL_MAXIMUM_PEER_ID, size_t(most) + 32);
+  host = enet_host_create(&address, slots, 1, 0, 0);
+  if (!host) throw std::runtime_error(fmt::format("cannot listen at {}:{}", hostName, port));
 }
 
-Relay::~Relay() {
-  impl_->CloseAll();
+Relay::Impl::~Impl() {
+  CloseAll();
   // Lets the farewells go out before the socket closes.
   for (int i = 0; i < 3; ++i) Poll(0);
-  enet_host_destroy(impl_->host);
+  enet_host_destroy(host);
 }
 
-uint16_t Relay::Port() const {
+uint16_t Relay::Impl::Port() const {
   ENetAddress address{};
-  enet_socket_get_address(impl_->host->socket, &address);
+  enet_socket_get_address(host->socket, &address);
   return address.port;
 }
 
-void Relay::Poll(int waitMs) {
-  // What arrives within 5 ms of the first message goes out together: each peer then gets one datagram for
-  // many forwards, which is what keeps a busy relay's sending cheap.
+void Relay::Impl::Poll(int waitMs) {
   constexpr auto GATHER = std::chrono::milliseconds(5);
   ENetEvent event;
   std::optional<Clock::time_point> first;
   for (int wait = waitMs;;) {
-    const int got = enet_host_service(impl_->host, &event, uint32_t(wait));
+    const int got = enet_host_service(host, &event, uint32_t(wait));
     if (got <= 0 && (!first || Clock::now() - *first >= GATHER)) break;
     if (got <= 0) {
       wait = 1;
@@ -453,28 +564,67 @@ void Relay::Poll(int waitMs) {
     do {
       switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
-          impl_->Connect(event.peer, event.data);
+          Connect(event.peer, event.data);
           break;
         case ENET_EVENT_TYPE_DISCONNECT:
-          impl_->Disconnect(event.peer);
+          Disconnect(event.peer);
           break;
         case ENET_EVENT_TYPE_RECEIVE:
-          impl_->Receive(event.peer, *event.packet);
+          Receive(event.peer, *event.packet);
           enet_packet_destroy(event.packet);
           break;
         default:
           break;
       }
-    } while (enet_host_check_events(impl_->host, &event) > 0);
+    } while (enet_host_check_events(host, &event) > 0);
     if (Clock::now() - *first >= GATHER) break;
     wait = 1;
   }
-  impl_->SendOutbox();
-  enet_host_flush(impl_->host);
+  SendOutbox();
+  enet_host_flush(host);
 }
 
+struct Relay::Workers {
+  Directory directory;
+  std::vector<std::unique_ptr<Impl>> relays;
+  std::vector<std::thread> threads;
+  std::atomic<bool> stop = false;
+
+  ~Workers() {
+    stop = true;
+    for (std::thread& thread : threads) thread.join();
+  }
+};
+
+Relay::Relay(const Options& options) : impl_(std::make_unique<Impl>(options.host, options.port, options.maxPeers)) {
+  if (options.workers <= 1) return;
+  workers_ = std::make_unique<Workers>();
+  impl_->directory = &workers_->directory;
+  impl_->front = true;
+  for (int i = 0; i < options.workers; ++i) {
+    Impl& worker = *workers_->relays.emplace_back(std::make_unique<Impl>(options.host, 0, options.maxPeers));
+    worker.directory = &workers_->directory;
+    workers_->directory.ports.push_back(worker.Port());
+    workers_->directory.load.push_back(0);
+  }
+  for (const auto& worker : workers_->relays) {
+    workers_->threads.emplace_back([worker = worker.get(), workers = workers_.get()] {
+      while (!workers->stop) worker->Poll(5);
+    });
+  }
+}
+
+Relay::~Relay() = default;
+
+uint16_t Relay::Port() const { return impl_->Port(); }
+void Relay::Poll(int waitMs) { impl_->Poll(waitMs); }
+
 void Relay::CloseSessions() { impl_->CloseAll(); }
-size_t Relay::SessionCount() const { return impl_->sessions.size(); }
+size_t Relay::SessionCount() const {
+  if (!workers_) return impl_->sessions.size();
+  const std::scoped_lock hold(workers_->directory.lock);
+  return workers_->directory.listings.size();
+}
 size_t Relay::PeerCount() const { return impl_->peers.size(); }
 uint64_t Relay::BytesReceived() const { return impl_->host->totalReceivedData; }
 uint64_t Relay::BytesSent() const { return impl_->host->totalSentData; }

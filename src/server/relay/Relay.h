@@ -22,6 +22,9 @@ class Relay {
     uint16_t port = 0;
     /// Beyond this, a peer is told that the relay is full.
     int maxPeers = 2000;
+    /// Above 1, the sessions are spread over that many threads, each with a port of its own: the relay's port then
+    /// matches joiners and sends each to its session's thread.
+    int workers = 1;
   };
 
   /// Throws if it cannot listen there.
@@ -37,13 +40,16 @@ class Relay {
   void CloseSessions();
 
   size_t SessionCount() const;
+  /// At this port: with workers, those who are being matched.
   size_t PeerCount() const;
   uint64_t BytesReceived() const;
   uint64_t BytesSent() const;
 
  private:
   struct Impl;
+  struct Workers;
   std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Workers> workers_;
 };
 
 /// A relay on a thread of its own, until destroyed.
