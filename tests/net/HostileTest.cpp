@@ -153,3 +153,64 @@ TEST_F(Hostile, AnotherProtocolIsRefused) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(Hostile, WorkersSeatOnlyThoseTheFrontSentWithTheirTicket) {
+  relay.emplace(Server::Relay::Options{.workers = 2});
+  address = Address();
+  realTime = std::chrono::milliseconds(3);
+  const std::string table = Schema{}.Encode();
+  const auto join = [&](int map, std::optional<uint64_t> ticket) {
+    Writer out;
+    out.Kind(Message::Join).U8(1).Text("map").I32(map).Bytes(table);
+    if (ticket) out.U64(*ticket);
+    return out.Take();
+  };
+  // Two seats, at the two workers: each new session goes to the less busy one.
+  std::vector<std::pair<uint16_t, uint64_t>> seats;
+  for (int map : {0, 1}) {
+    RawHost front;
+    pumps = {[&] { front.Pump(); }};
+    front.Connect(address);
+    ASSERT_TRUE(RunUntil([&] { return front.connected; }));
+    front.Send(join(map, std::nullopt));
+    ASSERT_TRUE(RunUntil([&] { return !front.received.empty(); }));
+    Reader redirect(front.received.front());
+    ASSERT_EQ(Message(redirect.U8()), Message::Redirect);
+    const uint16_t port = redirect.U16();
+    seats.emplace_back(port, redirect.U64());
+    EXPECT_EQ(Message(front.received.front()[0]), Message::Redirect);
+  }
+  ASSERT_NE(seats[0].first, seats[1].first);
+  const struct {
+    const char* what;
+    uint16_t port;
+    std::optional<uint64_t> ticket;
+    bool seated;
+  } tries[] = {
+      {"no ticket", seats[0].first, std::nullopt, false},
+      {"a ticket never given", seats[0].first, seats[0].second + 1, false},
+      {"another worker's ticket", seats[0].first, seats[1].second, false},
+      {"its own ticket", seats[0].first, seats[0].second, true},
+      {"a ticket used already", seats[0].first, seats[0].second, false},
+  };
+  for (const auto& attempt : tries) {
+    SCOPED_TRACE(attempt.what);
+    RawHost peer;
+    pumps = {[&] { peer.Pump(); }};
+    peer.Connect(fmt::format("127.0.0.1:{}", attempt.port));
+    ASSERT_TRUE(RunUntil([&] { return peer.connected; }));
+    peer.Send(join(0, attempt.ticket));
+    ASSERT_TRUE(RunUntil([&] { return !peer.received.empty() || peer.farewell; }));
+    EXPECT_EQ(!peer.received.empty() && Message(peer.received.front()[0]) == Message::Welcome, attempt.seated);
+    EXPECT_EQ(peer.farewell == uint32_t(Farewell::Dropped), !attempt.seated);
+    if (peer.connected) enet_peer_disconnect_now(peer.peer, 0);
+    Run(2);
+  }
+  pumps.clear();
+}
+
+}  // namespace
+}  // namespace Testing

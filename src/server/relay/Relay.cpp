@@ -131,6 +131,8 @@ struct Relay::Impl {
 
   Directory* directory = nullptr;
   bool front = false;
+  /// Which worker this is.
+  size_t index = 0;
   ENetHost* host = nullptr;
   int maxPeers = 0;
   std::map<ENetPeer*, std::unique_ptr<Peer>> peers;
@@ -276,9 +278,10 @@ struct Relay::Impl {
       const auto found = directory->tickets.find(*ticket);
       Require(found != directory->tickets.end(), "a ticket that the front did not give");
       listing = found->second.listing;
-      directory->tickets.erase(found);
       Directory::Listing* entry = directory->Find(listing);
-      Require(entry && entry->fingerprint == fingerprint, "a ticket for another table");
+      Require(entry && entry->fingerprint == fingerprint && entry->worker == index,
+              "a ticket for another table or worker");
+      directory->tickets.erase(found);
       player = ++entry->players;
       for (Session& candidate : sessions) {
         if (candidate.listing == listing) session = &candidate;
@@ -604,6 +607,7 @@ Relay::Relay(const Options& options) : impl_(std::make_unique<Impl>(options.host
   for (int i = 0; i < options.workers; ++i) {
     Impl& worker = *workers_->relays.emplace_back(std::make_unique<Impl>(options.host, 0, options.maxPeers));
     worker.directory = &workers_->directory;
+    worker.index = workers_->relays.size() - 1;
     workers_->directory.ports.push_back(worker.Port());
     workers_->directory.load.push_back(0);
   }
