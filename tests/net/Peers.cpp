@@ -40,6 +40,7 @@ Peer& Peers::Add(GameMode mode, std::map<std::string, int32_t> properties) {
   NetworkRunner& runner = root.AddChild("Runner").Add<NetworkRunner>();
   runner.templates = {"Net/Avatar", "Net/Crate"};
   runner.relayAddress = address;
+  runner.providesInput = true;
   runner.AddCallbacks(&peer);
   peer.runner = &runner;
   peer.task = runner.Start({.mode = mode, .scene = peer.scene, .properties = std::move(properties)});

@@ -36,6 +36,12 @@ class Counter : public NetworkBehaviour {
   }
 };
 
+/// The 20 bytes of a tick's input.
+struct Stick {
+  int32_t presses;
+  float x, y, z, w;
+};
+
 /// What an avatar carries: a name, a score that its owner raises each tick, and calls.
 class Badge : public NetworkBehaviour {
  public:
@@ -52,10 +58,12 @@ class Badge : public NetworkBehaviour {
   std::vector<std::string> names;
   std::vector<int> scores;
   int cheers = 0, shouts = 0, ticks = 0;
+  std::vector<int32_t> presses;
 
  protected:
   void FixedUpdateNetwork() override {
     ++ticks;
+    presses.push_back(GetInput<Stick>().presses);
     if (counting) score = score + 1;
     if (walking != 0) Object().SetPosition(Object().Position() + Vec3{walking, 0, 0});
   }
@@ -69,6 +77,7 @@ class Peer : public Component, public INetworkCallbacks {
   Node scene;
   std::shared_ptr<const StartTask> task;
   bool spawnOnJoin = false;
+  int32_t presses = 0;
   Ref<NetworkObject> avatar;
 
   void OnPlayerJoined(NetworkRunner& from, PlayerRef player) override {
@@ -78,6 +87,7 @@ class Peer : public Component, public INetworkCallbacks {
       from.SetPlayerObject(player, avatar);
     }
   }
+  void OnInput(NetworkRunner&, NetworkInput& input) override { input.Set(Stick{++presses, 0, 0, 0, 0}); }
   void OnPlayerLeft(NetworkRunner& from, PlayerRef player) override {
     heard.push_back(fmt::format("left {}{}", player, from.GetPlayerObject(player) ? " with object" : ""));
   }

@@ -261,6 +261,11 @@ TEST_F(Sessions, SingleModeOffersTheSameWithoutANetwork) {
   EXPECT_EQ(peer.SceneCounter()->count, 3);
   EXPECT_EQ(badge->ticks, 3);
   EXPECT_THAT(badge->scores, ElementsAre(1, 2, 3));
+  // Input once a tick, for the object it steers; an object without an input authority gets none.
+  EXPECT_THAT(badge->presses, ElementsAre(1, 2, 3));
+  const Ref<Badge> crate = peer.runner->Spawn("Net/Crate")->Object().Get<Badge>();
+  Run(2);
+  EXPECT_THAT(crate->presses, ElementsAre(0));
   peer.runner->Shutdown();
   EXPECT_THAT(peer.heard, ElementsAre("joined 1", "shutdown 0"));
   Run();
