@@ -22,14 +22,6 @@ constexpr size_t MOST_WORDS = (MAX_MESSAGE - 16) / 4;
 
 int openSessions = 0;
 
-void StartEnet() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
-    std::atexit(enet_deinitialize);
-  });
-}
-
 bool ParseAddress(const std::string& text, ENetAddress& address) {
   const size_t colon = text.rfind(':');
   if (colon == std::string::npos || colon == 0) return false;
@@ -44,6 +36,14 @@ bool ParseAddress(const std::string& text, ENetAddress& address) {
 }
 
 }  // namespace
+
+void StartEnet() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
+    std::atexit(enet_deinitialize);
+  });
+}
 
 std::string ReasonName(ConnectFailReason reason) {
   switch (reason) {

@@ -45,6 +45,9 @@ enum class Message : uint8_t {
 
 enum class CallTarget : uint8_t { All = 0, StateAuthority = 1 };
 
+/// Starts ENet, once in a process, for the kit and the relay alike.
+void StartEnet();
+
 class Writer {
  public:
   Writer& U8(uint8_t value) { return Raw(&value, 1); }

@@ -111,18 +111,6 @@ struct Directory {
 
 }  // namespace
 
-namespace {
-
-void StartEnet() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
-    std::atexit(enet_deinitialize);
-  });
-}
-
-}  // namespace
-
 struct Relay::Impl {
   Impl(const std::string& hostName, uint16_t port, int most);
   ~Impl();
@@ -553,7 +541,9 @@ uint16_t Relay::Impl::Port() const {
 }
 
 void Relay::Impl::Poll(int waitMs) {
-  constexpr auto GATHER = std::chrono::milliseconds(5);
+  // What arrives within 2 ms of the first message goes out together: each peer then gets one datagram for many
+  // forwards, which is what keeps a busy relay's sending cheap.
+  constexpr auto GATHER = std::chrono::milliseconds(2);
   ENetEvent event;
   std::optional<Clock::time_point> first;
   for (int wait = waitMs;;) {
