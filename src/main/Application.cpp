@@ -32,16 +32,9 @@ Application::Application(const RuntimeOptions& options, const std::function<void
   Net::defaultRelayAddress = BuildSettings::Get(BuildSettings::WORLD_SERVER);
   // So that two windows on one computer meet: the first to join the world serves the relay, if nothing else does.
   Net::beforeJoining = [this](const std::string& address) {
-    const size_t colon = address.rfind(':');
-    const std::string host = address.substr(0, colon);
-    if (relay_ || (host != "127.0.0.1" && host != "localhost")) return;
-    try {
-      relay_ = std::make_unique<Server::RelayThread>(
-          Server::Relay::Options{.host = host, .port = uint16_t(std::stoi(address.substr(colon + 1)))});
-      Log::Info("Serving the world's relay at {}", address);
-    } catch (const std::exception&) {
-      // Something answers there already.
-    }
+    if (relay_) return;
+    relay_ = Server::StartLocalRelay(address);
+    if (relay_) Log::Info("Serving the world's relay at {}", address);
   };
   if (beforeFeatures) beforeFeatures();
   RegisterFeatures();

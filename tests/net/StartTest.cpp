@@ -102,3 +102,29 @@ TEST_F(Starts, ReportWhyAConnectionFailed) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(Starts, TheAppServesARelayOnLoopbackOnlyWhereNoneAnswers) {
+  const uint16_t taken = relay->Port();
+  EXPECT_FALSE(Server::StartLocalRelay(fmt::format("127.0.0.1:{}", taken)));
+  EXPECT_FALSE(Server::StartLocalRelay("192.168.0.10:7350"));
+  EXPECT_FALSE(Server::StartLocalRelay("127.0.0.1:port"));
+  relay.reset();
+  // Two windows: the first to join serves the relay at the address, and the second meets it there.
+  std::unique_ptr<Server::RelayThread> local;
+  beforeJoining = [&](const std::string& at) {
+    if (!local) local = Server::StartLocalRelay(at);
+  };
+  realTime = std::chrono::milliseconds(3);
+  Peer& first = Add();
+  Peer& second = Add();
+  beforeJoining = nullptr;
+  ASSERT_TRUE(local);
+  ASSERT_TRUE(RunUntil([&] { return AllRunning(); }));
+  EXPECT_EQ(second.runner->Master(), first.runner->LocalPlayer());
+}
+
+}  // namespace
+}  // namespace Testing

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <list>
 #include <map>
@@ -631,6 +632,22 @@ RelayThread::RelayThread(const Relay::Options& options)
 RelayThread::~RelayThread() {
   stop_ = true;
   thread_.join();
+}
+
+std::unique_ptr<RelayThread> StartLocalRelay(const std::string& address) {
+  const size_t colon = address.rfind(':');
+  if (colon == std::string::npos) return nullptr;
+  const std::string host = address.substr(0, colon);
+  if (host != "127.0.0.1" && host != "localhost") return nullptr;
+  uint16_t port = 0;
+  const char* end = address.data() + address.size();
+  const auto parsed = std::from_chars(address.data() + colon + 1, end, port);
+  if (parsed.ec != std::errc() || parsed.ptr != end || port == 0) return nullptr;
+  try {
+    return std::make_unique<RelayThread>(Relay::Options{.host = host, .port = port});
+  } catch (const std::runtime_error&) {
+    return nullptr;  // Something listens there already.
+  }
 }
 
 }  // namespace Server

@@ -66,4 +66,8 @@ class RelayThread {
   std::thread thread_;
 };
 
+/// A relay for the app itself at "HOST:PORT", so that two windows on one computer meet: only on loopback, and only when
+/// nothing listens there already. Null otherwise.
+std::unique_ptr<RelayThread> StartLocalRelay(const std::string& address);
+
 }  // namespace Server
