@@ -60,6 +60,8 @@ void Peers::Run(int frames) {
 }
 
 bool Peers::RunUntil(const std::function<bool()>& condition, double seconds) {
+  // Threads of the relay's own run on real time, which a busy machine may stretch.
+  if (realTime.count() > 0) seconds *= 4;
   for (int frames = int(seconds * 60); frames > 0 && !condition(); --frames) Run();
   return condition();
 }
