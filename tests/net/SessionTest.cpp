@@ -23,6 +23,7 @@ TEST_F(Sessions, MeetByMapAndVersionAndNumberThePlayers) {
   EXPECT_TRUE(first.runner->IsMaster());
   EXPECT_FALSE(second.runner->IsMaster());
   EXPECT_TRUE(otherMap.runner->IsMaster() && otherVersion.runner->IsMaster());
+  EXPECT_TRUE(Runtime::IsWaitingForOutside());  // The driver's clock keeps to real time while a session is open.
   Run(3);
   EXPECT_THAT(first.heard, ElementsAre("joined 1", "joined 2"));
   EXPECT_THAT(second.heard, ElementsAre("joined 1", "joined 2"));
@@ -266,6 +267,7 @@ TEST_F(Sessions, SingleModeOffersTheSameWithoutANetwork) {
   const Ref<Badge> crate = peer.runner->Spawn("Net/Crate")->Object().Get<Badge>();
   Run(2);
   EXPECT_THAT(crate->presses, ElementsAre(0));
+  EXPECT_FALSE(Runtime::IsWaitingForOutside());
   peer.runner->Shutdown();
   EXPECT_THAT(peer.heard, ElementsAre("joined 1", "shutdown 0"));
   Run();

@@ -44,6 +44,7 @@ TEST_F(Starts, EndWithOneReasonAndNothingAfter) {
   relay->CloseSessions();
   Run(3);
   EXPECT_THAT(running.heard, ElementsAre("joined 1", "shutdown 1"));
+  EXPECT_FALSE(Runtime::IsWaitingForOutside());
   EXPECT_FALSE(running.avatar);
   running.runner->Shutdown();
   relay.reset();
