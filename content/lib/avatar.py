@@ -48,7 +48,7 @@ def arms(colour=SKIN):
 def hands(colour=SKIN):
     with part("Hands", HANDS):
         for s in (1, -1):
-            ball(0.19, (s * 0.94, -0.01, 1.06), skin(colour), scale=(0.8, 0.95, 1.0), segments=20)
+            ball(0.19, (s * 0.94, -0.01, 1.06), skin(colour), scale=(0.8, 0.95, 1.0), segments=14)
             ball(0.075, (s * 0.9, -0.15, 1.14), skin(colour), scale=(1, 1, 1.3), segments=12)
 
 
@@ -67,15 +67,15 @@ def shoes(colour=SKY, sole=WHITE, lace=YELLOW):
     upper, bottom = material(colour, 0.45, name="Shoe"), material(sole, 0.5, name="Sole")
     with part("Shoes", FEET):
         for s in (1, -1):
-            ball(0.24, (s * 0.3, -0.12, 0.17), upper, scale=(0.95, 1.5, 0.72), segments=24)
-            ball(0.25, (s * 0.3, -0.12, 0.08), bottom, scale=(0.95, 1.5, 0.3), segments=20)
+            ball(0.24, (s * 0.3, -0.12, 0.17), upper, scale=(0.95, 1.5, 0.72), segments=16)
+            ball(0.25, (s * 0.3, -0.12, 0.08), bottom, scale=(0.95, 1.5, 0.3), segments=14)
             ball(0.09, (s * 0.3, -0.3, 0.29), bottom, scale=(1.4, 0.6, 0.5), segments=12, tint=lace)
 
 
 def head(colour=SKIN):
     """The big head and its ears."""
     with part("Head", ["Head", "Neck"]):
-        ball(0.98, HEAD_CENTRE, skin(colour), scale=(1.0, 0.93, 0.92), segments=30)
+        ball(0.98, HEAD_CENTRE, skin(colour), scale=(1.0, 0.93, 0.92), segments=28)
         capsule((0, 0, 2.1), (0, 0, 2.35), 0.2, skin(colour))
         for s in (1, -1):
             ball(0.2, (s * 0.95, 0.02, 2.98), skin(colour), scale=(0.55, 0.9, 1.0), segments=16)
@@ -87,12 +87,12 @@ def face(eyes=EYE, mouth=MOUTH, cheeks=CHEEK):
     with part("Face", ["Head"]):
         for s, eye in ((1, "EyeL"), (-1, "EyeR")):
             with only(eye):
-                ball(0.21, (s * 0.34, -0.79, 3.0), paint, scale=(1, 0.45, 1.22), segments=20)
-                ball(0.155, (s * 0.34, -0.845, 2.97), paint, scale=(1, 0.45, 1.22), segments=20, tint=eyes)
+                ball(0.21, (s * 0.34, -0.79, 3.0), paint, scale=(1, 0.45, 1.22), segments=14)
+                ball(0.155, (s * 0.34, -0.845, 2.97), paint, scale=(1, 0.45, 1.22), segments=14, tint=eyes)
                 ball(0.055, (s * 0.34 - 0.055, -0.915, 3.06), paint, segments=10, occlusion=False)
                 ball(0.025, (s * 0.34 + 0.05, -0.905, 2.91), paint, segments=8, occlusion=False)
             with only("Head"):
-                ball(0.15, (s * 0.57, -0.71, 2.7), paint, scale=(1.2, 0.35, 0.75), segments=16, tint=cheeks)
+                ball(0.15, (s * 0.57, -0.71, 2.7), paint, scale=(1.2, 0.35, 0.75), segments=12, tint=cheeks)
                 tube([(s * 0.22, -0.85, 3.28), (s * 0.34, -0.86, 3.32), (s * 0.46, -0.82, 3.28)], 0.028, paint, sides=6, tint=eyes)
         with only("Head"):
             points = [(x / 10 * 0.2, -0.83 + 0.03 * (1 - (x / 10) ** 2), 2.64 - 0.07 * (1 - (x / 10) ** 2)) for x in range(-10, 11, 2)]
@@ -105,9 +105,9 @@ def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY)):
     accent = material(WHITE, 0.45, name="HairTie")
     with part("Hair", ["Head"]):
         c = HEAD_CENTRE
-        ball(1.04, (c.x, c.y + 0.1, c.z + 0.1), strands, scale=(1.01, 0.93, 0.9), segments=30)
+        ball(1.04, (c.x, c.y + 0.1, c.z + 0.1), strands, scale=(1.01, 0.93, 0.9), segments=28)
         if style == "cap":
-            ball(1.05, (c.x, c.y + 0.04, c.z + 0.2), accent, scale=(1.0, 0.98, 0.82), dome=True, segments=30, tint=RED)
+            ball(1.05, (c.x, c.y + 0.04, c.z + 0.2), accent, scale=(1.0, 0.98, 0.82), dome=True, segments=24, tint=RED)
             ball(0.55, (c.x, c.y - 1.05, c.z + 0.26), accent, scale=(1.15, 1.0, 0.14), segments=24, tint=RED)
             ball(0.12, (c.x, c.y + 0.04, c.z + 1.06), accent, segments=12, tint=YELLOW)
             return
@@ -115,7 +115,7 @@ def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY)):
         ball(0.42, (c.x + 0.36, c.y - 0.62, c.z + 0.52), strands, scale=(1.25, 0.78, 0.55), turn=(25, 0, -18))
         if style == "puffs":
             for s, tie in ((1, ties[0]), (-1, ties[1])):
-                ball(0.44, (s * 0.86, c.y + 0.35, c.z + 0.78), strands, segments=24)
+                ball(0.44, (s * 0.86, c.y + 0.35, c.z + 0.78), strands, segments=18)
                 torus(0.26, 0.09, (s * 0.7, c.y + 0.3, c.z + 0.64), accent, turn=(0, s * 50, 0), segments=20, sides=8, tint=tie)
 
 
