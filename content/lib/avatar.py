@@ -29,27 +29,31 @@ def body(shirt=ORANGE, trim=WHITE):
     """The top: a round tummy and chest with short sleeves; slot 0 the shirt, slot 1 its trim."""
     cloth, edge = material(shirt, 0.55, name="Shirt"), material(trim, 0.5, name="Trim")
     with part("Body", TORSO):
-        # A round tummy that narrows to the neck, turned from its outline.
-        lathe([(0.0, 1.12), (0.46, 1.14), (0.6, 1.32), (0.63, 1.58), (0.6, 1.86), (0.5, 2.06), (0.3, 2.18), (0.0, 2.22)],
-              (0, 0, 0), cloth, segments=28, scale=(1.0, 0.86, 1.0), smooth=1)
-        for s in (1, -1):
-            capsule((s * 0.3, 0, 1.98), (s * 0.68, 0, 1.72), 0.24, cloth, 0.2, segments=12)
-        torus(0.3, 0.07, (0, 0, 2.15), edge, segments=24, sides=6)
-        torus(0.56, 0.065, (0, 0, 1.2), edge, segments=28, sides=6, squash=0.8, scale=(1, 0.86, 1))
+        with only("Hips", "Spine", "Chest", "Neck"):
+            # A round tummy that narrows to the neck, turned from its outline.
+            lathe([(0.0, 1.12), (0.46, 1.14), (0.6, 1.32), (0.63, 1.58), (0.6, 1.86), (0.5, 2.06), (0.3, 2.18), (0.0, 2.22)],
+                  (0, 0, 0), cloth, segments=28, scale=(1.0, 0.86, 1.0), smooth=1)
+            torus(0.3, 0.07, (0, 0, 2.15), edge, segments=24, sides=6)
+            torus(0.56, 0.065, (0, 0, 1.2), edge, segments=28, sides=6, squash=0.8, scale=(1, 0.86, 1))
+        for s, side in ((1, "L"), (-1, "R")):
+            with only("Chest", f"Shoulder{side}", f"UpperArm{side}"):
+                capsule((s * 0.3, 0, 1.98), (s * 0.68, 0, 1.72), 0.24, cloth, 0.2, segments=12)
 
 
 def arms(colour=SKIN):
     with part("Arms", ARMS):
-        for s in (1, -1):
-            capsule((s * 0.6, 0, 1.82), (s * 0.75, 0, 1.58), 0.14, skin(colour), 0.13)
-            capsule((s * 0.75, 0, 1.58), (s * 0.89, 0, 1.22), 0.13, skin(colour), 0.12)
+        for s, side in ((1, "L"), (-1, "R")):
+            with only(f"Shoulder{side}", f"UpperArm{side}", f"LowerArm{side}"):
+                capsule((s * 0.6, 0, 1.82), (s * 0.75, 0, 1.58), 0.14, skin(colour), 0.13)
+                capsule((s * 0.75, 0, 1.58), (s * 0.89, 0, 1.22), 0.13, skin(colour), 0.12)
 
 
 def hands(colour=SKIN):
     with part("Hands", HANDS):
-        for s in (1, -1):
-            ball(0.19, (s * 0.94, -0.01, 1.06), skin(colour), scale=(0.8, 0.95, 1.0), segments=14)
-            ball(0.075, (s * 0.9, -0.15, 1.14), skin(colour), scale=(1, 1, 1.3), segments=12)
+        for s, side in ((1, "L"), (-1, "R")):
+            with only(f"LowerArm{side}", f"Hand{side}", f"Fingers{side}"):
+                ball(0.19, (s * 0.94, -0.01, 1.06), skin(colour), scale=(0.8, 0.95, 1.0), segments=14)
+                ball(0.075, (s * 0.9, -0.15, 1.14), skin(colour), scale=(1, 1, 1.3), segments=12)
 
 
 def legs(shorts=VIOLET, colour=SKIN):
@@ -57,19 +61,21 @@ def legs(shorts=VIOLET, colour=SKIN):
     cloth = material(shorts, 0.55, name="Shorts")
     with part("Legs", LEGS):
         ball(0.57, (0, 0, 1.22), cloth, scale=(1.0, 0.84, 0.62))
-        for s in (1, -1):
-            capsule((s * 0.3, 0, 1.12), (s * 0.31, 0, 0.78), 0.27, cloth, 0.25)
-            capsule((s * 0.3, 0, 0.8), (s * 0.3, 0, 0.26), 0.15, skin(colour), 0.14)
+        for s, side in ((1, "L"), (-1, "R")):
+            with only("Hips", f"UpperLeg{side}", f"LowerLeg{side}"):
+                capsule((s * 0.3, 0, 1.12), (s * 0.31, 0, 0.78), 0.27, cloth, 0.25)
+                capsule((s * 0.3, 0, 0.8), (s * 0.3, 0, 0.26), 0.15, skin(colour), 0.14)
 
 
 def shoes(colour=SKY, sole=WHITE, lace=YELLOW):
     """Round sneakers; slot 0 the shoe, slot 1 the sole and laces."""
     upper, bottom = material(colour, 0.45, name="Shoe"), material(sole, 0.5, name="Sole")
     with part("Shoes", FEET):
-        for s in (1, -1):
-            ball(0.24, (s * 0.3, -0.12, 0.17), upper, scale=(0.95, 1.5, 0.72), segments=16)
-            ball(0.25, (s * 0.3, -0.12, 0.08), bottom, scale=(0.95, 1.5, 0.3), segments=14)
-            ball(0.09, (s * 0.3, -0.3, 0.29), bottom, scale=(1.4, 0.6, 0.5), segments=12, tint=lace)
+        for s, side in ((1, "L"), (-1, "R")):
+            with only(f"Foot{side}", f"Toes{side}"):
+                ball(0.24, (s * 0.3, -0.12, 0.17), upper, scale=(0.95, 1.5, 0.72), segments=16)
+                ball(0.25, (s * 0.3, -0.12, 0.08), bottom, scale=(0.95, 1.5, 0.3), segments=14)
+                ball(0.09, (s * 0.3, -0.3, 0.29), bottom, scale=(1.4, 0.6, 0.5), segments=12, tint=lace)
 
 
 def head(colour=SKIN):
@@ -111,6 +117,8 @@ def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY)):
             ball(0.55, (c.x, c.y - 1.05, c.z + 0.26), accent, scale=(1.15, 1.0, 0.14), segments=24, tint=RED)
             ball(0.12, (c.x, c.y + 0.04, c.z + 1.06), accent, segments=12, tint=YELLOW)
             return
+        for s in (1, -1):
+            ball(0.5, (s * 0.74, c.y - 0.12, c.z + 0.2), strands, scale=(0.5, 1.0, 0.95), segments=16)
         ball(0.5, (c.x - 0.28, c.y - 0.6, c.z + 0.55), strands, scale=(1.35, 0.78, 0.55), turn=(25, 0, 12))
         ball(0.42, (c.x + 0.36, c.y - 0.62, c.z + 0.52), strands, scale=(1.25, 0.78, 0.55), turn=(25, 0, -18))
         if style == "puffs":
