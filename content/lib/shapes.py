@@ -46,7 +46,11 @@ def begin():
 
 
 def _linear(colour):
-    channels = [int(colour[i : i + 2], 16) / 255 for i in (0, 2, 4)]
+    """An sRGB colour written as six hex digits ("FF961F" or "#FF961F"), as linear red, green and blue."""
+    digits = colour.removeprefix("#") if isinstance(colour, str) else ""
+    if len(digits) != 6 or any(c not in "0123456789abcdefABCDEF" for c in digits):
+        raise ValueError(f"{colour!r} is no colour: give six hex digits, such as ORANGE or 'FF961F'")
+    channels = [int(digits[i : i + 2], 16) / 255 for i in (0, 2, 4)]
     return [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
 
 

@@ -18,9 +18,9 @@ def star_outline(outer, inner, points=5):
 
 def floor(radius=26.0, grass=60.0, tiles=28):
     """The round plaza: cream paving with a white curb and a pink ring, pastel stepping tiles, on a lawn."""
-    cylinder(grass, 0.4, (0, 0, -0.45), material(GRASS, 0.8), segments=64, bevel=0.1)
-    cylinder(radius + 1.0, 0.65, (0, 0, -0.5), WHITE, segments=80, bevel=0.2)
-    cylinder(radius, 0.51, (0, 0, -0.5), material(CREAM, 0.6), segments=80, bevel=0.05)
+    cylinder(grass, 0.4, (0, 0, -0.6), material(GRASS, 0.8), segments=64, bevel=0.1)
+    cylinder(radius + 1.0, 0.45, (0, 0, -0.5), WHITE, segments=80, bevel=0.2)
+    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=80, bevel=0.05)
     disc(9.0, (0, 0, 0), material(PINK, 0.6), segments=64, height=0.04)
     for i in range(tiles):
         a = 2 * math.pi * i / tiles
