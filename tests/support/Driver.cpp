@@ -61,7 +61,8 @@ Driver::Driver(DriverOptions options) : options(std::move(options)) { Launch(); 
 Driver::~Driver() { End(); }
 
 void Driver::Launch() {
-  std::vector<std::string> words{Engine::Runtime::ProgramDir() / "kelvaro-drive", "--data-dir", DataDir()};
+  std::vector<std::string> words{Engine::Runtime::ProgramDir() / options.program, "--data-dir", DataDir()};
+  if (options.program != "kelvaro-drive") words.emplace_back("--drive");
   const auto add = [&](const char* name, const std::string& value) { words.insert(words.end(), {name, value}); };
   add("--now", options.now);
   add("--size", options.size);

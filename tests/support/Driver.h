@@ -72,6 +72,8 @@ struct DriverOptions {
   int seed = 1;
   /// Further options of the app, such as {"--content-server", url}.
   std::vector<std::string> arguments;
+  /// What is driven, beside the test programs: the app, or a fixture that speaks the driver's protocol with `--drive`.
+  std::string program = "kelvaro-drive";
 };
 
 class Driver {

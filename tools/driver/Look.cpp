@@ -3,6 +3,8 @@
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
 
@@ -57,9 +59,32 @@ bool TakesInput(Node node) {
   });
 }
 
+/// Where a 3D collider lies on the screen, as the main camera shows it.
+std::optional<Rect> OnScreen(const Collider3D& collider) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !camera->Sees(collider.Object().Layer())) return std::nullopt;
+  const Bounds3D bounds = collider.WorldBounds();
+  Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+  const Mat4 pose = camera->Pose();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    // Behind the camera it cannot be tapped from where it is.
+    if (glm::dot(point - Vec3(pose[3]), Vec3(pose[2])) <= camera->nearPlane) continue;
+    const Vec2 screen = camera->WorldToScreen(point);
+    box = {glm::min(box.min, screen), glm::max(box.max, screen)};
+  }
+  if (box.IsEmpty()) return std::nullopt;
+  return box.Intersection({{0, 0}, Screen::Size()});
+}
+
 /// The boxes on the screen in which a press might reach `node`.
 std::vector<Rect> BoxesOf(Node node) {
   std::vector<Rect> boxes;
+  for (const Ref<Collider3D>& collider : node.GetAllInChildren<Collider3D>()) {
+    if (!collider->IsLive() || collider->isTrigger) continue;
+    if (const auto box = OnScreen(*collider)) boxes.push_back(*box);
+  }
   if (!node.LocalRect().IsEmpty()) boxes.push_back(VisiblePart(node, node.LocalRect()));
   for (const Node member : node.Tree()) {
     if (const Ref<TapArea> area = member.Get<TapArea>()) boxes.push_back(VisiblePart(member, area->Bounds()));

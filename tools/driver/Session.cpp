@@ -11,7 +11,9 @@
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
 #include "engine/storage/Store.h"
@@ -78,8 +80,15 @@ Json Look(const Json&) {
     const glm::ivec2 point = Flipped(position);
     targets.push_back({{"name", name}, {"text", text}, {"x", point.x}, {"y", point.y}});
   }
+  // The point of view: the virtual camera that the main camera shows, or the main camera itself.
+  Json camera;
+  if (const Ref<Camera> main = Camera::Main()) {
+    const Ref<CameraRig> rig = main->Object().Get<CameraRig>();
+    camera = rig && rig->LiveCamera() ? rig->LiveCamera()->Object().Path() : main->Object().Path();
+  }
   return {{"scenes", scenes},
           {"active", Stage::Active().Name()},
+          {"camera", camera},
           {"overlay", Overlay::Name().empty() ? Json() : Json(Overlay::Name())},
           {"texts", texts},
           {"targets", targets},

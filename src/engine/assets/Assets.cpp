@@ -26,16 +26,15 @@ struct Entry {
   std::array<float, 4> content{0, 0, 1, 1};
   std::array<float, 4> border{};
   bool opaque = false;
-  KELVARO_RECORD(type, file, seconds, size, pivot, uv, content, border, opaque)
+  /// Of a model: the file of its clips' events.
+  std::string events;
+  KELVARO_RECORD(type, file, seconds, size, pivot, uv, content, border, opaque, events)
 };
 
 using Manifest = std::map<std::string, Entry>;
 
-const std::map<std::string, Type> TYPES = {{"sprite", Type::Sprite},
-                                           {"sound", Type::Sound},
-                                           {"video", Type::Video},
-                                           {"text", Type::Text},
-                                           {"font", Type::Font}};
+const std::map<std::string, Type> TYPES = {{"sprite", Type::Sprite}, {"sound", Type::Sound}, {"video", Type::Video},
+                                           {"text", Type::Text},     {"font", Type::Font},   {"model", Type::Model}};
 
 struct State : Tracked {
   fs::path resourcesDir;
@@ -54,7 +53,9 @@ Manifest ReadManifest(const fs::path& file) {
   Manifest manifest = read.value_or(Manifest{});
   // A package's manifest comes from outside.
   std::erase_if(manifest, [](const auto& item) {
-    return !TYPES.contains(item.second.type) || !Files::IsConfinedPath(item.second.file);
+    const Entry& entry = item.second;
+    return !TYPES.contains(entry.type) || !Files::IsConfinedPath(entry.file) ||
+           (!entry.events.empty() && !Files::IsConfinedPath(entry.events));
   });
   return manifest;
 }
@@ -148,7 +149,9 @@ std::string LoadText(const std::string& key) {
 std::optional<Location> Locate(const std::string& key) {
   const Entry* entry = Find(key);
   if (!entry) return std::nullopt;
-  return Location{FileOf(key, *entry), entry->seconds, TYPES.at(entry->type)};
+  Location location{FileOf(key, *entry), entry->seconds, TYPES.at(entry->type)};
+  if (!entry->events.empty()) location.events = FileOf(key, Entry{.file = entry->events});
+  return location;
 }
 
 void Fetch(const std::string& key, Callback<bool> onDone) {

@@ -15,7 +15,7 @@
 
 namespace Engine::Assets {
 
-enum class Type { Sprite, Sound, Video, Text, Font };
+enum class Type { Sprite, Sound, Video, Text, Font, Model };
 
 /// Where an asset lies, for whoever decodes or streams it.
 struct Location {
@@ -23,6 +23,8 @@ struct Location {
   /// The length of a sound or a video.
   double seconds = 0;
   Type type = Type::Text;
+  /// Of a model whose clips have events: the file that lists them.
+  std::filesystem::path events;
 };
 
 /// Whether the asset can be loaded now.

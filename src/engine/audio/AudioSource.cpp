@@ -44,7 +44,40 @@ float AudioSource::Time() const {
   return main == sounds_.end() ? 0 : main->time;
 }
 
-float AudioSource::GainOf(const Sound& sound) const { return mute ? 0 : volume * sound.volumeScale; }
+float AudioSource::GainOf(const Sound& sound) const {
+  if (mute) return 0;
+  float gain = volume * sound.volumeScale;
+  const AudioListener* listener = spatialBlend > 0 ? AudioListener::Current() : nullptr;
+  if (listener) {
+    // Full within the near distance, then falling off as the near distance over the distance, to nothing at the far.
+    const float distance = glm::distance(listener->Object().WorldPosition(), Object().WorldPosition());
+    const float near = std::max(minDistance, 1e-3f);
+    const float falloff = distance <= near ? 1 : near / distance * (1 - InverseLerp(near, maxDistance, distance));
+    gain *= Lerp(1.0f, falloff, spatialBlend);
+  }
+  return gain;
+}
+
+AudioListener* AudioListener::Current() {
+  AudioListener* current = nullptr;
+  for (AudioListener* listener : Live()) {
+    if (!current || listener->enabledAt_ > current->enabledAt_) current = listener;
+  }
+  return current;
+}
+
+void AudioListener::OnEnable() {
+  static uint64_t enabling = 0;
+  enabledAt_ = ++enabling;
+}
+
+void AudioSource::PlayClipAtPoint(const AudioClip& clip, Vec3 position, float volume) {
+  const Node node = Node::Create("One shot audio").SetPosition(position);
+  auto& source = node.Add<AudioSource>();
+  source.spatialBlend = 1;
+  source.PlayOneShot(clip, volume);
+  Destroy(node, static_cast<float>(clip.Length()) + 0.1f);
+}
 
 bool AudioSource::IsHeld() const { return paused_ || !Object().IsRunning(); }
 

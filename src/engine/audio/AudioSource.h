@@ -16,6 +16,20 @@ namespace Engine {
 
 class Voice;
 
+/// Where the world is heard from, in 3D: usually on the camera or the child's figure. Of several, the one enabled
+/// last hears.
+class AudioListener : public Component, public Roster<AudioListener> {
+ public:
+  /// The live one enabled last, or null.
+  static AudioListener* Current();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  uint64_t enabledAt_ = 0;
+};
+
 class AudioSource : public Component, public Roster<AudioSource> {
  public:
   AudioSource();
@@ -40,6 +54,9 @@ class AudioSource : public Component, public Roster<AudioSource> {
   /// The runtime's step.
   void Advance();
 
+  /// Plays a clip once from a point of the world, on an object of its own that goes when the clip ends.
+  static void PlayClipAtPoint(const AudioClip& clip, Vec3 position, float volume = 1);
+
   /// Takes effect at the next `Play`; the other fields at once.
   AudioClip clip;
   bool loop = false;
@@ -49,6 +66,10 @@ class AudioSource : public Component, public Roster<AudioSource> {
   float pitch = 1;
   bool mute = false;
   bool playOnStart = false;
+  /// 0 is heard alike everywhere; 1 fades with the distance from the listener, between the two distances.
+  float spatialBlend = 0;
+  float minDistance = 5;
+  float maxDistance = 60;
 
  protected:
   void OnStart() override;

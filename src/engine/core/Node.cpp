@@ -9,6 +9,20 @@
 namespace Engine {
 namespace {
 
+/// The turn of a world matrix without its scale; a mirror is taken to be in x.
+glm::mat3 Turn(const Mat4& world) {
+  glm::mat3 axes(1);
+  for (int axis = 0; axis < 3; ++axis) {
+    const float length = glm::length(Vec3(world[axis]));
+    if (length > 1e-9f) axes[axis] = Vec3(world[axis]) / length;
+  }
+  if (glm::determinant(axes) < 0) axes[0] = -axes[0];
+  return axes;
+}
+
+/// Turned only about z, as everything in the plane is.
+bool IsFlat(const Mat4& world) { return std::abs(world[2].x) < 1e-6f && std::abs(world[2].y) < 1e-6f; }
+
 void ListTree(NodeData& node, bool includeInactive, std::vector<Node>& list) {
   list.emplace_back(node);
   for (NodeData* child : node.children) {
@@ -76,6 +90,8 @@ Node Node::SetParent(Node parent, bool keepWorldPose) const {
   const Vec3 scale = WorldScale();
   const Vec2 size = Size();
   const float parentAngle = Node(node.parent).WorldAngle();
+  const glm::mat3 turn = Turn(WorldMatrix());
+  const bool flat = IsFlat(Node(node.parent).WorldMatrix()) && node.rotation.x == 0 && node.rotation.y == 0;
 
   std::erase(node.parent->children, &node);
   node.parent = &parent.Data();
@@ -86,7 +102,13 @@ Node Node::SetParent(Node parent, bool keepWorldPose) const {
   if (keepWorldPose) {
     const Vec3 parentScale = parent.WorldScale();
     if (parentScale.x * parentScale.y * parentScale.z != 0) SetScale(scale / parentScale * glm::sign(node.scale));
-    SetAngle(Angle() + parentAngle - parent.WorldAngle()).SetSize(size).SetWorldPosition(position);
+    if (flat && IsFlat(parent.WorldMatrix())) {
+      SetAngle(Angle() + parentAngle - parent.WorldAngle());
+    } else {
+      // Turned out of the plane: keep the turn in space.
+      SetOrientation(glm::quat_cast(glm::transpose(Turn(parent.WorldMatrix())) * turn));
+    }
+    SetSize(size).SetWorldPosition(position);
   }
   Lifecycle::Refresh(node);
   return *this;

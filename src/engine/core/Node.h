@@ -148,6 +148,11 @@ class Node {
   Vec3 Rotation() const;
   Node SetRotation(Vec3 degrees) const;
   /// Degrees about z, anticlockwise.
+  /// The same rotation as a quaternion. Setting one keeps it exact, where angles could turn the long way round.
+  Quat Orientation() const;
+  Node SetOrientation(Quat orientation) const;
+  Quat WorldOrientation() const;
+  Node SetWorldOrientation(Quat orientation) const;
   float Angle() const;
   Node SetAngle(float degrees) const;
   Vec3 Scale() const;

@@ -37,7 +37,11 @@ struct NodeData : Tracked {
 
   /// From the anchors' reference point to the pivot.
   Vec3 offset;
+  /// Degrees, as set; or worked out from `orientation` when that was set.
   Vec3 rotation;
+  Quat orientation{1, 0, 0, 0};
+  /// Whether `orientation`, rather than the angles, makes the matrix.
+  bool byOrientation = false;
   Vec3 scale{1};
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};

@@ -33,7 +33,9 @@ const NodeData& NodeData::Resolved() {
   anchorPoint = outer.At(glm::mix(anchorMin, anchorMax, pivot));
 
   const Vec3 radians = glm::radians(rotation);
-  Mat4 local = rotation == Vec3(0) ? Mat4(1) : glm::eulerAngleYXZ(radians.y, radians.x, radians.z);
+  Mat4 local = byOrientation         ? glm::mat4_cast(orientation)
+               : rotation == Vec3(0) ? Mat4(1)
+                                     : glm::eulerAngleYXZ(radians.y, radians.x, radians.z);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
   local[3] = Vec4(offset + Vec3(anchorPoint, 0), 1);
   world = parent ? parent->world * local : local;
@@ -47,7 +49,46 @@ Node Node::SetPosition(Vec3 position) const {
 Node Node::SetPosition(Vec2 position) const { return SetPosition(Vec3(position, Data().offset.z)); }
 
 Vec3 Node::Rotation() const { return Data().rotation; }
-Node Node::SetRotation(Vec3 degrees) const { return Change(*this, &NodeData::rotation, degrees); }
+Node Node::SetRotation(Vec3 degrees) const {
+  NodeData& data = Data();
+  if (data.byOrientation) {
+    data.byOrientation = false;
+    data.rotation = degrees;
+    data.Invalidate();
+    return *this;
+  }
+  return Change(*this, &NodeData::rotation, degrees);
+}
+
+Quat Node::Orientation() const {
+  const NodeData& data = Data();
+  if (data.byOrientation) return data.orientation;
+  const Vec3 radians = glm::radians(data.rotation);
+  return glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
+}
+
+Node Node::SetOrientation(Quat orientation) const {
+  NodeData& data = Data();
+  orientation = glm::normalize(orientation);
+  if (data.byOrientation && data.orientation == orientation) return *this;
+  data.orientation = orientation;
+  data.byOrientation = true;
+  float y = 0, x = 0, z = 0;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(orientation), y, x, z);
+  data.rotation = glm::degrees(Vec3(x, y, z));
+  data.Invalidate();
+  return *this;
+}
+
+Quat Node::WorldOrientation() const {
+  const Node parent = Parent();
+  return parent ? parent.WorldOrientation() * Orientation() : Orientation();
+}
+
+Node Node::SetWorldOrientation(Quat orientation) const {
+  const Node parent = Parent();
+  return SetOrientation(parent ? glm::inverse(parent.WorldOrientation()) * orientation : orientation);
+}
 float Node::Angle() const { return Data().rotation.z; }
 Node Node::SetAngle(float degrees) const { return SetRotation({Vec2(Rotation()), degrees}); }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Screen.h"
 
@@ -114,6 +115,8 @@ Node HitWorld(Vec2 screen) {
       nearest = area->Object();
       nearestDistance = hit->second;
     }
+    const auto solid = Physics3D::Raycast(ray.origin, ray.direction, nearestDistance, {.layers = camera->layerMask});
+    if (solid && solid->collider) nearest = solid->collider->Object();
     if (nearest) return nearest;
   }
   return {};

@@ -44,6 +44,13 @@ class Camera : public Component, public Roster<Camera> {
   uint32_t layerMask = ~0u;
   /// Draws here in place of the window.
   std::shared_ptr<Texture> target;
+  /// A camera with a target draws only in frames in which what it films has changed: a figure in a wardrobe's
+  /// cell is drawn again when it moves, and costs nothing while it stands still.
+  bool drawsOnlyChanges = false;
+
+ private:
+  friend void DrawScreen(Texture* target);
+  size_t lastFilmed_ = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
+#include "engine/render3d/Draw3D.h"
 #include "engine/runtime/Overlay.h"
 #include "engine/text/Label.h"
 
@@ -34,11 +35,16 @@ bool IsOnDeviceOverlay(const Component* component) { return component->Object().
 void DrawCamera(const Camera& camera, Texture* target) {
   Painter painter(target, camera.ViewProjection());
   if (camera.background) painter.Clear(*camera.background);
+  const bool depth = Draw3D::Needed(camera);
+  if (depth) Draw3D::Draw(camera, target);
   for (const auto& [renderer, canvas] : DrawablesOf(camera)) {
     if (canvas) {
+      // Interface laid over the view stays on top; a canvas in the world goes behind what stands before it.
+      painter.SetDepthTest(depth && Canvas::RootOf(canvas->Object())->mode == CanvasMode::World);
       canvas->Paint(painter);
       continue;
     }
+    painter.SetDepthTest(depth);
     painter.SetTransform(renderer->Object().WorldMatrix());
     painter.SetMaterial(renderer->material);
     Guarded(renderer, [&] { renderer->Paint(painter); });
@@ -104,13 +110,23 @@ void DrawScreen(Texture* target) {
   Label::PrepareAll();
   Painter(target, Mat4(1)).Clear(BLACK);
   if (!Overlay::HidesApp()) {
-    for (const Camera* camera : CamerasInOrder()) DrawCamera(*camera, camera->target ? camera->target.get() : target);
+    for (Camera* camera : CamerasInOrder()) {
+      if (camera->target && camera->drawsOnlyChanges) {
+        const size_t filmed = Draw3D::WhatIsFilmed(*camera);
+        if (filmed == camera->lastFilmed_) continue;
+        camera->lastFilmed_ = filmed;
+      }
+      DrawCamera(*camera, camera->target ? camera->target.get() : target);
+    }
   }
-  const Vec2 size = Screen::Size();
-  Painter painter(target, glm::ortho(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH));
-  for (Canvas* canvas : OverlayCanvases()) {
-    if (!Overlay::HidesApp() || IsOnDeviceOverlay(canvas)) canvas->Paint(painter);
+  {
+    const Vec2 size = Screen::Size();
+    Painter painter(target, glm::ortho(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH));
+    for (Canvas* canvas : OverlayCanvases()) {
+      if (!Overlay::HidesApp() || IsOnDeviceOverlay(canvas)) canvas->Paint(painter);
+    }
   }
+  Draw3D::EndFrame();
 }
 
 void Camera::Render() {

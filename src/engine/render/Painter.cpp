@@ -30,6 +30,9 @@ std::vector<GpuVertex> batch;
 bool batchIsMinified = false;
 /// Ignores mip levels, which keeps a picture sharp and spares the software renderer a quarter of its work.
 unsigned fullSizeSampler = 0;
+/// The painter's vertex array and its quads' buffer, bound again after 3D drawing has used others.
+unsigned vertexArray = 0;
+unsigned quadBuffer = 0;
 
 bool IsMinified(Texture& texture, const std::array<Vertex, 4>& corners, Vec2 pixels) {
   constexpr float MOST_TEXELS_TO_A_PIXEL = 3.6f;
@@ -44,11 +47,11 @@ void CreateBuffers() {
   glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  unsigned array = 0;
   unsigned buffers[2];
-  glGenVertexArrays(1, &array);
-  glBindVertexArray(array);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
   glGenBuffers(2, buffers);
+  quadBuffer = buffers[1];
 
   std::vector<uint16_t> indices;
   for (size_t quad = 0; quad < MAX_QUADS; ++quad) {
@@ -128,6 +131,12 @@ void Painter::Clear(Color color) {
   Bind();
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::SetDepthTest(bool depthTest) {
+  if (depthTest == depthTest_) return;
+  Flush();
+  depthTest_ = depthTest;
 }
 
 void Painter::SetMaterial(const Material& material) {
@@ -261,6 +270,15 @@ void Painter::Flush() {
   glBindSampler(0, batchIsMinified ? 0 : fullSizeSampler);
 
   Bind();
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+  if (depthTest_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   const bool covers = solid_ && masks.empty() && !material_.shader && material_.blend == Blend::Normal;
   SetBlend(covers ? Blend::Opaque : material_.blend);
   glBufferData(GL_ARRAY_BUFFER, batch.size() * sizeof(GpuVertex), batch.data(), GL_STREAM_DRAW);

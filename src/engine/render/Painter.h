@@ -55,6 +55,9 @@ class Painter {
   void PushMask(const Sprite& sprite, const Rect& rect, float borderScale, bool inverted);
   void PopClip();
 
+  /// Hides what lies behind the 3D meshes drawn before, without hiding anything itself.
+  void SetDepthTest(bool depthTest);
+
   /// How many pixels of the target one unit of the current space covers, about.
   float PixelsPerUnit() const;
 
@@ -86,6 +89,7 @@ class Painter {
   /// The batch covers what is behind it completely.
   bool solid_ = false;
   bool drawingSolid_ = false;
+  bool depthTest_ = false;
   std::vector<ClipState> clips_;
 };
 

@@ -56,6 +56,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
 Texture::~Texture() {
   if (!Window::HasContext()) return;
   glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &depth_);
   glDeleteTextures(1, &name_);
 }
 
@@ -118,12 +119,21 @@ unsigned Texture::Name() {
   return name_;
 }
 
-unsigned Texture::Framebuffer() {
-  if (framebuffer_) return framebuffer_;
-  const unsigned name = Name();
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+unsigned Texture::Framebuffer(bool depth) {
+  if (framebuffer_ && (depth_ || !depth)) return framebuffer_;
+  if (!framebuffer_) {
+    const unsigned name = Name();
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  }
+  if (depth) {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  }
   return framebuffer_;
 }
 

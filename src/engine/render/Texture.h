@@ -31,7 +31,8 @@ class Texture {
 
   /// The OpenGL names, made on first use.
   unsigned Name();
-  unsigned Framebuffer();
+  /// With `depth`, the framebuffer also gets a depth buffer, which 3D drawing needs; it stays once made.
+  unsigned Framebuffer(bool depth = false);
 
  private:
   Texture() = default;
@@ -52,6 +53,7 @@ class Texture {
   size_t stagedBytes_ = 0;
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
+  unsigned depth_ = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Animator3D.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Packages.h"
 #include "engine/audio/Audio.h"
@@ -17,9 +18,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PictureReader.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/render/Window.h"
+#include "engine/render3d/Draw3D.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
 #include "engine/storage/Files.h"
@@ -54,9 +58,26 @@ void RunCompletions() {
   Frame::LoadScenes();
 }
 
+/// Drawing and the cameras ask physics where the ground and the walls are, without knowing of it.
+void LetDrawingSeeThroughPhysics() {
+  constexpr float FARTHEST_SHADOW = 200;
+  constexpr float CAMERA_RADIUS = 0.6f;
+  Draw3D::ShadowGround = [](Vec3 from) -> std::optional<float> {
+    const auto hit = Physics3D::Raycast(from, {0, -1, 0}, FARTHEST_SHADOW, {.triggers = false});
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+  };
+  VirtualCamera::ClearWay = [](Vec3 from, Vec3 to) {
+    const float length = glm::distance(from, to);
+    if (length < 1e-4f) return 1.0f;
+    const auto hit = Physics3D::SphereCast(from, CAMERA_RADIUS, (to - from) / length, length, {.triggers = false});
+    return hit ? Clamp01(hit->distance / length) : 1.0f;
+  };
+}
+
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  LetDrawingSeeThroughPhysics();
   TuneAllocator();
   if (options.seed) Random::Seed(*options.seed);
   if (options.stepped) Clock::Step(0);
@@ -95,11 +116,14 @@ void Runtime::RunFrame(double seconds, bool draw) {
 
   while (Frame::TakeFixedStep()) {
     Physics2D::BeginStep();
+    Physics3D::BeginStep();
     Frame::FixedStep();
     Physics2D::Step();
+    Physics3D::Step();
     Frame::ResumeFixedStepRoutines();
   }
   Physics2D::Interpolate(Frame::FixedStepFraction());
+  Physics3D::Interpolate(Frame::FixedStepFraction());
 
   Pointer::Dispatch();
   Frame::Update();
@@ -107,12 +131,14 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Frame::StartPending();
   Tween::Update();
   Animator::UpdateAll();
+  Animator3D::UpdateAll();
   VideoPlayer::UpdateAll();
   Frame::LateUpdate();
   Audio::Update();
 
   Canvas::FitAll();
   Layout::Update();
+  Draw3D::UpdateVisibility();
   if (draw) {
     DrawScreen(nullptr);
     Window::Present();

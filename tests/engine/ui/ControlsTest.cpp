@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -72,6 +73,50 @@ TEST_F(Controls, ASliderFollowsTheFingerInWholeSteps) {
   EXPECT_EQ(slider.Value(), 3);
   EXPECT_THAT(slider.fill.Size(), IsAbout(120, 40));
   EXPECT_FALSE(events.empty());
+}
+
+TEST_F(Controls, AStickAndAHoldButtonEachKeepTheirOwnFinger) {
+  auto& stick = Box(screen, {200, 200}).SetPosition(Vec2(-300, 0)).Add<Joystick>();
+  stick.knob = Box(stick.Object(), {60, 60});
+  Box(screen, {100, 100}).SetPosition(Vec2(300, 0)).Add<HoldButton>();
+  const auto axes = [] { return Vec2(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical")); };
+
+  Touch(TouchPhase::Began, At(-300, 0), 1);
+  Touch(TouchPhase::Moved, At(-250, 0), 1);
+  EXPECT_THAT(axes(), IsAbout(0.5f, 0));
+  Touch(TouchPhase::Began, At(300, 0), 2);
+  EXPECT_TRUE(VirtualInput::GetButton("Jump"));
+  // Far off both: the stick keeps to its rim, and the button stays held while its finger is down.
+  Touch(TouchPhase::Moved, At(-300, 900), 1);
+  Touch(TouchPhase::Moved, At(600, 300), 2);
+  EXPECT_THAT(axes(), IsAbout(0, 1));
+  EXPECT_THAT(stick.knob.AnchoredPosition(), IsAbout(0, 100));
+  EXPECT_TRUE(VirtualInput::GetButton("Jump"));
+  EXPECT_FALSE(VirtualInput::GetButton("Fire"));
+
+  Touch(TouchPhase::Ended, At(-300, 900), 1);
+  EXPECT_THAT(axes(), IsAbout(0, 0));
+  EXPECT_TRUE(VirtualInput::GetButton("Jump"));
+  Touch(TouchPhase::Ended, At(600, 300), 2);
+  EXPECT_FALSE(VirtualInput::GetButton("Jump"));
+}
+
+TEST_F(Controls, KeysStandInForTheStickAndTheButton) {
+  Box(screen, {200, 200}).Add<Joystick>();
+  Input::Feed(Input::KeyEvent{Key::Left, true});
+  Input::Feed(Input::KeyEvent{Key::Jump, true});
+  Frames();
+  EXPECT_EQ(VirtualInput::GetAxis("Horizontal"), -1);
+  EXPECT_EQ(VirtualInput::GetAxis("Vertical"), 0);
+  EXPECT_TRUE(VirtualInput::GetButtonDown("Jump"));
+  Frames();
+  EXPECT_TRUE(VirtualInput::GetButton("Jump"));
+  EXPECT_FALSE(VirtualInput::GetButtonDown("Jump"));
+  // A stick pushed the other way as well as the key adds up, within the range.
+  Touch(TouchPhase::Began, At(-100, 0));
+  EXPECT_EQ(VirtualInput::GetAxis("Horizontal"), -1);
+  Touch(TouchPhase::Moved, At(100, 0));
+  EXPECT_EQ(VirtualInput::GetAxis("Horizontal"), 0);
 }
 
 TEST_F(Controls, AFieldEditsWholeCharactersAndEndsBeforeTheClickThatEndsIt) {

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/physics3d/Physics3D.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +34,22 @@ TEST_F(Pointers, TheInterfaceHidesTheWorldExceptThroughADragSurface) {
   screen.AddChild("Surface").Stretch().Add<Surface>(events);
   Drag(At(0, 0), At(60, 0));
   EXPECT_THAT(events, ElementsAre("press toy", "release toy", "click toy", "drag end"));
+}
+
+TEST_F(Pointers, ATapOnA3DColliderReachesTheNearestObjectUnlessTheInterfaceIsOnTop) {
+  Node::Create("Camera").SetPosition({0, 2, -10}).Add<Camera>().orthographic = false;
+  const Node bench = Node::Create("bench").SetPosition({0, 2, 0});
+  bench.AddChild("Seat").Add<BoxCollider3D>(Vec3(2, 1, 1));
+  bench.Add<Presses>(events);
+  const Node wall = Node::Create("wall").SetPosition({0, 2, 5});
+  wall.Add<BoxCollider3D>(Vec3(20, 20, 1));
+  wall.Add<Presses>(events);
+  Tap(At(0, 0));
+  EXPECT_THAT(events, ElementsAre("press bench", "release bench", "click bench"));
+  events.clear();
+  Ui::Fill(screen, CLEAR);
+  Tap(At(0, 0));
+  EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(Pointers, AReleaseGoesToWhatTookThePressForEachFinger) {

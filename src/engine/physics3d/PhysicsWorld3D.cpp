@@ -1,0 +1,602 @@
+#include "engine/physics3d/PhysicsWorld3D.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+using ColliderCopy = PhysicsWorld3D::ColliderCopy;
+
+/// Contacts closer than this still touch: a resting body hovers about its floor.
+constexpr float TOUCHING = 0.01f;
+/// Bullet keeps this much of a gap around convex shapes; smaller shapes take less.
+constexpr float MARGIN = 0.04f;
+
+/// While true, triggers meet whatever their layers allow: a question is being asked, not a step taken.
+bool asking = false;
+
+const ColliderCopy* CopyOf(const btCollisionShape* shape) {
+  return shape ? static_cast<const ColliderCopy*>(shape->getUserPointer()) : nullptr;
+}
+
+bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+  const ColliderCopy* first = CopyOf(a);
+  const ColliderCopy* second = CopyOf(b);
+  if (!first || !second) return true;
+  if (!asking && (first->plan.trigger || second->plan.trigger)) return false;
+  return Physics3D::LayersCollide(first->plan.layer, second->plan.layer);
+}
+
+/// The collider whose shape a contact was found on; a mesh's triangle is found below its shape.
+const ColliderCopy* CopyOf(const btCollisionObjectWrapper* wrapper) {
+  for (; wrapper; wrapper = wrapper->m_parent) {
+    if (const ColliderCopy* copy = CopyOf(wrapper->getCollisionShape())) return copy;
+  }
+  return nullptr;
+}
+
+bool Near(const Pose3D& a, const Pose3D& b) {
+  return glm::distance(a.position, b.position) < 1e-5f && std::abs(glm::dot(a.rotation, b.rotation)) > 1 - 1e-7f;
+}
+
+bool Near(Vec3 a, Vec3 b) { return glm::distance(a, b) <= 1e-4f * std::max(1.0f, glm::length(a)); }
+
+Pose3D Step(const Pose3D& pose, Vec3 velocity, Vec3 degreesPerSecond) {
+  Pose3D next{pose.position + velocity * Time::FIXED_STEP, pose.rotation};
+  const Vec3 turn = glm::radians(degreesPerSecond) * Time::FIXED_STEP;
+  if (glm::length(turn) > 0)
+    next.rotation = glm::normalize(glm::angleAxis(glm::length(turn), turn / glm::length(turn)) * pose.rotation);
+  return next;
+}
+
+/// Collects what a probe overlaps, with the way out of each.
+struct Contacts : btCollisionWorld::ContactResultCallback {
+  explicit Contacts(const btCollisionObject& probe) : probe(probe) {}
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const float depth = -point.getDistance();
+    if (depth < -limit) return 0;
+    const bool probeFirst = a->getCollisionObject() == &probe;
+    const ColliderCopy* other = CopyOf(probeFirst ? b : a);
+    if (!other || !other->source) return 0;
+    // The normal on the second points towards the first.
+    const Vec3 out = FromBullet(point.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f) * std::max(depth, 0.0f);
+    auto& [collider, push] = found[PhysicsWorld3D::SerialOf(*other->source)];
+    collider = other->source.Get();
+    if (glm::length(out) > glm::length(push)) push = out;
+    return 0;
+  }
+
+  const btCollisionObject& probe;
+  float limit = 0;
+  std::map<uint64_t, std::pair<Collider3D*, Vec3>> found;
+};
+
+}  // namespace
+
+PhysicsWorld3D& PhysicsWorld3D::Get() {
+  static PhysicsWorld3D world;
+  return world;
+}
+
+PhysicsWorld3D::PhysicsWorld3D() {
+  gCompoundChildShapePairCallback = ShapesMeet;
+  gCompoundCompoundChildShapePairCallback = ShapesMeet;
+  world_.setGravity(btVector3(0, 0, 0));
+}
+
+PhysicsWorld3D::~PhysicsWorld3D() {
+  // The solver's world still lists every object, so take them out before they go.
+  for (auto& [index, carrier] : carriers_) Drop(carrier);
+}
+
+bool PhysicsWorld3D::Plan::Matches(const Plan& other) const {
+  return shape == other.shape && Near(scale, other.scale) && Near(local, other.local) && trigger == other.trigger &&
+         friction == other.friction && bounciness == other.bounciness && layer == other.layer;
+}
+
+Pose3D PhysicsWorld3D::PoseOf(const Collider3D& collider) {
+  const Node node = collider.Object();
+  return {node.ToWorld(collider.center), WorldRotation(node)};
+}
+
+PhysicsWorld3D::Plan PhysicsWorld3D::PlanFor(const Collider3D& collider, const Pose3D& origin) {
+  const Node node = collider.Object();
+  return {collider.GetShape(), glm::abs(node.WorldScale()), origin.Inverse() * PoseOf(collider),
+          collider.isTrigger,  collider.friction,           collider.bounciness,
+          node.Layer()};
+}
+
+void PhysicsWorld3D::MakeShape(ColliderCopy& copy) {
+  using Kind = Collider3D::Shape::Kind;
+  const Collider3D::Shape& shape = copy.plan.shape;
+  const Vec3 scale = copy.plan.scale;
+  const auto margin = [](float smallest) { return std::min(MARGIN, smallest * 0.2f); };
+  if (shape.kind == Kind::Box) {
+    const Vec3 half = glm::abs(shape.size) * scale / 2.0f;
+    const float smallest = std::min({half.x, half.y, half.z});
+    if (smallest <= 0) return;
+    auto box = std::make_unique<btBoxShape>(ToBullet(half));
+    box->setMargin(margin(smallest));
+    copy.shape = std::move(box);
+  } else if (shape.kind == Kind::Sphere) {
+    const float radius = std::abs(shape.radius) * std::max({scale.x, scale.y, scale.z});
+    if (radius <= 0) return;
+    copy.shape = std::make_unique<btSphereShape>(radius);
+  } else if (shape.kind == Kind::Capsule) {
+    const int axis = std::clamp(shape.axis, 0, 2);
+    const float radius = std::abs(shape.radius) * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const float length = std::max(0.0f, std::abs(shape.height) * scale[axis] - 2 * radius);
+    if (radius <= 0) return;
+    if (axis == 0) copy.shape = std::make_unique<btCapsuleShapeX>(radius, length);
+    if (axis == 1) copy.shape = std::make_unique<btCapsuleShape>(radius, length);
+    if (axis == 2) copy.shape = std::make_unique<btCapsuleShapeZ>(radius, length);
+  } else if (shape.kind == Kind::Mesh) {
+    const TriangleMesh* mesh = shape.mesh.get();
+    if (!mesh || mesh->indices.size() < 3 || scale.x * scale.y * scale.z == 0) return;
+    const auto vertexCount = static_cast<int>(mesh->vertices.size());
+    // A triangle that names a missing corner would read past the list: such a mesh is left out whole.
+    if (std::ranges::any_of(mesh->indices, [&](uint32_t index) { return index >= mesh->vertices.size(); })) return;
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = vertexCount;
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+    part.m_vertexStride = sizeof(Vec3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    copy.triangles = std::make_unique<btTriangleIndexVertexArray>();
+    copy.triangles->addIndexedMesh(part, PHY_INTEGER);
+    copy.tree = std::make_unique<btBvhTriangleMeshShape>(copy.triangles.get(), true);
+    copy.shape = std::make_unique<btScaledBvhTriangleMeshShape>(copy.tree.get(), ToBullet(scale));
+  }
+  if (copy.shape) copy.shape->setUserPointer(&copy);
+}
+
+void PhysicsWorld3D::Drop(CarrierCopy& copy) {
+  for (const auto& object : copy.objects) world_.removeRigidBody(object->body.get());
+  copy.objects.clear();
+  copy.colliders.clear();
+}
+
+void PhysicsWorld3D::Build(CarrierCopy& copy, std::vector<Plan> plans, std::vector<Collider3D*> colliders,
+                           bool dynamic) {
+  Drop(copy);
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    auto collider = std::make_unique<ColliderCopy>();
+    collider->source = colliders[i];
+    collider->plan = std::move(plans[i]);
+    MakeShape(*collider);
+    copy.colliders.push_back(std::move(collider));
+  }
+
+  const auto newObject = [&] {
+    auto object = std::make_unique<ObjectCopy>();
+    object->compound = std::make_unique<btCompoundShape>(false);
+    object->dynamic = dynamic;
+    return copy.objects.emplace_back(std::move(object)).get();
+  };
+  ObjectCopy* shared = dynamic ? newObject() : nullptr;
+  for (const auto& collider : copy.colliders) {
+    if (!collider->shape) continue;
+    ObjectCopy* object = shared ? shared : newObject();
+    const Pose3D local = shared ? collider->plan.local : Pose3D{};
+    object->compound->addChildShape(ToBullet(local), collider->shape.get());
+    object->colliders.push_back(collider.get());
+    collider->object = object;
+  }
+  std::erase_if(copy.objects, [](const auto& object) { return object->colliders.empty(); });
+
+  for (const auto& object : copy.objects) {
+    const ColliderCopy& first = *object->colliders.front();
+    btVector3 inertia(0, 0, 0);
+    const auto* body = dynamic_cast<const Body3D*>(copy.source.Get());
+    object->mass = dynamic ? std::max(body->mass, 1e-4f) : 0;
+    if (dynamic) object->compound->calculateLocalInertia(object->mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(object->mass, nullptr, object->compound.get(), inertia);
+    info.m_friction = first.plan.friction;
+    info.m_restitution = first.plan.bounciness;
+    object->body = std::make_unique<btRigidBody>(info);
+    btRigidBody& solved = *object->body;
+    solved.setUserPointer(object.get());
+    solved.setActivationState(DISABLE_DEACTIVATION);
+    if (dynamic) {
+      solved.setFlags(solved.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    } else {
+      solved.setCollisionFlags(solved.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    const bool allTriggers =
+        std::ranges::all_of(object->colliders, [](const ColliderCopy* c) { return c->plan.trigger; });
+    if (allTriggers) solved.setCollisionFlags(solved.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world_.addRigidBody(&solved);
+  }
+}
+
+void PhysicsWorld3D::Sync() {
+  std::vector<Body3D*> bodies = Roster<Body3D>::Live();
+  std::erase_if(bodies, [](const Body3D* body) { return !body->simulated; });
+  for (Body3D* body : bodies) body->Adopt();
+
+  // Each carrier with its colliders, oldest collider first.
+  std::map<uint32_t, std::pair<Component*, std::vector<Collider3D*>>> carriers;
+  for (Collider3D* collider : Roster<Collider3D>::Live()) {
+    const Ref<Body3D> body = collider->Body();
+    if (body && !(body->IsLive() && body->simulated)) continue;
+    Component& carrier = body ? static_cast<Component&>(*body) : *collider;
+    auto& entry = carriers[carrier.TrackingHandle().index];
+    entry.first = &carrier;
+    entry.second.push_back(collider);
+  }
+  for (auto entry = carriers_.begin(); entry != carriers_.end();) {
+    const auto found = carriers.find(entry->first);
+    const bool stays = found != carriers.end() && entry->second.source.Get() == found->second.first;
+    if (!stays) Drop(entry->second);
+    entry = stays ? std::next(entry) : carriers_.erase(entry);
+  }
+  for (auto& [index, entry] : carriers) SyncCarrier(*entry.first, std::move(entry.second));
+}
+
+void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> colliders) {
+  CarrierCopy& copy = carriers_[carrier.TrackingHandle().index];
+  copy.source = carrier;
+  auto* body = dynamic_cast<Body3D*>(&carrier);
+  if (body && copy.type && *copy.type != body->type) {
+    // A body that becomes kinematic stops, and comes back at rest.
+    body->velocity = body->angularVelocity = Vec3(0);
+  }
+  if (body) copy.type = body->type;
+  const bool dynamic = body && body->type == Body3D::Type::Dynamic;
+
+  // A body's object may be shown behind it, so measure from where the object is.
+  const Pose3D origin = body ? *body->shownPose_ : Pose3D{};
+  std::vector<Plan> plans;
+  for (const Collider3D* collider : colliders)
+    plans.push_back(PlanFor(*collider, dynamic || body ? origin : PoseOf(*collider)));
+  bool same =
+      copy.colliders.size() == colliders.size() && (copy.objects.empty() || copy.objects[0]->dynamic == dynamic);
+  for (size_t i = 0; same && i < colliders.size(); ++i) {
+    same = copy.colliders[i]->source.Get() == colliders[i] && copy.colliders[i]->plan.Matches(plans[i]);
+  }
+  const bool fresh = !same;
+  if (fresh) Build(copy, plans, colliders, dynamic);
+
+  for (const auto& object : copy.objects) {
+    btRigidBody& solved = *object->body;
+    if (dynamic) {
+      const Pose3D seen = FromBullet(solved.getWorldTransform());
+      if (fresh || !Near(seen, body->pose_)) {
+        solved.setWorldTransform(ToBullet(body->pose_));
+        solved.setInterpolationWorldTransform(solved.getWorldTransform());
+        world_.updateSingleAabb(&solved);
+      }
+      continue;
+    }
+    const ColliderCopy& only = *object->colliders.front();
+    // A kinematic body takes its colliders along in the step; other colliders are where their objects are.
+    const Pose3D pose = body ? body->pose_ * only.plan.local : PoseOf(*only.source);
+    if (!fresh && Near(FromBullet(solved.getWorldTransform()), pose)) continue;
+    solved.setWorldTransform(ToBullet(pose));
+    if (fresh) solved.setInterpolationWorldTransform(solved.getWorldTransform());
+    world_.updateSingleAabb(&solved);
+  }
+  if (dynamic) SyncBody(*body, copy);
+}
+
+void PhysicsWorld3D::SyncBody(Body3D& body, CarrierCopy& copy) {
+  for (const auto& object : copy.objects) {
+    btRigidBody& solved = *object->body;
+    const float mass = std::max(body.mass, 1e-4f);
+    if (mass != object->mass) {
+      btVector3 inertia(0, 0, 0);
+      object->compound->calculateLocalInertia(mass, inertia);
+      solved.setMassProps(mass, inertia);
+      solved.updateInertiaTensor();
+      object->mass = mass;
+    }
+    solved.setGravity(body.useGravity ? ToBullet(Physics3D::gravity) : btVector3(0, 0, 0));
+    solved.setDamping(std::clamp(body.drag, 0.0f, 1.0f), std::clamp(body.angularDrag, 0.0f, 1.0f));
+    const glm::bvec3 frozen = body.freezeRotation;
+    solved.setAngularFactor(btVector3(!frozen.x, !frozen.y, !frozen.z));
+  }
+}
+
+void PhysicsWorld3D::Refilter() {
+  for (auto& [index, carrier] : carriers_) {
+    for (const auto& object : carrier.objects) {
+      btBroadphaseProxy* proxy = object->body->getBroadphaseHandle();
+      if (proxy) broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
+    }
+  }
+}
+
+const btCollisionObject* PhysicsWorld3D::ObjectOf(const Collider3D& collider) const {
+  for (const auto& [index, carrier] : carriers_) {
+    for (const auto& copy : carrier.colliders) {
+      if (copy->source.Get() == &collider) return copy->object ? copy->object->body.get() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsWorld3D::Step() {
+  Sync();
+  ++steps_;
+
+  const std::vector<Body3D*> bodies = Roster<Body3D>::Live();
+  std::map<Body3D*, Pose3D> next;
+  for (Body3D* body : bodies) {
+    const Vec3 force = std::exchange(body->force_, Vec3(0));
+    const auto found = carriers_.find(body->TrackingHandle().index);
+    if (!body->simulated || found == carriers_.end()) continue;
+    CarrierCopy& copy = found->second;
+    if (body->type == Body3D::Type::Dynamic) {
+      const Vec3 velocity =
+          body->destination_ ? (*body->destination_ - body->pose_.position) / Time::FIXED_STEP : body->velocity;
+      for (const auto& object : copy.objects) {
+        btRigidBody& solved = *object->body;
+        solved.setLinearVelocity(ToBullet(velocity));
+        solved.setAngularVelocity(ToBullet(glm::radians(body->angularVelocity)));
+        if (force != Vec3(0)) solved.applyCentralForce(ToBullet(force));
+        if (body->turn_) {
+          btTransform pose = solved.getWorldTransform();
+          pose.setRotation(ToBullet(*body->turn_));
+          solved.setWorldTransform(pose);
+        }
+      }
+      continue;
+    }
+    // Kinematic and static bodies go where they are sent; the solver works out how fast that is.
+    Pose3D pose = body->type == Body3D::Type::Kinematic
+                      ? Engine::Step(body->pose_, body->velocity, body->angularVelocity)
+                      : body->pose_;
+    if (body->destination_) pose.position = *body->destination_;
+    if (body->turn_) pose.rotation = *body->turn_;
+    next[body] = pose;
+    for (const auto& object : copy.objects) {
+      object->body->setWorldTransform(ToBullet(pose * object->colliders.front()->plan.local));
+    }
+  }
+
+  world_.stepSimulation(Time::FIXED_STEP, 0, Time::FIXED_STEP);
+  for (Body3D* body : bodies) {
+    if (body->continuous && body->simulated && body->type == Body3D::Type::Dynamic) StopShort(*body);
+  }
+
+  for (Body3D* body : bodies) {
+    body->previousPose_ = body->pose_;
+    const auto found = carriers_.find(body->TrackingHandle().index);
+    if (body->simulated && found != carriers_.end() && !found->second.objects.empty()) {
+      if (const auto moved = next.find(body); moved != next.end()) {
+        body->pose_ = moved->second;
+      } else {
+        const btRigidBody& solved = *found->second.objects.front()->body;
+        body->pose_ = FromBullet(solved.getWorldTransform());
+        if (!body->destination_) body->velocity = FromBullet(solved.getLinearVelocity());
+        body->angularVelocity = glm::degrees(FromBullet(solved.getAngularVelocity()));
+      }
+      body->Show(1);
+    }
+    body->destination_.reset();
+    body->turn_.reset();
+  }
+  const Touches3D before = std::exchange(touches_, FindTouches());
+  ReportTouches(before, touches_);
+}
+
+void PhysicsWorld3D::StopShort(Body3D& body) {
+  const auto found = carriers_.find(body.TrackingHandle().index);
+  if (found == carriers_.end() || found->second.objects.empty()) return;
+  ObjectCopy& object = *found->second.objects.front();
+  btRigidBody& solved = *object.body;
+  const Vec3 from = body.pose_.position;
+  btTransform pose = solved.getWorldTransform();
+  const Vec3 to = FromBullet(pose.getOrigin());
+  btVector3 low, high;
+  object.compound->getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 size = high - low;
+  const float radius = std::min({size.x(), size.y(), size.z()}) / 2 * 0.8f;
+  // Slow bodies are kept out of floors by the solver itself.
+  if (glm::distance(from, to) < radius) return;
+  const btSphereShape sphere(radius);
+  const Vec3 way = Normalized(to - from);
+  const auto accept = [&](const Collider3D& other, const Physics3D::Hit& hit) {
+    const ColliderCopy* own = nullptr;
+    for (const ColliderCopy* copy : object.colliders) own = copy->source.Get() == &other ? copy : own;
+    const int layer = object.colliders.front()->plan.layer;
+    return !own && !other.isTrigger && glm::dot(hit.normal, way) < 0 &&
+           Physics3D::LayersCollide(layer, other.Object().Layer());
+  };
+  const auto hit = Sweep(sphere, {from}, to, accept);
+  if (!hit) return;
+  pose.setOrigin(ToBullet(from + way * std::max(0.0f, hit->distance - radius * 0.1f)));
+  solved.setWorldTransform(pose);
+  const Vec3 velocity = FromBullet(solved.getLinearVelocity());
+  solved.setLinearVelocity(ToBullet(velocity - hit->normal * std::min(0.0f, glm::dot(velocity, hit->normal))));
+}
+
+Collider3D* PhysicsWorld3D::ColliderAt(const btCollisionObject& object, int child) {
+  const auto* copy = static_cast<const ObjectCopy*>(object.getUserPointer());
+  if (!copy || copy->colliders.empty()) return nullptr;
+  const bool known = copy->colliders.size() > 1 && child >= 0 && child < static_cast<int>(copy->colliders.size());
+  return copy->colliders[known ? child : 0]->source.Get();
+}
+
+Touches3D PhysicsWorld3D::FindTouches() {
+  Touches3D touches;
+  const auto add = [&](Touch3D touch) {
+    if (touch.a->serial_ > touch.b->serial_) {
+      std::swap(touch.a, touch.b);
+      touch.normal = -touch.normal;
+    }
+    touches.try_emplace({touch.a->serial_, touch.b->serial_}, touch);
+  };
+
+  for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+    const btManifoldPoint* deepest = nullptr;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
+      if (point.getDistance() < TOUCHING && (!deepest || point.getDistance() < deepest->getDistance()))
+        deepest = &point;
+    }
+    if (!deepest) continue;
+    Collider3D* a = ColliderAt(*manifold.getBody0(), deepest->m_index0);
+    Collider3D* b = ColliderAt(*manifold.getBody1(), deepest->m_index1);
+    if (!a || !b || a->isTrigger || b->isTrigger) continue;
+    add({a, b, false, FromBullet(deepest->getPositionWorldOnB()), -FromBullet(deepest->m_normalWorldOnB)});
+  }
+
+  // The solver leaves triggers out, so each looks for what overlaps it.
+  asking = true;
+  for (const auto& [index, carrier] : carriers_) {
+    for (const auto& copy : carrier.colliders) {
+      if (!copy->plan.trigger || !copy->object || !copy->source) continue;
+      if (!copy->probe) {
+        copy->probe = std::make_unique<btCollisionObject>();
+        copy->probe->setCollisionShape(copy->shape.get());
+      }
+      const btRigidBody& object = *copy->object->body;
+      const Pose3D local = copy->object->dynamic ? copy->plan.local : Pose3D{};
+      copy->probe->setWorldTransform(object.getWorldTransform() * ToBullet(local));
+      Contacts contacts(*copy->probe);
+      world_.contactTest(copy->probe.get(), contacts);
+      for (const auto& [serial, found] : contacts.found) {
+        Collider3D* other = found.first;
+        const Ref<Body3D> otherBody = other->Body();
+        const Component* otherCarrier = otherBody ? static_cast<const Component*>(otherBody.Get()) : other;
+        if (otherCarrier == carrier.source.Get() || other->Object() == copy->source->Object()) continue;
+        add({copy->source, other, true});
+      }
+    }
+  }
+  asking = false;
+
+  // What came into being inside a trigger is not heard there until the two have parted.
+  std::set<std::pair<uint64_t, uint64_t>> overlapping;
+  for (auto entry = touches.begin(); entry != touches.end();) {
+    const Touch3D& touch = entry->second;
+    if (touch.trigger) {
+      overlapping.insert(entry->first);
+      const bool newborn = touch.a->bornAfterStep_ == steps_ - 1 || touch.b->bornAfterStep_ == steps_ - 1;
+      if (newborn && !touches_.contains(entry->first)) unheard_.insert(entry->first);
+    }
+    entry = touch.trigger && unheard_.contains(entry->first) ? touches.erase(entry) : std::next(entry);
+  }
+  std::erase_if(unheard_, [&](const auto& pair) { return !overlapping.contains(pair); });
+  return touches;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
+  RayQuery(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+    Collider3D* collider = find(*result.m_collisionObject, child);
+    // A ray that begins inside a shape does not meet it.
+    if (!collider || result.m_hitFraction <= 0 || result.m_hitFraction >= best) return m_closestHitFraction;
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    Physics3D::Hit seen{collider, FromBullet(m_rayFromWorld.lerp(m_rayToWorld, result.m_hitFraction)),
+                        glm::normalize(FromBullet(normal)), result.m_hitFraction * length};
+    if (!accept(*collider, seen)) return m_closestHitFraction;
+    best = result.m_hitFraction;
+    hit = seen;
+    return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+  std::function<Collider3D*(const btCollisionObject&, int)> find;
+  PhysicsWorld3D::Accept accept;
+  float length = 0;
+  float best = 2;
+  std::optional<Physics3D::Hit> hit;
+};
+
+struct SweepQuery : btCollisionWorld::ClosestConvexResultCallback {
+  SweepQuery(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+    Collider3D* collider = find(*result.m_hitCollisionObject, child);
+    if (!collider || result.m_hitFraction >= best) return m_closestHitFraction;
+    const btVector3 normal =
+        normalInWorldSpace ? result.m_hitNormalLocal
+                           : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    Physics3D::Hit seen{collider, FromBullet(result.m_hitPointLocal), Normalized(FromBullet(normal)),
+                        result.m_hitFraction * length};
+    if (!accept(*collider, seen)) return m_closestHitFraction;
+    best = result.m_hitFraction;
+    hit = seen;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+  std::function<Collider3D*(const btCollisionObject&, int)> find;
+  PhysicsWorld3D::Accept accept;
+  float length = 0;
+  float best = 2;
+  std::optional<Physics3D::Hit> hit;
+};
+
+}  // namespace
+
+std::optional<Physics3D::Hit> PhysicsWorld3D::Raycast(Vec3 origin, Vec3 direction, float distance,
+                                                      const Accept& accept) {
+  const Vec3 way = Normalized(direction);
+  if (way == Vec3(0) || !(distance > 0)) return {};
+  Sync();
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + way * distance);
+  RayQuery query(from, to);
+  query.find = ColliderAt;
+  query.accept = accept;
+  query.length = distance;
+  world_.rayTest(from, to, query);
+  return query.hit;
+}
+
+std::optional<Physics3D::Hit> PhysicsWorld3D::Sweep(const btConvexShape& shape, const Pose3D& from, Vec3 to,
+                                                    const Accept& accept) {
+  const float length = glm::distance(from.position, to);
+  if (!(length > 0)) return {};
+  const btTransform start = ToBullet(from);
+  const btTransform end(start.getRotation(), ToBullet(to));
+  SweepQuery query(start.getOrigin(), end.getOrigin());
+  query.find = ColliderAt;
+  query.accept = accept;
+  query.length = length;
+  world_.convexSweepTest(&shape, start, end, query);
+  return query.hit;
+}
+
+std::map<uint64_t, std::pair<Collider3D*, Vec3>> PhysicsWorld3D::Overlapping(const btCollisionShape& shape,
+                                                                             const Pose3D& pose) {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(ToBullet(pose));
+  Contacts contacts(probe);
+  asking = true;
+  world_.contactTest(&probe, contacts);
+  asking = false;
+  return contacts.found;
+}
+
+void PhysicsWorld3D::ShowBodies(float fraction) {
+  const std::vector<Body3D*> bodies = Roster<Body3D>::Live();
+  // All look before any moves, or a body would take its parent's move for a hand's.
+  for (Body3D* body : bodies) body->Adopt();
+  for (Body3D* body : bodies) {
+    if (body->simulated) body->Show(body->interpolate ? fraction : 1);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+// The 3D part of a camera's drawing: the sky, then the meshes, with depth, before the painter draws sprites, text and
+// world canvases over them with the same depth. Only the engine includes this.
+#pragma once
+
+#include "engine/render/Camera.h"
+
+namespace Engine {
+
+struct Draw3D {
+  /// What the last frame cost, over all cameras.
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+
+  /// Whether the camera sees any mesh, and so needs a depth buffer.
+  static bool Needed(const Camera& camera);
+  /// Draws into `target` (the window if null), which the camera has just cleared.
+  static void Draw(const Camera& camera, Texture* target);
+  /// A digest of what the camera would draw of the meshes and their light: the same while nothing it sees changes.
+  static size_t WhatIsFilmed(const Camera& camera);
+  /// Tells renderers whether they came into some camera's view or left every one, whether or not the frame is drawn.
+  static void UpdateVisibility();
+  /// Keeps what the frame cost.
+  static void EndFrame();
+  static Stats LastFrame();
+
+  /// Finds the ground below a point, for the round shadows: physics sets it. Without it, or without ground, a
+  /// shadow lies under the figure's feet.
+  static inline std::function<std::optional<float>(Vec3)> ShadowGround;
+
+  /// Renderers on this layer get a dark outline, like things that can be tapped; -1 for none.
+  static inline int outlineLayer = -1;
+  static inline float outlineWidth = 0.04f;
+  static inline Color outlineColor = Color::Hex(0x4D22AD);
+};
+
+}  // namespace Engine

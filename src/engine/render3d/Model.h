@@ -1,0 +1,58 @@
+// A baked 3D model: a tree of parts, their meshes and materials, the skeleton that moves them and its clips. Models
+// are glTF binary files (see docs/content.md), read once and shared:
+//
+//   const auto bench = Model::Load("Stage3D/Bench");
+//   Node placed = bench->Instantiate(plaza).SetPosition({4, 0, 10});
+//
+// glTF's space is right-handed; ours is left-handed, so x is turned round as a model is read, and a model that faces
+// glTF's +z faces our +z.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Clip3D.h"
+#include "engine/core/Node.h"
+#include "engine/render3d/Mesh.h"
+#include "engine/render3d/MeshMaterial.h"
+
+namespace Engine {
+
+class Model {
+ public:
+  struct Part {
+    std::string name;
+    Vec3 position{0};
+    Quat orientation{1, 0, 0, 0};
+    Vec3 scale{1};
+    /// Indexes of `meshes`, or -1.
+    int mesh = -1;
+    bool skinned = false;
+    std::vector<int> children;
+  };
+
+  /// Cached by key. A missing or damaged model logs an error and gives null.
+  static std::shared_ptr<const Model> Load(const std::string& key);
+  /// Reads glTF binary bytes; nothing, and the reason in `error`, if they are not a model.
+  static std::shared_ptr<Model> Read(std::string_view bytes, const std::string& name, std::string* error = nullptr);
+
+  /// Makes the whole tree under `parent`, with a renderer on each part that has a mesh. Skinned parts follow the
+  /// joints made with them.
+  Node Instantiate(Node parent, const std::string& rootName = "") const;
+
+  const Clip3D* Clip(std::string_view clipName) const;
+  /// The first mesh of that name, or null.
+  std::shared_ptr<const Mesh> MeshNamed(std::string_view meshName) const;
+  size_t TriangleCount() const;
+
+  std::string name;
+  std::vector<Part> parts;
+  std::vector<int> roots;
+  std::vector<std::shared_ptr<const Mesh>> meshes;
+  /// By mesh, one material a slot.
+  std::vector<std::vector<std::shared_ptr<MeshMaterial>>> materials;
+  std::vector<std::shared_ptr<const Clip3D>> clips;
+};
+
+}  // namespace Engine

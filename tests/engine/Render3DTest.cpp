@@ -1,0 +1,353 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/animation/Animator3D.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Model.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using Testing::LooksLike;
+
+const Vec2 MIDDLE{640, 360};
+
+/// A box of `size` about its centre, one material slot.
+std::shared_ptr<Mesh> Box(Vec3 size) {
+  MeshData data;
+  const Vec3 half = size * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      Vec3 normal(0);
+      normal[axis] = side;
+      const Vec3 u = Vec3(normal.y, normal.z, normal.x), v = glm::cross(normal, u);
+      const uint32_t base = data.positions.size();
+      for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        data.positions.push_back((normal + u * corner.x + v * corner.y) * half);
+        data.normals.push_back(normal);
+      }
+      // Anticlockwise as seen from outside, which is the front; in a left-handed space, the edges' cross product then
+      // points inwards.
+      const bool inwards = glm::dot(glm::cross(u, v), normal) < 0;
+      for (const uint32_t corner : inwards ? std::array{0, 1, 2, 0, 2, 3} : std::array{0, 2, 1, 0, 3, 2}) {
+        data.indices.push_back(base + corner);
+      }
+    }
+  }
+  return Mesh::Make(std::move(data));
+}
+
+std::shared_ptr<MeshMaterial> Plain(Color color, MeshShader shader = MeshShader::Unlit) {
+  auto material = std::make_shared<MeshMaterial>();
+  material->color = color;
+  material->shader = shader;
+  return material;
+}
+
+class Render3D : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    world = Node::Create("World");
+    camera = world.AddChild("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+    camera->orthographic = false;
+    camera->background = Color::Hex(0x000000);
+    auto& environment = world.AddChild("Environment").Add<Environment3D>();
+    environment.fog = false;
+    environment.sky = false;
+  }
+
+  MeshRenderer& AddBox(Color color, Vec3 position, MeshShader shader = MeshShader::Unlit, Vec3 size = Vec3(2)) {
+    auto& box = world.AddChild("Box").SetPosition(position).Add<MeshRenderer>();
+    box.mesh = Box(size);
+    box.materials = {Plain(color, shader)};
+    return box;
+  }
+
+  Node world;
+  Ref<Camera> camera;
+};
+
+TEST_F(Render3D, TheNearerSurfaceHidesTheFartherWhateverTheOrderAndSpritesMeetTheSameDepth) {
+  AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  AddBox(Color::Hex(0x00FF00), {0, 0, 4}, MeshShader::Unlit, Vec3(8));
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
+
+  // A sprite is hidden behind the box and drawn over it in front.
+  Pixels white(4, 4);
+  for (int i = 0; i < 16; ++i) white.Set(i % 4, i / 4, WHITE);
+  auto& sprite = world.AddChild("Sprite").SetPosition({0, 0, 2}).Add<SpriteRenderer>();
+  sprite.sprite = Sprite::FromTexture(Texture::FromPixels(white));
+  sprite.pixelsPerUnit = 2;
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
+  sprite.Object().SetPosition({0, 0, -2});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(WHITE));
+}
+
+TEST_F(Render3D, TheSunLightsTheSideThatFacesIt) {
+  world.AddChild("Sun").SetRotation({0, 90, 0}).Add<Light3D>().color = WHITE;  // Shining along +x.
+  auto& box = AddBox(Color::Hex(0xC0C0C0), {0, 0, 0}, MeshShader::Lit);
+  box.materials[0]->rim = 0;
+  world.Find("Camera").SetRotation({0, 45, 0}).SetPosition({-7, 0, -7});
+  // Seen from the front left, the left face (x = -1) looks at a sun that shines from there towards +x.
+  const Vec2 left = camera->WorldToScreen({-1, 0, 0.2f}), front = camera->WorldToScreen({-0.2f, 0, -1});
+  EXPECT_GT(ColorAt(left).r, ColorAt(front).r + 0.1f);
+}
+
+TEST_F(Render3D, OnlyTheFrontOfAFaceIsDrawnAlsoWhenMirrored) {
+  // A box with its near face alone: seen from the camera, it shows only while that face looks back at it.
+  auto& face = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  MeshData data = face.mesh->Data();
+  data.indices = {data.indices.begin() + 24, data.indices.begin() + 30};
+  data.submeshes.clear();
+  face.mesh = Mesh::Make(data);
+  const auto shown = [&] { return ColorAt(MIDDLE).r > 0.5f; };
+  const bool front = shown();
+  EXPECT_TRUE(front);
+  face.Object().SetRotation({0, 180, 0});
+  EXPECT_NE(shown(), front);
+  face.Object().SetScale({1, 1, -1});
+  EXPECT_EQ(shown(), front);
+  face.materials[0]->doubleSided = true;
+  EXPECT_TRUE(shown());
+}
+
+TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {
+  auto& seen = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  auto& hidden = AddBox(Color::Hex(0x00FF00), {0, 0, -30});
+  int becameInvisible = 0;
+  hidden.onBecameInvisible.Connect(hidden, [&] { ++becameInvisible; });
+  Frames(2);
+  EXPECT_TRUE(seen.IsVisible());
+  EXPECT_FALSE(hidden.IsVisible());
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().triangles, 12);
+
+  hidden.Object().SetPosition({0, 0, 3});
+  Frames(2);
+  EXPECT_TRUE(hidden.IsVisible());
+  hidden.Object().SetPosition({0, 0, -30});
+  Frames(2);
+  EXPECT_EQ(becameInvisible, 1);
+}
+
+TEST_F(Render3D, AnOffScreenCameraFilmsOnlyItsLayersWithDepth) {
+  AddBox(Color::Hex(0xFF0000), {0, 0, 0}).Object().SetLayer(5);
+  AddBox(Color::Hex(0x00FF00), {0, 0, 2}, MeshShader::Unlit, Vec3(6));
+  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
+  film.orthographic = false;
+  film.layerMask = 1u << 5;
+  film.background = BLACK;
+  film.target = Texture::Blank(64, 64);
+  film.Render();
+  const Pixels pixels = film.target->Read();
+  EXPECT_THAT(pixels.At(32, 32), LooksLike(Color::Hex(0xFF0000)));
+  EXPECT_THAT(pixels.At(2, 2), LooksLike(BLACK));
+}
+
+TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill) {
+  camera->layerMask = 1;
+  auto& figure = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  figure.Object().SetLayer(5);
+  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
+  film.orthographic = false;
+  film.layerMask = 1u << 5;
+  film.target = Texture::Blank(64, 64);
+  film.drawsOnlyChanges = true;
+  ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
+  figure.values.SetColor("_Color", Color::Hex(0x00FF00));
+  ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
+}
+
+TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
+  const Node figure = world.AddChild("Figure");
+  const Node joint = figure.AddChild("Hand");
+  MeshData data = Box(Vec3(1))->Data();
+  data.jointNames = {"Hand"};
+  data.inverseBinds = {Mat4(1)};
+  data.joints.assign(data.positions.size(), glm::u8vec4(0));
+  data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+  auto& skin = figure.AddChild("Skin").Add<SkinnedMeshRenderer>();
+  skin.SetMesh(Mesh::Make(data), figure);
+  skin.materials = {Plain(Color::Hex(0xFF0000))};
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
+
+  joint.SetPosition({3, 0, 0});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(BLACK));
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({3, 0, 0})), LooksLike(Color::Hex(0xFF0000)));
+}
+
+/// A rig of one joint, "Arm", with two clips that turn it to 90 degrees about y and back, and one that raises it.
+std::shared_ptr<Model> Rig() {
+  auto rig = std::make_shared<Model>();
+  const auto turn = [](float degrees) {
+    const Quat q = glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
+    return Vec4(q.x, q.y, q.z, q.w);
+  };
+  const auto clip = [&](std::string name, std::vector<Vec4> values, JointTrack::Path path,
+                        std::vector<ClipEvent> events) {
+    auto made = std::make_shared<Clip3D>();
+    made->name = std::move(name);
+    made->seconds = 1;
+    made->tracks.push_back({.joint = "Arm", .path = path, .times = {0, 1}, .values = std::move(values)});
+    made->events = std::move(events);
+    return made;
+  };
+  rig->clips = {clip("turn", {turn(0), turn(90)}, JointTrack::Path::Orientation, {{0.5f, "Step"}}),
+                clip("still", {turn(0), turn(0)}, JointTrack::Path::Orientation, {}),
+                clip("raise", {Vec4(0, 0, 0, 0), Vec4(0, 2, 0, 0)}, JointTrack::Path::Position, {})};
+  return rig;
+}
+
+float TurnAboutY(Node node) {
+  const Vec3 forward = node.WorldMatrix()[2];
+  return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+TEST_F(Render3D, AnAnimatorBlendsByItsParameterFadesBetweenStatesAndAnnouncesEventsWithTheirShare) {
+  const Node figure = world.AddChild("Figure");
+  const Node arm = figure.AddChild("Arm");
+  auto& animator = figure.Add<Animator3D>(
+      Rig(), AnimatorGraph{
+                 .states = {{.name = "Move", .blend = {{0, "still"}, {10, "turn"}}, .blendBy = "Speed", .loop = false},
+                            {.name = "Lift", .clip = "raise", .loop = false}},
+                 .transitions = {{.to = "Lift", .trigger = "Lift", .blend = 0.5f}}});
+  std::vector<float> steps;
+  animator.OnEvent("Step").Connect(animator, [&](float weight) { steps.push_back(weight); });
+
+  animator.SetFloat("Speed", 5);
+  Step(1.1);
+  // Half of a full turn blended with none.
+  EXPECT_NEAR(TurnAboutY(arm), 45, 1);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_NEAR(steps[0], 0.5f, 0.01f);
+
+  animator.SetTrigger("Lift");
+  Step(0.25);
+  // A quarter of a second into a fade of half a second: the arm is between the two poses.
+  EXPECT_EQ(animator.State(), "Lift");
+  EXPECT_GT(arm.Position().y, 0.1f);
+  EXPECT_LT(arm.Position().y, 0.5f);
+  EXPECT_GT(TurnAboutY(arm), 5);
+  Step(1);
+  EXPECT_NEAR(arm.Position().y, 2, 0.01f);
+  EXPECT_NEAR(TurnAboutY(arm), 0, 0.5f);
+}
+
+TEST_F(Render3D, AQuaternionSetIsKeptAndAReparentedObjectKeepsItsWorldTurn) {
+  const Node carrier = world.AddChild("Carrier").SetRotation({30, 40, 0}).SetPosition({1, 2, 3});
+  const Node box = world.AddChild("Box").SetRotation({10, 0, 70}).SetPosition({4, 0, 0});
+  const Quat before = box.WorldOrientation();
+  const Vec3 at = box.WorldPosition();
+  box.SetParent(carrier, true);
+  EXPECT_LT(glm::length(Vec4(box.WorldOrientation().x, box.WorldOrientation().y, box.WorldOrientation().z,
+                             box.WorldOrientation().w) -
+                        Vec4(before.x, before.y, before.z, before.w)),
+            1e-4f);
+  EXPECT_LT(glm::distance(box.WorldPosition(), at), 1e-4f);
+
+  const Quat turn = glm::angleAxis(glm::radians(170.0f), glm::normalize(Vec3(1, 1, 0)));
+  box.SetOrientation(turn);
+  EXPECT_EQ(box.Orientation(), glm::normalize(turn));
+  box.SetRotation(box.Rotation());
+  EXPECT_LT(glm::abs(glm::dot(box.Orientation(), turn)) - 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class Cameras3D : public Testing::EngineTest {};
+
+TEST_F(Cameras3D, TheLastEnabledIsLiveAndTheRigGlidesToItsPlaceAndTurn) {
+  const Node world = Node::Create("World");
+  auto& rig = world.AddChild("Camera").Add<CameraRig>();
+  rig.lastEnabledWins = true;
+  rig.blendSeconds = 1;
+  const Node target = world.AddChild("Target").SetPosition({0, 0, 20});
+  auto& first = world.AddChild("First").SetPosition({0, 0, 0}).Add<VirtualCamera>();
+  first.lookAt = target;
+  first.priority = 100;
+  Frames(2);
+  auto& second = world.AddChild("Second").SetPosition({20, 0, 20}).Add<VirtualCamera>();
+  second.lookAt = target;
+  Step(0.5);
+  const Vec3 halfway = rig.Object().WorldPosition();
+  EXPECT_GT(halfway.x, 2);
+  EXPECT_LT(halfway.x, 18);
+  Step(0.6);
+  EXPECT_LT(glm::distance(rig.Object().WorldPosition(), Vec3(20, 0, 20)), 1e-3f);
+  // Looking along -x, at the target.
+  EXPECT_LT(glm::distance(Vec3(rig.Object().WorldMatrix()[2]), Vec3(-1, 0, 0)), 1e-3f);
+
+  second.SetEnabled(false);
+  Step(1.1);
+  EXPECT_LT(glm::distance(rig.Object().WorldPosition(), Vec3(0)), 1e-3f);
+}
+
+TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
+  const Node world = Node::Create("World");
+  world.AddChild("Camera").Add<CameraRig>();
+  const Node avatar = world.AddChild("Avatar").SetPosition({5, 0, 5});
+  auto& view = world.AddChild("View").Add<VirtualCamera>();
+  view.follow = avatar;
+  view.orbit = true;
+  view.pitch = 0;
+  view.orbitDistance = 10;
+  Frames(1);
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(5, 0, -5)), 1e-3f);
+  view.Orbit({90, 200});
+  EXPECT_EQ(view.pitch, view.maxPitch);
+  view.pitch = 0;
+  Frames(1);
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(-5, 0, 5)), 1e-3f);
+
+  VirtualCamera::ClearWay = [](Vec3, Vec3) { return 0.25f; };
+  Frames(1);
+  VirtualCamera::ClearWay = nullptr;
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(2.5f, 0, 5)), 1e-3f);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class Sound3D : public Testing::EngineTest {};
+
+TEST_F(Sound3D, ASpatialSoundFadesWithDistanceFromTheListenerEnabledLast) {
+  const Node world = Node::Create("World");
+  const Node near = world.AddChild("Near"), far = world.AddChild("Far").SetPosition({0, 0, 500});
+  near.Add<AudioListener>();
+  AudioSource::PlayClipAtPoint(AudioClip("Motion/hum"), {0, 0, 490});
+  Frames(1);
+  const auto audible = [] {
+    for (const AudioSource* source : AudioSource::Live()) {
+      if (!source->AudibleClips().empty()) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(audible());
+  far.Add<AudioListener>();
+  EXPECT_TRUE(audible());
+  // Its object goes once the clip has played.
+  Step(AudioClip("Motion/hum").Length() + 0.5);
+  EXPECT_TRUE(AudioSource::Live().empty());
+}
+
+}  // namespace
+}  // namespace Engine
