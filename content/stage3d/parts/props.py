@@ -142,7 +142,7 @@ def lamp():
     cylinder(0.55, 0.5, (0, 0, 0), INK, segments=20)
     cylinder(0.16, 6.6, (0, 0, 0.4), INK, segments=12)
     torus(0.3, 0.08, (0, 0, 6.9), YELLOW, segments=16, sides=6)
-    ball(0.7, (0, 0, 7.45), material("FFF4C8", 0.2, glow=2.0), segments=20)
+    ball(0.7, (0, 0, 7.45), material("FFF4C8", 0.2, glow=0.7), segments=20)
     cylinder(0.62, 0.28, (0, 0, 8.05), INK, segments=20, top=0.3)
     ball(0.14, (0, 0, 8.45), YELLOW, segments=10)
 
