@@ -286,7 +286,7 @@ def torus(radius, thickness, at, paint, turn=(0, 0, 0), segments=32, sides=10, s
     return _finish(bm, paint, at, turn, smooth=0, tint=tint)
 
 
-def tube(points, radius, paint, sides=8, closed=False, tint=None):
+def tube(points, radius, paint, sides=8, closed=False, tint=None, occlusion=True):
     """A round tube along a line of points (smiles, strings, rails, frames), with round ends."""
     points = [Vector(p) for p in points]
     sides = _n(sides, 4)
@@ -314,16 +314,16 @@ def tube(points, radius, paint, sides=8, closed=False, tint=None):
         bm.faces.new(list(reversed(rings[0])))
         bm.faces.new(rings[-1])
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    made = _finish(bm, paint, (0, 0, 0), smooth=0, tint=tint)
+    made = _finish(bm, paint, (0, 0, 0), smooth=0, tint=tint, occlusion=occlusion)
     if not closed:
         for end in (points[0], points[-1]):
-            ball(radius, end, paint, segments=sides, tint=tint, smooth=0)
+            ball(radius, end, paint, segments=sides, tint=tint, smooth=0, occlusion=occlusion)
     return made
 
 
-def disc(radius, at, paint, segments=48, height=0.04):
+def disc(radius, at, paint, segments=48, height=0.04, turn=(0, 0, 0)):
     """A thin round plate lying on `at`, for painted spots and rings on floors."""
-    return cylinder(radius, height, at, paint, bevel=height * 0.4, segments=segments)
+    return cylinder(radius, height, at, paint, bevel=height * 0.4, segments=segments, turn=turn)
 
 
 def occlusion(distance):

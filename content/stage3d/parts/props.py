@@ -37,7 +37,8 @@ def ramp(length=10.0, height=3.0, width=6.0):
                 (0, side * (width / 2 + 0.25), 0), WHITE, bevel=0.12)
     for i in range(4):
         x = 1.5 + i * 2.2
-        disc(0.45, (x, 0, x * height / length + 0.02), material([YELLOW, MINT, PEACH, SKY][i], 0.5), segments=20)
+        disc(0.45, (x, 0, x * height / length + 0.03), material([YELLOW, MINT, PEACH, SKY][i], 0.5), segments=20,
+             turn=(0, -math.degrees(math.atan2(height, length)), 0))
 
 
 def steps(count=4, rise=0.5, tread=2.0, width=7.0):
@@ -115,7 +116,7 @@ def chest():
     ball(0.14, (0, -0.98, 1.25), INK, segments=10)
 
 
-def tree(size=1.0, leaves=LEAF, swirl=LIME):
+def tree(size=1.0, leaves=LEAF, swirl=WHITE):
     """A lollipop tree: a striped stick under a round green canopy with a swirl on each side."""
     s = size
     cylinder(0.26 * s, 4.6 * s, (0, 0, 0), material(CREAM, 0.5), segments=14)
@@ -133,7 +134,7 @@ def tree(size=1.0, leaves=LEAF, swirl=LIME):
             u, v = rho * math.cos(a), rho * math.sin(a)
             w = math.sqrt(max(radius * radius - rho * rho, 0)) + 0.03 * s
             points.append((u, face * w, centre[2] + v))
-        tube(points, 0.13 * s, material(swirl, 0.45), sides=6)
+        tube(points, 0.13 * s, material(swirl, 0.45), sides=6, occlusion=False)
     disc(1.3 * s, (0, 0, 0), material(LEAF, 0.7), segments=20, height=0.05)
 
 
