@@ -1,0 +1,77 @@
+// The pyramid as a child plays it, through the whole app: downloaded from its island, won, and played again.
+#include <gmock/gmock.h>
+
+#include "support/ReturningChild.h"
+#include "toykingdom/pyramid/PyramidSolver.h"
+
+namespace Testing {
+namespace {
+
+using namespace testing;
+
+constexpr char BRACELET[] = "pharao_bracelet";
+
+bool HasBracelet(Driver& app) { return app.Stored("user").value_or("").find(BRACELET) != std::string::npos; }
+
+TEST(PyramidJourney, DownloadedFromItsIslandItIsWonOnceForTheBraceletAndPlayedAgainAfresh) {
+  Driver app(ReturningChild(0));
+  app.WaitForScene("HomeScene");
+  app.Tap("Jogos");
+  app.WaitForText("Ilha da Felicidade");
+  app.Step(1);
+  // The pyramid lies three islands west of the first one.
+  for (int swipe = 0; swipe < 3; ++swipe) {
+    app.Drag({400, 360}, {800, 360});
+    app.Step(1.5);
+  }
+  app.WaitForText("Ilha da Pirâmide");
+  app.Tap("DownloadButton");
+  app.WaitUntil("the download's end",
+                [](const Look& look) { return !look.Shows("%") && !look.Find("DownloadButton"); });
+  app.Tap("PyramidIsland");
+  app.WaitForScene("PiramidKingdom");
+  app.Step(3);
+
+  PyramidSolver solver(app);
+  solver.Win();
+  // The first win gives the bracelet, stored as soon as its dialog shows.
+  EXPECT_TRUE(app.See().Shows("Múmmia Mia!"));
+  EXPECT_TRUE(HasBracelet(app));
+  app.Tap("OkButton");
+  app.Step(1);
+
+  // Played again, every item and puzzle is back where it began, and a second win gives nothing more.
+  app.Tap("PlayAgainButton");
+  app.Step(2);
+  app.WaitForScene("PiramidKingdom");
+  app.Step(3);
+  solver.Settle();
+  EXPECT_THAT(solver.Room(), Eq("warrior"));
+  app.Tap("RightArrow");
+  app.Step(2.5);
+  EXPECT_TRUE(app.See().Find("SandHeap"));
+  solver.Win();
+  EXPECT_FALSE(app.See().Shows("Múmmia Mia!"));
+  EXPECT_THAT(app.See().errors, IsEmpty());
+
+  app.Tap("HomeButton");
+  app.WaitForScene("HomeScene");
+  EXPECT_FALSE(app.See().Plays("piramidBackgroundSound"));
+}
+
+class PyramidAfterRandomTaps : public TestWithParam<unsigned> {};
+
+TEST_P(PyramidAfterRandomTaps, IsStillWon) {
+  Driver app(ReturningChild(0, {.start = "PiramidKingdom", .seed = int(GetParam())}));
+  app.WaitForScene("PiramidKingdom");
+  app.Step(3);
+  PyramidSolver solver(app);
+  solver.TapAtRandom(5, GetParam());
+  solver.Win();
+  EXPECT_THAT(app.See().errors, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PyramidAfterRandomTaps, Range(1u, 11u));
+
+}  // namespace
+}  // namespace Testing
