@@ -59,6 +59,41 @@ TEST(PyramidJourney, DownloadedFromItsIslandItIsWonOnceForTheBraceletAndPlayedAg
   EXPECT_FALSE(app.See().Plays("piramidBackgroundSound"));
 }
 
+/// The pyramid's island, in the games hub.
+void OpenIsland(Driver& app) {
+  app.WaitForScene("HomeScene");
+  app.Tap("Jogos");
+  app.WaitForText("Ilha da Felicidade");
+  app.Step(1);
+  // Three islands west of the first one.
+  for (int swipe = 0; swipe < 3; ++swipe) {
+    app.Drag({400, 360}, {800, 360});
+    app.Step(1.5);
+  }
+  app.WaitForText("Ilha da Pirâmide");
+}
+
+TEST(PyramidJourney, TheBackKeyAsksFirstAndLeavesForHomeWithoutASound) {
+  Driver app(ReturningChild(0, {.start = "HomeScene"}));
+  OpenIsland(app);
+  app.Tap("PyramidIsland");
+  // Pressed on the way in, the question waits under the loading screen; staying keeps the play as it was.
+  app.WaitUntil("the room under the loading screen",
+                [](const Look& look) { return look.HasScene("PiramidKingdom") && look.HasScene("LoadingScene"); });
+  app.Press("back");
+  app.Tap("Ficar");
+  app.Step(1);
+  EXPECT_EQ(app.See().active, "PiramidKingdom");
+  EXPECT_TRUE(app.See().Plays("intro"));
+
+  PyramidSolver(app).Settle();
+  app.Press("back");
+  app.Tap("Sair");
+  app.WaitForScene("HomeScene");
+  EXPECT_FALSE(app.See().Plays("intro"));
+  EXPECT_FALSE(app.See().Plays("game"));
+}
+
 class PyramidAfterRandomTaps : public TestWithParam<unsigned> {};
 
 TEST_P(PyramidAfterRandomTaps, IsStillWon) {

@@ -77,12 +77,11 @@ void BuildSphinxDialog(Node root) {
   const auto counter = Kit::Tag(panel, {.text = "0/3", .color = Kit::ORANGE});
   counter.At(Anchor::TOP_RIGHT, {-200, -170}).SetName("Counter");
   quiz.questionCounterText = counter.Find("Text").Get<Label>();
-  quiz.questionText = Kit::Text(panel, "", 64).Place(Anchor::TOP, {120, -180}, {1100, 300}).SetName("Question");
-  const Node answers = Layout::Column(panel, {.spacing = 30});
-  answers.Place(Anchor::BOTTOM, {0, 70}, {1300, 600});
+  quiz.questionText = Kit::Text(panel, "", 66).Place(Anchor::TOP, {0, -330}, {1500, 200}).SetName("Question");
   const std::array colours{Kit::VIOLET, Kit::GREEN, Kit::ORANGE};
   for (int i = 0; i < 3; ++i) {
-    const auto button = Kit::Button(answers, {.text = " ", .color = colours[i], .size = {1300, 170}, .square = true});
+    const auto button = Kit::Button(panel, {.text = " ", .color = colours[i], .size = {1300, 160}, .square = true});
+    button.At(Anchor::BOTTOM, {0, 80 + 200.0f * (2 - i)});
     button.SetName(fmt::format("Answer{}", i + 1));
     button->onClick.Connect(quiz, [&quiz, i] { quiz.OnAnswer(i); });
     quiz.buttons[i] = button;
