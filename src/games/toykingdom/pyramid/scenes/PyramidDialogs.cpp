@@ -6,7 +6,6 @@
 #include "engine/core/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "framework/ui/dialogs/BaseDialog.h"
 #include "framework/ui/kit/Kit.h"
 #include "games/toykingdom/pyramid/SceneManager.h"
@@ -22,22 +21,23 @@ void BuildWinDialog(Node root) {
   // The backdrop takes every tap, so nothing behind the dialog can be reached.
   const Widget<Image> backdrop = Kit::Backdrop(root);
   backdrop->blocksPointer = true;
-  const Widget<Image> overlay = Ui::Fill(root, Color::Hex(0xFFD76A).WithAlpha(0));
+  const Widget<Image> overlay = Ui::Picture(root, "Kit/Glow", Vec2(2600));
+  overlay->color = Color::Hex(0xFFD76A).WithAlpha(0);
   overlay.SetName("Glow");
   dialog.particlesOverlay = overlay;
   Kit::Confetti(root);
 
-  const Node panel = Kit::Panel(root, {1500, 1000}, Kit::ORANGE).At(Anchor::CENTER).SetName("Panel");
-  Kit::Rays(panel.AddChild("Rays").Place(Anchor::TOP, {0, -330}, Vec2(10)), 900);
-  Idle::Add(Ui::Picture(panel, "Pyramid/Dialogs/WinPicture", {1200, 690}).At(Anchor::TOP, {0, -40}),
+  const Node panel = Kit::Panel(root, {1500, 1050}, Kit::ORANGE).At(Anchor::CENTER).SetName("Panel");
+  Kit::Rays(panel.AddChild("Rays").Place(Anchor::CENTER, {0, 40}, Vec2(10)), 1000);
+  Idle::Add(Ui::Picture(panel, "Pyramid/Dialogs/WinPicture", {1100, 630}).At(Anchor::CENTER, {0, 40}),
             {.bob = 10, .period = 2.4f});
-  Kit::Title(panel, "Vocês escaparam!", 110).Place(Anchor::TOP, {0, 40}, {1300, 160});
-  const Node buttons = Layout::Row(panel, {.spacing = 80});
-  buttons.Place(Anchor::BOTTOM, {0, 60}, {1300, 220});
-  Kit::Button(buttons, {.text = "Início", .icon = "home", .color = Kit::VIOLET, .size = {520, 200}})
+  Kit::Title(panel, "Vocês escaparam!", 110).Place(Anchor::TOP, {0, -110}, {1300, 160});
+  Kit::Button(panel, {.text = "Início", .icon = "home", .color = Kit::VIOLET, .size = {520, 200}})
+      .At(Anchor::BOTTOM, {-300, 150})
       .SetName("HomeButton")
       ->onClick.Connect(dialog, &PiramidWinDialog::OnHomeClick);
-  Kit::Button(buttons, {.text = "De novo", .icon = "replay", .color = Kit::GREEN, .size = {520, 200}})
+  Kit::Button(panel, {.text = "De novo", .icon = "replay", .color = Kit::GREEN, .size = {520, 200}})
+      .At(Anchor::BOTTOM, {300, 150})
       .SetName("PlayAgainButton")
       ->onClick.Connect(dialog, &PiramidWinDialog::OnPlayAgainClick);
 
@@ -80,8 +80,8 @@ void BuildSphinxDialog(Node root) {
   quiz.questionText = Kit::Text(panel, "", 66).Place(Anchor::TOP, {0, -330}, {1500, 200}).SetName("Question");
   const std::array colours{Kit::VIOLET, Kit::GREEN, Kit::ORANGE};
   for (int i = 0; i < 3; ++i) {
-    const auto button = Kit::Button(panel, {.text = " ", .color = colours[i], .size = {1300, 160}, .square = true});
-    button.At(Anchor::BOTTOM, {0, 80 + 200.0f * (2 - i)});
+    const auto button = Kit::Button(panel, {.text = " ", .color = colours[i], .size = {1300, 150}, .square = true});
+    button.At(Anchor::BOTTOM, {0, 130 + 185.0f * (2 - i)});
     button.SetName(fmt::format("Answer{}", i + 1));
     button->onClick.Connect(quiz, [&quiz, i] { quiz.OnAnswer(i); });
     quiz.buttons[i] = button;

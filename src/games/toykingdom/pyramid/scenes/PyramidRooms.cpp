@@ -166,6 +166,7 @@ void BuildWarriorRoom(Scene& scene) {
   statueClick.jewelGroundFadeOut = FadeOut(fallen);
   statueClick.jewelFallPosition = {2.2f, -2.4f, -0.4f};
   Tappable(fallen, 1.5f).onClick.Connect(statueClick, &WarriorStatueClick::OnJewelClick);
+  Shimmer(fallen.Object(), Vec2(0.9f));
 
   auto& niche = Prop(room, "Niche", {0.4f, 1.5f, -0.05f}, BACK + 2, "StoneHolderNiche");
   niche.Object().SetActive(false);
@@ -341,6 +342,8 @@ void BuildFountainRoom(Scene& scene, RopesMiniGame& ropes) {
   auto& plant = Prop(room, "Plant", {-2.4f, FLOOR, -0.12f}, PROP);
   Tappable(plant).onClick.Connect(plant.Object().Add<PiramidPlant>(), &PiramidPlant::OnClick);
   cameraman.plantObject = plant.Object();
+  // The rain that fills the fountain waters the plant too.
+  Prop(water.Object(), "GreenPlant", {-3.4f, -1.5f, -0.03f}, PROP + 1);
   auto& steps = Prop(room, "Footprints", {3.6f, -3.2f, -0.05f}, BACK + 1);
   Tappable(steps, 1.3f).onClick.Connect(steps.Object().Add<PiramidStepsHintClick>(), &PiramidStepsHintClick::OnClick);
 
