@@ -94,6 +94,80 @@ TEST(PyramidJourney, TheBackKeyAsksFirstAndLeavesForHomeWithoutASound) {
   EXPECT_FALSE(app.See().Plays("game"));
 }
 
+/// What the host says to a tap, once the balloon has typed it.
+std::string Hint(Driver& app, const std::string& target) {
+  app.Tap(target);
+  app.Step(1.5);
+  const auto barrier = app.See().Find("SpeechBarrier");
+  if (!barrier) return "";
+  app.Tap("SpeechBarrier");
+  app.Step(1);
+  return barrier->text;
+}
+
+TEST(PyramidJourney, TheHintsFollowThePlayTheSelectionAndTheVisit) {
+  Driver app(ReturningChild(0, {.start = "PiramidKingdom"}));
+  app.WaitForScene("PiramidKingdom");
+  app.Step(3);
+  PyramidSolver solver(app);
+  solver.Settle();
+  EXPECT_THAT(Hint(app, "EntryDoor"), HasSubstr("SOCORRO"));
+  EXPECT_THAT(Hint(app, "WarriorStatue"), HasSubstr("estátua de guerreiro"));
+  app.Tap("RightArrow");
+  app.Step(2.5);
+  EXPECT_THAT(Hint(app, "SandHeap"), HasSubstr("Se eu tivesse uma pá"));
+  // The papyrus opens its picture before the sphinx is answered.
+  app.Tap("Papyrus");
+  app.Step(1.5);
+  EXPECT_TRUE(app.See().Find("Panel/CloseButton"));
+  solver.Settle();
+
+  // With the shovel held, the heap asks for it; selected, the statue turns it down and keeps it.
+  solver.Win();  // Nothing of this play is kept: the next one starts over, and is played by hand.
+  app.Tap("OkButton");
+  app.Step(1);
+  app.Tap("PlayAgainButton");
+  app.WaitForScene("PiramidKingdom");
+  app.Step(3);
+  solver.Settle();
+  app.Tap("RightArrow");
+  app.Step(2.5);
+  app.Tap("Sphinx");
+  app.Step(1.5);
+  solver.Settle();
+  app.Step(1.5);
+  solver.Settle();
+  app.Tap("SphinxDoorFrame");
+  app.Step(3);
+  app.Tap("RightArrow");
+  app.Step(2.5);
+  app.Tap("Shovel");
+  app.Step(1);
+  app.Tap("FountainDoor");
+  app.Step(3);
+  app.Tap("Slot1");
+  EXPECT_THAT(Hint(app, "WarriorStatue"), HasSubstr("não funciona"));
+  EXPECT_THAT(Hint(app, "EntryDoor"), HasSubstr("tem que ter um jeito"));
+  app.Tap("Slot1");
+  app.Tap("RightArrow");
+  app.Step(2.5);
+  EXPECT_THAT(Hint(app, "SandHeap"), HasSubstr("Nós temos uma pá"));
+
+  // The chest speaks once a visit.
+  app.Tap("Slot1");
+  Hint(app, "SandHeap");
+  app.Tap("SandHeap");
+  app.Step(3.5);
+  EXPECT_THAT(Hint(app, "Chest"), HasSubstr("baú trancado"));
+  EXPECT_THAT(Hint(app, "Chest"), IsEmpty());
+  app.Tap("DownArrow");
+  app.Step(4);
+  app.Tap("SandHeap");
+  app.Step(3.5);
+  EXPECT_THAT(Hint(app, "Chest"), HasSubstr("xis e o igual"));
+  EXPECT_THAT(app.See().errors, IsEmpty());
+}
+
 class PyramidAfterRandomTaps : public TestWithParam<unsigned> {};
 
 TEST_P(PyramidAfterRandomTaps, IsStillWon) {
