@@ -13,18 +13,23 @@ constexpr char BRACELET[] = "pharao_bracelet";
 
 bool HasBracelet(Driver& app) { return app.Stored("user").value_or("").find(BRACELET) != std::string::npos; }
 
-TEST(PyramidJourney, DownloadedFromItsIslandItIsWonOnceForTheBraceletAndPlayedAgainAfresh) {
-  Driver app(ReturningChild(0));
+/// The pyramid's island, in the games hub.
+void OpenIsland(Driver& app) {
   app.WaitForScene("HomeScene");
   app.Tap("Jogos");
   app.WaitForText("Ilha da Felicidade");
   app.Step(1);
-  // The pyramid lies three islands west of the first one.
+  // Three islands west of the first one.
   for (int swipe = 0; swipe < 3; ++swipe) {
     app.Drag({400, 360}, {800, 360});
     app.Step(1.5);
   }
   app.WaitForText("Ilha da Pirâmide");
+}
+
+TEST(PyramidJourney, DownloadedFromItsIslandItIsWonOnceForTheBraceletAndPlayedAgainAfresh) {
+  Driver app(ReturningChild(0));
+  OpenIsland(app);
   app.Tap("DownloadButton");
   app.WaitUntil("the download's end",
                 [](const Look& look) { return !look.Shows("%") && !look.Find("DownloadButton"); });
@@ -57,20 +62,6 @@ TEST(PyramidJourney, DownloadedFromItsIslandItIsWonOnceForTheBraceletAndPlayedAg
   app.Tap("HomeButton");
   app.WaitForScene("HomeScene");
   EXPECT_FALSE(app.See().Plays("piramidBackgroundSound"));
-}
-
-/// The pyramid's island, in the games hub.
-void OpenIsland(Driver& app) {
-  app.WaitForScene("HomeScene");
-  app.Tap("Jogos");
-  app.WaitForText("Ilha da Felicidade");
-  app.Step(1);
-  // Three islands west of the first one.
-  for (int swipe = 0; swipe < 3; ++swipe) {
-    app.Drag({400, 360}, {800, 360});
-    app.Step(1.5);
-  }
-  app.WaitForText("Ilha da Pirâmide");
 }
 
 TEST(PyramidJourney, TheBackKeyAsksFirstAndLeavesForHomeWithoutASound) {

@@ -6,6 +6,7 @@
 #include "games/toykingdom/pyramid/Inventory.h"
 #include "games/toykingdom/pyramid/Navigation.h"
 #include "games/toykingdom/pyramid/PiramidGame.h"
+#include "games/toykingdom/pyramid/Play.h"
 #include "games/toykingdom/pyramid/Scenery.h"
 #include "games/toykingdom/pyramid/Speech.h"
 
@@ -13,22 +14,13 @@ namespace Vantor::Kelvaro::Minigames::PiramidGame {
 namespace {
 
 using Marrek::Sound::SoundManager;
-using Item = PiramidGameState::Item;
-using ItemState = PiramidGameState::ItemState;
-using Puzzle = PiramidGameState::Puzzle;
-using Location = PiramidNavigationController::PiramidLocations;
-using Result = PiramidInventoryController::ObstacleRemoveResult;
-using PiramidItems = PiramidInterfaceItem::PiramidItems;
+using namespace Play;
 using EasyType = TransformPositionAnimation::EasyType;
 
-constexpr float PICK_FADE_TIME = 0.3f, SUN_TIME = 0.6f;
+constexpr float SUN_TIME = 0.6f;
 constexpr std::array<const char*, 5> SYMBOLS{"+", "-", "x", "/", "="};
 
-PiramidGameState& State() { return PiramidGame::Instance->gameState; }
-bool Solved(Puzzle puzzle) { return State().IsSolved(puzzle); }
-bool Used(Item item) { return State().StateOf(item) == ItemState::used; }
-bool In(Location location) { return PiramidNavigationController::Instance->currentLocation == location; }
-PiramidInventoryController& Inventory() { return *PiramidInventoryController::Instance; }
+bool Used(Item item) { return StateOf(item) == ItemState::used; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "games/toykingdom/pyramid/Inventory.h"
 #include "games/toykingdom/pyramid/Navigation.h"
 #include "games/toykingdom/pyramid/PiramidGame.h"
+#include "games/toykingdom/pyramid/Play.h"
 #include "games/toykingdom/pyramid/SceneManager.h"
 #include "games/toykingdom/pyramid/Speech.h"
 
@@ -12,22 +13,7 @@ namespace Vantor::Kelvaro::Minigames::PiramidGame {
 namespace {
 
 using Marrek::Sound::SoundManager;
-using Item = PiramidGameState::Item;
-using ItemState = PiramidGameState::ItemState;
-using Puzzle = PiramidGameState::Puzzle;
-using Location = PiramidNavigationController::PiramidLocations;
-using Result = PiramidInventoryController::ObstacleRemoveResult;
-using PiramidItems = PiramidInterfaceItem::PiramidItems;
-
-constexpr float PICK_FADE_TIME = 0.3f;
-
-PiramidGameState& State() { return PiramidGame::Instance->gameState; }
-bool Solved(Puzzle puzzle) { return State().IsSolved(puzzle); }
-ItemState StateOf(Item item) { return State().StateOf(item); }
-void SetState(Item item, ItemState state) { State().itemsStateDictionary[item] = state; }
-bool In(Location location) { return PiramidNavigationController::Instance->currentLocation == location; }
-PiramidInventoryController& Inventory() { return *PiramidInventoryController::Instance; }
-bool Selected() { return Inventory().HasSelectedItem(); }
+using namespace Play;
 
 }  // namespace
 

@@ -468,6 +468,18 @@ void BuildCameraman(Scene& scene) {
   cameraman.sunnyUnsolvedLightIntensity = 0.45f;
 }
 
+/// The pictures of the six items, for a slot or the indicator.
+template <class Holder>
+void GiveItemPictures(Holder& holder) {
+  const auto picture = [](const char* name) { return Assets::LoadSprite(std::string("Pyramid/Rooms/") + name); };
+  holder.flyingCreatureSprite = picture("BirdAmulet");
+  holder.hippoCreatureSprite = picture("HippoAmulet");
+  holder.gnuCreatureSprite = picture("GnuAmulet");
+  holder.shovelSprite = picture("Shovel");
+  holder.javelinSprite = picture("Spear");
+  holder.sickleSprite = picture("Hook");
+}
+
 /// The three slots of the inventory, along the bottom of the screen.
 void BuildInventory(Node canvas, PiramidInventoryController& inventory) {
   const Node row = canvas.AddChild("Inventory").Place(Anchor::BOTTOM, {0, 150}, {820, 260});
@@ -488,12 +500,7 @@ void BuildInventory(Node canvas, PiramidInventoryController& inventory) {
     fadeOut.image = picture;
     slot.fadeInAnim = fadeIn;
     slot.fadeOutAnim = fadeOut;
-    slot.flyingCreatureSprite = Assets::LoadSprite("Pyramid/Rooms/BirdAmulet");
-    slot.hippoCreatureSprite = Assets::LoadSprite("Pyramid/Rooms/HippoAmulet");
-    slot.gnuCreatureSprite = Assets::LoadSprite("Pyramid/Rooms/GnuAmulet");
-    slot.shovelSprite = Assets::LoadSprite("Pyramid/Rooms/Shovel");
-    slot.javelinSprite = Assets::LoadSprite("Pyramid/Rooms/Spear");
-    slot.sickleSprite = Assets::LoadSprite("Pyramid/Rooms/Hook");
+    GiveItemPictures(slot);
     frame.Add<Button>().onClick.Connect(slot, &PiramidInterfaceItem::OnItemClick);
     inventory.interfaceItems.push_back(slot);
   }
@@ -507,12 +514,7 @@ void BuildItemUse(Node canvas) {
   picture.SetName("Indicator");
   picture->fit = ImageFit::Contain;
   indicator.indicator = picture;
-  indicator.flyingCreatureSprite = Assets::LoadSprite("Pyramid/Rooms/BirdAmulet");
-  indicator.hippoCreatureSprite = Assets::LoadSprite("Pyramid/Rooms/HippoAmulet");
-  indicator.gnuCreatureSprite = Assets::LoadSprite("Pyramid/Rooms/GnuAmulet");
-  indicator.shovelSprite = Assets::LoadSprite("Pyramid/Rooms/Shovel");
-  indicator.javelinSprite = Assets::LoadSprite("Pyramid/Rooms/Spear");
-  indicator.sickleSprite = Assets::LoadSprite("Pyramid/Rooms/Hook");
+  GiveItemPictures(indicator);
   const AnimationClip idle{.name = "Idle", .seconds = 0.1f};
   const AnimationClip use{
       .name = "Use",
