@@ -121,11 +121,11 @@ void Torch(Node room, Vec2 at) {
   light.radius = blink.minLight;
 }
 
-Node Room(Node world, const std::string& name, Vec3 middle, const std::string& wall) {
+Node Room(Node world, const std::string& name, Vec3 middle, const std::string& wall, Vec2 torch = {6, 0.6f}) {
   const Node room = world.AddChild(name).SetPosition(middle);
   Prop(room, "Wall" + wall, {0, 0, 0}, WALL, "Wall");
-  Torch(room, {-6, 0.6f});
-  Torch(room, {6, 0.6f});
+  Torch(room, {-torch.x, torch.y});
+  Torch(room, torch);
   return room;
 }
 
@@ -256,7 +256,8 @@ void BuildSphinxRoom(Scene& scene) {
 }
 
 void BuildSunRoom(Scene& scene, RopesMiniGame& ropes) {
-  const Node room = Room(scene.world, "SunRoom", SUN, "Sun");
+  // The torches stand low here, below the weather's pedestals.
+  const Node room = Room(scene.world, "SunRoom", SUN, "Sun", {6.3f, -1.4f});
   auto& wall = *room.Find("Wall").Get<SpriteRenderer>();
   auto& wallClick = wall.Object().Add<SunnyWallClick>();
   TapSpot(room, "SunWall", {0, 1, 0}, {30, 12}).onClick.Connect(wallClick, &SunnyWallClick::OnClick);
@@ -270,10 +271,10 @@ void BuildSunRoom(Scene& scene, RopesMiniGame& ropes) {
   castleWin.shouldStartFade = true;
   ropes.castleWin = castleWin;
 
-  ropes.weatherPosition1 = View(room, "WeatherSpot1", {-4.4f, 2.8f, -0.3f});
+  ropes.weatherPosition1 = View(room, "WeatherSpot1", {-5.1f, 3.6f, -0.3f});
   ropes.weatherPosition2 = View(room, "WeatherSpot2", {0, 1.9f, -0.3f});
-  ropes.weatherPosition3 = View(room, "WeatherSpot3", {4.4f, 2.8f, -0.3f});
-  for (const float x : {-4.4f, 4.4f}) Prop(room, "Pedestal", {x, 1.55f, -0.1f}, BACK + 1);
+  ropes.weatherPosition3 = View(room, "WeatherSpot3", {5.1f, 3.6f, -0.3f});
+  for (const float x : {-5.1f, 5.1f}) Prop(room, "Pedestal", {x, 2.4f, -0.1f}, BACK + 1);
   const auto symbol = [&](const std::string& picture, Node spot) {
     auto& renderer = Prop(room, picture, spot.Position(), FRONT);
     renderer.lit = false;
@@ -287,7 +288,7 @@ void BuildSunRoom(Scene& scene, RopesMiniGame& ropes) {
   ropes.weatherCold = symbol("Snowflake", ropes.weatherPosition2);
   ropes.weatherSunny = symbol("Sun", ropes.weatherPosition3);
 
-  constexpr float TOP = 1.0f, STEP = 0.55f, ROPE_X = 5.9f;
+  constexpr float TOP = 1.0f, STEP = 0.55f, ROPE_X = 4.8f;
   std::array<Node*, 5> lefts{&ropes.leftPos1, &ropes.leftPos2, &ropes.leftPos3, &ropes.leftPos4, &ropes.leftPos5};
   std::array<Node*, 5> rights{&ropes.rightPos1, &ropes.rightPos2, &ropes.rightPos3, &ropes.rightPos4, &ropes.rightPos5};
   for (int i = 0; i < 5; ++i) {
