@@ -6,6 +6,7 @@
 #include "framework/Register.h"
 #include "games/runner/Register.h"
 #include "games/slither/Register.h"
+#include "games/toykingdom/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
 
@@ -21,6 +22,7 @@ void RegisterFeatures() {
   Kelvaro::Home::Register();
   Kelvaro::Runner::Register();
   Kelvaro::Slither::Register();
+  Kelvaro::ToyKingdom::Register();
 }
 
 }  // namespace Vantor
