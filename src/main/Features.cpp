@@ -5,6 +5,7 @@
 #include "device/Register.h"
 #include "framework/Register.h"
 #include "games/runner/Register.h"
+#include "games/toykingdom/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
 
@@ -19,6 +20,7 @@ void RegisterFeatures() {
   Kelvaro::Avatar::Register();
   Kelvaro::Home::Register();
   Kelvaro::Runner::Register();
+  Kelvaro::ToyKingdom::Register();
 }
 
 }  // namespace Vantor

@@ -1,0 +1,9 @@
+#include "games/toykingdom/Register.h"
+
+#include "games/toykingdom/toycity/scenes/ToyCityScenes.h"
+
+namespace Vantor::Kelvaro {
+
+void ToyKingdom::Register() { Minigames::ToyCity::RegisterScenes(); }
+
+}  // namespace Vantor::Kelvaro
