@@ -5,6 +5,7 @@
 #include "engine/core/Stage.h"
 #include "framework/Register.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/kit/Look.h"
 #include "games/toykingdom/Register.h"
 #include "support/EngineTest.h"
 

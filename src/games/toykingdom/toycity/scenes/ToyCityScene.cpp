@@ -110,7 +110,10 @@ void AddHud(Node root, ToyCitySceneManager& manager) {
 
 }  // namespace
 
-void RegisterScenes() { Stage::Register(Scenes::TOY_KINGDOM, BuildToyCityScene, PACKAGE); }
+void RegisterScenes() {
+  Stage::Register(Scenes::TOY_KINGDOM, BuildToyCityScene, PACKAGE);
+  MemoryGame::RegisterScenes();
+}
 
 void BuildToyCityScene(Node root) {
   auto& manager = root.AddChild("ToyCitySceneManager").Add<ToyCitySceneManager>();

@@ -12,4 +12,14 @@ void RegisterScenes();
 
 void BuildToyCityScene(Node root);
 
+class WinDialog;
+/// The look and the buttons of a win dialog, around the dialog that `root` carries.
+void BuildWinDialog(Node root, WinDialog& dialog);
+
 }  // namespace Vantor::Kelvaro::Minigames::ToyCity
+
+namespace Vantor::Kelvaro::Minigames::MemoryGame {
+
+void RegisterScenes();
+
+}  // namespace Vantor::Kelvaro::Minigames::MemoryGame
