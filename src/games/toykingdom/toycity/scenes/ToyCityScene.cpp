@@ -113,6 +113,7 @@ void AddHud(Node root, ToyCitySceneManager& manager) {
 void RegisterScenes() {
   Stage::Register(Scenes::TOY_KINGDOM, BuildToyCityScene, PACKAGE);
   MemoryGame::RegisterScenes();
+  PuzzleGame::RegisterScenes();
 }
 
 void BuildToyCityScene(Node root) {

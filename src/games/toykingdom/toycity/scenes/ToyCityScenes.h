@@ -23,3 +23,9 @@ namespace Vantor::Kelvaro::Minigames::MemoryGame {
 void RegisterScenes();
 
 }  // namespace Vantor::Kelvaro::Minigames::MemoryGame
+
+namespace Vantor::Kelvaro::Minigames::PuzzleGame {
+
+void RegisterScenes();
+
+}  // namespace Vantor::Kelvaro::Minigames::PuzzleGame
