@@ -75,6 +75,15 @@ TEST_F(Render, ACameraDrawsItsLayersIntoATextureThatSurvivesPng) {
   EXPECT_THAT(picture.At(32, 42), LooksLike(BLUE.WithAlpha(0.5f)));
   EXPECT_THAT(picture.At(2, 2), LooksLike(CLEAR));
   EXPECT_FALSE(Pixels::Decode("not a picture"));
+
+  // Without alpha the header says RGB, and the colours stay as they were.
+  const std::string rgb = camera->target->Read().EncodePng(false);
+  constexpr size_t COLOR_TYPE = 25, TRUECOLOR = 2;
+  EXPECT_EQ(rgb.at(COLOR_TYPE), TRUECOLOR);
+  const Pixels opaque = Pixels::Decode(rgb).value();
+  EXPECT_THAT(opaque.At(32, 22), LooksLike(WHITE));
+  EXPECT_THAT(opaque.At(32, 42), LooksLike(BLUE));
+  EXPECT_THAT(opaque.At(2, 2), LooksLike(BLACK));
 }
 
 TEST_F(Render, WritesIntoATextureOnTheCardAllReachItInOrder) {

@@ -37,9 +37,16 @@ std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
   return Decode(bytes.view());
 }
 
-std::string Pixels::EncodePng() const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
+std::string Pixels::EncodePng(bool alpha) const {
+  std::vector<uint8_t> rgb;
+  if (!alpha) {
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), &rgba[i], &rgba[i + 3]);
+  }
+  uint8_t* const data = const_cast<uint8_t*>(alpha ? rgba.data() : rgb.data());
+  const int depth = alpha ? 32 : 24;
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, depth, width * depth / 8,
+                                                           alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24),
                         SDL_FreeSurface);
   // Room for a picture that does not compress at all.
   std::string png(rgba.size() + rgba.size() / 8 + height + 4096, '\0');

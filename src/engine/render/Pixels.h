@@ -18,7 +18,8 @@ struct Pixels {
   /// Reads PNG or JPEG bytes; nothing if they are neither, or damaged.
   static std::optional<Pixels> Decode(std::string_view bytes);
   static std::optional<Pixels> Load(const std::filesystem::path& file);
-  std::string EncodePng() const;
+  /// Without `alpha`, the file holds the colours alone, as they are, and reads back opaque.
+  std::string EncodePng(bool alpha = true) const;
 
   Color At(int x, int y) const;
   void Set(int x, int y, Color color);
