@@ -114,6 +114,7 @@ void RegisterScenes() {
   Stage::Register(Scenes::TOY_KINGDOM, BuildToyCityScene, PACKAGE);
   MemoryGame::RegisterScenes();
   PuzzleGame::RegisterScenes();
+  PaintingGame::RegisterScenes();
 }
 
 void BuildToyCityScene(Node root) {

@@ -29,3 +29,9 @@ namespace Vantor::Kelvaro::Minigames::PuzzleGame {
 void RegisterScenes();
 
 }  // namespace Vantor::Kelvaro::Minigames::PuzzleGame
+
+namespace Vantor::Kelvaro::Minigames::PaintingGame {
+
+void RegisterScenes();
+
+}  // namespace Vantor::Kelvaro::Minigames::PaintingGame
