@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Stage.h"
+#include "framework/platform/DeviceInfo.h"
 #include "framework/ui/kit/Kit.h"
 #include "games/toykingdom/painting/Drawable.h"
 #include "games/toykingdom/painting/PaintingDialogs.h"
@@ -17,6 +18,8 @@ namespace {
 using Application::SlimeUI::ColorEnum;
 
 constexpr float VIEW_HALF_HEIGHT = 5.6f;
+/// A tablet's narrower view sees more around the page, to leave the tools and the swatches their room beside it.
+constexpr float TABLET_VIEW_HALF_HEIGHT = 6.5f;
 constexpr int MIN_WIDTH = 2, MAX_WIDTH = 30;
 /// No pure black: black is what the lines are made of, which can never be erased or filled over.
 constexpr ColorEnum SWATCHES[] = {ColorEnum::hot_4,   ColorEnum::hot_7,  ColorEnum::hot_1,   ColorEnum::green_3,
@@ -113,7 +116,7 @@ void BuildPaintingGameScene(Node root) {
   manager.backAudio = AudioClip(Kit::Sounds::BACK);
   manager.clickAudio = AudioClip(Kit::Sounds::TAP);
   auto& camera = root.AddChild("Camera").SetPosition(Vec3(0, 0, -10)).Add<Camera>();
-  camera.size = VIEW_HALF_HEIGHT;
+  camera.size = Marrek::Devices::DeviceInfo::isTablet() ? TABLET_VIEW_HALF_HEIGHT : VIEW_HALF_HEIGHT;
   camera.background = Kit::LILAC;
   Kit::Background(Ui::Screen(root, "Backdrop", {.sortingOrder = -100, .mode = CanvasMode::Camera}),
                   Kit::Colorway::Candy);
