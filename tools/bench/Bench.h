@@ -17,5 +17,6 @@ void Report(const std::string& what, std::vector<double> milliseconds);
 void Sprites(Engine::Runtime& runtime);
 void SaveProfile();
 void VideoGrid(Engine::Runtime& runtime);
+void Painting(Engine::Runtime& runtime);
 
 }  // namespace Bench

@@ -36,5 +36,6 @@ int main(int argc, char** argv) {
     Bench::Sprites(application.GetRuntime());
     Bench::SaveProfile();
     Bench::VideoGrid(application.GetRuntime());
+    Bench::Painting(application.GetRuntime());
   });
 }

@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Stage.h"
+#include "engine/render/PictureReader.h"
 #include "engine/ui/Image.h"
+#include "framework/storage/FileHelper.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "games/toykingdom/painting/Drawable.h"
 #include "games/toykingdom/painting/PaintingGameSceneManager.h"
@@ -10,6 +12,7 @@
 namespace Vantor::Kelvaro::Minigames::PaintingGame {
 
 using Marrek::BaseUI::ActionAlertDialog;
+namespace FileHelper = Marrek::Files::FileHelper;
 
 void NewPaintingThumb::Setup(const PaintingAsset& picture, std::function<void(const PaintingAsset&)> action) {
   painting = picture;
@@ -28,8 +31,13 @@ void SavedPaintingThumb::Setup(const SavedPainting& saved, std::function<void(co
   savedPainting = saved;
   editButtonAction = std::move(edit);
   deleteButtonAction = std::move(remove);
-  // A missing thumbnail, or a record that names no plain file, shows a blank page.
-  if (thumb) thumb->sprite = saved.GetThumb();
+  // Read off the app's thread, so that a long list opens at once. A missing thumbnail, or a record that names no
+  // plain file, shows a blank page.
+  if (!thumb || !saved.HasPlainNames()) return;
+  Engine::PictureReader::Read(FileHelper::GetFilePathFromDownloads(saved.savedThumbFilename + ".png"),
+                              {this, [this](std::shared_ptr<Texture> picture) {
+                                 if (picture && thumb) thumb->sprite = Sprite::FromTexture(picture);
+                               }});
 }
 
 void SavedPaintingThumb::OnEditPressed() {
@@ -79,11 +87,10 @@ void PaintingMenuDialog::SetupSavedPaintingThumbs() {
         saved, [this](const SavedPainting& chosen) { SetEditablePainting(chosen); },
         [this](const SavedPainting& chosen) { DeleteSavedPainting(chosen); });
   }
-  SetupHeaderButtons();
+  SetupHeaderButtons(index > 0);
 }
 
-void PaintingMenuDialog::SetupHeaderButtons() {
-  const bool anySaved = !PaintingProvider::Instance().GetSavedItems().empty();
+void PaintingMenuDialog::SetupHeaderButtons(bool anySaved) {
   headerButtons.SetActive(anySaved);
   headerTitle.SetActive(!anySaved);
 }

@@ -58,7 +58,7 @@ class PaintingMenuDialog : public Marrek::BaseUI::BaseDialog {
 
  private:
   void SetupNewPaintingThumbs();
-  void SetupHeaderButtons();
+  void SetupHeaderButtons(bool anySaved);
   void SetNewPainting(const PaintingAsset& picture);
   void SetEditablePainting(const SavedPainting& saved);
   void DeleteSavedPainting(const SavedPainting& saved);
