@@ -182,7 +182,8 @@ void BuildMenuDialog(Node root) {
   for (auto [name, list, container] : {std::tuple{"New", &dialog.newPaintingsScrollView, &dialog.newPaintingsContainer},
                                        {"Saved", &dialog.savedPaintingsScrollView, &dialog.savedPaintingsContainer}}) {
     const Node well = panel.AddChild(fmt::format("{}Well", name)).Place(Anchor::CENTER, {0, -60}, {1680, 560});
-    const Widget<ScrollView> scroll = Ui::ScrollList(well, HORIZONTAL, {.spacing = 40, .padding = {30, 0, 30, 0}});
+    const Widget<ScrollView> scroll =
+        ToyCity::NestedScrollList(well, HORIZONTAL, {.spacing = 40, .padding = {30, 0, 30, 0}});
     scroll->vertical = false;
     *list = scroll;
     *container = scroll->content;

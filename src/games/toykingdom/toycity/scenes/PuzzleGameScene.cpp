@@ -58,7 +58,7 @@ void AddBoard(Node canvas, PuzzleGameSceneManager& manager, std::vector<Node>& t
 void AddTray(Node canvas, PuzzleGameSceneManager& manager, const std::vector<Node>& targets) {
   const Node tray = Kit::Rounded(canvas, TRAY, Kit::PAPER.WithAlpha(0.7f), 70).SetName("Tray");
   tray.Place(Anchor::RIGHT, {-TRAY.x / 2 - 90, -110}, TRAY);
-  const Widget<ScrollView> list = Ui::ScrollList(tray, VERTICAL, {.spacing = 10, .padding = {0, 30, 0, 30}});
+  const Widget<ScrollView> list = ToyCity::NestedScrollList(tray, VERTICAL, {.spacing = 10, .padding = {0, 30, 0, 30}});
   list->horizontal = false;
   manager.piecesScrollViewTransform = tray;
   manager.scrollViewContentTransform = manager.piecesParentTransform = list->content;
@@ -116,7 +116,8 @@ void BuildMenuDialog(Node root) {
   dialog.closeButton = Kit::CloseButton(panel);
   dialog.closeButton.Get<Button>()->onClick.Connect(dialog, &PuzzleMenuDialog::OnCloseButtonPressed);
   const Node well = panel.AddChild("Well").Place(Anchor::CENTER, {0, -50}, {1660, 420});
-  const Widget<ScrollView> list = Ui::ScrollList(well, HORIZONTAL, {.spacing = 40, .padding = {30, 0, 30, 0}});
+  const Widget<ScrollView> list =
+      ToyCity::NestedScrollList(well, HORIZONTAL, {.spacing = 40, .padding = {30, 0, 30, 0}});
   list->vertical = false;
   dialog.scrollView = list;
   dialog.puzzleContainer = list->content;

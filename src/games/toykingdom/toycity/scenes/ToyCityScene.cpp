@@ -7,6 +7,7 @@
 #include "engine/core/Stage.h"
 #include "engine/render/Renderer.h"
 #include "framework/ui/kit/Kit.h"
+#include "games/toykingdom/toycity/ScrollRectEx.h"
 #include "games/toykingdom/toycity/ToyCitySceneManager.h"
 #include "games/toykingdom/toycity/scenes/ToyCityScenes.h"
 
@@ -109,6 +110,23 @@ void AddHud(Node root, ToyCitySceneManager& manager) {
 }
 
 }  // namespace
+
+Widget<ScrollView> NestedScrollList(Node parent, Axis direction, const LineOptions& options) {
+  const Node node = parent.AddChild("Scroll").Stretch();
+  node.Add<RectMask>();
+  auto& view = node.Add<ToyKingdom::ScrollRectEx>();
+  view.horizontal = direction == HORIZONTAL;
+  view.vertical = direction == VERTICAL;
+  view.content =
+      (direction == HORIZONTAL ? Layout::Row(node, options) : Layout::Column(node, options)).SetName("Content");
+  view.restingPlace = options.align;
+  if (direction == HORIZONTAL) {
+    view.content.SetPivot(Anchor::LEFT).SetAnchors(Anchor::BOTTOM_LEFT, Anchor::TOP_LEFT);
+  } else {
+    view.content.SetPivot(Anchor::TOP).SetAnchors(Anchor::TOP_LEFT, Anchor::TOP_RIGHT);
+  }
+  return Widget<ScrollView>(view);
+}
 
 void RegisterScenes() {
   Stage::Register(Scenes::TOY_KINGDOM, BuildToyCityScene, PACKAGE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/ui/Ui.h"
 #include "framework/Vantor.h"
 
 namespace Vantor::Kelvaro::Minigames::ToyCity {
@@ -11,6 +12,9 @@ inline constexpr char PACKAGE[] = "toycity";
 void RegisterScenes();
 
 void BuildToyCityScene(Node root);
+
+/// A list that scrolls along one axis and hands drags along the other to the views around it.
+Widget<ScrollView> NestedScrollList(Node parent, Axis direction, const LineOptions& options = {});
 
 class WinDialog;
 /// The look and the buttons of a win dialog, around the dialog that `root` carries.
