@@ -5,6 +5,7 @@
 #include "framework/storage/FileHelper.h"
 #include "framework/ui/gates/MathParentalControl.h"
 #include "games/toykingdom/painting/Drawable.h"
+#include "games/toykingdom/painting/ImageUtils.h"
 #include "games/toykingdom/painting/PaintingDialogs.h"
 #include "games/toykingdom/painting/PaintingGameSceneManager.h"
 #include "games/toykingdom/painting/PaintingProvider.h"
@@ -69,6 +70,21 @@ TEST(PaintingFill, TheBucketStopsAtBlackOnly) {
   EXPECT_EQ(Letters(area), (std::vector<std::string>{"bb#..", "b.rrr"}));
   TextureExtension::FloodFillArea(area, 0, 0, BLUE);
   EXPECT_EQ(Letters(area), (std::vector<std::string>{"bb#..", "b.rrr"}));
+}
+
+TEST(PaintingFill, TheToleranceFillMarksColoursCloseEnoughWhateverTheirAlpha) {
+  // Red and green are 1 from black; clear black differs from black in its alpha alone.
+  std::vector<std::string> rows(12, std::string(24, '.'));
+  rows[5] = "#########r##############";
+  rows[7][3] = 'g';
+  const Pixels read = Picture(rows);
+  for (const auto& [tolerance, marked] : {std::pair{0.0f, 286}, {1.0f, 288}}) {
+    Pixels write(24, 12);
+    ImageUtils::FloodFill(read, write, BLACK, tolerance, 1, 1);
+    size_t count = 0;
+    for (const std::string& row : Letters(write)) count += std::ranges::count(row, 'r');
+    EXPECT_EQ(count, marked) << tolerance;
+  }
 }
 
 class PaintingTest : public ToyKingdomTest {
