@@ -58,8 +58,13 @@ class JigsawTest : public ToyKingdomTest {
     Touch(TouchPhase::Ended, to, finger);
   }
 
+  /// Takes the pieces from the top of the tray, and those lying loose, until none is left.
   void PlaceEveryPiece() {
-    while (const Ref<PuzzlePiece> piece = TopOfTray()) {
+    const auto next = [this] {
+      const Node loose = manager->draggingPiecesTransform;
+      return loose.ChildCount() ? loose.Child(0).Get<PuzzlePiece>() : TopOfTray();
+    };
+    while (const Ref<PuzzlePiece> piece = next()) {
       DragPiece(piece, At(piece->target));
       ASSERT_TRUE(piece->isInEndPosition) << piece->Object().Name();
       Step(0.1);
@@ -92,6 +97,11 @@ TEST_F(JigsawTest, EveryPictureIsWonAndNextAfterTheLastIsTheFirst) {
   EXPECT_FALSE(firstMenuClosable);
   for (size_t picture = 0; picture < manager->_textures.size(); ++picture) {
     EXPECT_EQ(manager->currentIndex, picture);
+    // A few pieces dropped here and there first, one of them past the screen's edge.
+    for (const Vec2& spot : {Vec2(700, 300), Vec2(1300, 650), Vec2(400, 80)}) {
+      DragPiece(TopOfTray(), spot);
+      Step(0.1);
+    }
     EXPECT_EQ(manager->imageObjects.back()->sprite.key,
               manager->_textures[picture] + "/" + manager->_textures[picture].substr(15) + "_12");
     PlaceEveryPiece();

@@ -122,34 +122,38 @@ TEST_F(MemoryTest, CardsWaitForTheirPreviewAndATurnedPairIsComparedWhenItsTurnEn
   EXPECT_FALSE(a->isCorrect || b->isCorrect);
 }
 
-TEST_F(MemoryTest, MatchingEveryPairWinsAndContinueAfterTheHardestDealsItAgain) {
+TEST_F(MemoryTest, EveryLevelIsWonAndContinueAfterTheHardestDealsItAgain) {
   PlayMusic("HomeBackgrooud");
   PlayMusic("ToyCityBackground");
-  Play(3);
+  Play(0);
   EXPECT_FALSE(Plays("HomeBackgrooud") || Plays("ToyCityBackground"));
   EXPECT_TRUE(Plays(MemoryGameSceneManager::MUSIC_KEY));
-  MatchEveryPair();
-  for (const auto& card : manager->gameCards) {
-    EXPECT_TRUE(card->isCorrect && card->isVisible);
-    EXPECT_EQ(card->frontSpriteRenderer->color, Color(0.5f, 0.5f, 0.5f, 1));
-  }
-  // In the second before the dialog the decks button does nothing.
-  manager->OnDecksButtonPressed();
-  Frames(2);
-  EXPECT_FALSE(Menu());
-  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(WinDialog()); }, 1.5));
-  EXPECT_FALSE(Plays(MemoryGameSceneManager::MUSIC_KEY));
-  EXPECT_TRUE(Plays("winGameClip"));
-  Step(1);
-
-  WinDialog()->OnContinueButtonPressed();
-  WinDialog()->OnHomeButtonPressed();
-  EXPECT_EQ(manager->currentLevel, MemoryGameLevel::HARD);
-  EXPECT_NE(Marrek::Navigation::NavigatorData::Instance().TargetScene, Scenes::TOY_KINGDOM) << "a second press acted";
-  for (const auto& card : manager->gameCards) EXPECT_EQ(card->frontSpriteRenderer->color, WHITE);
+  // A new deal in the middle of a game, with a card face up.
+  TurnAndWait(manager->gameCards[1]);
+  manager->RestartGame();
   ASSERT_TRUE(StepUntil([this] { return AllTappable(); }, 10));
-  MatchEveryPair();
-  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(WinDialog()); }, 1.5));
+  for (const MemoryGameLevel level : {MemoryGameLevel::VERY_EASY, MemoryGameLevel::EASY, MemoryGameLevel::NORMAL,
+                                      MemoryGameLevel::HARD, MemoryGameLevel::HARD}) {
+    ASSERT_EQ(manager->currentLevel, level);
+    for (const auto& card : manager->gameCards) EXPECT_EQ(card->frontSpriteRenderer->color, WHITE);
+    MatchEveryPair();
+    for (const auto& card : manager->gameCards) {
+      EXPECT_TRUE(card->isCorrect && card->isVisible);
+      EXPECT_EQ(card->frontSpriteRenderer->color, Color(0.5f, 0.5f, 0.5f, 1));
+    }
+    // In the second before the dialog the decks button does nothing.
+    manager->OnDecksButtonPressed();
+    Frames(2);
+    EXPECT_FALSE(Menu());
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(WinDialog()); }, 1.5));
+    EXPECT_FALSE(Plays(MemoryGameSceneManager::MUSIC_KEY));
+    EXPECT_TRUE(Plays("winGameClip"));
+    Step(1);
+    WinDialog()->OnContinueButtonPressed();
+    WinDialog()->OnHomeButtonPressed();
+    EXPECT_NE(Marrek::Navigation::NavigatorData::Instance().TargetScene, Scenes::TOY_KINGDOM) << "a second press acted";
+    ASSERT_TRUE(StepUntil([this] { return AllTappable() && !WinDialog(); }, 10));
+  }
 }
 
 TEST_F(MemoryTest, ACardTurnedBeforeANewDealIsNotTheFirstOfAPair) {
