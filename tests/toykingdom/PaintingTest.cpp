@@ -215,6 +215,9 @@ TEST_F(PaintingTest, SaveReopenSaveAndDeleteKeepOneRecordAndItsFiles) {
   const Pixels image = Pixels::Decode(png).value();
   EXPECT_EQ(image.width, Drawable::SIZE);
   EXPECT_EQ(image.At(10, 10), WHITE);
+  // The file's rows run from the top: the fill inside the face, and the face's black edge above it.
+  EXPECT_THAT(image.At(512, Drawable::SIZE - 1 - 560), Testing::LooksLike(Drawable::Pen_Colour));
+  EXPECT_EQ(image.At(512, 260), BLACK);
   EXPECT_EQ(Pixels::Load(FileHelper::GetFilePathFromDownloads(stem + "_thumb.png"))->width, Drawable::THUMB_SIZE);
 
   // Reopened and saved again: the same record, the same files.
