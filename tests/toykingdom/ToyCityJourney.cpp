@@ -67,4 +67,39 @@ TEST(ToyCityJourney, TheIslandOpensTheCityAndEachGameComesBackToItsBuilding) {
   EXPECT_TRUE(ShowsArrow(app, "PreviousButton") && ShowsArrow(app, "NextButton"));
 }
 
+/// Scrolls the news feed until the card's button is in sight, and presses it.
+void PressCard(Driver& app, int id) {
+  const std::string name = "Notification_" + std::to_string(id) + "/ActionButton";
+  for (int drag = 0; drag < 14; ++drag) {
+    const std::optional<Look::Target> button = app.See().Find(name);
+    if (button && button->position.y < 640) return app.TapAt(button->position);
+    app.Drag({640, 600}, {640, 330});
+    app.Step(0.5);
+  }
+  FAIL() << "no card " << id;
+}
+
+TEST(ToyCityJourney, AGameOpenedFromTheFeedPlaysAloneAndLeadsToTheCity) {
+  for (const auto& [card, scene, theme] : {std::tuple{16, "MemoryGameScene", "memory_theme"},
+                                           {17, "PaintingGameScene", "painting_theme"},
+                                           {18, "PuzzleGameScene", "puzzle_theme"}}) {
+    Driver app(ReturningChild(500));
+    app.WaitForScene("HomeScene");
+    app.Tap("NewsButton");
+    app.WaitFor("Panel/CloseButton");
+    app.Step(1);
+    PressCard(app, card);
+    app.WaitForScene(scene);
+    // The first menu, then its first choice, starts the game's own tune, and nothing else sounds.
+    app.Step(2);
+    app.Tap(std::string(scene) == "MemoryGameScene"   ? "VeryEasyButton"
+            : std::string(scene) == "PuzzleGameScene" ? "Thumb0"
+                                                      : "Page1");
+    app.Step(5);
+    EXPECT_EQ(app.See().sounds, std::vector<std::string>{theme}) << scene;
+    app.Press("back");
+    app.WaitForScene("ToyCityScene");
+  }
+}
+
 }  // namespace
