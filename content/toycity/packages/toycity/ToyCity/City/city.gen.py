@@ -43,10 +43,10 @@ def card(x, y, face, turn=0):
 def memory():
     body = block(120, 560, 960, 720, TEAL)
     body += block(300, 330, 600, 260, SKY)
-    body += roof(300, 330, 600, 250, VIOLET)
+    body += roof(300, 330, 600, 150, VIOLET)
     cards = card(330, 760, "cat-face", -8) + card(600, 740, "") + card(870, 760, "cat-face", 8)
     cards += card(330, 1060, "") + card(870, 1060, "")
-    return shadow(WIDTH / 2, 1290, 560, 60) + body + cards + door(490, 980, TEAL) + sign("Memória", 150, ORANGE)
+    return shadow(WIDTH / 2, 1290, 560, 60) + body + cards + door(490, 980, TEAL) + sign("Memória", 0, ORANGE)
 
 
 def painting():
@@ -61,7 +61,7 @@ def painting():
     splats = "".join(circle(x, y, r, c, opacity=0.9) for x, y, r, c in
                      [(200, 1180, 40, PINK), (980, 1150, 46, SKY), (1030, 620, 30, YELLOW), (170, 600, 34, RED)])
     return shadow(WIDTH / 2, 1290, 560, 60) + crayons + body + window + easel + splats + door(490, 990, "#FFB347") + \
-        sign("Pintura", 110, PINK)
+        sign("Pintura", 40, PINK)
 
 
 def puzzle():
@@ -74,9 +74,8 @@ def puzzle():
             tower += glossy(x + 8, y, width / count - 16, 220, colours[(row * 3 + i) % len(colours)], 40, lip=12)
             if i < count - 1:
                 tower += circle(x + width / count, y + 110, 46, colours[(row * 3 + i) % len(colours)])
-    top = emoji("puzzle-piece", WIDTH / 2, 390, 280)
-    flag = path("M600 220L600 120L720 160Z", RED) + rect(592, 110, 12, 170, INK)
-    return shadow(WIDTH / 2, 1290, 560, 60) + flag + top + tower + door(490, 1000, YELLOW) + sign("Quebra-cabeça", 110, SKY)
+    top = emoji("puzzle-piece", WIDTH / 2, 400, 240)
+    return shadow(WIDTH / 2, 1290, 560, 60) + top + tower + door(490, 1000, YELLOW) + sign("Quebra-cabeça", 40, SKY)
 
 
 for name, body in [("Memory", memory()), ("Painting", painting()), ("Puzzle", puzzle())]:
