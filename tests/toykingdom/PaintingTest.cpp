@@ -279,6 +279,33 @@ TEST_F(PaintingTest, SharingComesOnlyAfterTheGateAndListsNothing) {
   ASSERT_TRUE(StepUntil([] { return Exists("MyPainting.png"); }, 5));
   EXPECT_TRUE(Exists("MyPainting.png") && Exists("MyPainting_thumb.png"));
   EXPECT_TRUE(provider().GetSavedItems().empty());
+
+  // A gate closed unanswered gives the canvas back.
+  ASSERT_TRUE(StepUntil([] { return !Stage::FindFirst<Marrek::ParentalControl::MathParentalControl>(); }));
+  manager->OnShareButtonPressed();
+  Frames(2);
+  EXPECT_TRUE(manager->drawable->ignoreTouches);
+  Step(1);
+  Stage::FindFirst<Marrek::ParentalControl::MathParentalControl>()
+      ->Object()
+      .Get<Marrek::BaseUI::BaseDialog>()
+      ->AnimateDialogExitV2();
+  ASSERT_TRUE(StepUntil([] { return !Stage::FindFirst<Marrek::ParentalControl::MathParentalControl>(); }));
+  EXPECT_FALSE(manager->drawable->ignoreTouches);
+}
+
+TEST_F(PaintingTest, ASwatchKeepsTheEraserInHandAndTintsTheOtherTools) {
+  OpenBook();
+  Choose(1);
+  manager->OnEraserButtonPressed();
+  manager->OnColorButtonPressed(manager->allColorButtons[3]);
+  EXPECT_EQ(Drawable::Pen_Colour, Color(1, 1, 1, 0));
+  EXPECT_TRUE(manager->allColorButtons[3]->border.IsActive());
+  EXPECT_FALSE(manager->allColorButtons[0]->border.IsActive());
+  EXPECT_EQ(manager->brushButton->defaultDetailImage->color, manager->latestSelectedColor);
+  manager->OnBucketButtonPressed();
+  EXPECT_EQ(Drawable::PaintMode, Drawable::Bucket);
+  EXPECT_EQ(Drawable::Pen_Colour, manager->latestSelectedColor);
 }
 
 }  // namespace
