@@ -21,5 +21,6 @@ void Physics3D(Engine::Runtime& runtime);
 void World3D(Engine::Runtime& runtime);
 void Slither(Engine::Runtime& runtime);
 void Session(Engine::Runtime& runtime);
+void Painting(Engine::Runtime& runtime);
 
 }  // namespace Bench

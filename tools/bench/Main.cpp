@@ -40,5 +40,6 @@ int main(int argc, char** argv) {
     Bench::World3D(application.GetRuntime());
     Bench::Slither(application.GetRuntime());
     Bench::Session(application.GetRuntime());
+    Bench::Painting(application.GetRuntime());
   });
 }
