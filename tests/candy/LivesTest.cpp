@@ -1,0 +1,106 @@
+#include "app/AppTest.h"
+#include "app/economy/MoneySystem.h"
+#include "games/candy/shell/LivesSystem.h"
+
+namespace {
+
+using namespace Tessaro::Game::Common;
+using Engine::CalendarTime;
+using Engine::DateTime;
+using Vantor::Kelvaro::CurrentProfile;
+using Vantor::Kelvaro::MoneySystem;
+
+class LivesTest : public Vantor::Kelvaro::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    Engine::Clock::Set(NOW);
+    config.maxLives = 5, config.timeToNextLife = 1800, config.livesRefillCost = 150;
+    scene = Show([&](Engine::Node root) {
+      auto node = root.AddChild("Manager");
+      coins = &node.Add<CoinsSystem>();
+      lives = &node.Add<LivesSystem>();
+      lives->Configure(config, *coins);
+    });
+  }
+  void Stored(int livesNow, double minutesFromNow) {
+    CurrentProfile().match3Data->currentLives = livesNow;
+    Engine::Store::SetString(NextLifeTime::KEY,
+                             NextLifeTime::Encode(Engine::Clock::Now().AddSeconds(minutesFromNow * 60)));
+  }
+
+  static inline const DateTime NOW = DateTime::FromCalendar({2025, 3, 15, 10, 0, 0}, -180);
+  GameConfiguration config;
+  Engine::Scene scene;
+  CoinsSystem* coins = nullptr;
+  LivesSystem* lives = nullptr;
+};
+
+TEST_F(LivesTest, TheStoredTimeKeepsTheFormOfEarlierRuns) {
+  // 2025-03-15 13:00 UTC, as a local time.
+  EXPECT_EQ(NextLifeTime::Encode(NOW), std::to_string(static_cast<int64_t>(638776404000000000ull | (1ull << 63))));
+  EXPECT_EQ(NextLifeTime::Decode(NextLifeTime::Encode(NOW)), NOW);
+  EXPECT_FALSE(NextLifeTime::Decode("soon"));
+}
+
+TEST_F(LivesTest, TheCatchUpCountsTheLivesThatCameBackWhileAway) {
+  struct Case {
+    int lives;
+    double minutes;
+    int after;
+    int countdown;
+  };
+  for (const Case& c : {Case{2, -65, 5, 0}, Case{1, 10, 1, 600}, Case{1, -40, 3, 1200}}) {
+    Stored(c.lives, c.minutes);
+    std::vector<int> finished;
+    const int subscription = lives->Subscribe({}, [&](int n) { finished.push_back(n); });
+    finished.clear();
+    lives->CheckLives();
+    EXPECT_EQ(lives->Lives(), c.after) << c.minutes;
+    EXPECT_EQ(lives->runningCountdown(), c.countdown > 0);
+    if (c.countdown) {
+      EXPECT_EQ(lives->SecondsLeft(), c.countdown);
+    }
+    // "Full" only when no life is waited for.
+    EXPECT_EQ(finished.size(), c.countdown ? 0u : 1u) << c.minutes;
+    lives->Unsubscribe(subscription);
+  }
+}
+
+TEST_F(LivesTest, LosingALifeStartsOneWaitAndTheWaitEndsAtZero) {
+  CurrentProfile().match3Data->currentLives = 5;
+  lives->RemoveLife();
+  EXPECT_EQ(lives->SecondsLeft(), 1800);
+  lives->Tick(1);
+  lives->RemoveLife();
+  EXPECT_EQ(lives->SecondsLeft(), 1799);
+  EXPECT_EQ(lives->Lives(), 3);
+
+  // A wait begun at 0 ends with its first tick instead of running below zero.
+  lives->StartCountdown(0);
+  lives->Tick(1);
+  EXPECT_EQ(lives->Lives(), 4);
+  EXPECT_EQ(lives->SecondsLeft(), 1800);
+
+  std::vector<int> told;
+  lives->Subscribe({}, [&](int n) { told.push_back(n); });
+  EXPECT_TRUE(told.empty());
+  lives->RemoveLife(), lives->RemoveLife(), lives->RemoveLife(), lives->RemoveLife(), lives->RemoveLife();
+  EXPECT_EQ(lives->Lives(), 0);
+}
+
+TEST_F(LivesTest, OnlyThePaidRefillCostsCoins) {
+  MoneySystem::Instance().SetCoins(200);
+  CurrentProfile().match3Data->currentLives = 1;
+  std::vector<int> full;
+  lives->Subscribe({}, [&](int n) { full.push_back(n); });
+  lives->RefillLives(false);
+  EXPECT_EQ(lives->Lives(), 5);
+  EXPECT_EQ(coins->Balance(), 200);
+  CurrentProfile().match3Data->currentLives = 1;
+  lives->RefillLives(true);
+  EXPECT_EQ(coins->Balance(), 50);
+  EXPECT_EQ(full, (std::vector{5, 5}));
+}
+
+}  // namespace
