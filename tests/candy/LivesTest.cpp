@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "app/economy/MoneySystem.h"
+#include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
 
 namespace {
@@ -101,6 +102,28 @@ TEST_F(LivesTest, OnlyThePaidRefillCostsCoins) {
   lives->RefillLives(true);
   EXPECT_EQ(coins->Balance(), 50);
   EXPECT_EQ(full, (std::vector{5, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tessaro::Game::Common;
+
+class BoosterStockTest : public Vantor::Kelvaro::AppTest {};
+
+TEST_F(BoosterStockTest, AMissingRecordHoldsNoneAndEveryChangeIsSaved) {
+  auto& boosters = Vantor::Kelvaro::CurrentProfile().match3Data->boosters;
+  std::erase_if(boosters, [](const auto& b) { return b.index == static_cast<int>(BoosterType::Switch); });
+  EXPECT_EQ(BoosterStock::Amount(BoosterType::Switch), 0);
+  EXPECT_FALSE(BoosterStock::Consume(BoosterType::Switch));
+  EXPECT_TRUE(Saves([] { BoosterStock::Add(BoosterType::Switch, 2); }));
+  EXPECT_EQ(StoredProfile().match3Data->GetBoosterData(2)->amount, 2);
+  EXPECT_TRUE(Saves([] { EXPECT_TRUE(BoosterStock::Consume(BoosterType::Switch)); }));
+  EXPECT_TRUE(BoosterStock::Consume(BoosterType::Switch));
+  // The stock never goes below none.
+  EXPECT_FALSE(BoosterStock::Consume(BoosterType::Switch));
+  EXPECT_EQ(StoredProfile().match3Data->GetBoosterData(2)->amount, 0);
 }
 
 }  // namespace
