@@ -2,6 +2,7 @@
 #include "app/economy/MoneySystem.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
+#include "games/candy/shell/SpinWheelRules.h"
 
 namespace {
 
@@ -124,6 +125,43 @@ TEST_F(BoosterStockTest, AMissingRecordHoldsNoneAndEveryChangeIsSaved) {
   // The stock never goes below none.
   EXPECT_FALSE(BoosterStock::Consume(BoosterType::Switch));
   EXPECT_EQ(StoredProfile().match3Data->GetBoosterData(2)->amount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tessaro::Game::Common;
+
+class SpinWheelTest : public LivesTest {};
+
+TEST_F(SpinWheelTest, OneFreeSpinADayThenRisingPricesAndPrizes) {
+  config.spinWheelCost = 100, config.spinWheelCostIncrement = 50;
+  std::vector<std::pair<bool, int>> offers;
+  for (int i = 0; i < 4; ++i) {
+    const auto offer = SpinWheelRules::Open(config);
+    offers.emplace_back(offer.free, offer.cost);
+    SpinWheelRules::RecordSpin();
+  }
+  EXPECT_EQ(offers, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 100}, {false, 150}, {false, 200}}));
+  EXPECT_EQ(Engine::Store::GetString(SpinWheelRules::DATE_LAST_SPIN), "03/15/2025 00:00:00");
+  // Past the next midnight the spin is free again, and so it is after a date that cannot be read.
+  Engine::Clock::Set(DateTime::FromCalendar({2025, 3, 16, 0, 0, 1}, -180));
+  EXPECT_TRUE(SpinWheelRules::Open(config).free);
+  EXPECT_EQ(Engine::Store::GetInt(SpinWheelRules::NUM_SPINS), 0);
+  Engine::Store::SetString(SpinWheelRules::DATE_LAST_SPIN, "yesterday");
+  EXPECT_TRUE(SpinWheelRules::Open(config).free);
+
+  MoneySystem::Instance().SetCoins(500);
+  CurrentProfile().match3Data->currentLives = 2;
+  SpinWheelRules::GivePrize({DailyBonusType::Lives, 5}, *coins, *lives);
+  EXPECT_EQ(lives->Lives(), 5);
+  EXPECT_EQ(coins->Balance(), 500);
+  SpinWheelRules::GivePrize({DailyBonusType::Coins6, 500}, *coins, *lives);
+  EXPECT_EQ(coins->Balance(), 1000);
+  const int bombs = CurrentProfile().match3Data->GetBoosterData(1)->amount;
+  SpinWheelRules::GivePrize({DailyBonusType::Bomb, 2}, *coins, *lives);
+  EXPECT_EQ(CurrentProfile().match3Data->GetBoosterData(1)->amount, bombs + 2);
 }
 
 }  // namespace
