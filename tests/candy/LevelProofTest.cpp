@@ -1,5 +1,8 @@
 // Every level is played from 50 seeds by a greedy and a random player, and must be sound and fair.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <future>
 
 #include "candy-proof/Players.h"
 
@@ -52,26 +55,45 @@ TEST(CandyLevels, EachAsksOnlyForWhatItsBoardCanGive) {
   }
 }
 
+struct Tally {
+  int greedy = 0, random = 0, three = 0;
+  std::vector<std::string> faults;
+};
+
+Tally Prove(const Level& level, const GameConfiguration& config) {
+  Tally tally;
+  for (int seed = 1; seed <= SEEDS; ++seed) {
+    for (const Style style : {Style::Greedy, Style::Random}) {
+      const Attempt attempt = Play(level, config, seed, style);
+      if (!attempt.fault.empty()) tally.faults.push_back(attempt.fault);
+      if (attempt.won && attempt.stars < 1)
+        tally.faults.push_back("a win without a star, seed " + std::to_string(seed));
+      if (style == Style::Greedy) tally.greedy += attempt.won, tally.three += attempt.won && attempt.stars == 3;
+      if (style == Style::Random) tally.random += attempt.won;
+    }
+  }
+  return tally;
+}
+
 TEST(CandyLevels, AreWonFairlyOnEverySeedAndLeaveTheBoardSound) {
   const GameConfiguration config = ReadConfiguration(CANDY_CONTENT);
+  std::vector<Level> levels;
+  for (int number = 1; number <= 30; ++number) levels.push_back(ReadLevel(CANDY_CONTENT, number));
+  // The levels are proved side by side, six at a time.
+  std::vector<std::future<Tally>> tallies;
+  for (const Level& level : levels) {
+    if (tallies.size() >= 6) tallies[tallies.size() - 6].wait();
+    tallies.push_back(std::async(std::launch::async, Prove, std::cref(level), std::cref(config)));
+  }
   for (int number = 1; number <= 30; ++number) {
-    const Level level = ReadLevel(CANDY_CONTENT, number);
     SCOPED_TRACE(number);
-    int greedy = 0, random = 0, three = 0;
-    for (int seed = 1; seed <= SEEDS; ++seed) {
-      const Attempt g = Play(level, config, seed, Style::Greedy);
-      const Attempt r = Play(level, config, seed, Style::Random);
-      EXPECT_EQ(g.fault, "");
-      EXPECT_EQ(r.fault, "");
-      EXPECT_TRUE(!g.won || g.stars >= 1) << "seed " << seed;
-      EXPECT_TRUE(!r.won || r.stars >= 1) << "seed " << seed;
-      greedy += g.won, random += r.won, three += g.won && g.stars == 3;
-    }
-    EXPECT_GE(greedy, GreedyFloor(number) * SEEDS);
+    const Tally tally = tallies[number - 1].get();
+    EXPECT_THAT(tally.faults, ::testing::IsEmpty());
+    EXPECT_GE(tally.greedy, GreedyFloor(number) * SEEDS);
     if (number <= 3) {
-      EXPECT_GE(random, 0.6 * SEEDS);
+      EXPECT_GE(tally.random, 0.6 * SEEDS);
     }
-    EXPECT_GE(three, 0.1 * SEEDS);
+    EXPECT_GE(tally.three, 0.1 * SEEDS);
   }
 }
 

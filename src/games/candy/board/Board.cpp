@@ -554,43 +554,40 @@ std::vector<Match> Board::DetectMatches(MatchType type) const {
     }
     return found;
   }
-  // A shape: cells tested after the anchor, then extensions from a start cell in a direction.
+  // A shape: the cells tested after the anchor, then the arms that grow from a start cell in a direction, all
+  // relative to the anchor; an arm of no direction is none.
   struct Extension {
-    int x, y, dx, dy;
+    int x = 0, y = 0, dx = 0, dy = 0;
   };
   struct Pattern {
     std::array<Cell, 4> cells;
-    std::vector<Extension> extensions;
+    std::array<Extension, 3> extensions;
   };
+  static constexpr Pattern L_PATTERNS[] = {
+      {{{{1, 0}, {2, 0}, {0, 1}, {0, 2}}}, {{{3, 0, 1, 0}, {0, 3, 0, 1}}}},
+      {{{{1, 0}, {2, 0}, {0, -1}, {0, -2}}}, {{{3, 0, 1, 0}, {0, -3, 0, -1}}}},
+      {{{{-1, 0}, {-2, 0}, {0, 1}, {0, 2}}}, {{{-3, 0, -1, 0}, {0, 3, 0, 1}}}},
+      {{{{-1, 0}, {-2, 0}, {0, -1}, {0, -2}}}, {{{-3, 0, -1, 0}, {0, -3, 0, -1}}}}};
+  static constexpr Pattern T_PATTERNS[] = {
+      {{{{1, 0}, {2, 0}, {0, -1}, {0, 1}}}, {{{3, 0, 1, 0}, {0, -2, 0, -1}, {0, 2, 0, 1}}}},
+      {{{{1, 0}, {2, 0}, {2, -1}, {2, 1}}}, {{{-1, 0, -1, 0}, {2, -2, 0, -1}, {2, 2, 0, 1}}}},
+      {{{{-1, 0}, {1, 0}, {0, -1}, {0, -2}}}, {{{-2, 0, -1, 0}, {2, 0, 1, 0}, {0, -3, 0, -1}}}},
+      {{{{-1, 0}, {1, 0}, {0, 1}, {0, 2}}}, {{{-2, 0, -1, 0}, {2, 0, 1, 0}, {0, 3, 0, 1}}}}};
+  const auto& patterns = type == MatchType::LShaped ? L_PATTERNS : T_PATTERNS;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const Piece& anchor = GetTile(x, y);
       if (!anchor.IsCandy()) continue;
-      const std::vector<Pattern> patterns =
-          type == MatchType::LShaped
-              ? std::vector<Pattern>{{{{{x + 1, y}, {x + 2, y}, {x, y + 1}, {x, y + 2}}},
-                                      {{x + 3, y, 1, 0}, {x, y + 3, 0, 1}}},
-                                     {{{{x + 1, y}, {x + 2, y}, {x, y - 1}, {x, y - 2}}},
-                                      {{x + 3, y, 1, 0}, {x, y - 3, 0, -1}}},
-                                     {{{{x - 1, y}, {x - 2, y}, {x, y + 1}, {x, y + 2}}},
-                                      {{x - 3, y, -1, 0}, {x, y + 3, 0, 1}}},
-                                     {{{{x - 1, y}, {x - 2, y}, {x, y - 1}, {x, y - 2}}},
-                                      {{x - 3, y, -1, 0}, {x, y - 3, 0, -1}}}}
-              : std::vector<Pattern>{{{{{x + 1, y}, {x + 2, y}, {x, y - 1}, {x, y + 1}}},
-                                      {{x + 3, y, 1, 0}, {x, y - 2, 0, -1}, {x, y + 2, 0, 1}}},
-                                     {{{{x + 1, y}, {x + 2, y}, {x + 2, y - 1}, {x + 2, y + 1}}},
-                                      {{x - 1, y, -1, 0}, {x + 2, y - 2, 0, -1}, {x + 2, y + 2, 0, 1}}},
-                                     {{{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y - 2}}},
-                                      {{x - 2, y, -1, 0}, {x + 2, y, 1, 0}, {x, y - 3, 0, -1}}},
-                                     {{{{x - 1, y}, {x + 1, y}, {x, y + 1}, {x, y + 2}}},
-                                      {{x - 2, y, -1, 0}, {x + 2, y, 1, 0}, {x, y + 3, 0, 1}}}};
       for (const Pattern& pattern : patterns) {
-        if (!std::ranges::all_of(pattern.cells, [&](Cell c) { return matches(c.x, c.y, anchor.color); })) continue;
+        if (!std::ranges::all_of(pattern.cells, [&](Cell c) { return matches(x + c.x, y + c.y, anchor.color); })) {
+          continue;
+        }
         Match match{type};
         match.AddTile(anchor, Index(x, y));
-        for (const Cell c : pattern.cells) match.AddTile(GetTile(c.x, c.y), Index(c.x, c.y));
+        for (const Cell c : pattern.cells) match.AddTile(GetTile(x + c.x, y + c.y), Index(x + c.x, y + c.y));
         for (const Extension& e : pattern.extensions) {
-          for (int ex = e.x, ey = e.y; matches(ex, ey, anchor.color); ex += e.dx, ey += e.dy) {
+          if (e.dx == 0 && e.dy == 0) continue;
+          for (int ex = x + e.x, ey = y + e.y; matches(ex, ey, anchor.color); ex += e.dx, ey += e.dy) {
             match.AddTile(GetTile(ex, ey), Index(ex, ey));
           }
         }
