@@ -1,4 +1,5 @@
 #include "CandyTest.h"
+#include "games/candy/shell/Progress.h"
 
 namespace CandyTesting {
 namespace {
@@ -502,6 +503,35 @@ TEST_F(BoardTest, ContinueReplacesTheLimit) {
   Load({"r r g b", "b g r y", "y b g o", "g o y b"}, "bgoy", 0);
   board.Continue();
   EXPECT_EQ(board.currentLimit(), 5);
+}
+
+}  // namespace
+}  // namespace CandyTesting
+
+namespace CandyTesting {
+namespace {
+
+TEST(CandyEnding, TheLimitAndTheGoalsDecideTheEnd) {
+  struct Case {
+    int limit;
+    int reds;
+    bool award;
+    LimitType type;
+    Ending ending;
+  };
+  for (const Case& c :
+       {Case{3, 0, false, LimitType::Moves, Ending::None}, Case{0, 0, false, LimitType::Moves, Ending::Loss},
+        Case{0, 3, true, LimitType::Moves, Ending::Win}, Case{2, 3, false, LimitType::Moves, Ending::Win},
+        Case{2, 3, true, LimitType::Moves, Ending::WinWithAward}, Case{2, 3, true, LimitType::Time, Ending::Win}}) {
+    Level level = MakeLevel({"r r r g", "g y b y"}, "bgoy", c.limit);
+    level.limitType = c.type;
+    level.awardSpecialCandies = c.award;
+    level.goals.push_back(MakeGoal<CollectCandyGoal>([](auto& g) { g.candyType = CandyColor::Red, g.amount = 3; }));
+    Board board;
+    board.Load(level, Scoring(), 1);
+    if (c.reds) board.HandleMatches(false);
+    EXPECT_EQ(DecideEnding(board), c.ending) << c.limit << " " << c.reds;
+  }
 }
 
 }  // namespace

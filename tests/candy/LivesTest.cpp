@@ -2,6 +2,7 @@
 #include "app/economy/MoneySystem.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
+#include "games/candy/shell/Progress.h"
 #include "games/candy/shell/SpinWheelRules.h"
 
 namespace {
@@ -162,6 +163,37 @@ TEST_F(SpinWheelTest, OneFreeSpinADayThenRisingPricesAndPrizes) {
   const int bombs = CurrentProfile().match3Data->GetBoosterData(1)->amount;
   SpinWheelRules::GivePrize({DailyBonusType::Bomb, 2}, *coins, *lives);
   EXPECT_EQ(CurrentProfile().match3Data->GetBoosterData(1)->amount, bombs + 2);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tessaro::Game::Common;
+
+class ProgressTest : public Vantor::Kelvaro::AppTest {};
+
+TEST_F(ProgressTest, AWinUnlocksOnlyFromTheNewestLevelAndNeverLowersTheBest) {
+  Level first;
+  first.id = 1, first.score1 = 100, first.score2 = 200, first.score3 = 300;
+  EXPECT_EQ(Progress::NextLevel(), 1);
+  Engine::Store::SetInt("next_level", -4);
+  EXPECT_EQ(Progress::NextLevel(), 1);
+  EXPECT_TRUE(Progress::UnlockAfterWin(first));
+  EXPECT_EQ(Engine::Store::GetInt("next_level"), 2);
+  EXPECT_FALSE(Progress::UnlockAfterWin(first));
+  EXPECT_EQ(Engine::Store::GetInt("next_level"), 2);
+
+  EXPECT_EQ(Progress::StoreResult(first, 150), 1);
+  EXPECT_EQ(Progress::StoreResult(first, 320), 3);
+  EXPECT_EQ(Progress::StoreResult(first, 250), 2);
+  EXPECT_EQ(Progress::StoredStars(1), 3);
+  EXPECT_EQ(Progress::StoredScore(1), 320);
+  // A win below the first threshold stores its score but no stars.
+  first.id = 2;
+  EXPECT_EQ(Progress::StoreResult(first, 50), 0);
+  EXPECT_FALSE(Engine::Store::Has("level_stars_2"));
+  EXPECT_EQ(Progress::StoredScore(2), 50);
 }
 
 }  // namespace

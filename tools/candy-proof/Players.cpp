@@ -1,5 +1,7 @@
 #include "candy-proof/Players.h"
 
+#include "games/candy/shell/Progress.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -15,18 +17,12 @@ class Referee : public BoardView {
 
   void CheckEndGame() override {
     if (finished) return;
-    const bool done = board_.GoalsComplete();
-    if (board_.currentLimit() == 0 || done) {
-      board_.EndGame();
-      finished = true;
-      won = done;
-      if (won && board_.level().limitType == LimitType::Moves && board_.level().awardSpecialCandies &&
-          board_.currentLimit() >= 1) {
-        board_.AwardSpecialCandies();
-      } else {
-        over = true;
-      }
-    }
+    const Ending ending = DecideEnding(board_);
+    if (ending == Ending::None) return;
+    board_.EndGame();
+    finished = true;
+    won = ending != Ending::Loss;
+    ending == Ending::WinWithAward ? board_.AwardSpecialCandies() : void(over = true);
   }
   void OpenWinPopup() override { over = true; }
 
@@ -179,10 +175,7 @@ Attempt Play(const Level& level, const GameConfiguration& config, uint64_t seed,
   if (std::string wrong = CheckBoard(board); !wrong.empty()) return fail(wrong);
   attempt.won = referee.won;
   attempt.score = board.gameState().score;
-  attempt.stars = attempt.score >= level.score3   ? 3
-                  : attempt.score >= level.score2 ? 2
-                  : attempt.score >= level.score1 ? 1
-                                                  : 0;
+  attempt.stars = Progress::Stars(level, attempt.score);
   return attempt;
 }
 
