@@ -1,8 +1,10 @@
 #include "app/AppTest.h"
 #include "app/economy/MoneySystem.h"
+#include "framework/sound/SoundManager.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
 #include "games/candy/shell/Progress.h"
+#include "games/candy/shell/Sounds.h"
 #include "games/candy/shell/SpinWheelRules.h"
 
 namespace {
@@ -194,6 +196,36 @@ TEST_F(ProgressTest, AWinUnlocksOnlyFromTheNewestLevelAndNeverLowersTheBest) {
   EXPECT_EQ(Progress::StoreResult(first, 50), 0);
   EXPECT_FALSE(Engine::Store::Has("level_stars_2"));
   EXPECT_EQ(Progress::StoredScore(2), 50);
+}
+
+}  // namespace
+
+namespace {
+
+class CandySoundsTest : public Vantor::Kelvaro::AppTest {};
+
+TEST_F(CandySoundsTest, TheListPlaysOnlyItsNamesAndTheMusicTurnsToTheNextTune) {
+  using AppSound = Vantor::Marrek::Sound::SoundManager;
+  auto& sounds = Tessaro::Core::SoundManager::Instance();
+  const std::vector<Engine::AudioClip> clips{Engine::AudioClip("Boxes/Sounds/cymbal")};
+  sounds.AddSounds(clips);
+  sounds.PlaySound("cymbal");
+  sounds.PlaySound("Rain");
+  EXPECT_TRUE(AppSound::Instance().IsPlaying("cymbal"));
+  EXPECT_FALSE(AppSound::Instance().IsPlaying("Rain"));
+  sounds.RemoveSounds(clips);
+  EXPECT_FALSE(sounds.Holds("cymbal"));
+
+  Engine::Store::SetInt("Candy_bg_index", 2);
+  Show([](Engine::Node root) {
+    auto& music = root.AddChild("Music").Add<Tessaro::Core::BackgroundMusic>();
+    music.Id = "Candy";
+    for (const char* key : {"Boxes/Sounds/drum_roll", "Boxes/Sounds/rattle", "Boxes/Sounds/whoosh"}) {
+      music.audioClips.emplace_back(key);
+    }
+  });
+  EXPECT_EQ(Engine::Store::GetInt("Candy_bg_index"), 0);
+  EXPECT_TRUE(AppSound::Instance().IsPlaying("drum_roll"));
 }
 
 }  // namespace
