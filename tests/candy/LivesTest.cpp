@@ -1,11 +1,14 @@
 #include "app/AppTest.h"
 #include "app/economy/MoneySystem.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Screen.h"
 #include "framework/sound/SoundManager.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
 #include "games/candy/shell/Progress.h"
 #include "games/candy/shell/Sounds.h"
 #include "games/candy/shell/SpinWheelRules.h"
+#include "games/candy/shell/Transition.h"
 
 namespace {
 
@@ -226,6 +229,26 @@ TEST_F(CandySoundsTest, TheListPlaysOnlyItsNamesAndTheMusicTurnsToTheNextTune) {
   });
   EXPECT_EQ(Engine::Store::GetInt("Candy_bg_index"), 0);
   EXPECT_TRUE(AppSound::Instance().IsPlaying("drum_roll"));
+}
+
+}  // namespace
+
+namespace {
+
+class TransitionTest : public Vantor::Kelvaro::AppTest {};
+
+TEST_F(TransitionTest, OneChangeAtATimeUnderACoverThatTakesTheTaps) {
+  RegisterBareScene("CandyFrom");
+  RegisterBareScene("CandyTo");
+  Show([](Engine::Node) {}, "CandyFrom");
+  EXPECT_TRUE(Tessaro::Core::Transition::LoadLevel("CandyTo"));
+  EXPECT_FALSE(Tessaro::Core::Transition::LoadLevel("CandyFrom"));
+  Frames(2);
+  EXPECT_TRUE(Engine::Pointer::IsOverInterface(Engine::Screen::Size() / 2.0f));
+  ASSERT_TRUE(StepUntil([] { return !Tessaro::Core::Transition::Running(); }, 3));
+  EXPECT_EQ(Engine::Stage::Active().Name(), "CandyTo");
+  Frames(2);
+  EXPECT_FALSE(Engine::Pointer::IsOverInterface(Engine::Screen::Size() / 2.0f));
 }
 
 }  // namespace
