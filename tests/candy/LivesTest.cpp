@@ -199,6 +199,18 @@ TEST_F(ProgressTest, AWinUnlocksOnlyFromTheNewestLevelAndNeverLowersTheBest) {
   EXPECT_EQ(Progress::StoreResult(first, 50), 0);
   EXPECT_FALSE(Engine::Store::Has("level_stars_2"));
   EXPECT_EQ(Progress::StoredScore(2), 50);
+
+  // Erasing takes the stars of the thirty levels and the unlocked level, and leaves the scores.
+  Engine::Store::SetInt("level_stars_31", 2);
+  Engine::Store::SetInt("next_level", 12);
+  Progress::Erase();
+  EXPECT_EQ(Progress::NextLevel(), 1);
+  EXPECT_FALSE(Engine::Store::Has("level_stars_1"));
+  EXPECT_EQ(Progress::StoredStars(31), 2);
+  EXPECT_EQ(Progress::StoredScore(1), 320);
+
+  EXPECT_TRUE(Saves([] { Progress::ChooseCharacter(1); }));
+  EXPECT_EQ(StoredProfile().match3Data->currentAvatar, 1);
 }
 
 }  // namespace

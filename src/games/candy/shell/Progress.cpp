@@ -1,5 +1,6 @@
 #include "games/candy/shell/Progress.h"
 
+#include "app/profile/ApplicationData.h"
 #include "engine/storage/Store.h"
 
 namespace Tessaro::Game::Common {
@@ -40,6 +41,18 @@ int StoreResult(const Level& level, int score) {
     if (StoredScore(level.id) < score) Engine::Store::SetInt("level_score_" + std::to_string(level.id), score);
   });
   return stars;
+}
+
+void Erase() {
+  Engine::Store::Together([] {
+    Engine::Store::SetInt("next_level", 0);
+    for (int level = 1; level <= 30; ++level) Engine::Store::Delete("level_stars_" + std::to_string(level));
+  });
+}
+
+void ChooseCharacter(int avatar) {
+  Vantor::Kelvaro::CurrentProfile().match3Data->SetCurrentAvatar(avatar);
+  Vantor::Kelvaro::ApplicationData::Save();
 }
 
 }  // namespace Progress

@@ -23,6 +23,10 @@ int Stars(const Level& level, int score);
 bool UnlockAfterWin(const Level& level);
 /// Keeps the better stars and score; answers the stars of this score.
 int StoreResult(const Level& level, int score);
+/// Back to level 1, with no stars on levels 1 to 30; scores, lives, coins, boosters and the character stay.
+void Erase();
+/// 0 the girl, 1 the boy; saved at once, so that it outlasts the run.
+void ChooseCharacter(int avatar);
 
 }  // namespace Progress
 }  // namespace Tessaro::Game::Common
