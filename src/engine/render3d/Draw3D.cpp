@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <bit>
 #include <ranges>
 
 #include "engine/core/Log.h"
@@ -51,20 +52,24 @@ struct Lights {
 
 Lights LightsFor(const Camera& camera) {
   Lights lights;
-  bool sunFound = false;
+  // The sun that lights every layer the camera films and fewest besides: a portrait's own light, over the scene's sun.
+  const Light3D* sun = nullptr;
+  const auto fit = [&camera](const Light3D* light) {
+    const bool covers = (light->layerMask & camera.layerMask) == camera.layerMask;
+    return std::pair(covers, -std::popcount(light->layerMask));
+  };
   for (const Light3D* light : Light3D::Live()) {
     if ((light->layerMask & camera.layerMask) == 0) continue;
-    const Color color = light->color;
-    const Vec3 strength = Rgb(color) * light->intensity;
     if (light->kind == Light3D::Kind::Sun) {
-      if (sunFound) continue;
-      sunFound = true;
-      lights.sunDirection = Normalized(Vec3(light->Object().WorldMatrix()[2]));
-      lights.sunColor = strength;
+      if (!sun || fit(light) > fit(sun)) sun = light;
     } else if (lights.pointPositions.size() < MAX_POINT_LIGHTS) {
       lights.pointPositions.emplace_back(light->Object().WorldPosition(), std::max(light->range, 1e-3f));
-      lights.pointColors.push_back(strength);
+      lights.pointColors.push_back(Rgb(light->color) * light->intensity);
     }
+  }
+  if (sun) {
+    lights.sunDirection = Normalized(Vec3(sun->Object().WorldMatrix()[2]));
+    lights.sunColor = Rgb(sun->color) * sun->intensity;
   }
   return lights;
 }
