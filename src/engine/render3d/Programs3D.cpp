@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shaders.h"
 
 namespace Engine {
 namespace {
@@ -231,8 +232,8 @@ void main() {
 
 Program3D::Program3D(const std::string& defines, const char* vertex, const char* fragment) : name_(glCreateProgram()) {
   const std::string head = "#version 300 es\n" + defines;
-  Attach(GL_VERTEX_SHADER, head + vertex);
-  Attach(GL_FRAGMENT_SHADER, head + fragment);
+  AttachShader(name_, GL_VERTEX_SHADER, head + vertex);
+  AttachShader(name_, GL_FRAGMENT_SHADER, head + fragment);
   glLinkProgram(name_);
   int linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
@@ -245,22 +246,6 @@ int Program3D::operator[](const char* uniform) {
   const auto [entry, isNew] = uniforms_.try_emplace(uniform);
   if (isNew) entry->second = glGetUniformLocation(name_, uniform);
   return entry->second;
-}
-
-void Program3D::Attach(unsigned kind, const std::string& source) {
-  const unsigned shader = glCreateShader(kind);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  int compiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) {
-    char message[1024] = "";
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    Log::Error("A 3D shader does not compile: {}", message);
-  }
-  glAttachShader(name_, shader);
-  glDeleteShader(shader);
 }
 
 Program3D& MeshProgram(const MeshVariant& variant) {

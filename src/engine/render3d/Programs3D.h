@@ -18,8 +18,6 @@ class Program3D {
   int operator[](const char* uniform);
 
  private:
-  void Attach(unsigned kind, const std::string& source);
-
   unsigned name_;
   std::map<const char*, int> uniforms_;
 };
