@@ -35,6 +35,8 @@ float Toward(float from, float to, float step) {
 
 void PlayerParkour::Setup() {
   rb3d = Object().Get<Body3D>();
+  // The figures' own gravity, stronger than the world's, so that a jump is quick and high.
+  if (rb3d) rb3d->useGravity = false;
   canMove = true;
   // Steering keeps the view's heading of the start, whatever the cameras do later.
   if (const Ref<Camera> main = Camera::Main()) {
@@ -63,7 +65,8 @@ void PlayerParkour::OnDestroy() {
 
 void PlayerParkour::SpawnPortal() {
   if (portal) {
-    portalObject = portal(Object().Parent());
+    const Node parent = Object().Parent() ? Object().Parent() : Object().GetScene().Root();
+    portalObject = portal(parent);
     portalObject.SetPosition(Object().Position() + Vec3(0, PORTAL_HEIGHT, 0)).SetRotation(Object().Rotation());
     portalObject.SetActive(false);
   }
@@ -112,8 +115,11 @@ void PlayerParkour::OnUpdate() {
   if (VirtualInput::GetButtonDown("Jump")) jumpQueued_ = true;
   if (!animator) return;
   const Vec3 moved = rb3d ? rb3d->velocity : Vec3(0);
-  animator->SetBool("walk", canMove && glm::length(Vec2(moved.x, moved.z)) > 1);
+  const float speed = canMove ? glm::length(Vec2(moved.x, moved.z)) : 0;
+  animator->SetBool("walk", speed > 1);
+  animator->SetFloat("Speed", speed);
   animator->SetBool("ground", onGround);
+  if (onGround && moved.y <= 0) animator->SetBool("jump", false);
 }
 
 void PlayerParkour::OnFixedStep() {
@@ -126,6 +132,7 @@ void PlayerParkour::OnFixedStep() {
   onGround = rb3d->velocity.y < 1 &&
              !Physics3D::OverlapSphere(feet + Vec3(0, PROBE_RADIUS - GROUND_PROBE, 0), PROBE_RADIUS, solid).empty();
   sinceGround_ = onGround ? 0 : sinceGround_ + Time::Delta();
+  if (gravity_) rb3d->velocity.y -= GRAVITY * Time::Delta();
   if (onGround) airJumped_ = false;
   if (!canMove) {
     rb3d->velocity = {0, rb3d->velocity.y, 0};
@@ -247,7 +254,7 @@ void PlayerParkour::OnTriggerPortal(Collider3D& other) {
   PlayPortalSoundEffect();
   if (const Ref<Portal> passed = other.Object().Get<Portal>()) passed->SpawnEffect();
   if (ParkourGameManager::Instance) ParkourGameManager::Instance->OnFinishLevel();
-  if (rb3d) rb3d->useGravity = false;
+  gravity_ = false;
   SetKinematic(true);
   canMove = false;
   if (const Node model = Model()) model.SetActive(false);

@@ -18,6 +18,7 @@ class PlayerParkour : public Component, public TriggerHandler3D {
   static inline Ref<PlayerParkour> Instance;
 
   static constexpr float RUN_SPEED = 16;
+  static constexpr float GRAVITY = 50;
   static constexpr float COYOTE_TIME = 0.15f;
   static constexpr float PORTAL_HEIGHT = 10;
   static constexpr float ARRIVAL_RUN = 8;
@@ -81,7 +82,7 @@ class PlayerParkour : public Component, public TriggerHandler3D {
   Signal<> onRespawn_;
   Vec3 forward_{0, 0, 1}, right_{1, 0, 0};
   float sinceGround_ = 1;
-  bool airJumped_ = false, jumpQueued_ = false, finished_ = false;
+  bool airJumped_ = false, jumpQueued_ = false, finished_ = false, gravity_ = true;
   float facing_ = 0;
 };
 
