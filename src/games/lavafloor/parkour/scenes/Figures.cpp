@@ -85,9 +85,10 @@ Node World(Node root, float yaw, Color skyTop, Color skyHorizon) {
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = skyTop;
   environment.skyHorizon = skyHorizon;
+  environment.ambientIntensity = 0.8f;
   environment.fogStart = 90;
   environment.fogEnd = 320;
-  auto& sun = root.AddChild("Sun").SetRotation({50, yaw + 35, 0}).Add<Light3D>();
+  auto& sun = root.AddChild("Sun").SetRotation({48, yaw + 140, 0}).Add<Light3D>();
   sun.intensity = 0.95f;
   const Node camera = root.AddChild("Camera").SetRotation({20, yaw, 0});
   auto& lens = camera.Add<Camera>();

@@ -477,7 +477,6 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
 }  // namespace
 
 void BuildLevel(Node root, int index) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
   Level level{.root = root, .look = LOOKS[index], .index = index};
   const bool dragonLevel = index == 4;
   const float yaw = dragonLevel ? 180 : 0;

@@ -154,7 +154,6 @@ void BuildLoading(Node root) {
 }
 
 void BuildIntro(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
   const Node camera = Figures::World(root, 0, LAVA_SKY_TOP, LAVA_SKY);
   camera.SetPosition({1120, 18, -250});
   Kit::ScreenFade(root, true);
@@ -213,7 +212,6 @@ void BuildIntro(Node root) {
 }
 
 void BuildEnding(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
   const Node camera = Figures::World(root, 0, Color::Hex(0x5CB4F5), Color::Hex(0xFFE0B8));
   camera.SetPosition({1182, 9, -240});
   const Vec3 ground(1180, 4, -222.8f);

@@ -20,10 +20,16 @@ struct Builder {
     return static_cast<uint32_t>(data.positions.size() - 1);
   }
   void Triangle(uint32_t a, uint32_t b, uint32_t c) { data.indices.insert(data.indices.end(), {a, b, c}); }
-  /// A flat face, its corners anticlockwise seen from outside.
+  /// A flat face of a shape around the origin, turned to face outwards whichever way its corners run.
   void Face(std::initializer_list<Vec3> corners) {
-    const std::vector<Vec3> points(corners);
-    const Vec3 normal = Normalized(glm::cross(points[1] - points[0], points[2] - points[0]));
+    std::vector<Vec3> points(corners);
+    Vec3 middle(0);
+    for (const Vec3& point : points) middle += point;
+    Vec3 normal = Normalized(glm::cross(points[1] - points[0], points[2] - points[0]));
+    if (glm::dot(normal, middle) < 0) {
+      std::reverse(points.begin(), points.end());
+      normal = -normal;
+    }
     const uint32_t first = Vertex(points[0], normal);
     for (size_t i = 1; i < points.size(); ++i) Vertex(points[i], normal);
     for (uint32_t i = 1; i + 1 < points.size(); ++i) Triangle(first, first + i, first + i + 1);
@@ -61,11 +67,7 @@ std::shared_ptr<Mesh> BevelledBox(Vec3 size) {
         p[v] = sv * in[v];
         return p;
       };
-      if (side > 0) {
-        b.Face({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
-      } else {
-        b.Face({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
-      }
+      b.Face({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
     }
   }
   // The twelve edges.
@@ -81,14 +83,7 @@ std::shared_ptr<Mesh> BevelledBox(Vec3 size) {
           return p;
         };
         const Vec3 a = point(-1, true), b2 = point(1, true), c = point(1, false), d = point(-1, false);
-        const Vec3 outward = Vec3(0);
-        (void)outward;
-        // Wound outwards whichever quadrant it lies in.
-        if (su * sv > 0) {
-          b.Face({a, b2, c, d});
-        } else {
-          b.Face({a, d, c, b2});
-        }
+        b.Face({a, b2, c, d});
       }
     }
   }
@@ -98,11 +93,7 @@ std::shared_ptr<Mesh> BevelledBox(Vec3 size) {
       for (const float sz : {-1.0f, 1.0f}) {
         const Vec3 x(sx * h.x, sy * in.y, sz * in.z), y(sx * in.x, sy * h.y, sz * in.z),
             z(sx * in.x, sy * in.y, sz * h.z);
-        if (sx * sy * sz > 0) {
-          b.Face({x, y, z});
-        } else {
-          b.Face({x, z, y});
-        }
+        b.Face({x, y, z});
       }
     }
   }
