@@ -54,6 +54,36 @@ Ref<Animator3D> Character(Node parent) {
   return figure.Add<Animator3D>(rig, CharacterGraph());
 }
 
+Node DragonModel(Node parent) {
+  const Node model = parent.AddChild("Model");
+  const auto red = Shapes::Paint(Color::Hex(0xE0483A), 0.5f);
+  const auto belly = Shapes::Paint(Color::Hex(0xFFC46B), 0.4f);
+  const auto horn = Shapes::Paint(Color::Hex(0xFFF1C9), 0.5f);
+  const auto wingPaint = Shapes::Paint(Color::Hex(0xF08A3C), 0.5f);
+  Shapes::Ball(model, 3.6f, Vec3(0), red, true).SetScale(Vec3(1, 0.9f, 1.2f));
+  Shapes::Ball(model, 2.6f, {0, -0.9f, 1.2f}, belly).SetScale(Vec3(1, 0.8f, 1.1f));
+  const Node head = model.AddChild("Head").SetPosition({0, 2.6f, 4.4f});
+  Shapes::Ball(head, 2.2f, Vec3(0), red);
+  Shapes::Ball(head, 1.3f, {0, -0.5f, 1.9f}, red).SetScale(Vec3(1.1f, 0.8f, 1));
+  for (const float side : {-1.0f, 1.0f}) {
+    Shapes::Ball(head, 0.55f, {side * 0.9f, 0.7f, 1.7f}, Shapes::Paint(WHITE));
+    Shapes::Ball(head, 0.3f, {side * 0.95f, 0.75f, 2.15f}, Shapes::Paint(Color::Hex(0x2B1A3A)));
+    Shapes::Drum(head, 0.3f, 1.6f, {side * 1.1f, 1.5f, -0.4f}, horn, 8).SetRotation({-25, 0, side * 20});
+    Shapes::Ball(head, 0.2f, {side * 0.45f, -0.3f, 3.1f}, Shapes::Paint(Color::Hex(0x8A1A1A)));
+    const Node wing = model.AddChild("Wing").SetPosition({side * 2.8f, 1.8f, 0});
+    Shapes::Box(wing, {6.5f, 0.35f, 4.2f}, {side * 3.3f, 0, -0.4f}, wingPaint);
+    Shapes::Box(wing, {4, 0.3f, 2.6f}, {side * 6.5f, 0, -1.2f}, wingPaint);
+    Tween::Rotate(wing, Vec3(0, 0, side * 28), 0.45f).From(Vec3(0, 0, -side * 22)).Ease(Ease::InOutSine).PingPong();
+    Shapes::Ball(model, 1.1f, {side * 2, -2.8f, 0.5f}, red);
+  }
+  for (int i = 0; i < 4; ++i) {
+    Shapes::Ball(model, 1.5f - i * 0.3f, {0, 0.3f - i * 0.3f, -4.2f - i * 1.7f}, red);
+    Shapes::Gem(model, 0.9f - i * 0.15f, {0, 1.6f - i * 0.35f, -4.2f - i * 1.7f}, horn);
+  }
+  Tween::MoveY(model, 0.8f, 0.9f).Ease(Ease::InOutSine).PingPong();
+  return model;
+}
+
 Template Burst(Color color, float size, int bits) {
   return [color, size, bits](Node parent) {
     const Node burst = parent.AddChild("Burst");

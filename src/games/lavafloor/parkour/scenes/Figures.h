@@ -11,6 +11,9 @@ namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Figures {
 /// dress it, it is the shared rig's child.
 Ref<Animator3D> Character(Node parent);
 
+/// The dragon, about 14 units long, facing along its object's z, its wings beating.
+Node DragonModel(Node parent);
+
 /// A burst of toy bits that shrinks away: sparkles, a puff, a muzzle flash, an explosion.
 Template Burst(Color color, float size, int bits = 8);
 /// The portals' swirl: a glowing ring.

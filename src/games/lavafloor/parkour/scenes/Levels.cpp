@@ -393,17 +393,7 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
   // The dragon waits below the wall, out of sight, until the player breaks through.
   const Node dragonNode =
       root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 30}).SetRotation({0, 180, 0});
-  const Node model = dragonNode.AddChild("Model");
-  const auto red = Paint(Color::Hex(0xD6392F));
-  Ball(model, 4, Vec3(0), red, true);
-  Ball(model, 2.4f, {0, 2, 4.5f}, red);
-  Ball(model, 0.5f, {0.9f, 2.8f, 6.5f}, Paint(Color::Hex(0xFFE45C), 0.5f, {0.9f, 0.8f, 0.2f}));
-  Ball(model, 0.5f, {-0.9f, 2.8f, 6.5f}, Paint(Color::Hex(0xFFE45C), 0.5f, {0.9f, 0.8f, 0.2f}));
-  for (const float side : {-1.0f, 1.0f}) {
-    const Node wing = Box(model, {7, 0.4f, 4}, {side * 6, 1.5f, 0}, Paint(Color::Hex(0xF0A23C)));
-    Tween::Rotate(wing, Vec3(0, 0, side * 25), 0.4f).From(Vec3(0, 0, -side * 20)).PingPong();
-  }
-  Box(model, {1.5f, 1.5f, 6}, {0, 0, -6}, red);
+  Figures::DragonModel(dragonNode);
   const Node hurt = dragonNode.AddChild("Dragon");
   hurt.Add<Body3D>().type = Body3D::Type::Kinematic;
   auto& burn = hurt.Add<BoxCollider3D>(Vec3(14, 9, 12));

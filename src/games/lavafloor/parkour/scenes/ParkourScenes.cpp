@@ -178,13 +178,7 @@ void BuildIntro(Node root) {
     manager.gems.push_back(gem);
   }
   const Node dragon = root.AddChild("Dragon").SetPosition({1200, 40, -222.8f}).SetRotation({0, -90, 0});
-  const auto red = Paint(Color::Hex(0xD6392F));
-  Ball(dragon, 4, Vec3(0), red, true);
-  Ball(dragon, 2.4f, {0, 2, 4.5f}, red);
-  for (const float side : {-1.0f, 1.0f}) {
-    const Node wing = Box(dragon, {7, 0.4f, 4}, {side * 6, 1.5f, 0}, Paint(Color::Hex(0xF0A23C)));
-    Tween::Rotate(wing, Vec3(0, 0, side * 25), 0.4f).From(Vec3(0, 0, -side * 20)).PingPong();
-  }
+  Figures::DragonModel(dragon);
   manager.dragon = dragon;
   auto& roar = dragon.Add<AudioSource>();
   roar.clip = AudioClip("Parkour/roar");
