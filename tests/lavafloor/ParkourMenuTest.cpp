@@ -1,6 +1,8 @@
 // The level menu, the results and the story's opening and ending.
 #include "ParkourTest.h"
+#include "engine/audio/AudioSource.h"
 #include "games/lavafloor/parkour/menu/Menu.h"
+#include "games/lavafloor/parkour/props/Props.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
@@ -74,6 +76,41 @@ TEST_F(ParkourTest, TheEndingCheersAndGoesBackToTheMenu) {
   EXPECT_TRUE(ending.continueCanvas.IsActiveSelf());
   ending.LoadNextScene();
   ASSERT_TRUE(StepUntil([] { return ActiveScene() == "LF_ParkourMenu"; }, 5));
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
+namespace {
+
+void WithMusic(Node root, const std::string& tune, float volume) {
+  const Node player = root.AddChild("Music");
+  auto& source = player.Add<AudioSource>();
+  source.clip = AudioClip(tune);
+  source.volume = volume;
+  source.loop = true;
+  player.Add<Music>();
+}
+
+TEST_F(ParkourTest, OneMusicPlayerLivesOnAndTakesOnlyANewTune) {
+  Show([](Node root) { WithMusic(root, "Parkour/menu_theme", 0.4f); }, "First");
+  const Ref<Music> first = Music::Instance();
+  ASSERT_TRUE(first);
+  Step(1);
+  const Ref<AudioSource> playing = first->Object().Get<AudioSource>();
+  const float into = playing->Time();
+  Show([](Node root) { WithMusic(root, "Parkour/menu_theme", 1); }, "Second");
+  EXPECT_EQ(Music::Instance(), first);
+  EXPECT_EQ(Stage::FindAll<Music>().size(), 1u);
+  EXPECT_GE(playing->Time(), into);
+  EXPECT_FLOAT_EQ(playing->volume, 0.4f);
+
+  Show([](Node root) { WithMusic(root, "Parkour/level_theme", 0.6f); }, "Third");
+  EXPECT_EQ(Music::Instance(), first);
+  EXPECT_EQ(playing->clip, AudioClip("Parkour/level_theme"));
+  EXPECT_FLOAT_EQ(playing->volume, 0.6f);
+  EXPECT_LT(playing->Time(), 0.1f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The parkour player's hits, respawns, continues and finish, the creatures that hit it, and the dragon's chase.
 #include "ParkourTest.h"
+#include "engine/input/Input.h"
 #include "games/lavafloor/parkour/chase/Chase.h"
 #include "games/lavafloor/parkour/enemies/Enemies.h"
 
@@ -199,6 +200,39 @@ TEST_F(ParkourTest, TheFinalGemWinsOnceAndOpensTheEndingWithoutStoringProgress) 
   ASSERT_TRUE(StepUntil([] { return ActiveScene() == "LF_ParkourDragonEnding"; }, 2));
   EXPECT_EQ(LavaData().parkourProgressLevel, 4);
   EXPECT_EQ(LavaData().GetLevelGems(4), 0);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
+namespace {
+
+TEST_F(ParkourTest, PauseAndBackAtEveryStageEndOnAScreenWithTimeRunning) {
+  struct Stage {
+    const char* name;
+    int level;
+    std::function<void()> reach;
+    const char* end;
+  };
+  const std::vector<Stage> stages{
+      {"arriving", 0, [] {}, "LF_ParkourMenu"},
+      {"at the exit", 0, [this] { Step(2), player().OnTriggerPortal(ExitPortal()); }, "LF_ParkourResults"},
+      {"in the finale", 4, [this] { Step(2), Engine::Stage::FindFirst<FinalGem>()->OnTriggerEnter(PlayerCollider()); },
+       "LF_ParkourMenu"},
+      {"on the panel", 0, [this] { Step(2), hud().lives = 1, player().OnHit(); }, "LF_ParkourMenu"},
+  };
+  for (const Stage& stage : stages) {
+    OpenLevel(stage.level, 0.2);
+    stage.reach();
+    ParkourGameManager::Instance->PauseButton();
+    Press(Key::Back);
+    Press(Key::Back);
+    ParkourGameManager::Instance->PauseButton();
+    EXPECT_EQ(Time::Scale(), 1) << stage.name;
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == stage.end; }, 12)) << stage.name;
+    EXPECT_EQ(Time::Scale(), 1) << stage.name;
+  }
 }
 
 }  // namespace

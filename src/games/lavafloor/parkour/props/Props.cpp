@@ -217,6 +217,24 @@ void Fireball::OnUpdate() {
   Object().SetPosition(Object().Position() + Object().Orientation() * Vec3(0, 0, speed * Time::Delta()));
 }
 
+void Music::OnWake() {
+  const Ref<AudioSource> mine = Object().Get<AudioSource>();
+  if (instance && instance != this) {
+    const Ref<AudioSource> playing = instance->Object().Get<AudioSource>();
+    if (playing && mine && playing->clip != mine->clip) {
+      playing->clip = mine->clip;
+      playing->volume = mine->volume;
+      playing->Stop();
+      playing->Play();
+    }
+    Destroy(Object());
+    return;
+  }
+  instance = this;
+  if (mine) mine->Play();
+  Object().MakePersistent();
+}
+
 void RandomInstantiate::OnStart() {
   if (objects.empty()) return;
   const Template& chosen = objects[Random::Range(0, static_cast<int>(objects.size()))];

@@ -149,6 +149,20 @@ class Fireball : public Component {
   void OnUpdate() override;
 };
 
+/// One music player across scenes: a later one hands its tune to the first, which plays on without a break when the
+/// tune is the same.
+class Music : public Component {
+ public:
+  static inline Ref<Music> instance;
+  static Ref<Music> Instance() { return instance; }
+
+ protected:
+  void OnWake() override;
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
 /// Places one of its candidates where it stands.
 class RandomInstantiate : public Component {
  public:
