@@ -101,7 +101,8 @@ TEST_F(ParkourTest, AStompPaysTenCoinsTimesTheMultiplierAndBounces) {
   player().rb3d->velocity.y = -5;
   player().OnHitEnemy();
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), 20);
-  EXPECT_FLOAT_EQ(player().rb3d->velocity.y, player().jumpForce + PlayerParkour::STOMP_BOUNCE);
+  // The bounce adds to the fall, as every jump does.
+  EXPECT_FLOAT_EQ(player().rb3d->velocity.y, -5 + player().jumpForce + PlayerParkour::STOMP_BOUNCE);
 }
 
 TEST_F(ParkourTest, AGhostStompedMidBiteNeverStrikesAndCountsOnce) {
@@ -233,6 +234,25 @@ TEST_F(ParkourTest, PauseAndBackAtEveryStageEndOnAScreenWithTimeRunning) {
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == stage.end; }, 12)) << stage.name;
     EXPECT_EQ(Time::Scale(), 1) << stage.name;
   }
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
+namespace {
+
+TEST_F(ParkourTest, GemsThatThePlayerRunsThroughFlyToItAndCount) {
+  OpenLevel(0);
+  std::vector<Ref<Gem>> gems = Engine::Stage::FindAll<Gem>();
+  ASSERT_EQ(gems.size(), 10u);
+  const Vec3 at = gems[0]->Object().WorldPosition();
+  player().Object().SetWorldPosition(at - Vec3(0, 2, 0));
+  player().rb3d->velocity = Vec3(0);
+  Step(1.5);
+  EXPECT_EQ(ParkourInfoController::gemsCollected, 1);
+  EXPECT_EQ(hud().gemsText->text, "1/10");
+  EXPECT_EQ(Engine::Stage::FindAll<Gem>().size(), 9u);
 }
 
 }  // namespace

@@ -151,11 +151,9 @@ void PlayerParkour::OnFixedStep() {
   if (std::exchange(jumpQueued_, false)) {
     if (sinceGround_ <= COYOTE_TIME) {
       sinceGround_ = COYOTE_TIME + 1;
-      rb3d->velocity.y = 0;
       Jump();
     } else if (!airJumped_) {
       airJumped_ = true;
-      rb3d->velocity.y = 0;
       Jump();
     }
   }
@@ -243,7 +241,6 @@ void PlayerParkour::OnHitEnemy() {
   MoneySystem::Instance().AddCoins(STOMP_COINS);
   SoundManager::Instance().PlaySound("CoinEffect", chestSound, SoundManager::soundEffect, false, {}, 1);
   SoundManager::Instance().PlaySound("HitEnemyEffect", hitEnemyEffect, SoundManager::soundEffect, false, {}, 0.3f);
-  if (rb3d) rb3d->velocity.y = std::max(rb3d->velocity.y, 0.0f);
   Jump(STOMP_BOUNCE);
 }
 

@@ -361,6 +361,8 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
   body.continuous = true;
   auto& capsule = node.Add<CapsuleCollider3D>(0.9f, 4.0f);
   capsule.center = {0, 2, 0};
+  // Running into a block's side must not hold the player up by rubbing.
+  capsule.friction = 0;
   auto& player = node.Add<PlayerParkour>();
   player.animator = Figures::Character(node);
   player.spawnPoint = spawnPoint;
