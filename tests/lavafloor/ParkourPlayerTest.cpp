@@ -1,6 +1,7 @@
 // The parkour player's hits, respawns, continues and finish, the creatures that hit it, and the dragon's chase.
 #include "ParkourTest.h"
 #include "engine/input/Input.h"
+#include "engine/render/VirtualCamera.h"
 #include "games/lavafloor/parkour/chase/Chase.h"
 #include "games/lavafloor/parkour/enemies/Enemies.h"
 
@@ -169,7 +170,8 @@ TEST_F(ParkourTest, ARespawnDuringTheDragonsEntranceGivesTheViewAndTheControlsBa
   wall.OnTriggerEnter(PlayerCollider());
   Step(1);
   ASSERT_TRUE(dragon.Object().IsActiveSelf());
-  EXPECT_TRUE(dragon.dragonCam->IsEnabled());
+  const Ref<CameraRig> rig = Engine::Stage::FindFirst<CameraRig>();
+  EXPECT_EQ(rig->LiveCamera(), dragon.dragonCam);
   // A second touch of the wall changes nothing.
   const Vec3 at = player().Object().WorldPosition();
   wall.OnTriggerEnter(PlayerCollider());
@@ -178,8 +180,7 @@ TEST_F(ParkourTest, ARespawnDuringTheDragonsEntranceGivesTheViewAndTheControlsBa
   player().OnHit();
   Step(3.2);
   EXPECT_FALSE(dragon.Object().IsActiveSelf());
-  EXPECT_FALSE(dragon.dragonCam->IsEnabled());
-  EXPECT_TRUE(dragon.playerCam->IsEnabled());
+  EXPECT_EQ(rig->LiveCamera(), dragon.playerCam);
   EXPECT_EQ(dragon.controlCanvas->alpha, 1);
   EXPECT_FALSE(dragon.titleCanvas.IsActiveSelf());
   Step(5);
@@ -253,6 +254,26 @@ TEST_F(ParkourTest, GemsThatThePlayerRunsThroughFlyToItAndCount) {
   EXPECT_EQ(ParkourInfoController::gemsCollected, 1);
   EXPECT_EQ(hud().gemsText->text, "1/10");
   EXPECT_EQ(Engine::Stage::FindAll<Gem>().size(), 9u);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
+namespace {
+
+TEST_F(ParkourTest, ACameraZoneGivesTheViewToItsCameraWhileThePlayerIsInside) {
+  OpenLevel(2, 0.2);
+  CamZone& zone = *Engine::Stage::FindFirst<CamZone>();
+  const Ref<CameraRig> rig = Engine::Stage::FindFirst<CameraRig>();
+  EXPECT_FALSE(zone.virtualCamera->IsEnabled());
+  zone.OnTriggerEnter(PlayerCollider());
+  Frames(2);
+  EXPECT_TRUE(zone.virtualCamera->IsEnabled());
+  EXPECT_EQ(rig->LiveCamera()->Object().Name(), "GolemCam");
+  zone.OnTriggerExit(PlayerCollider());
+  Frames(2);
+  EXPECT_EQ(rig->LiveCamera()->Object().Name(), "PlayerCam");
 }
 
 }  // namespace

@@ -125,7 +125,10 @@ Node World(Node root, float yaw, Color skyTop, Color skyHorizon) {
   lens.orthographic = false;
   lens.fieldOfView = 55;
   lens.background = skyHorizon;
-  camera.Add<CameraRig>().blendSeconds = 1;
+  auto& rig = camera.Add<CameraRig>();
+  rig.blendSeconds = 1;
+  // Switching a camera on gives it the view, and switching it off gives the view back.
+  rig.lastEnabledWins = true;
   return camera;
 }
 

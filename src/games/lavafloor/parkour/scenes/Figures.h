@@ -14,6 +14,15 @@ Ref<Animator3D> Character(Node parent);
 /// The dragon, about 14 units long, facing along its object's z, its wings beating.
 Node DragonModel(Node parent);
 
+/// Bursts each time that it is shown.
+class Fireworks : public Component {
+ public:
+  Template burst;
+
+ protected:
+  void OnEnable() override { Spawn(burst, Object(), Object().WorldPosition()); }
+};
+
 /// A burst of toy bits that shrinks away: sparkles, a puff, a muzzle flash, an explosion.
 Template Burst(Color color, float size, int bits = 8);
 /// The portals' swirl: a glowing ring.

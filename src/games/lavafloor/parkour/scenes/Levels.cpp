@@ -156,7 +156,7 @@ Template FireballTemplate() {
 
 void AddGem(Node parent, Vec3 at) {
   const Node gem = parent.AddChild("Gem").SetPosition(at);
-  const Node model = Shapes::Gem(gem, 1.4f, Vec3(0), Paint(Color::Hex(0x4FE3FF), 0.8f, {0.15f, 0.45f, 0.6f}));
+  const Node model = Shapes::Gem(gem, 1.4f, Vec3(0), Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
   Tween::RotateBy(model, Vec3(0, 360, 0), 2.5f).Loop();
   Tween::MoveY(model, 0.4f, 0.9f).Ease(Ease::InOutSine).PingPong();
   gem.Add<SphereCollider3D>(1.4f).isTrigger = true;
@@ -172,16 +172,12 @@ void AddCheckpoint(Node parent, Vec3 at) {
   const Node aura = Ring(post, 2.4f, 0.2f, {0, 0.3f, 0}, Paint(Color::Hex(0xFFE45C), 0.6f, {0.8f, 0.7f, 0.2f}));
   aura.SetRotation({90, 0, 0});
   Tween::RotateBy(aura, Vec3(0, 0, 360), 2).Loop();
-  const Node fireworks = post.AddChild("Fireworks").SetPosition({0, 5, 0});
-  fireworks.Add<AutoDestroyLF>().seconds = 1e9f;
+  const Node fireworks = post.AddChild("Fireworks").SetPosition({0, 6, 0});
+  fireworks.Add<Figures::Fireworks>().burst = Figures::Burst(Color::Hex(0xFFD23F), 2.5f, 12);
+  fireworks.SetActive(false);
   auto& checkpoint = post.Add<ParkourCheckpoint>();
   checkpoint.auraEffect = aura;
   checkpoint.fireworks = fireworks;
-  // The fireworks burst each time that they are shown.
-  for (int i = 0; i < 3; ++i) {
-    const Node spark = Shapes::Gem(fireworks, 0.5f, Vec3(0), Paint(Color::Hex(0xFFD23F), 0.6f, {0.9f, 0.7f, 0.2f}));
-    spark.SetActive(false);
-  }
   checkpoint.checkpointSound = AudioClip("Parkour/checkpoint");
   post.Add<BoxCollider3D>(Vec3(6, 6, 3)).isTrigger = true;
   post.Get<BoxCollider3D>()->center = {0, 3, 0};
@@ -514,9 +510,19 @@ void BuildLevel(Node root, int index) {
       case Thing::Ghost:
         AddGhost(root, top + Vec3(3, 0, 0));
         break;
-      case Thing::Golem:
+      case Thing::Golem: {
         AddGolem(root, top);
+        // Over the golem's floor the view rises, to show its whole path.
+        auto& zone = Trigger(root, "CamZone", {block.size.x, 8, block.size.z}, top + Vec3(0, 4, 0)).Add<CamZone>();
+        auto& high = root.AddChild("GolemCam").Add<VirtualCamera>();
+        high.follow = level.player->Object();
+        high.followOffset = Vec3(0, 16, -14);
+        high.lookAt = level.player->Object();
+        high.damping = {0.2f, 0.4f, 0.2f};
+        zone.virtualCamera = high;
+        zone.changeOnExit = true;
         break;
+      }
       case Thing::Axe:
         AddAxe(root, top);
         break;

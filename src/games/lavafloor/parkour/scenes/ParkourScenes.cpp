@@ -173,7 +173,7 @@ void BuildIntro(Node root) {
   for (int i = 0; i < 10; ++i) {
     const float a = 2 * PI * i / 10;
     const Node gem = Shapes::Gem(gems, 1.4f, {1162 + 6 * std::sin(a), 8, -222.8f + 6 * std::cos(a)},
-                                 Paint(Color::Hex(0x4FE3FF), 0.8f, {0.15f, 0.45f, 0.6f}));
+                                 Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
     Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
     manager.gems.push_back(gem);
   }
@@ -213,7 +213,7 @@ void BuildEnding(Node root) {
   Box(root, {40, 8, 20}, ground + Vec3(0, -4, 0), Paint(Color::Hex(0x8C5BD6)), false);
   Box(root, {39.6f, 0.5f, 19.6f}, ground + Vec3(0, 0.2f, 0), Paint(Color::Hex(0x5FD36B)), false);
   for (int i = 0; i < 5; ++i) {
-    Shapes::Gem(root, 1.6f, ground + Vec3(-8 + 4 * i, 9, 6), Paint(Color::Hex(0x4FE3FF), 0.8f, {0.15f, 0.45f, 0.6f}));
+    Shapes::Gem(root, 1.6f, ground + Vec3(-8 + 4 * i, 9, 6), Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
   }
   auto& ending = root.AddChild("EndingCutscene").Add<ParkourEndingCutscene>();
   const Node player = root.AddChild("Player").SetPosition({1176, 4.3f, -222.8f}).SetRotation({0, 180, 0});
