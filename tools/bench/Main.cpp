@@ -39,5 +39,6 @@ int main(int argc, char** argv) {
     Bench::Physics3D(application.GetRuntime());
     Bench::World3D(application.GetRuntime());
     Bench::Slither(application.GetRuntime());
+    Bench::Parkour(application.GetRuntime());
   });
 }
