@@ -1,5 +1,9 @@
 #include "games/lavafloor/parkour/scenes/Shapes.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "engine/render/Pixels.h"
 #include "engine/render/Texture.h"
 #include "engine/render3d/Mesh.h"
@@ -39,6 +43,26 @@ struct Builder {
     return Mesh::Make(std::move(data));
   }
 };
+
+std::shared_ptr<Mesh> GemMesh(float size);
+std::shared_ptr<Mesh> DrumMesh(float radius, float height, int sides);
+std::shared_ptr<Mesh> BallMesh(float radius);
+std::shared_ptr<Mesh> RingMesh(float radius, float thickness);
+
+/// Shapes of the same kind and size share one mesh: a level makes many alike, and effects make them while it runs.
+std::shared_ptr<Mesh> Shared(const std::string& key, const std::function<std::shared_ptr<Mesh>()>& make) {
+  static std::map<std::string, std::weak_ptr<Mesh>> made;
+  if (auto mesh = made[key].lock()) return mesh;
+  auto mesh = make();
+  made[key] = mesh;
+  return mesh;
+}
+
+std::string Key(std::string_view kind, std::initializer_list<float> sizes) {
+  std::string key(kind);
+  for (const float size : sizes) key += fmt::format(" {:.3f}", size);
+  return key;
+}
 
 Node Show(Node parent, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<MeshMaterial> paint,
           Vec3 at, bool shadow) {
@@ -147,10 +171,33 @@ std::shared_ptr<MeshMaterial> Lava() {
 }
 
 Node Box(Node parent, Vec3 size, Vec3 at, std::shared_ptr<MeshMaterial> paint, bool shadow) {
-  return Show(parent, "Box", BevelledBox(size), std::move(paint), at, shadow);
+  const auto mesh = Shared(Key("Box", {size.x, size.y, size.z}), [size] { return BevelledBox(size); });
+  return Show(parent, "Box", mesh, std::move(paint), at, shadow);
 }
 
 Node Gem(Node parent, float size, Vec3 at, std::shared_ptr<MeshMaterial> paint) {
+  return Show(parent, "Gem", Shared(Key("Gem", {size}), [size] { return GemMesh(size); }), std::move(paint), at, true);
+}
+
+Node Drum(Node parent, float radius, float height, Vec3 at, std::shared_ptr<MeshMaterial> paint, int sides) {
+  const auto mesh =
+      Shared(Key("Drum", {radius, height, float(sides)}), [=] { return DrumMesh(radius, height, sides); });
+  return Show(parent, "Drum", mesh, std::move(paint), at, false);
+}
+
+Node Ball(Node parent, float radius, Vec3 at, std::shared_ptr<MeshMaterial> paint, bool shadow) {
+  return Show(parent, "Ball", Shared(Key("Ball", {radius}), [radius] { return BallMesh(radius); }), std::move(paint),
+              at, shadow);
+}
+
+Node Ring(Node parent, float radius, float thickness, Vec3 at, std::shared_ptr<MeshMaterial> paint) {
+  const auto mesh = Shared(Key("Ring", {radius, thickness}), [=] { return RingMesh(radius, thickness); });
+  return Show(parent, "Ring", mesh, std::move(paint), at, false);
+}
+
+namespace {
+
+std::shared_ptr<Mesh> GemMesh(float size) {
   Builder b;
   const float r = size * 0.5f;
   const Vec3 top(0, size * 0.7f, 0), bottom(0, -size * 0.7f, 0);
@@ -161,10 +208,10 @@ Node Gem(Node parent, float size, Vec3 at, std::shared_ptr<MeshMaterial> paint) 
     b.Face({p0, p1, top});
     b.Face({p1, p0, bottom});
   }
-  return Show(parent, "Gem", b.Make("Gem"), std::move(paint), at, true);
+  return b.Make("Gem");
 }
 
-Node Drum(Node parent, float radius, float height, Vec3 at, std::shared_ptr<MeshMaterial> paint, int sides) {
+std::shared_ptr<Mesh> DrumMesh(float radius, float height, int sides) {
   Builder b;
   const uint32_t topMiddle = b.Vertex({0, height, 0}, {0, 1, 0});
   const uint32_t bottomMiddle = b.Vertex({0, 0, 0}, {0, -1, 0});
@@ -183,10 +230,10 @@ Node Drum(Node parent, float radius, float height, Vec3 at, std::shared_ptr<Mesh
     b.Triangle(topMiddle, s + 2, n + 2);
     b.Triangle(bottomMiddle, n + 3, s + 3);
   }
-  return Show(parent, "Drum", b.Make("Drum"), std::move(paint), at, false);
+  return b.Make("Drum");
 }
 
-Node Ball(Node parent, float radius, Vec3 at, std::shared_ptr<MeshMaterial> paint, bool shadow) {
+std::shared_ptr<Mesh> BallMesh(float radius) {
   Builder b;
   constexpr int RINGS = 8, SIDES = 12;
   for (int ring = 0; ring <= RINGS; ++ring) {
@@ -204,10 +251,10 @@ Node Ball(Node parent, float radius, Vec3 at, std::shared_ptr<MeshMaterial> pain
       b.Triangle(i, below + 1, i + 1);
     }
   }
-  return Show(parent, "Ball", b.Make("Ball"), std::move(paint), at, shadow);
+  return b.Make("Ball");
 }
 
-Node Ring(Node parent, float radius, float thickness, Vec3 at, std::shared_ptr<MeshMaterial> paint) {
+std::shared_ptr<Mesh> RingMesh(float radius, float thickness) {
   Builder b;
   constexpr int SEGMENTS = 20, SIDES = 8;
   for (int s = 0; s <= SEGMENTS; ++s) {
@@ -226,8 +273,10 @@ Node Ring(Node parent, float radius, float thickness, Vec3 at, std::shared_ptr<M
       b.Triangle(i, next + 1, next);
     }
   }
-  return Show(parent, "Ring", b.Make("Ring"), std::move(paint), at, false);
+  return b.Make("Ring");
 }
+
+}  // namespace
 
 Node LavaSheet(Node parent, Vec2 size, Vec3 middle) {
   Builder b;
