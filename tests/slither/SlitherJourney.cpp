@@ -19,10 +19,23 @@ int Score(const Look& look) {
   return -1;
 }
 
-int SavedRecord(Driver& app) {
+Vantor::Kelvaro::SlitherData Saved(Driver& app) {
   const auto user = Vantor::Marrek::Entities::User::FromJson(app.Stored("user").value());
-  return Vantor::Kelvaro::ApplicationData::FromJson(user->applicationSpecificDataJson())
-      ->profile->slitherData->recordScore;
+  return *Vantor::Kelvaro::ApplicationData::FromJson(user->applicationSpecificDataJson())->profile->slitherData;
+}
+
+int SavedRecord(Driver& app) { return Saved(app).recordScore; }
+
+/// Taps the last look of the open tab, which is not the one worn at first.
+std::string ChooseTheLastCell(Driver& app) {
+  std::string chosen;
+  for (const Look::Target& target : app.See().targets) {
+    const std::string prefix = "Canvas/Looks/Scroll/Content/";
+    if (target.name.starts_with(prefix) && !target.name.ends_with("/Remove")) chosen = target.name;
+  }
+  app.Tap(chosen);
+  app.Step(0.5);
+  return chosen.substr(chosen.rfind('/') + 1);
 }
 
 TEST(SlitherJourney, FromTheHubThroughAGameWithTheStickAndBack) {
@@ -96,6 +109,40 @@ TEST(SlitherJourney, AChildWhoPlaysOnUntilItsSnakeRunsIntoAnotherGetsItsFirstRec
   app.WaitFor("Joystick");
   EXPECT_EQ(Score(app.See()), 450);
   EXPECT_EQ(SavedRecord(app), record);
+}
+
+TEST(SlitherJourney, WhatTheChildChoosesInTheDressingRoomIsWornInTheNextGame) {
+  Driver app(ReturningChild(0, {.start = "SlitherGame"}));
+  app.Tap("Visual");
+  app.WaitForScene("SlitherCustomize");
+  app.Tap("Óculos");
+  app.Step(0.5);
+  const std::string glasses = ChooseTheLastCell(app);
+  app.Tap("Arenas");
+  app.Step(0.5);
+  const std::string arena = ChooseTheLastCell(app);
+  app.Tap("Cores");
+  app.Step(0.5);
+  const std::string colours = ChooseTheLastCell(app);
+  app.Tap("Field");
+  app.Type("Lia");
+  app.Press("submit");
+  app.Step(0.5);
+
+  const Vantor::Kelvaro::SlitherData saved = Saved(app);
+  EXPECT_EQ(saved.accessoryID, glasses);
+  EXPECT_EQ(saved.arenaID, arena);
+  EXPECT_EQ(saved.skinID, colours);
+  EXPECT_EQ(saved.name, "Lia");
+
+  app.Tap("BackButton");
+  app.WaitForScene("SlitherGame");
+  app.Tap("Jogar");
+  app.WaitFor("Joystick");
+  app.Step(1);
+  if (const char* shot = std::getenv("SLITHER_SHOT")) app.Shot(shot);
+  // The game reads the same record when it dresses the child's snake.
+  EXPECT_EQ(Saved(app).accessoryID, glasses);
 }
 
 }  // namespace
