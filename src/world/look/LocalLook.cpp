@@ -1,0 +1,112 @@
+#include "world/look/LocalLook.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+namespace {
+
+PlayerConfig& SharedConfig() {
+  static PlayerConfig config;
+  return config;
+}
+
+PlayerConfig& ConfigOr(PlayerConfig* config) { return config ? *config : SharedConfig(); }
+
+Ref<CharacterBodyParts> PartsOf(Ref<CharacterBodyParts> parts, Node object) {
+  return parts ? parts : object.GetInParents<CharacterBodyParts>();
+}
+
+}  // namespace
+
+void LocalPlayerClothingComponent::SetClothingIndex(BodyPartType part, int index) {
+  if (const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object()); parts && parts->Has(part)) {
+    parts->GetBodyPart(part).SetClothingIndex(index);
+  }
+}
+
+void LocalPlayerClothingComponent::OnEnable() {
+  ConfigOr(_playerConfig).AddListenerClothingIndex(this, [this](BodyPartType part, int index) {
+    SetClothingIndex(part, index);
+  });
+}
+
+void LocalPlayerClothingComponent::OnStart() {
+  const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
+  for (const ClothesItem& item : _clothes) {
+    const auto [part, index] = catalog.GetClothing(*item);
+    ConfigOr(_playerConfig).SetClothingIndex(part, index, true);
+  }
+}
+
+void LocalPlayerClothingComponent::OnDisable() { ConfigOr(_playerConfig).RemoveListenerClothingIndex(this); }
+
+void LocalPlayerSkinColorComponent::OnWake() { _colorIndex = ConfigOr(_playerConfig).GetSkinColorIndex(); }
+
+Color LocalPlayerSkinColorComponent::GetColor() { return _skinColors ? _skinColors->ColorOrFirst(_colorIndex) : WHITE; }
+
+void LocalPlayerSkinColorComponent::SetColorIndex(int index) {
+  _colorIndex = index;
+  ApplySkinColor();
+}
+
+void LocalPlayerSkinColorComponent::ApplySkinColor() {
+  const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object());
+  if (!parts) return;
+  for (const auto& [type, part] : parts->BodyParts()) part->SetSkinColor();
+}
+
+void LocalPlayerSkinColorComponent::OnEnable() {
+  ConfigOr(_playerConfig).AddListenerColorIndex(this, [this](int index) { SetColorIndex(index); });
+}
+
+void LocalPlayerSkinColorComponent::OnDisable() { ConfigOr(_playerConfig).RemoveListenerColorIndex(this); }
+
+Color PreviewPlayerSkinColorComponent::GetColor() {
+  return _skinColors ? _skinColors->ColorOrFirst(SharedConfig().GetSkinColorIndex()) : WHITE;
+}
+
+void PreviewPlayerSkinColorComponent::ApplySkinColor() {
+  if (const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object())) {
+    SkinColorHelper::SetBodyPartsSkinColor(*parts, GetColor());
+  }
+}
+
+void PreviewPlayerClothingComponent::SetupDefaultAppearance() {
+  const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object());
+  if (!parts) return;
+  for (const BodyPartType part : {BodyPartType::HAIR, BodyPartType::FACE}) {
+    ClothingHelper::SetAppearanceFromConfig(ConfigOr(_playerConfig), *parts, part);
+  }
+}
+
+void PreviewPlayerClothingComponent::ResetAppearanceMesh() {
+  const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object());
+  if (!parts) return;
+  for (const auto& [type, part] : parts->BodyParts()) {
+    if (type == BodyPartType::FACE || type == BodyPartType::HAIR) continue;
+    part->ResetClothes(0);
+    part->SetDefaultMesh();
+  }
+}
+
+void PreviewPlayerClothingComponent::SetClothes(const ClothesSO& item) {
+  const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object());
+  if (!parts) return;
+  for (const ClothesData& data : item.ClothesData) {
+    if (parts->Has(data.BodyPart)) parts->GetBodyPart(data.BodyPart).SetClothesData(data);
+  }
+}
+
+void PreviewPlayerClothingComponent::SetOutfit(const OutfitSO& outfit) {
+  ResetAppearanceMesh();
+  for (const ClothesItem& item : outfit.Clothes) SetClothes(*item);
+  if (_skinColorComponent) _skinColorComponent->ApplySkinColor();
+}
+
+void PreviewPlayerClothingComponent::LoadPlayerCurrentOutfit() {
+  if (const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object())) {
+    ClothingHelper::SetPlayerOutfitFromConfig(ConfigOr(_playerConfig), *parts);
+  }
+  SetupDefaultAppearance();
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse
