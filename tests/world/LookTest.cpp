@@ -1,69 +1,14 @@
 // The catalogue's lookups and rules, and an avatar dressed through them: items that dress two parts, swapped meshes,
 // colours that live on the renderer, and the look that the child's saved profile holds.
-#include "app/Register.h"
-#include "app/profile/ApplicationData.h"
-#include "engine/core/Random.h"
-#include "framework/Register.h"
+#include "LookFixture.h"
 #include "support/EngineTest.h"
-#include "world/look/LocalLook.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
-std::shared_ptr<MeshMaterial> Material(const std::string& name) {
-  auto material = std::make_shared<MeshMaterial>();
-  material->name = name;
-  return material;
-}
+using namespace Testing;
 
-ClothesData Entry(BodyPartType part, const std::string& material, std::shared_ptr<const Mesh> mesh = nullptr,
-                  CompositeBodyPart slot = CompositeBodyPart::NONE) {
-  return {.BodyPart = part,
-          .BodyWithTwoParts = slot,
-          .RequiresCustomMesh = mesh != nullptr,
-          .CustomMesh = mesh,
-          .Materials = {Material(material)}};
-}
-
-ClothesItem Item(const std::string& name, std::vector<ClothesData> entries) {
-  return std::make_shared<ClothesSO>(ClothesSO{.name = name, .ClothesData = std::move(entries)});
-}
-
-std::shared_ptr<const Mesh> Triangle() {
-  MeshData data;
-  data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  data.indices = {0, 1, 2};
-  return Mesh::Make(data);
-}
-
-/// A small catalogue: hats (bare, cap, crown), tops (bare, shirt, a dress over top and legs), legs (bare, shorts).
-struct Fixture {
-  std::shared_ptr<const Mesh> crownMesh = Triangle(), dressMesh = Triangle();
-  ClothesItem bareHat = Item("Hat_Empty", {Entry(BodyPartType::HAT, "NoHat")});
-  ClothesItem cap = Item("Cap", {Entry(BodyPartType::HAT, "Cap")});
-  ClothesItem crown = Item("Crown", {Entry(BodyPartType::HAT, "Crown", crownMesh)});
-  ClothesItem bareTop = Item("Body_Empty", {Entry(BodyPartType::BODY, "NoTop")});
-  ClothesItem shirt = Item("Shirt", {Entry(BodyPartType::BODY, "Shirt")});
-  ClothesItem dress = Item("Dress", {Entry(BodyPartType::BODY, "Dress", dressMesh),
-                                     Entry(BodyPartType::LEG, "Skirt", nullptr, CompositeBodyPart::INFERIOR)});
-  ClothesItem bareLegs = Item("Leg_Empty", {Entry(BodyPartType::LEG, "NoLegs")});
-  ClothesItem shorts = Item("Shorts", {Entry(BodyPartType::LEG, "Shorts")});
-  std::shared_ptr<ClothesCatalogSO> catalog = std::make_shared<ClothesCatalogSO>();
-  std::shared_ptr<SkinColorsSO> skins =
-      std::make_shared<SkinColorsSO>(SkinColorsSO{{Color::Hex(0xF6D2B4), Color::Hex(0xC68863), Color::Hex(0x5B3A29)}});
-
-  Fixture() {
-    auto list = [](BodyPartType part, std::vector<ClothesItem> items) {
-      return ClothesCatalogItem{part, std::make_shared<ClothesListSO>(ClothesListSO{std::move(items), part})};
-    };
-    catalog->_catalogItems = {list(BodyPartType::HAT, {bareHat, cap, crown}),
-                              list(BodyPartType::BODY, {bareTop, shirt, dress}),
-                              list(BodyPartType::LEG, {bareLegs, shorts})};
-    catalog->_hairList = std::make_shared<HairColorListSO>();
-  }
-};
-
-class Look : public Testing::EngineTest {
+class Look : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
