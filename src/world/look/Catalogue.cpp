@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "world/look/ShippedCatalogue.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -189,7 +190,7 @@ CustomizationManager& CustomizationManager::Instance() {
 }
 
 const ClothesCatalogSO& CustomizationManager::Catalog() const {
-  if (!_clothesCatalogSO) throw std::logic_error("The clothing catalogue has not been given");
+  if (!_clothesCatalogSO) _clothesCatalogSO = ShippedCatalogue::Get().catalog;
   return *_clothesCatalogSO;
 }
 

@@ -245,11 +245,10 @@ class CustomizationManager : public Component {
   /// The live one; made on a persistent object on first use when there is none.
   static CustomizationManager& Instance();
 
-  /// Every scene that dresses avatars reads this one.
+  /// In place of the shipped one, which it holds unless told.
   void SetCatalog(std::shared_ptr<const ClothesCatalogSO> catalog) { _clothesCatalogSO = std::move(catalog); }
-  /// Throws while no catalogue has been given.
   const ClothesCatalogSO& Catalog() const;
-  const HairColorListSO& HairListSO() const { return _clothesCatalogSO->HairList(); }
+  const HairColorListSO& HairListSO() const { return Catalog().HairList(); }
   /// Null when the catalogue has no entry for the part.
   const ClothesListSO* GetClotheList(BodyPartType part) const;
   int GetClothIndex(const ClothesSO& item) const;
@@ -259,7 +258,7 @@ class CustomizationManager : public Component {
   void OnDestroy() override;
 
  private:
-  std::shared_ptr<const ClothesCatalogSO> _clothesCatalogSO;
+  mutable std::shared_ptr<const ClothesCatalogSO> _clothesCatalogSO;
 };
 
 }  // namespace Vantor::Kelvaro::Metaverse
