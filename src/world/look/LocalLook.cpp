@@ -30,6 +30,12 @@ void LocalPlayerClothingComponent::OnEnable() {
 }
 
 void LocalPlayerClothingComponent::OnStart() {
+  // What the profile holds first, so that a return to the screen shows the look that will be confirmed.
+  if (const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object())) {
+    for (const auto& [part, body] : parts->BodyParts()) {
+      ClothingHelper::SetAppearanceFromConfig(ConfigOr(_playerConfig), *parts, part);
+    }
+  }
   const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
   for (const ClothesItem& item : _clothes) {
     const auto [part, index] = catalog.GetClothing(*item);
