@@ -1,10 +1,9 @@
 #include "world/Register.h"
 
-#include "app/tables/Scenes.h"
-#include "world/scenes/WorldScenes.h"
+#include "world/scenes/CustomizationScene.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
-void Register() { Engine::Stage::Register(Scenes::METAVERSE_CUSTOMIZATION, BuildCustomization); }
+void Register() { RegisterLookScenes(); }
 
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -2,7 +2,7 @@
 
 namespace Vantor::Kelvaro::Metaverse {
 
-/// Registers the scenes of the shared world.
+/// Registers the scenes and templates of the shared world.
 void Register();
 
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -1,6 +1,8 @@
 // The first visit's dressing room: the child's avatar on a stand at the left, turning slowly; the wardrobe at the
 // right, a tab for each part, each item filmed by a camera of its own; the skin colours under it; then the name.
+#include "world/scenes/CustomizationScene.h"
 #include "app/profile/ApplicationData.h"
+#include "app/tables/Scenes.h"
 #include "engine/animation/Animator3D.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -12,7 +14,6 @@
 #include "world/customize/MetaverseCustomization.h"
 #include "world/look/LocalLook.h"
 #include "world/look/ShippedCatalogue.h"
-#include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -315,5 +316,7 @@ void BuildCustomization(Node root) {
   BuildWardrobe(root, canvas, manager);
   BuildNamePanel(canvas, manager);
 }
+
+void RegisterLookScenes() { Engine::Stage::Register(Scenes::METAVERSE_CUSTOMIZATION, BuildCustomization); }
 
 }  // namespace Vantor::Kelvaro::Metaverse

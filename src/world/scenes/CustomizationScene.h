@@ -6,4 +6,7 @@ namespace Vantor::Kelvaro::Metaverse {
 
 void BuildCustomization(Engine::Node root);
 
+/// The scenes of the avatar's look: the first visit's dressing room.
+void RegisterLookScenes();
+
 }  // namespace Vantor::Kelvaro::Metaverse
