@@ -38,16 +38,18 @@ class Hud : public ::Testing::EngineTest {
 
 TEST_F(Hud, ACallbackWaitsForTheWholeDisplayOnceAndLaterOnesRunAtOnce) {
   int early = 0, late = 0;
-  bool sawCountdown = false;
-  UISceneManager::SaveSetup([&](UISceneManager& hud) {
+  bool sawCoins = false;
+  UISceneManager::SaveSetup([&](UISceneManager&) {
     ++early;
-    sawCountdown = static_cast<bool>(hud._countdownText);
+    // Woken along with the display, as the boost panel would be.
+    const Ref<CoinsUI> coins = Stage::FindFirst<CoinsUI>();
+    sawCoins = coins && coins->IsLive();
   });
   UISceneManager::SaveSetup({});
   Open();
   Frames(3);
   EXPECT_EQ(early, 1);
-  EXPECT_TRUE(sawCountdown) << "every object of the display had woken";
+  EXPECT_TRUE(sawCoins) << "every object of the display had woken";
   UISceneManager::SaveSetup([&](UISceneManager&) { ++late; });
   EXPECT_EQ(late, 1);
   EXPECT_EQ(early, 1);
