@@ -271,5 +271,38 @@ TEST_F(Look, APreviewKeepsTheChildsFaceAndHairWhateverOutfitItTries) {
   EXPECT_EQ(MaterialName(avatar, BodyPartType::BODY, 0), "NoTop");
 }
 
+TEST_F(Look, ASimplePreviewWearsItem0WhereTheSavedIndexIsOutsideItsList) {
+  looks.catalog->_catalogItems.push_back(
+      {BodyPartType::FACE,
+       std::make_shared<ClothesListSO>(ClothesListSO{{Item("Face_Empty", {Entry(BodyPartType::FACE, "Smile")}),
+                                                      Item("Wink", {Entry(BodyPartType::FACE, "Wink")})},
+                                                     BodyPartType::FACE})});
+  Saved().UpdateClothingIndexForBodyPart(BodyPartType::HAIR, 1);
+  Saved().UpdateClothingIndexForBodyPart(BodyPartType::FACE, 9);
+  Saved().UpdateSkinColorIndex(-3);
+  Node avatar;
+  Show([&](Node root) {
+    const Node node = root.AddChild("Preview");
+    node.Add<CharacterBodyParts>();
+    auto& preview = node.Add<PreviewPlayerClothing>();
+    preview._playerConfig = &config;
+    preview._skinColors = looks.skins;
+    for (const BodyPartType type : {BodyPartType::HAIR, BodyPartType::FACE, BodyPartType::BODY}) {
+      const Node child = node.AddChild(fmt::format("Part{}", static_cast<int>(type)));
+      child.Add<SkinnedMeshRenderer>().materials = {Material("Own")};
+      child.Add<CharacterBodyPart>().BodyPart = type;
+    }
+    avatar = node;
+  });
+  Frames();
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::HAIR, 0), "Puffs");
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::FACE, 0), "Smile") << "9 is outside the faces: item 0";
+  EXPECT_NEAR(Part(avatar, BodyPartType::BODY).Mesh->values.Get(SkinColorHelper::SkinColorProp)->r, 0xF6 / 255.0f,
+              1e-3f);
+  avatar.Get<PreviewPlayerClothing>()->SetupOutfit(OutfitSO{.Clothes = {looks.shirt}});
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::BODY, 0), "Shirt");
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::HAIR, 0), "Puffs");
+}
+
 }  // namespace
 }  // namespace Vantor::Kelvaro::Metaverse

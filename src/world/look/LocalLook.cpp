@@ -115,4 +115,41 @@ void PreviewPlayerClothingComponent::LoadPlayerCurrentOutfit() {
   SetupDefaultAppearance();
 }
 
+void PreviewPlayerClothing::OnStart() {
+  SetupHairStyle();
+  SetupFaceStyle();
+  SetupSkinColor();
+}
+
+void PreviewPlayerClothing::SetupSaved(BodyPartType part) {
+  const Ref<CharacterBodyParts> parts = PartsOf(_charBodyParts, Object());
+  const ClothesListSO* list = CustomizationManager::Instance().GetClotheList(part);
+  if (!parts || !list || list->Count() == 0) return;
+  int index = ConfigOr(_playerConfig).GetClothingIndex(part);
+  if (index < 0 || index >= list->Count()) index = 0;
+  ClothingHelper::SetCloth(*parts, part, (*list)[index].ClothesData.at(0));
+}
+
+void PreviewPlayerClothing::SetupSkinColor() {
+  const Ref<CharacterBodyParts> parts = PartsOf(_charBodyParts, Object());
+  if (parts && _skinColors) {
+    SkinColorHelper::SetBodyPartsSkinColor(*parts,
+                                           _skinColors->ColorOrFirst(ConfigOr(_playerConfig).GetSkinColorIndex()));
+  }
+}
+
+void PreviewPlayerClothing::SetupOutfit(const OutfitSO& outfit) {
+  const Ref<CharacterBodyParts> parts = PartsOf(_charBodyParts, Object());
+  if (!parts) return;
+  for (const auto& [type, part] : parts->BodyParts()) {
+    if (type != BodyPartType::FACE && type != BodyPartType::HAIR) part->SetDefaultMesh();
+  }
+  ClothingHelper::SetClothes(*parts, outfit.Clothes);
+  SetupSkinColor();
+}
+
+Color BarberSkinColor::GetColor() {
+  return _skinColors ? _skinColors->ColorOrFirst(SharedConfig().GetSkinColorIndex()) : WHITE;
+}
+
 }  // namespace Vantor::Kelvaro::Metaverse

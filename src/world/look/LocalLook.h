@@ -72,4 +72,32 @@ class PreviewPlayerClothingComponent : public Component {
   void OnStart() override { SetupDefaultAppearance(); }
 };
 
+/// A simpler preview: the saved hair and face put straight on their renderers, an outfit over the rest.
+class PreviewPlayerClothing : public Component {
+ public:
+  void SetupHairStyle() { SetupSaved(BodyPartType::HAIR); }
+  void SetupFaceStyle() { SetupSaved(BodyPartType::FACE); }
+  void SetupSkinColor();
+  void SetupOutfit(const OutfitSO& outfit);
+
+  Ref<CharacterBodyParts> _charBodyParts;
+  PlayerConfig* _playerConfig = nullptr;
+  std::shared_ptr<const SkinColorsSO> _skinColors;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  /// A saved index outside the part's list wears its item 0.
+  void SetupSaved(BodyPartType part);
+};
+
+/// The barber's figure: the saved skin colour, or the list's first.
+class BarberSkinColor : public Component, public ISkinColor {
+ public:
+  Color GetColor() override;
+
+  std::shared_ptr<const SkinColorsSO> _skinColors;
+};
+
 }  // namespace Vantor::Kelvaro::Metaverse
