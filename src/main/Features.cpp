@@ -10,6 +10,7 @@
 #include "games/toykingdom/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
+#include "world/Register.h"
 
 namespace Vantor {
 
@@ -25,6 +26,7 @@ void RegisterFeatures() {
   Kelvaro::Slither::Register();
   Kelvaro::ToyKingdom::Register();
   Kelvaro::LavaFloor::Register();
+  Kelvaro::Metaverse::Register();
 }
 
 }  // namespace Vantor

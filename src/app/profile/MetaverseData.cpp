@@ -1,6 +1,8 @@
 #include "app/profile/MetaverseData.h"
 
+#include "app/profile/ApplicationData.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Store.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -23,5 +25,111 @@ bool MetaverseData::Init(bool changed) {
 }
 
 std::string MetaverseData::GetRandomName() { return "Veltrano" + std::to_string(Random::Range(1000, 10000)); }
+
+namespace {
+
+constexpr const char* PART_NAMES[] = {"NONE",
+                                      "ARM",
+                                      "BODY",
+                                      "HAND",
+                                      "HAT",
+                                      "FACE",
+                                      "LEG",
+                                      "SHOES",
+                                      "HAIR",
+                                      "ACCESSORY",
+                                      "ACCESSORY_BODY",
+                                      "ACCESSORY_BODY_INF"};
+
+/// Takes a value that an older version kept under `key` out of the store.
+template <class T>
+std::optional<T> MoveOldKey(const std::string& key) {
+  const std::optional<Store::Value> old = Store::Get(key);
+  if (!old) return std::nullopt;
+  Store::Delete(key);
+  if (const T* value = std::get_if<T>(&*old)) return *value;
+  return std::nullopt;
+}
+
+template <class List>
+auto* FindKey(List& list, const auto& key) {
+  for (auto& entry : list) {
+    if (entry.key == key) return &entry;
+  }
+  return static_cast<std::remove_reference_t<decltype(*list.begin())>*>(nullptr);
+}
+
+}  // namespace
+
+std::string MetaverseData::ClothesKey(BodyPartType part) {
+  const auto number = static_cast<size_t>(part);
+  return fmt::format("Player_{}_ClothingIndex", number < std::size(PART_NAMES) ? PART_NAMES[number] : "NONE");
+}
+
+bool MetaverseData::HasFinishedCustomization() {
+  if (const auto old = MoveOldKey<int>("Metaverse_Customization")) UpdateHasFinishedCustomization(*old == 1);
+  return hasFinishedCustomization == 1;
+}
+
+void MetaverseData::UpdateHasFinishedCustomization(bool finished) {
+  hasFinishedCustomization = finished ? 1 : 0;
+  ApplicationData::Save();
+}
+
+std::string MetaverseData::GetPlayerName() {
+  if (const auto old = MoveOldKey<std::string>("Player_Name")) UpdatePlayerName(*old);
+  return playerName;
+}
+
+void MetaverseData::UpdatePlayerName(const std::string& name) {
+  playerName = name.empty() ? GetRandomName() : name;
+  ApplicationData::Save();
+}
+
+int MetaverseData::GetSkinColorIndex() {
+  if (const auto old = MoveOldKey<int>("Player_SkinColor")) UpdateSkinColorIndex(*old);
+  return skinColorIndex;
+}
+
+void MetaverseData::UpdateSkinColorIndex(int index) {
+  skinColorIndex = index;
+  ApplicationData::Save();
+}
+
+void MetaverseData::UpdateHairColorIndex(int index) {
+  _hairColorIndex = index;
+  ApplicationData::Save();
+}
+
+int MetaverseData::GetClothingIndexForBodyPart(BodyPartType part) {
+  const std::string key = ClothesKey(part);
+  if (const auto old = MoveOldKey<int>(key)) UpdateClothingIndexForBodyPart(part, *old);
+  CreateIfAbsent(clothes);
+  const auto* entry = FindKey(*clothes, key);
+  return entry ? entry->value : 0;
+}
+
+void MetaverseData::UpdateClothingIndexForBodyPart(BodyPartType part, int index) {
+  CreateIfAbsent(clothes);
+  const std::string key = ClothesKey(part);
+  std::erase_if(*clothes, [&](const MetaverseClothesData& entry) { return entry.key == key; });
+  clothes->push_back({key, index});
+  ApplicationData::Save();
+}
+
+int MetaverseData::GetChosenCustomization(BodyPartType part) {
+  CreateIfAbsent(_chosenCustomization);
+  const auto* entry = FindKey(*_chosenCustomization, part);
+  return entry ? entry->value : -1;
+}
+
+void MetaverseData::UpdateChosenCustomization(BodyPartType part, int index) {
+  CreateIfAbsent(_chosenCustomization);
+  if (auto* entry = FindKey(*_chosenCustomization, part)) {
+    entry->value = index;
+  } else {
+    _chosenCustomization->push_back({part, index});
+  }
+}
 
 }  // namespace Vantor::Kelvaro::Metaverse

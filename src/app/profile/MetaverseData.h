@@ -62,6 +62,25 @@ struct MetaverseData {
   /// "Veltrano" and four digits.
   static std::string GetRandomName();
 
+  // The look. Getters first move a value that older versions kept in the key-value store; updates save, but for the
+  // first-run choices, which are saved with the end of the first visit.
+  bool HasFinishedCustomization();
+  void UpdateHasFinishedCustomization(bool finished);
+  std::string GetPlayerName();
+  /// An empty name becomes a random one.
+  void UpdatePlayerName(const std::string& name);
+  int GetSkinColorIndex();
+  void UpdateSkinColorIndex(int index);
+  int GetHairColorIndex() const { return _hairColorIndex; }
+  void UpdateHairColorIndex(int index);
+  /// 0 when nothing is saved.
+  int GetClothingIndexForBodyPart(BodyPartType part);
+  void UpdateClothingIndexForBodyPart(BodyPartType part, int index);
+  /// -1 when there is none.
+  int GetChosenCustomization(BodyPartType part);
+  void UpdateChosenCustomization(BodyPartType part, int index);
+  static std::string ClothesKey(BodyPartType part);
+
   /// 1 or 0.
   int hasFinishedIntro = 0;
   int hasFinishedCustomization = 0;

@@ -1,0 +1,109 @@
+// The world's heads-up display, a scene of its own over each world scene, and the one way in which the world talks
+// to it: its canvases shown and hidden, the avatar locked while a screen covers the world, the countdown and the
+// reward pop-up. The display loads after its world scene has started, so whoever needs it asks through `SaveSetup`.
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "engine/render/Camera.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "world/look/BodyParts.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+using namespace Engine;
+
+class UISceneManager : public Component {
+ public:
+  static inline Ref<UISceneManager> Instance;
+  /// At once when the display is there; else once, when the next one has woken whole.
+  static void SaveSetup(std::function<void(UISceneManager&)> callback);
+  /// What locking does to the child's avatar: stopped while true, moving again when false. The session's avatar
+  /// sets it; until then locking only hides the canvases.
+  static inline std::function<void(bool)> lockAvatar;
+
+  void SetActiveScreens(bool active);
+  void ShowScreens() { SetActiveScreens(true); }
+  /// Also lets go of the stick, so that no stale input moves the avatar on.
+  void HideScreens();
+  void LockInteraction(bool setLocked);
+  void SetActiveSmartphone(bool active);
+  /// A second countdown stops the first; off stops it without its end.
+  void SetActiveCountdown(bool active, int seconds = 0, std::function<void()> onCountdownEnds = {});
+  void ShowReward(const Sprite& sprite);
+  /// Not bound to anything.
+  void SpawnInGameDebug() {}
+
+  std::vector<Node> _canvasList;
+  Node SharedCanvas;
+  Ref<Label> _countdownText;
+  Node _smartphoneIcon;
+  /// Lets go of the stick and the look drag, as the movement's input gives.
+  std::function<void()> stopInput;
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  Routine StartCountdown(int totalSeconds, std::function<void()> onCountdownEnds);
+
+  RoutineHandle _countdownRoutine;
+
+  static inline std::vector<std::function<void(UISceneManager&)>> _onSetInstance;
+  static inline std::mutex _onSetLock;
+};
+
+/// The reward pop-up: a prize that grows in over rays and a twinkle, stays a while, and frees the avatar as it goes.
+class RewardCanvas : public Component {
+ public:
+  void Show(const Sprite& sprite);
+
+  Ref<Image> _rewardIcon;
+  Ref<CanvasGroup> _canvasGroup;
+  float _duration = 3;
+  Node _content;
+  float _contentScaleTime = 6;
+  float _contentFadeTime = 0.15f;
+  Node _rays;
+  float _raysRotationTime = 6;
+  Node _shine;
+  float _shineRotationTime = 6;
+  float _shineScaleTime = 6;
+
+ private:
+  Routine Twinkle();
+};
+
+/// The child's head, filmed off screen, wearing the face, hair and hat of a given avatar.
+class CharacterHeadUI : public Component, public ISkinColor {
+ public:
+  static constexpr int SIZE = 256;
+
+  void Set(CharacterBodyParts& bodyParts);
+  /// The saved skin colour; the first outside the list.
+  Color GetColor() override;
+
+  Ref<Camera> _camera;
+  Ref<RawImage> _raw;
+  Ref<CharacterBodyParts> _bodyParts;
+  std::shared_ptr<const SkinColorsSO> _skinColors;
+  std::shared_ptr<Texture> _texture;
+};
+
+class CoinsUI : public Component {
+ public:
+  void UpdateCoins(float coins);
+
+  Ref<Label> _coinsText;
+
+ protected:
+  void OnWake() override;
+  void OnStart() override { UpdateCoins(0); }
+};
+
+}  // namespace Vantor::Kelvaro::Metaverse

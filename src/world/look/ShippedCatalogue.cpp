@@ -1,0 +1,109 @@
+#include "world/look/ShippedCatalogue.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/render3d/Model.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+namespace {
+
+struct EntryRecord {
+  BodyPartType part = BodyPartType::NONE;
+  int slot = 0;
+  std::string model;
+  std::string mesh;
+  std::optional<Color> color;
+  bool hidden = false;
+  KELVARO_RECORD(part, slot, model, mesh, color, hidden)
+};
+
+struct ItemRecord {
+  std::string name;
+  std::string icon;
+  std::vector<EntryRecord> entries;
+  KELVARO_RECORD(name, icon, entries)
+};
+
+struct PartRecord {
+  BodyPartType part = BodyPartType::NONE;
+  std::vector<ItemRecord> items;
+  KELVARO_RECORD(part, items)
+};
+
+struct CatalogueRecord {
+  std::vector<PartRecord> parts;
+  std::vector<Color> hair;
+  std::vector<Color> skins;
+  KELVARO_RECORD(parts, hair, skins)
+};
+
+/// What shows where a part wears nothing.
+std::shared_ptr<MeshMaterial> Invisible() {
+  static const auto invisible = [] {
+    auto made = std::make_shared<MeshMaterial>();
+    made->name = "Nothing";
+    made->color = CLEAR;
+    made->blend = Blend::Normal;
+    return made;
+  }();
+  return invisible;
+}
+
+ClothesData MakeEntry(const EntryRecord& record) {
+  ClothesData data{.BodyPart = record.part,
+                   .BodyWithTwoParts = record.slot == 1 ? CompositeBodyPart::INFERIOR : CompositeBodyPart::NONE};
+  std::shared_ptr<MeshMaterial> base;
+  if (!record.model.empty()) {
+    if (const auto model = Model::Load(record.model)) {
+      for (size_t i = 0; i < model->meshes.size(); ++i) {
+        if (model->meshes[i]->Name() != record.mesh) continue;
+        data.RequiresCustomMesh = true;
+        data.CustomMesh = model->meshes[i];
+        const auto& materials = model->materials[i];
+        if (!materials.empty()) base = materials[std::min<size_t>(record.slot, materials.size() - 1)];
+      }
+      if (!data.CustomMesh) Log::Error("The model {} has no mesh {}", record.model, record.mesh);
+    }
+  }
+  if (record.hidden) {
+    data.Materials = {Invisible()};
+    return data;
+  }
+  if (record.color || base) {
+    auto made = std::make_shared<MeshMaterial>(base ? *base : MeshMaterial{});
+    if (record.color) made->color = *record.color;
+    data.Materials = {made};
+  }
+  return data;
+}
+
+}  // namespace
+
+const ShippedCatalogue& ShippedCatalogue::Get() {
+  static const ShippedCatalogue shipped = [] {
+    const auto record = Json::LoadAsset<CatalogueRecord>("World/Catalogue");
+    auto catalog = std::make_shared<ClothesCatalogSO>();
+    for (const PartRecord& part : record.parts) {
+      auto list = std::make_shared<ClothesListSO>();
+      list->BodyPart = part.part;
+      for (const ItemRecord& item : part.items) {
+        auto made = std::make_shared<ClothesSO>();
+        made->name = item.name;
+        for (const EntryRecord& entry : item.entries) made->ClothesData.push_back(MakeEntry(entry));
+        if (made->ClothesData.empty()) made->ClothesData.push_back({.BodyPart = part.part});
+        list->AddClothes(std::move(made));
+      }
+      catalog->_catalogItems.push_back({part.part, std::move(list)});
+    }
+    catalog->_hairList = std::make_shared<HairColorListSO>();
+    for (size_t i = 0; i < record.hair.size(); ++i) {
+      catalog->_hairList->_colors.push_back(
+          std::make_shared<HairColorSO>(HairColorSO{.name = fmt::format("Hair{}", i), ._color = record.hair[i]}));
+    }
+    return ShippedCatalogue{catalog, std::make_shared<SkinColorsSO>(SkinColorsSO{record.skins})};
+  }();
+  return shipped;
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse

@@ -1,0 +1,17 @@
+// The catalogue that the app ships, read from "World/Catalogue": its items made into meshes and materials of the
+// baked models, and the skin and hair colours.
+#pragma once
+
+#include "world/look/Catalogue.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+struct ShippedCatalogue {
+  std::shared_ptr<const ClothesCatalogSO> catalog;
+  std::shared_ptr<const SkinColorsSO> skins;
+
+  /// Read once; a missing model or mesh logs an error and leaves its entry without one.
+  static const ShippedCatalogue& Get();
+};
+
+}  // namespace Vantor::Kelvaro::Metaverse

@@ -1,0 +1,322 @@
+// The first visit's dressing room: the child's avatar on a stand at the left, turning slowly; the wardrobe at the
+// right, a tab for each part, each item filmed by a camera of its own; the skin colours under it; then the name.
+#include "world/scenes/CustomizationScene.h"
+#include "app/profile/ApplicationData.h"
+#include "app/tables/Scenes.h"
+#include "engine/animation/Animator3D.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/Layout.h"
+#include "framework/ui/kit/Kit.h"
+#include "world/customize/MetaverseCustomization.h"
+#include "world/look/LocalLook.h"
+#include "world/look/ShippedCatalogue.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+namespace {
+
+/// The layer of the item cameras' little studios, which the main camera does not film.
+constexpr int STUDIO_LAYER = 21;
+constexpr int THUMB_PIXELS = 192;
+constexpr Vec2 CELL{250, 250};
+constexpr float PANEL_WIDTH = 1400;
+
+struct Tab {
+  BodyPartType part;
+  const char* icon;
+};
+constexpr Tab TABS[] = {{BodyPartType::HAIR, "World/Icons/Hair"},   {BodyPartType::HAT, "World/Icons/Hat"},
+                        {BodyPartType::BODY, "World/Icons/Top"},    {BodyPartType::LEG, "World/Icons/Legs"},
+                        {BodyPartType::SHOES, "World/Icons/Shoes"}, {BodyPartType::FACE, "World/Icons/Face"}};
+
+struct AvatarPart {
+  const char* model;
+  BodyPartType part;
+};
+/// The head is painted with the skin like a part, but no item dresses it.
+constexpr AvatarPart AVATAR_PARTS[] = {
+    {"Body", BodyPartType::BODY}, {"Legs", BodyPartType::LEG},   {"Shoes", BodyPartType::SHOES},
+    {"Head", BodyPartType::NONE}, {"Face", BodyPartType::FACE},  {"Hair", BodyPartType::HAIR},
+    {"Arms", BodyPartType::ARM},  {"Hands", BodyPartType::HAND}, {"", BodyPartType::HAT}};
+
+/// Sways the stand from side to side, so that the child sees the look from round about.
+class Turning : public Component {
+ public:
+  float degrees = 28;
+  float period = 9;
+
+ protected:
+  void OnUpdate() override {
+    time_ += Time::Delta();
+    Object().SetRotation({0, 180 + degrees * std::sin(2 * PI * time_ / period), 0});
+  }
+
+ private:
+  float time_ = 0;
+};
+
+/// Keeps the avatar in the middle of the room that the wardrobe leaves on the left, on any screen.
+class AvatarFraming : public Component {
+ public:
+  Ref<Camera> camera;
+  Node avatar;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!camera || !avatar) return;
+    const float aspect = camera->Aspect();
+    const float free = std::clamp(1 - (PANEL_WIDTH + 140) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
+    // The middle of the free room, from -1 at the left edge to 1 at the right.
+    const float across = free - 1;
+    const float distance = avatar.WorldPosition().z - camera->Object().Position().z;
+    const float halfWidth = distance * std::tan(glm::radians(camera->fieldOfView / 2)) * aspect;
+    const Vec3 at = camera->Object().Position();
+    camera->Object().SetPosition({avatar.WorldPosition().x - across * halfWidth, at.y, at.z});
+  }
+};
+
+/// A part's own mesh and materials, which an item that only paints shows in its cell.
+struct OwnLook {
+  std::shared_ptr<const Mesh> mesh;
+  std::vector<std::shared_ptr<MeshMaterial>> materials;
+};
+
+OwnLook OwnMesh(const char* model) {
+  if (!*model) return {};
+  const auto found = Model::Load(std::string("Stage3D/Avatar/") + model);
+  if (!found || found->meshes.empty()) return {};
+  return {found->meshes[0], found->materials[0]};
+}
+
+Node BuildAvatar(Node parent, std::vector<Ref<CharacterBodyPart>>& parts) {
+  const auto rig = Model::Load("Humanoid/Rig");
+  const Node figure = rig ? rig->Instantiate(parent, "Avatar") : parent.AddChild("Avatar");
+  figure.Add<CharacterBodyParts>();
+  figure.Add<LocalPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins;
+  figure.Add<LocalPlayerClothingComponent>();
+  for (const AvatarPart& each : AVATAR_PARTS) {
+    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
+    auto& renderer = node.Add<SkinnedMeshRenderer>();
+    renderer.castsShadow = each.part == BodyPartType::BODY;
+    if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
+      renderer.SetMesh(model->meshes[0], figure);
+      renderer.materials = model->materials[0];
+    }
+    auto& part = node.Add<CharacterBodyPart>();
+    part.BodyPart = each.part;
+    part._defaultMesh = renderer.mesh;
+    auto empty = std::make_shared<MeshMaterial>();
+    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
+    empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
+    part._emptyMaterial = empty;
+    parts.push_back(part);
+    if (each.part == BodyPartType::HAIR) {
+      // Outside the session the hair keeps the colour that the barber saved.
+      const int saved = CurrentProfile().metaverseData->GetHairColorIndex();
+      if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
+        colour->UseColor(renderer);
+      }
+    }
+  }
+  if (rig) {
+    figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}}});
+  }
+  return figure;
+}
+
+void BuildStage(Node root, std::vector<Ref<CharacterBodyPart>>& parts) {
+  Draw3D::SetQuality(Draw3D::Quality::High);
+  auto& environment = root.AddChild("Environment").Add<Environment3D>();
+  environment.fogStart = 60;
+  environment.fogEnd = 200;
+  auto& sun = root.AddChild("Sun").SetRotation({42, -25, 0}).Add<Light3D>();
+  sun.intensity = 1.0f;
+  sun.layerMask = ~(1u << STUDIO_LAYER);
+
+  auto& lens = root.AddChild("Camera").SetPosition({0, 3.5f, -14}).SetRotation({6, 0, 0}).Add<Camera>();
+  lens.orthographic = false;
+  lens.fieldOfView = 30;
+  lens.background = Color::Hex(0xB9DCFF);
+  lens.layerMask = ~(1u << STUDIO_LAYER);
+
+  const Node stand = root.AddChild("Stand").SetPosition({-3.4f, 0.5f, 0});
+  if (const auto platform = Model::Load("Stage3D/Platform")) platform->Instantiate(stand, "Platform").SetScale(0.75f);
+  stand.Add<Turning>();
+  BuildAvatar(stand, parts);
+  auto& framing = root.AddChild("Framing").Add<AvatarFraming>();
+  framing.camera = lens;
+  framing.avatar = stand;
+  if (const auto floor = Model::Load("Stage3D/Plaza")) {
+    floor->Instantiate(root, "Floor").SetPosition({0, -0.6f, 14});
+  }
+}
+
+/// A little studio far from the stage, whose camera films one item for its cell.
+std::shared_ptr<Texture> FilmItem(Node root, const ClothesSO& item, const OwnLook& own, int index) {
+  const Node studio = root.AddChild(item.name).SetPosition({2000.0f + index * 40.0f, 0, 0});
+  Bounds bounds;
+  bool visible = false;
+  for (const ClothesData& data : item.ClothesData) {
+    const auto mesh = data.CustomMesh ? data.CustomMesh : own.mesh;
+    if (!mesh || data.Materials.empty() || data.Materials[0]->color.a == 0) continue;
+    auto& renderer = studio.AddChild("Item").Add<MeshRenderer>();
+    renderer.mesh = mesh;
+    if (!data.CustomMesh) renderer.materials = own.materials;
+    renderer.SetMaterial(data.BodyWithTwoParts == CompositeBodyPart::INFERIOR ? 1 : 0, data.Materials[0]);
+    renderer.values.SetColor(SkinColorHelper::SkinColorProp, Color::Hex(0xE8B48C));
+    renderer.values.SetColor(HairColorSO::ColorPropName, Color::Hex(0x8C5A3C));
+    bounds.Add(mesh->LocalBounds());
+    visible = true;
+    break;
+  }
+  if (!visible) return nullptr;
+  studio.SetLayerOfTree(STUDIO_LAYER);
+  const Vec3 middle = (bounds.min + bounds.max) / 2.0f;
+  const float across = glm::length(bounds.max - bounds.min);
+  auto& film = studio.AddChild("Film")
+                   .SetPosition(middle + Vec3(0, across * 0.15f, -across * 1.55f))
+                   .SetRotation({6, 0, 0})
+                   .Add<Camera>();
+  film.orthographic = false;
+  film.fieldOfView = 34;
+  film.background = CLEAR;
+  film.layerMask = 1u << STUDIO_LAYER;
+  film.target = Texture::Blank(THUMB_PIXELS, THUMB_PIXELS);
+  film.drawsOnlyChanges = true;
+  return film.target;
+}
+
+Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item, std::shared_ptr<Texture> thumb) {
+  const Node cell = parent.AddChild(item->name).SetSize(CELL);
+  Kit::Rounded(cell, CELL - Vec2(18), Kit::LILAC, 44).SetName("Plate");
+  if (thumb) {
+    auto& picture = cell.AddChild("Thumb").Place(Anchor::CENTER, {0, 0}, CELL - Vec2(30)).Add<RawImage>();
+    picture.texture = thumb;
+  } else {
+    Kit::Icon(cell, "close", 120, Kit::SOFT_INK).SetName("Nothing");
+  }
+  cell.Add<Button>().onClick.Connect(manager, [&manager, item] { manager.OnSelectItem(*item); });
+  return cell;
+}
+
+void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
+  const Node studios = root.AddChild("Studios");
+  // One light for every studio, which the stage's sun leaves out.
+  auto& light = studios.AddChild("Light").SetRotation({30, 20, 0}).Add<Light3D>();
+  light.layerMask = 1u << STUDIO_LAYER;
+  light.intensity = 1.5f;
+  const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
+  const Node panel = Kit::Panel(canvas, {PANEL_WIDTH, 1340}, Kit::PAPER)
+                         .SetName("Clothes")
+                         .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
+  panel.Add<CanvasGroup>();
+  manager._customizationUI = panel;
+
+  // Icons anchored at the row's middle, and the highlight on a track that starts at the first: its x is then the
+  // chosen icon's less the first one's.
+  const float rowWidth = PANEL_WIDTH - 120;
+  const Node tabs = panel.AddChild("Tabs").Place(Anchor::TOP, {0, -130}, {rowWidth, 190});
+  const float step = rowWidth / std::size(TABS);
+  const Node track = tabs.AddChild("Track").Place(Anchor::CENTER, {step * 0.5f - rowWidth / 2, 0}, {190, 190});
+  manager._selector = Kit::Rounded(track, {190, 190}, Kit::VIOLET, 56).SetName("Selector");
+  int film = 0;
+  for (size_t tab = 0; tab < std::size(TABS); ++tab) {
+    const Node icon = tabs.AddChild(fmt::format("Tab{}", tab))
+                          .Place(Anchor::CENTER, {step * (tab + 0.5f) - rowWidth / 2, 0}, {190, 190});
+    Ui::Picture(icon, TABS[tab].icon, {130, 130});
+    icon.Add<Button>().onClick.Connect(manager, [&manager, tab] { manager.OnClickSelector(static_cast<int>(tab)); });
+    manager._icons.push_back(icon);
+
+    const Widget<ScrollView> list =
+        Ui::ScrollGrid(panel, {.cellSize = CELL, .spacing = {14, 14}, .rows = 3, .padding = Insets::All(10)})
+            .Place(Anchor::TOP, {0, -265 - (3 * CELL.y + 60) / 2}, {PANEL_WIDTH - 90, 3 * CELL.y + 60});
+    list.SetName(fmt::format("List{}", tab));
+    const ClothesCatalogItem entry = catalog.GetCatalogItemForBodyPartType(TABS[tab].part);
+    const auto fallback = OwnMesh(TABS[tab].part == BodyPartType::BODY    ? "Body"
+                                  : TABS[tab].part == BodyPartType::LEG   ? "Legs"
+                                  : TABS[tab].part == BodyPartType::SHOES ? "Shoes"
+                                  : TABS[tab].part == BodyPartType::FACE  ? "Head"
+                                                                          : "");
+    if (entry.ClothesList) {
+      for (const ClothesItem& item : entry.ClothesList->Clothes) {
+        ItemCell(list->content, manager, item, FilmItem(studios, *item, fallback, film++));
+      }
+    }
+    manager._lists.push_back(list);
+  }
+  manager.ActivateList(0);
+
+  // The skin colours, a round swatch each, under a ring that marks the chosen one.
+  const float skinsWidth = PANEL_WIDTH - 360;
+  const Node skins = panel.AddChild("Skins").Place(Anchor::BOTTOM, {-110, 150}, {skinsWidth, 170});
+  const auto& colours = ShippedCatalogue::Get().skins->Colors;
+  const float across = skinsWidth / std::max<size_t>(colours.size(), 1);
+  const Node skinTrack = skins.AddChild("Track").Place(Anchor::CENTER, {across * 0.5f - skinsWidth / 2, 0}, {150, 150});
+  manager._skinColorSelector = Kit::Rounded(skinTrack, {146, 146}, Kit::VIOLET, 73).SetName("SkinSelector");
+  Kit::Rounded(manager._skinColorSelector, {128, 128}, WHITE, 64);
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const Node swatch = skins.AddChild(fmt::format("Skin{}", i))
+                            .Place(Anchor::CENTER, {across * (i + 0.5f) - skinsWidth / 2, 0}, {112, 112});
+    Kit::Rounded(swatch, {108, 108}, colours[i], 54);
+    swatch.Add<Button>().onClick.Connect(manager,
+                                         [&manager, i] { manager.OnClickSkinColorSelector(static_cast<int>(i)); });
+    manager._skinColorIcons.push_back(swatch);
+  }
+  Kit::Button(panel, {.icon = "check", .color = Kit::GREEN, .size = 190})
+      .SetName("ConfirmClothes")
+      .At(Anchor::BOTTOM_RIGHT, {-130, 150})
+      ->onClick.Connect(manager, &MetaverseCustomization::OnConfirmClothes);
+}
+
+void BuildNamePanel(Node canvas, MetaverseCustomization& manager) {
+  const Node panel =
+      Kit::Panel(canvas, {PANEL_WIDTH, 900}, Kit::PAPER).SetName("Name").At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, 0});
+  panel.Add<CanvasGroup>().alpha = 0;
+  manager._nameUI = panel;
+  Kit::Title(panel, "Como você se chama?", 100).At(Anchor::TOP, {0, -150});
+  const Widget<TextField> field = Kit::Field(panel, {.placeholder = "Seu nome", .icon = "edit", .size = {1100, 170}});
+  field.At(Anchor::CENTER, {0, 20});
+  field->characterLimit = 15;
+  field->SetTextSilently(CurrentProfile().metaverseData->GetPlayerName());
+  field->onChanged.Connect(manager,
+                           [&manager, field = Ref<TextField>(field)] { manager.OnInputNameValueChanged(*field); });
+  field->onEndEdit.Connect(manager, [&manager](const std::string& text) {
+    if (MetaverseCustomization::IsValidName(text)) manager.OnChangeName(text);
+  });
+  Kit::Text(panel, "De 4 a 15 letras", 54, Kit::SOFT_INK).At(Anchor::CENTER, {0, -130});
+  const Node row = Layout::Row(panel, {.spacing = 60}).Place(Anchor::BOTTOM, {0, 170}, {});
+  Kit::Button(row, {.icon = "back", .color = Kit::ORANGE, .size = 190})
+      .SetName("BackToClothes")
+      ->onClick.Connect(manager, &MetaverseCustomization::OnClickBack);
+  const auto done = Kit::Button(row, {.text = "Pronto!", .icon = "check", .color = Kit::GREEN, .size = 190});
+  done.SetName("DoneButton");
+  done->onClick.Connect(manager, [&manager, field = Ref<TextField>(field)] {
+    // The field's last text, even when the child taps before leaving it.
+    manager.OnChangeName(field->Text());
+    manager.OnConfirmName();
+  });
+  manager._doneButton = done;
+  done->interactable = false;
+  panel.SetActive(false);
+}
+
+}  // namespace
+
+void BuildCustomization(Node root) {
+  auto& manager = root.AddChild("MetaverseCustomization").Add<MetaverseCustomization>();
+  manager._backgroundMusic = AudioClip("World/customization_theme");
+  BuildStage(root, manager._bodyParts);
+
+  const Node canvas = Ui::Screen(root, "Canvas");
+  Kit::BackButton(canvas)->onClick.Connect(manager, &MetaverseCustomization::OnClickExit);
+  BuildWardrobe(root, canvas, manager);
+  BuildNamePanel(canvas, manager);
+}
+
+void RegisterLookScenes() { Engine::Stage::Register(Scenes::METAVERSE_CUSTOMIZATION, BuildCustomization); }
+
+}  // namespace Vantor::Kelvaro::Metaverse
