@@ -9,6 +9,7 @@
 #include "games/toykingdom/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
+#include "world/Register.h"
 
 namespace Vantor {
 
@@ -23,6 +24,7 @@ void RegisterFeatures() {
   Kelvaro::Runner::Register();
   Kelvaro::Slither::Register();
   Kelvaro::ToyKingdom::Register();
+  Kelvaro::Metaverse::Register();
 }
 
 }  // namespace Vantor

@@ -1,0 +1,226 @@
+#include "world/scenes/WorldScenes.h"
+
+#include "app/tables/Scenes.h"
+#include "engine/core/Stage.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/render/Billboard.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LookArea.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/kit/Kit.h"
+#include "world/avatar/Player.h"
+#include "world/scenes/SplashScreen.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+constexpr char PLAYER_TEMPLATE[] = "World/Player";
+constexpr const char* PARTS[] = {"Body", "Legs", "Shoes", "Head", "Face", "Hair", "Arms", "Hands"};
+/// Degrees a second of camera turn for each pixel a frame of drag.
+constexpr float LOOK_RATE = 14;
+
+// ---- Templates -----------------------------------------------------------------------------------------------------
+
+void BuildRunner(Node root) {
+  auto& runner = root.Add<NetworkRunner>();
+  runner.templates = {PLAYER_TEMPLATE};
+}
+
+void BuildPlayer(Node root) {
+  root.Add<NetworkObject>();
+  auto& controller = root.Add<CharacterController>();
+  controller.radius = 0.9f;
+  controller.height = 4;
+  controller.center = {0, 2, 0};
+  controller.stepOffset = 0.6f;
+  auto& cc = root.Add<NetworkCharacterControllerCustom>();
+  auto& player = root.Add<Player>();
+  player._cc = cc;
+
+  const auto rig = Model::Load("Humanoid/Rig");
+  const Node figure = rig ? rig->Instantiate(root, "Body") : root.AddChild("Body");
+  for (const char* part : PARTS) {
+    const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
+    if (!model) continue;
+    for (size_t i = 0; i < model->meshes.size(); ++i) {
+      auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
+      renderer.SetMesh(model->meshes[i], figure);
+      renderer.materials = model->materials[i];
+      renderer.castsShadow = std::string_view(part) == "Body";
+    }
+  }
+  player.Body = figure;
+  player.RightHandPoint = figure.AddChild("RightHandPoint").SetPosition({0.9f, 2.2f, 0.3f});
+  player.CameraTarget = root.AddChild("CameraTarget").SetPosition({0, 3, 0});
+
+  auto& animations = figure.Add<PlayerAnimations>();
+  animations._player = player;
+  animations._cc = cc;
+  animations._network = figure.Add<NetworkAnimator>();
+  animations._animator = figure.Add<Animator3D>(
+      rig,
+      AnimatorGraph{.states = {{.name = "Move", .blend = {{0, "idle"}, {20, "walk"}, {50, "run"}}, .blendBy = "Speed"},
+                               {.name = "Jump", .clip = "jump", .loop = false},
+                               {.name = "Fall", .clip = "fall"},
+                               {.name = "Land", .clip = "land", .loop = false},
+                               {.name = "Sit", .clip = "sit"}},
+                    .transitions = {{.to = "Jump", .when = {{"Jump"}}, .blend = 0.08f},
+                                    {.from = "Jump", .to = "Fall", .exitTime = 1, .blend = 0.15f},
+                                    {.from = "Move", .to = "Fall", .when = {{"FreeFall"}}, .blend = 0.2f},
+                                    {.from = "Fall", .to = "Land", .when = {{"Grounded"}}, .blend = 0.06f},
+                                    {.from = "Land", .to = "Move", .exitTime = 0.6f, .blend = 0.2f},
+                                    {.from = "Move", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f},
+                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f}}});
+  player.Animations = animations;
+  auto& sounds = figure.Add<PlayerAnimationEvents>();
+  sounds._controller = controller;
+  sounds.FootstepAudioClips = {"Stage3D/step"};
+  sounds.LandingAudioClip = "Stage3D/land";
+  sounds.JumpAudioClip = "Stage3D/jump";
+  animations._animator->OnEvent("footstep").Connect(sounds, &PlayerAnimationEvents::OnFootstep);
+  animations._animator->OnEvent("land").Connect(sounds, &PlayerAnimationEvents::OnLand);
+  animations._animator->OnEvent("jump").Connect(sounds, &PlayerAnimationEvents::OnJump);
+
+  // The view and the ears go with the child's own avatar; another child's are removed.
+  const Node cam = root.AddChild("PlayerCam");
+  auto& view = cam.Add<VirtualCamera>();
+  view.follow = player.CameraTarget;
+  view.orbit = true;
+  view.orbitDistance = 17;
+  view.pitch = 18;
+  cam.Add<AudioListener>();
+  cam.SetActive(false);
+  player.playerCam = cam;
+
+  // The name over the head, in plain text whatever it holds.
+  const Node label = root.AddChild("Name").SetPosition({0, 5.4f, 0}).SetScale(Vec3(0.006f));
+  auto& canvas = label.Add<Canvas>();
+  canvas.mode = CanvasMode::World;
+  label.Add<Billboard>().upright = true;
+  auto text = Ui::Text(label, "", {.size = 120, .outline = Kit::INK});
+  text.Place(Anchor::CENTER, {0, 0}, {1400, 200});
+  text->plain = true;
+  player._nameText = &*text;
+}
+
+// ---- Scenes --------------------------------------------------------------------------------------------------------
+
+void BuildSplash(Node root) {
+  auto& splash = root.AddChild("SplashScreen").Add<SplashScreen>();
+  const Node canvas = Ui::Screen(root);
+  Kit::Background(canvas, Kit::Colorway::Sky);
+  Kit::Title(canvas, "Mundo Kelvaro", 150).Place(Anchor::TOP, {0, -260}, {1800, 220});
+  Kit::Icon(canvas, "Islands/Icons/ComingSoon", 520).At(Anchor::CENTER, {0, 40});
+  // The whole screen is the continue control.
+  auto tap = Ui::Fill(canvas.AddChild("Continue").Stretch(), CLEAR);
+  tap.Add<Button>().onClick.Connect(splash, &SplashScreen::OnClickContinue);
+  splash._touchScreenBackground =
+      Kit::Text(canvas, "Toque na tela para continuar", 84, Kit::INK).Place(Anchor::BOTTOM, {6, 214}, {1800, 140});
+  splash._touchScreen =
+      Kit::Text(canvas, "Toque na tela para continuar", 84, WHITE).Place(Anchor::BOTTOM, {0, 220}, {1800, 140});
+  Kit::BackButton(canvas)->onClick.Connect(splash, &SplashScreen::BackCallback);
+}
+
+Node Place(Node parent, const std::string& model, Vec3 position, float yaw = 0, bool solid = true) {
+  const auto found = Model::Load("Stage3D/" + model);
+  if (!found) return parent.AddChild(model);
+  const Node placed = found->Instantiate(parent, model).SetPosition(position).SetRotation({0, yaw, 0});
+  if (!solid) return placed;
+  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
+    const MeshData& mesh = renderer->mesh->Data();
+    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+  }
+  return placed;
+}
+
+float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
+
+void BuildControls(Node root) {
+  const Node canvas = Ui::Screen(root, "Controls");
+  root.Add<WorldControls>();
+  canvas.AddChild("LookArea").Stretch().Add<LookArea>();
+  Ui::Fill(canvas.Child(0), CLEAR)->blocksPointer = true;
+  const Widget base = Ui::Picture(canvas, "Kit/Circle", {440, 440}).At(Anchor::BOTTOM_LEFT, {300, 300});
+  base.SetName("Stick");
+  base->color = Color::Hex(0x4D22AD).WithAlpha(0.3f);
+  auto& stick = base.Add<Joystick>();
+  stick.knob = Ui::Picture(base, "Kit/Buttons/Circle_violet", {200, 200});
+  stick.radius = 150;
+  const Widget jump =
+      Ui::Picture(canvas, "Kit/Buttons/Circle_orange", {280, 280}).At(Anchor::BOTTOM_RIGHT, {-260, 260});
+  jump.SetName("JumpButton").Add<HoldButton>().buttonName = "Jump";
+  Ui::Picture(jump, "Kit/Icons/up", {150, 150});
+}
+
+void BuildPlazaScene(Node root) {
+  Draw3D::SetQuality(Draw3D::Quality::High);
+  auto& environment = root.AddChild("Environment").Add<Environment3D>();
+  environment.fogStart = 70;
+  environment.fogEnd = 240;
+  root.AddChild("Sun").SetRotation({48, 140, 0}).Add<Light3D>().intensity = 0.95f;
+  const Node camera = root.AddChild("Camera");
+  auto& lens = camera.Add<Camera>();
+  lens.orthographic = false;
+  lens.fieldOfView = 50;
+  lens.background = Color::Hex(0x9ED2FF);
+  camera.Add<CameraRig>().blendSeconds = 1;
+  // Looks over the plaza until the child's own view takes over.
+  auto& overview = root.AddChild("Overview").SetPosition({0, 26, -44}).SetRotation({24, 0, 0}).Add<VirtualCamera>();
+  overview.priority = -1;
+
+  Place(root, "Plaza", {0, 0, 0});
+  Place(root, "Ramp", {15, 0, -2});
+  Place(root, "Steps", {-4, 0, -1});
+  Place(root, "Bench", {9, 0, 10}, 180);
+  for (int i = 0; i < 10; ++i) {
+    const float angle = 2 * PI * (i + 0.5f) / 10;
+    Place(root, "Tree", {24 * std::sin(angle), 0, 24 * std::cos(angle)}, glm::degrees(angle), false)
+        .Add<CapsuleCollider3D>(0.6f, 6.0f)
+        .center = {0, 3, 0};
+  }
+  for (const auto& [model, at] : std::initializer_list<std::pair<const char*, Vec3>>{
+           {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
+    Place(root, model, at, FacingTheMiddle(at) + 180, false);
+  }
+  root.AddChild("Manager").Add<Plaza>();
+  BuildControls(root);
+}
+
+}  // namespace
+
+void Plaza::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
+  SpawnAvatar(runner, localPlayer, _defaultPlayerPosition, Object().Rotation());
+}
+
+void WorldControls::OnStart() {
+  PlayerMovementInput::Shared().Clear();
+  if (const Ref<LookArea> look = Object().GetAllInChildren<LookArea>().empty()
+                                     ? Ref<LookArea>()
+                                     : Object().GetAllInChildren<LookArea>().front()) {
+    look->onLook.Connect(
+        *this, [](Vec2 pixels) { PlayerMovementInput::Shared().LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE); });
+  }
+}
+
+void WorldControls::OnUpdate() {
+  PlayerMovementInput& input = PlayerMovementInput::Shared();
+  const Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
+  if (move != move_) input.MoveInput(move_ = move);
+  const bool jump = VirtualInput::GetButton("Jump");
+  if (jump != jump_) input.JumpInput(jump_ = jump);
+  // A drag's turn lasts one frame.
+  input.LookInput(Vec2(0));
+}
+
+void RegisterScenes() {
+  Templates::Register(MultiplayerSceneManager::RUNNER_TEMPLATE, BuildRunner);
+  Templates::Register(PLAYER_TEMPLATE, BuildPlayer);
+  Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
+  Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse
