@@ -11,8 +11,10 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LookArea.h"
 #include "engine/ui/Ui.h"
+#include "framework/navigation/Navigator.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/avatar/Player.h"
+#include "world/benches/Benches.h"
 #include "world/scenes/SplashScreen.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -27,7 +29,12 @@ constexpr float LOOK_RATE = 14;
 
 void BuildRunner(Node root) {
   auto& runner = root.Add<NetworkRunner>();
-  runner.templates = {PLAYER_TEMPLATE};
+  runner.templates = {PLAYER_TEMPLATE, SeatsNetworkListControll::TEMPLATE};
+}
+
+void BuildSeatsList(Node root) {
+  root.Add<NetworkObject>();
+  root.Add<SeatsNetworkListControll>();
 }
 
 void BuildPlayer(Node root) {
@@ -137,9 +144,31 @@ Node Place(Node parent, const std::string& model, Vec3 position, float yaw = 0, 
   return placed;
 }
 
+/// A bench of one or more places, each with a place to sit and one to stand up at, and a sit button over it.
+Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int places) {
+  const Node bench = Place(root, "Bench", at, yaw);
+  const Node area = bench.AddChild("SitArea");
+  auto& trigger = area.Add<BoxCollider3D>(Vec3(2.4f * places + 3, 4, 6));
+  trigger.center = {0, 2, 1};
+  trigger.isTrigger = true;
+  auto& seat = area.Add<SeatInteractable>();
+  area.Add<OnPlayerTrigger>();
+  for (int i = 0; i < places; ++i) {
+    const float x = (i - (places - 1) / 2.0f) * 2.2f;
+    seat._sitPositions.push_back(bench.AddChild(fmt::format("Sit{}", i)).SetPosition({x, 0, 0.55f}));
+    seat._outPositions.push_back(bench.AddChild(fmt::format("Out{}", i)).SetPosition({x, 0.3f, 2.8f}));
+  }
+  // Beside the jump button, while the child is at this bench.
+  const auto button = Kit::Button(hud, {.text = "Sentar", .color = Kit::GREEN, .size = {440, 170}});
+  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  button->onClick.Connect(seat, &SeatInteractable::Sit);
+  seat._button = button;
+  return &seat;
+}
+
 float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
 
-void BuildControls(Node root) {
+Node BuildControls(Node root) {
   const Node canvas = Ui::Screen(root, "Controls");
   root.Add<WorldControls>();
   canvas.AddChild("LookArea").Stretch().Add<LookArea>();
@@ -154,6 +183,7 @@ void BuildControls(Node root) {
       Ui::Picture(canvas, "Kit/Buttons/Circle_orange", {280, 280}).At(Anchor::BOTTOM_RIGHT, {-260, 260});
   jump.SetName("JumpButton").Add<HoldButton>().buttonName = "Jump";
   Ui::Picture(jump, "Kit/Icons/up", {150, 150});
+  return canvas;
 }
 
 void BuildPlazaScene(Node root) {
@@ -175,7 +205,19 @@ void BuildPlazaScene(Node root) {
   Place(root, "Plaza", {0, 0, 0});
   Place(root, "Ramp", {15, 0, -2});
   Place(root, "Steps", {-4, 0, -1});
-  Place(root, "Bench", {9, 0, 10}, 180);
+  const Node hud = BuildControls(root);
+  auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
+  seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
+                  BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
+  const Node counter = root.AddChild("PlayerCounter");
+  counter.Add<NetworkObject>();
+  counter.Add<MultiplayerPlayerEventsManager>();
+
+  // Under the floor: whoever falls through comes back at the middle.
+  const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});
+  auto& below = net.Add<BoxCollider3D>(Vec3(600, 10, 600));
+  below.isTrigger = true;
+  net.Add<NetworkOnTriggerTeleport>()._playerSpawns = {root.AddChild("Spawn").SetPosition({0, 1, -6})};
   for (int i = 0; i < 10; ++i) {
     const float angle = 2 * PI * (i + 0.5f) / 10;
     Place(root, "Tree", {24 * std::sin(angle), 0, 24 * std::cos(angle)}, glm::degrees(angle), false)
@@ -186,14 +228,29 @@ void BuildPlazaScene(Node root) {
            {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
     Place(root, model, at, FacingTheMiddle(at) + 180, false);
   }
-  root.AddChild("Manager").Add<Plaza>();
-  BuildControls(root);
+  auto& plaza = root.AddChild("Manager").Add<Plaza>();
+  root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
 }
 
 }  // namespace
 
 void Plaza::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
-  SpawnAvatar(runner, localPlayer, _defaultPlayerPosition, Object().Rotation());
+  SpawnAvatar(runner, localPlayer, _spawnPositionAsset.Get(_defaultPlayerPosition), Object().Rotation());
+  // The master keeps the benches' list; offline, that is this peer too.
+  if (runner.IsMaster()) runner.Spawn(SeatsNetworkListControll::TEMPLATE);
+}
+
+void AutoSavePlayerSpawnPosition::OnStart() {
+  Marrek::Navigation::Navigator::OnMetaverseSceneChange.Connect(*this, &AutoSavePlayerSpawnPosition::Store);
+}
+
+void AutoSavePlayerSpawnPosition::OnDestroy() {
+  Marrek::Navigation::Navigator::OnMetaverseSceneChange.Disconnect(*this);
+}
+
+void AutoSavePlayerSpawnPosition::Store() {
+  if (!_spawnPosition || !Player::Local || !Player::Local->Body) return;
+  _spawnPosition->Set(Player::Local->Body.WorldPosition());
 }
 
 void WorldControls::OnStart() {
@@ -219,6 +276,7 @@ void WorldControls::OnUpdate() {
 void RegisterScenes() {
   Templates::Register(MultiplayerSceneManager::RUNNER_TEMPLATE, BuildRunner);
   Templates::Register(PLAYER_TEMPLATE, BuildPlayer);
+  Templates::Register(SeatsNetworkListControll::TEMPLATE, BuildSeatsList);
   Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
   Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
 }
