@@ -254,7 +254,6 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
-  PlayerMovementInput::Shared().Clear();
   if (const Ref<LookArea> look = Object().GetAllInChildren<LookArea>().empty()
                                      ? Ref<LookArea>()
                                      : Object().GetAllInChildren<LookArea>().front()) {

@@ -34,6 +34,8 @@ void MultiplayerSceneManager::OnWake() {
   if (Instance && Instance.Get() != this) Destroy(Instance->Object());
   Instance = this;
   if (!sceneRoot) sceneRoot = Object().GetScene().Root();
+  // Nothing held in the last scene, such as a jump pressed as it went, goes on acting here.
+  PlayerMovementInput::Shared().Clear();
   LoadAdditiveScenes();
 }
 
