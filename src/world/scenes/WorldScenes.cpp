@@ -1,6 +1,7 @@
 #include "world/scenes/WorldScenes.h"
 
 #include "app/tables/Scenes.h"
+#include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
@@ -186,7 +187,8 @@ Node BuildControls(Node root) {
   return canvas;
 }
 
-void BuildPlazaScene(Node root) {
+/// The sky, the sun, the camera that films whichever view is live, and a view over the scene until the child's own.
+void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   Draw3D::SetQuality(Draw3D::Quality::High);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 70;
@@ -196,11 +198,40 @@ void BuildPlazaScene(Node root) {
   auto& lens = camera.Add<Camera>();
   lens.orthographic = false;
   lens.fieldOfView = 50;
-  lens.background = Color::Hex(0x9ED2FF);
+  lens.background = sky;
   camera.Add<CameraRig>().blendSeconds = 1;
-  // Looks over the plaza until the child's own view takes over.
-  auto& overview = root.AddChild("Overview").SetPosition({0, 26, -44}).SetRotation({24, 0, 0}).Add<VirtualCamera>();
+  auto& overview = root.AddChild("Overview").SetPosition(overviewAt).SetRotation({24, 0, 0}).Add<VirtualCamera>();
   overview.priority = -1;
+}
+
+/// A door with an area before it: standing there shows the button that goes to `scene`, and coming back puts the
+/// child somewhere in front of it.
+void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
+  const Node door = Place(root, "Door", at, yaw, false);
+  for (const float side : {-1.0f, 1.0f}) {
+    door.AddChild("Post").Add<BoxCollider3D>(Vec3(0.9f, 6.5f, 1.4f)).center = {side * 2.45f, 3.25f, 0};
+  }
+  door.AddChild("Panel").Add<BoxCollider3D>(Vec3(4, 6, 0.4f)).center = {0, 3, 0};
+  const Node area = door.AddChild("Area");
+  auto& trigger = area.Add<BoxCollider3D>(Vec3(7, 5, 6));
+  trigger.center = {0, 2.5f, 3};
+  trigger.isTrigger = true;
+  auto& shows = area.Add<ShowButtonInArea>();
+  area.Add<OnPlayerTrigger>();
+  const Node front = door.AddChild("Front").SetPosition({0, 0.5f, 5});
+  front.Add<RandomAreaPosition>().size = {4, 0, 1.5f};
+  auto& load = front.Add<LoadScene>();
+  load._scene = scene;
+  load._setSpawnPosition = !returnKey.empty();
+  if (!returnKey.empty()) load._playerSpawnPosition.emplace(returnKey);
+  const auto button = Kit::Button(hud, {.text = "Entrar", .color = Kit::ORANGE, .size = {440, 170}});
+  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  button->onClick.Connect(load, &LoadScene::LoadNewScene);
+  shows.button = button;
+}
+
+void BuildPlazaScene(Node root) {
+  BuildStage(root, {0, 26, -44}, Color::Hex(0x9ED2FF));
 
   Place(root, "Plaza", {0, 0, 0});
   Place(root, "Ramp", {15, 0, -2});
@@ -228,11 +259,49 @@ void BuildPlazaScene(Node root) {
            {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
     Place(root, model, at, FacingTheMiddle(at) + 180, false);
   }
+  BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
 }
 
+void BuildCastleScene(Node root) {
+  BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
+  const Node hud = BuildControls(root);
+  Place(root, "PlazaDense", {0, 0, 0});
+  // The climb: steps up to a platform, a ramp, and the win zone on top.
+  Place(root, "Steps", {0, 0, 8});
+  Place(root, "Ramp", {10, 0, 12}, 90);
+  const Node top = Place(root, "Platform", {0, 2.4f, 16}, 0, false);
+  top.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
+  const Node win = top.AddChild("WinZone").SetPosition({0, 1.5f, 0});
+  auto& zone = win.Add<BoxCollider3D>(Vec3(5, 3, 5));
+  zone.isTrigger = true;
+  win.Add<WinLoseOnTrigger>();
+  for (int i = 0; i < 8; ++i) {
+    const float angle = 2 * PI * (i + 0.5f) / 8;
+    Place(root, "LampPost", {18 * std::sin(angle), 0, 18 * std::cos(angle)}, 0, false)
+        .Add<CapsuleCollider3D>(0.4f, 7.0f)
+        .center = {0, 3.5f, 0};
+  }
+  BuildButtonDoor(root, hud, {0, 0, -16}, 0, Scenes::METAVERSE_PLAZA, "");
+  auto& castle = root.AddChild("Manager").Add<CastleInterior>();
+  for (const Vec3& at : {Vec3(-6, 1, -4), Vec3(6, 1, -4), Vec3(0, 1, -8)}) {
+    castle._playerSpawns.push_back(root.AddChild("Spawn").SetPosition(at));
+  }
+  const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});
+  auto& below = net.Add<BoxCollider3D>(Vec3(600, 10, 600));
+  below.isTrigger = true;
+  net.Add<NetworkOnTriggerTeleport>()._playerSpawns = castle._playerSpawns;
+  // The hall keeps the camera's ears as well as the avatar's.
+  root.Find("Camera").Add<AudioListener>();
+}
+
 }  // namespace
+
+void CastleInterior::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
+  const Node spawn = _playerSpawns[Random::Range(0, int(_playerSpawns.size()))];
+  SpawnAvatar(runner, localPlayer, spawn.WorldPosition(), spawn.Rotation());
+}
 
 void Plaza::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
   SpawnAvatar(runner, localPlayer, _spawnPositionAsset.Get(_defaultPlayerPosition), Object().Rotation());
@@ -278,6 +347,7 @@ void RegisterScenes() {
   Templates::Register(SeatsNetworkListControll::TEMPLATE, BuildSeatsList);
   Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
   Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
+  Stage::Register(Scenes::METAVERSE_CASTLE, BuildCastleScene);
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse

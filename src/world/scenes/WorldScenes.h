@@ -17,6 +17,27 @@ class Plaza : public MultiplayerSceneManager {
   void OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) override;
 };
 
+/// The castle's session: the child appears at a random point of its hall.
+class CastleInterior : public MultiplayerSceneManager {
+ public:
+  MultiplayerMapID GetMapID() const override { return MultiplayerMapID::CASTLE; }
+  std::vector<Node> _playerSpawns;
+
+ protected:
+  void OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) override;
+};
+
+/// Shows its button while the own avatar stands in its area.
+class ShowButtonInArea : public Component, public IPlayerTriggers {
+ public:
+  void OnPlayerEnter(Player&) override { button.SetActive(true); }
+  void OnPlayerExit(Player&) override { button.SetActive(false); }
+  Node button;
+
+ protected:
+  void OnStart() override { button.SetActive(false); }
+};
+
 /// Keeps where the child stands whenever it leaves for another world scene or a game, to come back there.
 class AutoSavePlayerSpawnPosition : public Component {
  public:
