@@ -1,6 +1,7 @@
 #include "world/avatar/Player.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/text/Utf8.h"
 #include "framework/sound/SoundManager.h"
 
@@ -263,6 +264,66 @@ void PlayerAnimationEvents::OnFootstep(float weight) {
 void PlayerAnimationEvents::OnLand(float weight) { PlayAt(LandingAudioClip, _footstepAudioVolume, weight); }
 
 void PlayerAnimationEvents::OnJump(float weight) { PlayAt(JumpAudioClip, _jumpAudioVolume, weight); }
+
+// ---- The stall guard -----------------------------------------------------------------------------------------------
+
+void PlayerNetworkControll::OnAppFocus(bool focused) {
+  if (focused) {
+    _time = Time::Now() + _checkTime;
+    _running = true;
+  } else {
+    _running = false;
+  }
+}
+
+void PlayerNetworkControll::FixedUpdateNetwork() {
+  if (!_running) return;
+  const int ticks = Runner().TicksThisFrame();
+  if (!_free) {
+    SetNormalTickRate(ticks <= 1);
+  } else if (ticks > MANY_TICKS) {
+    SetNormalTickRate(false);
+  } else if (Time::Now() > _time) {
+    _running = false;
+    SetNormalTickRate(true);
+  }
+}
+
+void PlayerNetworkControll::SetNormalTickRate(bool free) {
+  _free = free;
+  if (setBlock) setBlock(!free);
+}
+
+void DisableByNetworkAuthority::Spawned() {
+  NetEntityExtension::WaitUntilIsValid(*this, [this] {
+    const bool holds = _authorityType == AuthorityType::INPUT ? HasInputAuthority() : HasStateAuthority();
+    if (holds != _destroyHasAuthority) return;
+    if (_disableType == DisableType::DISABLE) {
+      Object().SetActive(false);
+    } else {
+      Destroy(Object());
+    }
+  });
+}
+
+namespace {
+Routine WaitingUntilValid(Ref<NetworkBehaviour> component, std::function<void()> callback,
+                          std::vector<std::function<bool()>> conditions) {
+  while (true) {
+    if (!component) co_return;
+    const bool valid = component->IsSpawned() &&
+                       std::ranges::all_of(conditions, [](const std::function<bool()>& holds) { return holds(); });
+    if (valid) break;
+    co_await NextFrame();
+  }
+  if (callback) callback();
+}
+}  // namespace
+
+void NetEntityExtension::WaitUntilIsValid(NetworkBehaviour& component, std::function<void()> callback,
+                                          std::vector<std::function<bool()>> conditions) {
+  component.StartRoutine(WaitingUntilValid(&component, std::move(callback), std::move(conditions)));
+}
 
 // ---- Tools ---------------------------------------------------------------------------------------------------------
 

@@ -127,6 +127,49 @@ class Player : public NetworkBehaviour {
   bool despawning_ = false;
 };
 
+/// After the app comes back to the front the kit may run many ticks in one frame to catch up: meanwhile the display
+/// is blocked. The watch lasts at least `_checkTime` seconds, and as long as the catch-up lasts.
+class PlayerNetworkControll : public NetworkBehaviour {
+ public:
+  static constexpr int MANY_TICKS = 10;
+
+  bool NormalTickRate() const { return _free; }
+  void SetNormalTickRate(bool free);
+  /// What blocks the display while the ticks catch up; the display supplies it.
+  static inline std::function<void(bool blocked)> setBlock;
+
+  float _checkTime = 5;
+
+ protected:
+  void OnAppFocus(bool focused) override;
+  void FixedUpdateNetwork() override;
+
+ private:
+  double _time = -1;
+  bool _running = false;
+  bool _free = true;
+};
+
+/// Switches off or removes its object on the peers that hold, or do not hold, the object's authority.
+class DisableByNetworkAuthority : public NetworkBehaviour {
+ public:
+  enum class DisableType { DESTROY, DISABLE };
+  enum class AuthorityType { STATE, INPUT };
+
+  DisableType _disableType = DisableType::DESTROY;
+  AuthorityType _authorityType = AuthorityType::STATE;
+  bool _destroyHasAuthority = false;
+
+ protected:
+  void Spawned() override;
+};
+
+namespace NetEntityExtension {
+/// Waits frame by frame until the component is in its session and every condition holds, then calls `callback`.
+void WaitUntilIsValid(NetworkBehaviour& component, std::function<void()> callback,
+                      std::vector<std::function<bool()>> conditions = {});
+}  // namespace NetEntityExtension
+
 namespace NetEntityIdTools {
 /// Whether the id names an avatar that sits.
 bool IsUsingSeat(NetEntityId id, const NetworkRunner& runner);

@@ -48,6 +48,7 @@ void BuildPlayer(Node root) {
   auto& cc = root.Add<NetworkCharacterControllerCustom>();
   auto& player = root.Add<Player>();
   player._cc = cc;
+  root.Add<PlayerNetworkControll>();
 
   const auto rig = Model::Load("Humanoid/Rig");
   const Node figure = rig ? rig->Instantiate(root, "Body") : root.AddChild("Body");
