@@ -1,5 +1,6 @@
 #include "WorldTest.h"
 #include "server/relay/Relay.h"
+#include "world/benches/Benches.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -29,16 +30,21 @@ TEST(SessionVersion, DropsTheDotsAndReadsANumber) {
 }
 
 TEST_F(Sessions, WithoutARelayOpensTheOfflineCopyAfterTheSixteenthWait) {
+  // A jump held as the last scene went is not held here.
+  PlayerMovementInput::Shared().JumpInput(true);
   // Nothing answers at this port, so the start stays pending.
   Plaza& plaza = Open("127.0.0.1:9");
+  EXPECT_FALSE(PlayerMovementInput::Shared().GetInput().Jump);
   Step(15.5);
   ASSERT_TRUE(plaza.Runner());
   EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Shared);
   EXPECT_FALSE(Player::Local);
   ASSERT_TRUE(StepUntil([&] { return Player::Local && plaza.Runner()->IsRunning(); }, 2));
   EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Single);
-  // The offline peer is the master: what only a master spawns is there too.
+  // The offline peer is the master: what only a master spawns, the benches' list, is there too.
   EXPECT_TRUE(plaza.Runner()->IsMaster());
+  Frames();
+  EXPECT_TRUE(SeatsNetworkListControll::Instance);
   EXPECT_TRUE(Player::Local->IsMine());
   EXPECT_FALSE(MultiplayerSceneManager::connectionDidFailed);
 }
