@@ -67,7 +67,7 @@ Routine Player::Despawning() {
       runner.Despawn(&NetObject());
     }
     if (!IsSpawned()) break;
-    co_await RealSeconds(DESPAWN_RETRY_SECONDS);
+    co_await Seconds(DESPAWN_RETRY_SECONDS);
   }
 }
 
