@@ -3,6 +3,7 @@
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/physics3d/Body3D.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
 #include "engine/render3d/Draw3D.h"
@@ -237,6 +238,16 @@ void BuildPlazaScene(Node root) {
   Place(root, "Plaza", {0, 0, 0});
   Place(root, "Ramp", {15, 0, -2});
   Place(root, "Steps", {-4, 0, -1});
+  // The lift rides between its two markers, the one at the top named for where it goes next.
+  const Node lift = Place(root, "Platform", {-16, 0.4f, -10}, 0, false);
+  lift.Add<Body3D>().type = Body3D::Type::Kinematic;
+  lift.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
+  lift.Add<SlidePlatform>();
+  for (const auto& [name, height] :
+       {std::pair{SlidePlatform::PlatformDownName, 12.0f}, {SlidePlatform::PlatformUpName, 0.3f}}) {
+    auto& marker = root.AddChild(name).SetPosition({-16, height, -10}).Add<BoxCollider3D>(Vec3(1, 0.2f, 1));
+    marker.isTrigger = true;
+  }
   const Node hud = BuildControls(root);
   auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
   seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
