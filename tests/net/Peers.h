@@ -21,9 +21,11 @@ class Counter : public NetworkBehaviour {
   NetCall<int32_t, uint64_t> set{this, CallTarget::StateAuthority, [this](int32_t value, uint64_t id) {
                                    count = value;
                                    lastId = id;
+                                   lastSender = Runner().CallSender();
                                    ++sets;
                                  }};
   uint64_t lastId = 0;
+  PlayerRef lastSender = 0;
   int sets = 0;
 
  protected:

@@ -172,10 +172,13 @@ TEST_F(Sessions, CallsReachEveryPeerOrTheAuthorityAlone) {
   Run(3);
   EXPECT_EQ(peers[0]->SceneCounter()->sets, 1);
   EXPECT_EQ(peers[0]->SceneCounter()->lastId, 0x1234'5678'9ABCull);
+  EXPECT_EQ(peers[0]->SceneCounter()->lastSender, 4u);  // The body knows who called.
+  EXPECT_EQ(peers[0]->runner->CallSender(), 0u);
   for (Peer* peer : peers) EXPECT_EQ(peer->SceneCounter()->count, 42);
   for (int i : {1, 2}) EXPECT_EQ(peers[i]->SceneCounter()->sets, 0);
   peers[0]->SceneCounter()->set(5, 1);
   EXPECT_EQ(peers[0]->SceneCounter()->sets, 2);
+  EXPECT_EQ(peers[0]->SceneCounter()->lastSender, 1u);
   Run(3);
   for (int i : {1, 2, 3}) EXPECT_EQ(peers[i]->SceneCounter()->sets, 0);
 }

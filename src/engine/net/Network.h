@@ -529,6 +529,9 @@ class NetworkRunner : public Component {
   bool SetPlayerObject(PlayerRef player, Ref<NetworkObject> object);
   Ref<NetworkObject> GetPlayerObject(PlayerRef player) const;
 
+  /// Inside a remote call's body, the player who made it (this peer's own for a call run here); else nobody.
+  PlayerRef CallSender() const { return caller_; }
+
   Ref<NetworkObject> FindObject(uint32_t id) const;
   Ref<NetworkBehaviour> FindBehaviour(NetEntityId id) const;
   template <class T>
@@ -596,6 +599,7 @@ class NetworkRunner : public Component {
   std::vector<PlayerRef> players_;
   PlayerRef local_ = 0;
   PlayerRef master_ = 0;
+  PlayerRef caller_ = 0;
   uint32_t spawned_ = 0;
   double stateSince_ = 0;
   double owed_ = 0;

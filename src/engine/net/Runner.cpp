@@ -600,7 +600,7 @@ void NetworkRunner::HandleState(PlayerRef sender, Reader& in) {
   }
 }
 
-void NetworkRunner::HandleCall(PlayerRef, Reader& in) {
+void NetworkRunner::HandleCall(PlayerRef sender, Reader& in) {
   const Ref<NetworkObject> object = FindObject(in.U32());
   const uint16_t component = in.U16();
   const uint16_t number = in.U16();
@@ -615,10 +615,13 @@ void NetworkRunner::HandleCall(PlayerRef, Reader& in) {
   Layout single;
   single.components = {behaviour.calls_};
   if (!single.AllowsCall(0, number, target, args)) return;
+  const PlayerRef outer = caller_;
+  caller_ = sender;
   Guarded(Owner(&behaviour), [&] {
     Reader arguments(args);
     behaviour.handlers_[number - 1](arguments);
   });
+  caller_ = outer;
 }
 
 void NetworkRunner::Call(NetworkBehaviour& behaviour, uint32_t number, std::string args) {
@@ -637,8 +640,16 @@ void NetworkRunner::Call(NetworkBehaviour& behaviour, uint32_t number, std::stri
              .Take());
   }
   if (here) {
+    const PlayerRef outer = caller_;
+    caller_ = local_;
     Reader arguments(args);
-    behaviour.handlers_[number - 1](arguments);
+    try {
+      behaviour.handlers_[number - 1](arguments);
+    } catch (...) {
+      caller_ = outer;
+      throw;
+    }
+    caller_ = outer;
   }
 }
 

@@ -1,0 +1,62 @@
+#include "world/scenes/SplashScreen.h"
+
+#include "app/profile/ApplicationData.h"
+#include "app/tables/Scenes.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/navigation/WorldFlags.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/dialogs/AlertDialog.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+namespace Navigator = Marrek::Navigation::Navigator;
+using Marrek::BaseUI::AlertDialog;
+using Marrek::Sound::SoundManager;
+
+}  // namespace
+
+void SplashScreen::OnWake() {
+  SoundManager::Instance().musicVolume = MUSIC_VOLUME;
+  Marrek::Navigation::WorldFlags::isLoadScreenLocked = false;
+}
+
+void SplashScreen::OnStart() {
+  Navigator::SetBackScene(Scenes::HOME);
+  SoundManager::Instance().PlayMusic("worldTheme", AudioClip("World/world_theme"));
+}
+
+void SplashScreen::OnUpdate() {
+  // 0 to 1 and back, 2 s each way, eased along a sine.
+  pulse_ += Time::Delta();
+  const float phase = std::fmod(pulse_, 2 * PULSE_SECONDS) / PULSE_SECONDS;
+  const float along = phase <= 1 ? phase : 2 - phase;
+  const float alpha = 0.5f - 0.5f * std::cos(along * PI);
+  for (const Ref<Label>& label : {_touchScreen, _touchScreenBackground}) {
+    if (label) label->color = label->color.WithAlpha(alpha);
+  }
+}
+
+void SplashScreen::OnClickContinue() {
+  Profile& profile = CurrentProfile();
+  profile.InitMetaverseData(false);
+  const MetaverseData& world = *profile.metaverseData;
+  if (world.hasFinishedCustomization != 1) {
+    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_CUSTOMIZATION, false, false);
+  } else if (world.hasFinishedIntro != 1) {
+    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_INTRO, false, false);
+  } else {
+    Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_PLAZA, true, true);
+  }
+}
+
+void SplashScreen::BackCallback() {
+  AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair", [] {
+    SoundManager::Instance().KillAllSounds();
+    Navigator::NavigateBackWithTransition();
+  });
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse

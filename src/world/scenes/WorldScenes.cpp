@@ -1,0 +1,365 @@
+#include "world/scenes/WorldScenes.h"
+
+#include "app/tables/Scenes.h"
+#include "engine/core/Random.h"
+#include "engine/core/Stage.h"
+#include "engine/physics3d/Body3D.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/render/Billboard.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LookArea.h"
+#include "engine/ui/Ui.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/ui/kit/Kit.h"
+#include "world/avatar/Player.h"
+#include "world/benches/Benches.h"
+#include "world/scenes/SplashScreen.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+constexpr char PLAYER_TEMPLATE[] = "World/Player";
+constexpr const char* PARTS[] = {"Body", "Legs", "Shoes", "Head", "Face", "Hair", "Arms", "Hands"};
+/// Degrees a second of camera turn for each pixel a frame of drag.
+constexpr float LOOK_RATE = 14;
+
+// ---- Templates -----------------------------------------------------------------------------------------------------
+
+void BuildRunner(Node root) {
+  auto& runner = root.Add<NetworkRunner>();
+  runner.templates = {PLAYER_TEMPLATE, SeatsNetworkListControll::TEMPLATE};
+}
+
+void BuildSeatsList(Node root) {
+  root.Add<NetworkObject>();
+  root.Add<SeatsNetworkListControll>();
+}
+
+void BuildPlayer(Node root) {
+  root.Add<NetworkObject>();
+  auto& controller = root.Add<CharacterController>();
+  controller.radius = 0.9f;
+  controller.height = 4;
+  controller.center = {0, 2, 0};
+  controller.stepOffset = 0.6f;
+  auto& cc = root.Add<NetworkCharacterControllerCustom>();
+  auto& player = root.Add<Player>();
+  player._cc = cc;
+  root.Add<PlayerNetworkControll>();
+
+  const auto rig = Model::Load("Humanoid/Rig");
+  const Node figure = rig ? rig->Instantiate(root, "Body") : root.AddChild("Body");
+  for (const char* part : PARTS) {
+    const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
+    if (!model) continue;
+    for (size_t i = 0; i < model->meshes.size(); ++i) {
+      auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
+      renderer.SetMesh(model->meshes[i], figure);
+      renderer.materials = model->materials[i];
+      renderer.castsShadow = std::string_view(part) == "Body";
+    }
+  }
+  player.Body = figure;
+  player.RightHandPoint = figure.AddChild("RightHandPoint").SetPosition({0.9f, 2.2f, 0.3f});
+  player.CameraTarget = root.AddChild("CameraTarget").SetPosition({0, 3, 0});
+
+  auto& animations = figure.Add<PlayerAnimations>();
+  animations._player = player;
+  animations._cc = cc;
+  animations._network = figure.Add<NetworkAnimator>();
+  animations._animator = figure.Add<Animator3D>(
+      rig,
+      AnimatorGraph{.states = {{.name = "Move", .blend = {{0, "idle"}, {20, "walk"}, {50, "run"}}, .blendBy = "Speed"},
+                               {.name = "Jump", .clip = "jump", .loop = false},
+                               {.name = "Fall", .clip = "fall"},
+                               {.name = "Land", .clip = "land", .loop = false},
+                               {.name = "Sit", .clip = "sit"}},
+                    .transitions = {{.to = "Jump", .when = {{"Jump"}}, .blend = 0.08f},
+                                    {.from = "Jump", .to = "Fall", .exitTime = 1, .blend = 0.15f},
+                                    {.from = "Move", .to = "Fall", .when = {{"FreeFall"}}, .blend = 0.2f},
+                                    {.from = "Fall", .to = "Land", .when = {{"Grounded"}}, .blend = 0.06f},
+                                    {.from = "Land", .to = "Move", .exitTime = 0.6f, .blend = 0.2f},
+                                    {.from = "Move", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f},
+                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f}}});
+  player.Animations = animations;
+  auto& sounds = figure.Add<PlayerAnimationEvents>();
+  sounds._controller = controller;
+  sounds.FootstepAudioClips = {"Stage3D/step"};
+  sounds.LandingAudioClip = "Stage3D/land";
+  sounds.JumpAudioClip = "Stage3D/jump";
+  animations._animator->OnEvent("footstep").Connect(sounds, &PlayerAnimationEvents::OnFootstep);
+  animations._animator->OnEvent("land").Connect(sounds, &PlayerAnimationEvents::OnLand);
+  animations._animator->OnEvent("jump").Connect(sounds, &PlayerAnimationEvents::OnJump);
+
+  // The view and the ears go with the child's own avatar; another child's are removed.
+  const Node cam = root.AddChild("PlayerCam");
+  auto& view = cam.Add<VirtualCamera>();
+  view.follow = player.CameraTarget;
+  view.orbit = true;
+  view.orbitDistance = 17;
+  view.pitch = 18;
+  cam.Add<AudioListener>();
+  cam.SetActive(false);
+  player.playerCam = cam;
+
+  // The name over the head, in plain text whatever it holds.
+  const Node label = root.AddChild("Name").SetPosition({0, 5.4f, 0}).SetScale(Vec3(0.006f));
+  auto& canvas = label.Add<Canvas>();
+  canvas.mode = CanvasMode::World;
+  label.Add<Billboard>().upright = true;
+  auto text = Ui::Text(label, "", {.size = 120, .outline = Kit::INK});
+  text.Place(Anchor::CENTER, {0, 0}, {1400, 200});
+  text->plain = true;
+  player._nameText = &*text;
+}
+
+// ---- Scenes --------------------------------------------------------------------------------------------------------
+
+void BuildSplash(Node root) {
+  auto& splash = root.AddChild("SplashScreen").Add<SplashScreen>();
+  const Node canvas = Ui::Screen(root);
+  Kit::Background(canvas, Kit::Colorway::Sky);
+  Kit::Title(canvas, "Mundo Kelvaro", 150).Place(Anchor::TOP, {0, -260}, {1800, 220});
+  Kit::Icon(canvas, "Islands/Icons/ComingSoon", 520).At(Anchor::CENTER, {0, 40});
+  // The whole screen is the continue control.
+  auto tap = Ui::Fill(canvas.AddChild("Continue").Stretch(), CLEAR);
+  tap.Add<Button>().onClick.Connect(splash, &SplashScreen::OnClickContinue);
+  splash._touchScreenBackground =
+      Kit::Text(canvas, "Toque na tela para continuar", 84, Kit::INK).Place(Anchor::BOTTOM, {6, 214}, {1800, 140});
+  splash._touchScreen =
+      Kit::Text(canvas, "Toque na tela para continuar", 84, WHITE).Place(Anchor::BOTTOM, {0, 220}, {1800, 140});
+  Kit::BackButton(canvas)->onClick.Connect(splash, &SplashScreen::BackCallback);
+}
+
+Node Place(Node parent, const std::string& model, Vec3 position, float yaw = 0, bool solid = true) {
+  const auto found = Model::Load("Stage3D/" + model);
+  if (!found) return parent.AddChild(model);
+  const Node placed = found->Instantiate(parent, model).SetPosition(position).SetRotation({0, yaw, 0});
+  if (!solid) return placed;
+  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
+    const MeshData& mesh = renderer->mesh->Data();
+    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+  }
+  return placed;
+}
+
+/// A bench of one or more places, each with a place to sit and one to stand up at, and a sit button over it.
+Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int places) {
+  const Node bench = Place(root, "Bench", at, yaw);
+  const Node area = bench.AddChild("SitArea");
+  auto& trigger = area.Add<BoxCollider3D>(Vec3(2.4f * places + 3, 4, 6));
+  trigger.center = {0, 2, 1};
+  trigger.isTrigger = true;
+  auto& seat = area.Add<SeatInteractable>();
+  area.Add<OnPlayerTrigger>();
+  for (int i = 0; i < places; ++i) {
+    const float x = (i - (places - 1) / 2.0f) * 2.2f;
+    seat._sitPositions.push_back(bench.AddChild(fmt::format("Sit{}", i)).SetPosition({x, 0, 0.55f}));
+    seat._outPositions.push_back(bench.AddChild(fmt::format("Out{}", i)).SetPosition({x, 0.3f, 2.8f}));
+  }
+  // Beside the jump button, while the child is at this bench.
+  const auto button = Kit::Button(hud, {.text = "Sentar", .color = Kit::GREEN, .size = {440, 170}});
+  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  button->onClick.Connect(seat, &SeatInteractable::Sit);
+  seat._button = button;
+  return &seat;
+}
+
+float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
+
+Node BuildControls(Node root) {
+  const Node canvas = Ui::Screen(root, "Controls");
+  root.Add<WorldControls>();
+  canvas.AddChild("LookArea").Stretch().Add<LookArea>();
+  Ui::Fill(canvas.Child(0), CLEAR)->blocksPointer = true;
+  const Widget base = Ui::Picture(canvas, "Kit/Circle", {440, 440}).At(Anchor::BOTTOM_LEFT, {300, 300});
+  base.SetName("Stick");
+  base->color = Color::Hex(0x4D22AD).WithAlpha(0.3f);
+  auto& stick = base.Add<Joystick>();
+  stick.knob = Ui::Picture(base, "Kit/Buttons/Circle_violet", {200, 200});
+  stick.radius = 150;
+  const Widget jump =
+      Ui::Picture(canvas, "Kit/Buttons/Circle_orange", {280, 280}).At(Anchor::BOTTOM_RIGHT, {-260, 260});
+  jump.SetName("JumpButton").Add<HoldButton>().buttonName = "Jump";
+  Ui::Picture(jump, "Kit/Icons/up", {150, 150});
+  return canvas;
+}
+
+/// The sky, the sun, the camera that films whichever view is live, and a view over the scene until the child's own.
+void BuildStage(Node root, Vec3 overviewAt, Color sky) {
+  Draw3D::SetQuality(Draw3D::Quality::High);
+  auto& environment = root.AddChild("Environment").Add<Environment3D>();
+  environment.fogStart = 70;
+  environment.fogEnd = 240;
+  root.AddChild("Sun").SetRotation({48, 140, 0}).Add<Light3D>().intensity = 0.95f;
+  const Node camera = root.AddChild("Camera");
+  auto& lens = camera.Add<Camera>();
+  lens.orthographic = false;
+  lens.fieldOfView = 50;
+  lens.background = sky;
+  camera.Add<CameraRig>().blendSeconds = 1;
+  auto& overview = root.AddChild("Overview").SetPosition(overviewAt).SetRotation({24, 0, 0}).Add<VirtualCamera>();
+  overview.priority = -1;
+}
+
+/// A door with an area before it: standing there shows the button that goes to `scene`, and coming back puts the
+/// child somewhere in front of it.
+void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
+  const Node door = Place(root, "Door", at, yaw, false);
+  for (const float side : {-1.0f, 1.0f}) {
+    door.AddChild("Post").Add<BoxCollider3D>(Vec3(0.9f, 6.5f, 1.4f)).center = {side * 2.45f, 3.25f, 0};
+  }
+  door.AddChild("Panel").Add<BoxCollider3D>(Vec3(4, 6, 0.4f)).center = {0, 3, 0};
+  const Node area = door.AddChild("Area");
+  auto& trigger = area.Add<BoxCollider3D>(Vec3(7, 5, 6));
+  trigger.center = {0, 2.5f, 3};
+  trigger.isTrigger = true;
+  auto& shows = area.Add<ShowButtonInArea>();
+  area.Add<OnPlayerTrigger>();
+  const Node front = door.AddChild("Front").SetPosition({0, 0.5f, 5});
+  front.Add<RandomAreaPosition>().size = {4, 0, 1.5f};
+  auto& load = front.Add<LoadScene>();
+  load._scene = scene;
+  load._setSpawnPosition = !returnKey.empty();
+  if (!returnKey.empty()) load._playerSpawnPosition.emplace(returnKey);
+  const auto button = Kit::Button(hud, {.text = "Entrar", .color = Kit::ORANGE, .size = {440, 170}});
+  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  button->onClick.Connect(load, &LoadScene::LoadNewScene);
+  shows.button = button;
+}
+
+void BuildPlazaScene(Node root) {
+  BuildStage(root, {0, 26, -44}, Color::Hex(0x9ED2FF));
+
+  Place(root, "Plaza", {0, 0, 0});
+  Place(root, "Ramp", {15, 0, -2});
+  Place(root, "Steps", {-4, 0, -1});
+  // The lift rides between its two markers, the one at the top named for where it goes next.
+  const Node lift = Place(root, "Platform", {-16, 0.4f, -10}, 0, false);
+  lift.Add<Body3D>().type = Body3D::Type::Kinematic;
+  lift.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
+  lift.Add<SlidePlatform>();
+  for (const auto& [name, height] :
+       {std::pair{SlidePlatform::PlatformDownName, 12.0f}, {SlidePlatform::PlatformUpName, 0.3f}}) {
+    auto& marker = root.AddChild(name).SetPosition({-16, height, -10}).Add<BoxCollider3D>(Vec3(1, 0.2f, 1));
+    marker.isTrigger = true;
+  }
+  const Node hud = BuildControls(root);
+  auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
+  seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
+                  BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
+  const Node counter = root.AddChild("PlayerCounter");
+  counter.Add<NetworkObject>();
+  counter.Add<MultiplayerPlayerEventsManager>();
+
+  // Under the floor: whoever falls through comes back at the middle.
+  const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});
+  auto& below = net.Add<BoxCollider3D>(Vec3(600, 10, 600));
+  below.isTrigger = true;
+  net.Add<NetworkOnTriggerTeleport>()._playerSpawns = {root.AddChild("Spawn").SetPosition({0, 1, -6})};
+  for (int i = 0; i < 10; ++i) {
+    const float angle = 2 * PI * (i + 0.5f) / 10;
+    Place(root, "Tree", {24 * std::sin(angle), 0, 24 * std::cos(angle)}, glm::degrees(angle), false)
+        .Add<CapsuleCollider3D>(0.6f, 6.0f)
+        .center = {0, 3, 0};
+  }
+  for (const auto& [model, at] : std::initializer_list<std::pair<const char*, Vec3>>{
+           {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
+    Place(root, model, at, FacingTheMiddle(at) + 180, false);
+  }
+  BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
+  auto& plaza = root.AddChild("Manager").Add<Plaza>();
+  root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
+}
+
+void BuildCastleScene(Node root) {
+  BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
+  const Node hud = BuildControls(root);
+  Place(root, "PlazaDense", {0, 0, 0});
+  // The climb: steps up to a platform, a ramp, and the win zone on top.
+  Place(root, "Steps", {0, 0, 8});
+  Place(root, "Ramp", {10, 0, 12}, 90);
+  const Node top = Place(root, "Platform", {0, 2.4f, 16}, 0, false);
+  top.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
+  const Node win = top.AddChild("WinZone").SetPosition({0, 1.5f, 0});
+  auto& zone = win.Add<BoxCollider3D>(Vec3(5, 3, 5));
+  zone.isTrigger = true;
+  win.Add<WinLoseOnTrigger>();
+  for (int i = 0; i < 8; ++i) {
+    const float angle = 2 * PI * (i + 0.5f) / 8;
+    Place(root, "LampPost", {18 * std::sin(angle), 0, 18 * std::cos(angle)}, 0, false)
+        .Add<CapsuleCollider3D>(0.4f, 7.0f)
+        .center = {0, 3.5f, 0};
+  }
+  BuildButtonDoor(root, hud, {0, 0, -16}, 0, Scenes::METAVERSE_PLAZA, "");
+  auto& castle = root.AddChild("Manager").Add<CastleInterior>();
+  for (const Vec3& at : {Vec3(-6, 1, -4), Vec3(6, 1, -4), Vec3(0, 1, -8)}) {
+    castle._playerSpawns.push_back(root.AddChild("Spawn").SetPosition(at));
+  }
+  const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});
+  auto& below = net.Add<BoxCollider3D>(Vec3(600, 10, 600));
+  below.isTrigger = true;
+  net.Add<NetworkOnTriggerTeleport>()._playerSpawns = castle._playerSpawns;
+  // The hall keeps the camera's ears as well as the avatar's.
+  root.Find("Camera").Add<AudioListener>();
+}
+
+}  // namespace
+
+void CastleInterior::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
+  const Node spawn = _playerSpawns[Random::Range(0, int(_playerSpawns.size()))];
+  SpawnAvatar(runner, localPlayer, spawn.WorldPosition(), spawn.Rotation());
+}
+
+void Plaza::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
+  SpawnAvatar(runner, localPlayer, _spawnPositionAsset.Get(_defaultPlayerPosition), Object().Rotation());
+  // The master keeps the benches' list; offline, that is this peer too.
+  if (runner.IsMaster()) runner.Spawn(SeatsNetworkListControll::TEMPLATE);
+}
+
+void AutoSavePlayerSpawnPosition::OnStart() {
+  Marrek::Navigation::Navigator::OnMetaverseSceneChange.Connect(*this, &AutoSavePlayerSpawnPosition::Store);
+}
+
+void AutoSavePlayerSpawnPosition::OnDestroy() {
+  Marrek::Navigation::Navigator::OnMetaverseSceneChange.Disconnect(*this);
+}
+
+void AutoSavePlayerSpawnPosition::Store() {
+  if (!_spawnPosition || !Player::Local || !Player::Local->Body) return;
+  _spawnPosition->Set(Player::Local->Body.WorldPosition());
+}
+
+void WorldControls::OnStart() {
+  if (const Ref<LookArea> look = Object().GetAllInChildren<LookArea>().empty()
+                                     ? Ref<LookArea>()
+                                     : Object().GetAllInChildren<LookArea>().front()) {
+    look->onLook.Connect(
+        *this, [](Vec2 pixels) { PlayerMovementInput::Shared().LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE); });
+  }
+}
+
+void WorldControls::OnUpdate() {
+  PlayerMovementInput& input = PlayerMovementInput::Shared();
+  const Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
+  if (move != move_) input.MoveInput(move_ = move);
+  const bool jump = VirtualInput::GetButton("Jump");
+  if (jump != jump_) input.JumpInput(jump_ = jump);
+  // A drag's turn lasts one frame.
+  input.LookInput(Vec2(0));
+}
+
+void RegisterScenes() {
+  Templates::Register(MultiplayerSceneManager::RUNNER_TEMPLATE, BuildRunner);
+  Templates::Register(PLAYER_TEMPLATE, BuildPlayer);
+  Templates::Register(SeatsNetworkListControll::TEMPLATE, BuildSeatsList);
+  Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
+  Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
+  Stage::Register(Scenes::METAVERSE_CASTLE, BuildCastleScene);
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse

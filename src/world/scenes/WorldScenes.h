@@ -1,0 +1,68 @@
+#pragma once
+
+#include "world/session/MultiplayerSceneManager.h"
+#include "world/triggers/WorldTriggers.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+/// The plaza's session: the child appears where it last left the plaza, or in the middle.
+class Plaza : public MultiplayerSceneManager {
+ public:
+  MultiplayerMapID GetMapID() const override { return MultiplayerMapID::PLAZA; }
+
+  Vec3 _defaultPlayerPosition{0, 0.5f, -6};
+  PlayerSpawnPosition _spawnPositionAsset{"Plaza"};
+
+ protected:
+  void OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) override;
+};
+
+/// The castle's session: the child appears at a random point of its hall.
+class CastleInterior : public MultiplayerSceneManager {
+ public:
+  MultiplayerMapID GetMapID() const override { return MultiplayerMapID::CASTLE; }
+  std::vector<Node> _playerSpawns;
+
+ protected:
+  void OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) override;
+};
+
+/// Shows its button while the own avatar stands in its area.
+class ShowButtonInArea : public Component, public IPlayerTriggers {
+ public:
+  void OnPlayerEnter(Player&) override { button.SetActive(true); }
+  void OnPlayerExit(Player&) override { button.SetActive(false); }
+  Node button;
+
+ protected:
+  void OnStart() override { button.SetActive(false); }
+};
+
+/// Keeps where the child stands whenever it leaves for another world scene or a game, to come back there.
+class AutoSavePlayerSpawnPosition : public Component {
+ public:
+  PlayerSpawnPosition* _spawnPosition = nullptr;
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void Store();
+};
+
+/// Binds the sticks, the jump button, the keys and the look drag to the world's input record, until the world's own
+/// display binds them.
+class WorldControls : public Component {
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  Vec2 move_{0};
+  bool jump_ = false;
+};
+
+void RegisterScenes();
+
+}  // namespace Vantor::Kelvaro::Metaverse

@@ -1,0 +1,95 @@
+#include "WorldTest.h"
+#include "engine/storage/Store.h"
+#include "world/triggers/WorldTriggers.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+using Scenes = WorldTest;
+
+TEST_F(Scenes, AReturnPositionIsStoredUnderThePlazaPrefixAndFallsBackAxisByAxis) {
+  PlayerSpawnPosition castle("CastleDoor");
+  EXPECT_EQ(castle.Get({1, 2, 3}), Vec3(1, 2, 3));
+  castle.Set({4.5f, 0.25f, -7});
+  EXPECT_FLOAT_EQ(Store::GetFloat("Plaza_Player_Spawn_Position_XCastleDoor"), 4.5f);
+  EXPECT_FLOAT_EQ(Store::GetFloat("Plaza_Player_Spawn_Position_ZCastleDoor"), -7);
+  Store::Delete("Plaza_Player_Spawn_Position_YCastleDoor");
+  EXPECT_EQ(PlayerSpawnPosition("CastleDoor").Get({0, 9, 0}), Vec3(4.5f, 9, -7));
+}
+
+/// Counts what the area reports.
+class Listener : public Component, public IPlayerTriggers {
+ public:
+  void OnPlayerEnter(Player&) override { ++entered; }
+  void OnPlayerExit(Player&) override { ++left; }
+  int entered = 0, left = 0;
+};
+
+TEST_F(Scenes, AnAreaReportsTheOwnAvatarOnceUntilItLeavesAndLetsOthersPass) {
+  Player& own = SpawnOffline();
+  const Node area = root.AddChild("Area");
+  auto& listener = area.Add<Listener>();
+  auto& trigger = area.Add<OnPlayerTrigger>();
+  Frames();
+  const Ref<Collider3D> collider = own.Object().Get<CharacterController>();
+  trigger.OnTriggerEnter(*collider);
+  trigger.OnTriggerEnter(*collider);
+  EXPECT_EQ(listener.entered, 1);
+  trigger.OnTriggerExit(collider);
+  trigger.OnTriggerExit(collider);
+  EXPECT_EQ(listener.left, 1);
+
+  // Another child's avatar: a figure that this peer does not own.
+  const Node stranger = Instantiate("World/Player", root);
+  trigger.OnTriggerEnter(*stranger.Get<CharacterController>());
+  EXPECT_EQ(listener.entered, 1);
+  EXPECT_FALSE(trigger.IsPlayerOn());
+}
+
+TEST_F(Scenes, WaterLadderAndDelayedTeleportSetTheState) {
+  Player& own = SpawnOffline();
+  const Ref<Collider3D> collider = own.Object().Get<CharacterController>();
+  const Node water = root.AddChild("Water");
+  water.Add<SwimmingTrigger>();
+  auto& pond = water.Add<OnPlayerTrigger>();
+  auto& ladder = root.AddChild("Ladder").Add<Ladder>();
+  auto& rescue = root.AddChild("Rescue").Add<TeleportToPosition>();
+  rescue._transform = root.AddChild("Shore").SetPosition({30, 1, 0});
+  Frames();
+
+  pond.OnTriggerEnter(*collider);
+  EXPECT_EQ(own.State(), PlayerState::SWIMMING);
+  EXPECT_FLOAT_EQ(own.CameraBottomClamp(), -34);
+  pond.OnTriggerExit(collider);
+  EXPECT_EQ(own.State(), PlayerState::MOVING);
+  ladder.OnTriggerEnter(*collider);
+  EXPECT_EQ(own.State(), PlayerState::CLIMBING);
+  ladder.OnTriggerExit(collider);
+  EXPECT_EQ(own.State(), PlayerState::MOVING);
+
+  rescue.OnPlayerEnter(own);
+  Step(0.1);
+  EXPECT_EQ(own.State(), PlayerState::MOVING);
+  Step(0.2);
+  EXPECT_EQ(own.State(), PlayerState::STOP);
+  Step(0.1);
+  // Set down there, and falling in place: nothing is under it here.
+  EXPECT_NEAR(own.Object().WorldPosition().x, 30, 0.01f);
+  EXPECT_NEAR(own.Object().WorldPosition().z, 0, 0.01f);
+}
+
+TEST_F(Scenes, ATeleportKeepsTheHeadingUnlessGivenATurnAndOnlyTheLastCounts) {
+  Player& own = SpawnOffline();
+  own.Object().SetRotation({0, 40, 0});
+  own.Teleport({5, 1, 5}, Quat(0, 0, 0, 0));
+  Step(0.1);
+  EXPECT_NEAR(own.Object().Rotation().y, 40, 0.5f);
+  own.Teleport({8, 1, 8}, Quat(glm::radians(Vec3(0, 90, 0))));
+  own.Teleport({-8, 1, -8}, Quat(glm::radians(Vec3(0, 90, 0))));
+  Step(0.1);
+  EXPECT_NEAR(own.Object().WorldPosition().x, -8, 0.5f);
+  EXPECT_NEAR(own.Object().Rotation().y, 90, 0.5f);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Metaverse
