@@ -21,7 +21,8 @@ struct IslandEntry {
 
 /// From west to east.
 inline constexpr IslandEntry ISLANDS[] = {
-    {HubWorld::Island::ComingSoon, "ComingSoon", "Mundo Kelvaro", Kit::VIOLET, Scenes::METAVERSE_SPLASH},
+    // The shared world opens here once a child can find a way out of each of its places.
+    {HubWorld::Island::ComingSoon, "ComingSoon", "Mundo Kelvaro", Kit::VIOLET},
     {HubWorld::Island::Pyramid, "Pyramid", "Ilha da Pirâmide", Kit::VIOLET, Scenes::PIRAMID_KINGDOM},
     {HubWorld::Island::ToyCity, "ToyCity", "Cidade dos Brinquedos", Kit::RED, Scenes::TOY_KINGDOM},
     {HubWorld::Island::Mine, "Mine", "Ilha da Mina", Kit::ORANGE, Scenes::JA_INTRO},
