@@ -4,6 +4,7 @@
 #include "avatar/Register.h"
 #include "device/Register.h"
 #include "framework/Register.h"
+#include "games/candy/Register.h"
 #include "games/runner/Register.h"
 #include "games/slither/Register.h"
 #include "games/toykingdom/Register.h"
@@ -23,6 +24,7 @@ void RegisterFeatures() {
   Kelvaro::Runner::Register();
   Kelvaro::Slither::Register();
   Kelvaro::ToyKingdom::Register();
+  Kelvaro::Candy::Register();
 }
 
 }  // namespace Vantor
