@@ -20,7 +20,10 @@ namespace {
 using namespace Common;
 using Vantor::Marrek::Navigation::BackController;
 constexpr char BACK_KEY[] = "vizeRovirGameBack";
-constexpr float BOARD_HEIGHT = 1240;
+constexpr float MAX_CELL = 150;
+constexpr float BOARD_MARGIN = 150;
+/// What each side column takes of the width, with its margins.
+constexpr float SIDE_COLUMN = 620;
 constexpr BoosterType BOOSTERS[] = {BoosterType::Lollipop, BoosterType::Bomb, BoosterType::Switch,
                                     BoosterType::ColorBomb};
 
@@ -113,8 +116,10 @@ void GameScene::StartLevel() {
   // The cells: a checkered cloth under every cell that is not a hole.
   const Node cells = boardNode.Find("Cells");
   for (int i = cells.ChildCount() - 1; i >= 0; --i) Destroy(cells.Child(i));
-  cell =
-      std::floor(std::min(BOARD_HEIGHT / static_cast<float>(level.height), 1500.0f / static_cast<float>(level.width)));
+  // The board takes the height left between the margins, and the width left between the two columns.
+  const Vec2 room = boardNode.Parent().Size() - Vec2(2 * SIDE_COLUMN, BOARD_MARGIN);
+  cell = std::floor(
+      std::min({MAX_CELL, room.y / static_cast<float>(level.height), room.x / static_cast<float>(level.width)}));
   boardNode.SetSize({cell * static_cast<float>(level.width) + 40, cell * static_cast<float>(level.height) + 40});
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
@@ -502,7 +507,7 @@ void BuildGame(Node root) {
   }
 
   // The left column: the limit, the score with its stars, the goals, the character.
-  const Node left = Kit::Card(canvas, {560, 1300}, Kit::PAPER).SetName("GameUi").At(Anchor::CENTER, {-1040, -30});
+  const Node left = Kit::Card(canvas, {540, 1240}, Kit::PAPER).SetName("GameUi").At(Anchor::LEFT, {310, -20});
   game.limitTitle = Kit::Text(left, "Jogadas", 64, Kit::SOFT_INK).Place(Anchor::TOP, {0, -70}, {480, 80});
   game.limitText =
       Kit::Title(left, "0", 130, Kit::Darker(Kit::PINK)).SetName("Limit").Place(Anchor::TOP, {0, -190}, {480, 160});
@@ -547,9 +552,9 @@ void BuildGame(Node root) {
   At(Button(canvas, {.icon = "pause", .color = Kit::VIOLET, .size = 190}, [&game] { game.Pause(); })
          .Object()
          .SetName("PauseButton"),
-     Anchor::CENTER, {1040, 560});
+     Anchor::TOP_RIGHT, {-150, -140});
   const Node boosters =
-      Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::CENTER, {1040, -120}, {});
+      Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::RIGHT, {-200, -90}, {});
   for (const BoosterType type : BOOSTERS) {
     Core::AnimatedButton& button = Button(boosters, {.icon = BoosterPicture(type), .color = Kit::PAPER, .size = 220},
                                           [&game, type] { game.OnBoosterPressed(type); });

@@ -213,10 +213,10 @@ void BuildLevelMap(Node root) {
     Idle::Add(tree, {.sway = 3, .period = 2.2f + 0.3f * static_cast<float>(i % 3)});
   }
   for (int level = 1; level < LEVEL_COUNT; ++level) {
-    const Vec2 a = ButtonPlace(level) + Vec2(0, 115), b = ButtonPlace(level + 1) + Vec2(0, 115);
+    const Vec2 a = ButtonPlace(level), b = ButtonPlace(level + 1);
     for (int k = 1; k <= 3; ++k) {
       const float t = static_cast<float>(k) / 4;
-      Ui::Picture(content, "Candy/Menu/Dot", {46, 46}).At(Anchor::BOTTOM, a + (b - a) * t - Vec2(0, 23));
+      Ui::Picture(content, "Candy/Menu/Dot", {46, 46}).At(Anchor::BOTTOM, a + (b - a) * t);
     }
   }
   const int current = Common::Progress::NextLevel();
