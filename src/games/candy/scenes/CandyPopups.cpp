@@ -5,12 +5,14 @@
 #include "app/profile/ApplicationData.h"
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/Progress.h"
+#include "games/candy/shell/SpinWheelRules.h"
 #include "games/candy/shell/Transition.h"
 
 namespace Tessaro::Game::Popups {
@@ -411,6 +413,128 @@ void BuyBoostersPopup::Fill(BoosterType type, Scenes::GameScene* game) {
       .SetActive(false);
 }
 
+std::string PrizePicture(DailyBonusType type) {
+  switch (type) {
+    case DailyBonusType::Lives:
+      return "Candy/Menu/Heart";
+    case DailyBonusType::Lollipop:
+      return "Candy/Menu/Lollipop";
+    case DailyBonusType::Bomb:
+      return "Candy/Menu/Bomb";
+    case DailyBonusType::Switch:
+      return "Candy/Menu/Switch";
+    case DailyBonusType::ColorBomb:
+      return "Candy/Menu/Rainbow";
+    default:
+      return "Kit/Coin";
+  }
+}
+
+void SpinWheelPopup::SetInfo(const std::vector<SpinWheelItem>& items, int cost) {
+  spinWheelItems = items;
+  spinCost = cost;
+  const Node panel = Frame(Object(), {1500, 1300}, "Roleta", Kit::ORANGE);
+  Game::Button(panel, {.icon = "close", .color = Kit::RED, .size = 150},
+               [this] {
+                 // A spin under way keeps the popup open, so that its prize is never lost.
+                 if (!Accepts() || isSpinning) return;
+                 Play("PopupClose");
+                 Close();
+               })
+      .Object()
+      .SetName("CloseButton")
+      .Place(Anchor::TOP_RIGHT, {-10, 10}, {150, 150});
+  wheel_ = Ui::Picture(panel, "Candy/Menu/WheelDisc", {900, 900}).SetName("Wheel");
+  At(wheel_, Anchor::CENTER, {-180, -40});
+  for (size_t i = 0; i < items.size() && i < 8; ++i) {
+    const float angle = static_cast<float>(i) * 45;
+    const Node sector = wheel_.AddChild("Sector" + std::to_string(i)).Place(Anchor::CENTER, {0, 0}, {900, 900});
+    sector.SetAngle(-angle);
+    Ui::Picture(sector, PrizePicture(items[i].type), {130, 130})
+        .SetName("Image")
+        .Place(Anchor::CENTER, {0, 300}, {130, 130});
+    Kit::Title(sector, std::to_string(items[i].amount), 64, Kit::INK)
+        .SetName("Amount")
+        .Place(Anchor::CENTER, {0, 190}, {200, 80});
+  }
+  Ui::Picture(panel, "Candy/Menu/WheelPointer", {130, 160})
+      .SetName("Pointer")
+      .Place(Anchor::CENTER, {-180, 420}, {130, 160})
+      .SetAngle(180);
+  const SpinWheelRules::Offer offer = SpinWheelRules::Open(Loader().gameConfig);
+  isFreeSpin = offer.free;
+  if (!offer.free) spinCost = offer.cost;
+  const Node side = Layout::Column(panel, {.spacing = 40}).Place(Anchor::RIGHT, {-230, -40}, {});
+  Kit::Text(side, isFreeSpin ? "Giro grátis!" : "Mais um giro?", 64, Kit::Darker(Kit::ORANGE));
+  Core::AnimatedButton& spin = Action(*this, side,
+                                      {.text = isFreeSpin ? "Girar" : std::to_string(spinCost),
+                                       .icon = isFreeSpin ? "play" : "Kit/Coin",
+                                       .color = Kit::GREEN,
+                                       .size = {420, 200}},
+                                      [this] { Spin(); });
+  spin.Object().SetName("SpinButton");
+  Idle::Add(spin.Object(), {.pulse = 0.05f, .period = 1.1f});
+  const Kit::Labelled wallet = Kit::CoinCounter(side, Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
+  costText_ = wallet;
+}
+
+void SpinWheelPopup::Spin() {
+  if (isSpinning) return;
+  CandyGameManager& manager = Loader();
+  if (!isFreeSpin) {
+    if (!manager.coinsSystem || manager.coinsSystem->Balance() < spinCost) {
+      Close();
+      parentScene->OpenPopup<AlertPopup>("Popups/AlertPopup",
+                                         [](AlertPopup& p) { p.SetText("Moedas insuficientes para girar."); });
+      return;
+    }
+    manager.coinsSystem->SpendCoins(spinCost);
+    if (costText_) costText_->text = Coins(MoneySystem::Instance().GetPlayerCoinsInt());
+  }
+  isSpinning = true;
+  selectedItem = Random::Range(0, static_cast<int>(std::min<size_t>(spinWheelItems.size(), 8)));
+  SpinWheelRules::RecordSpin();
+  Play("BoosterAward");
+  // Five turns and then the chosen sector under the pointer.
+  Tween::Rotate(wheel_, 360.0f * 5 + 45.0f * static_cast<float>(selectedItem), 4.0f)
+      .Ease(Engine::Ease::OutQuad)
+      .OnComplete({*this, [this] { OnSpinWheelAnimationFinished(); }});
+}
+
+void SpinWheelPopup::OnSpinWheelAnimationFinished() {
+  if (spinWheelItems.empty()) return;
+  const SpinWheelItem item = spinWheelItems[selectedItem];
+  CandyGameManager& manager = Loader();
+  if (manager.coinsSystem && manager.livesSystem)
+    SpinWheelRules::GivePrize(item, *manager.coinsSystem, *manager.livesSystem);
+  Core::BaseScene* scene = parentScene.Get();
+  isSpinning = false;
+  Close();
+  if (scene) {
+    scene->OpenPopup<SpinWheelPrizePopup>("Popups/SpinWheelPrizePopup",
+                                          [item](SpinWheelPrizePopup& p) { p.SetInfo(item); });
+  }
+}
+
+void SpinWheelPrizePopup::SetInfo(const SpinWheelItem& item) {
+  Play("Win");
+  const Node panel = Frame(Object(), {1200, 900}, "Você ganhou!", Kit::GREEN);
+  Layout::Ignore(Kit::Confetti(panel, 60));
+  const Widget<Image> rays = Kit::Rays(panel, 600, Kit::YELLOW);
+  rays.At(Anchor::CENTER, {0, 80});
+  const Node picture = Ui::Picture(panel, PrizePicture(item.type), {300, 300}).SetName("Image");
+  At(picture, Anchor::CENTER, {0, 80});
+  Idle::Add(picture, {.bob = 10, .period = 1.4f});
+  Kit::Title(panel, (item.type == DailyBonusType::Lives ? "Vidas cheias x" : "x") + std::to_string(item.amount), 90,
+             Kit::Darker(Kit::GREEN))
+      .SetName("Amount")
+      .Place(Anchor::CENTER, {0, -150}, {900, 120});
+  Action(*this, ButtonRow(panel), {.text = "Ok", .icon = "check", .color = Kit::GREEN, .size = {400, 190}},
+         [this] { Close(); })
+      .Object()
+      .SetName("OkButton");
+}
+
 void AlertPopup::SetText(const std::string& text) {
   const Node panel = Frame(Object(), {1200, 700}, "Aviso", Kit::SKY);
   CloseButton(panel, *this);
@@ -486,6 +610,8 @@ void RegisterAll() {
   Register<BuyBoostersPopup>("BuyBoostersPopup");
   Register<CoinsForAdvertPopup>("BuyCoinsWithAdPopup");
   Register<AlertPopup>("AlertPopup");
+  Register<SpinWheelPopup>("SpinWheelPopup");
+  Register<SpinWheelPrizePopup>("SpinWheelPrizePopup");
   Register<AlertPopup>("ErasePopup");
   Register<SettingsPopup>("SettingsPopup");
 }

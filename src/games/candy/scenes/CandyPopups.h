@@ -67,6 +67,32 @@ class BuyBoostersPopup : public Core::Popup {
 
 class CoinsForAdvertPopup : public Core::Popup {};
 
+/// Eight prizes on a wheel: one free spin a day, then spins at a rising price. It cannot be closed while it turns.
+class SpinWheelPopup : public Core::Popup {
+ public:
+  std::vector<Common::SpinWheelItem> spinWheelItems;
+  bool isSpinning = false;
+  bool isFreeSpin = false;
+  int spinCost = 0;
+  int selectedItem = 0;
+
+  void SetInfo(const std::vector<Common::SpinWheelItem>& items, int cost);
+  void Spin();
+  void OnSpinWheelAnimationFinished();
+
+ private:
+  Node wheel_;
+  Ref<Label> costText_;
+};
+
+class SpinWheelPrizePopup : public Core::Popup {
+ public:
+  void SetInfo(const Common::SpinWheelItem& item);
+};
+
+/// The picture and the words of a prize of the wheel or of the daily bonus.
+std::string PrizePicture(Common::DailyBonusType type);
+
 class AlertPopup : public Core::Popup {
  public:
   void SetText(const std::string& text);

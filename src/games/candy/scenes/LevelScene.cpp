@@ -117,8 +117,11 @@ void LevelScene::OnLevelButtonPressed(int number) {
 }
 
 void LevelScene::OnSpinWheelButtonPressed() {
-  scene->OpenPopup<Popups::AlertPopup>("Popups/AlertPopup",
-                                       [](Popups::AlertPopup& p) { p.SetText("A roda abre em breve!"); });
+  const Common::GameConfiguration& config = Loader().gameConfig;
+  Play("PopupOpen");
+  scene->OpenPopup<Popups::SpinWheelPopup>("Popups/SpinWheelPopup", [&config](Popups::SpinWheelPopup& p) {
+    p.SetInfo(config.spinWheelItems, config.spinWheelCost);
+  });
 }
 
 void LevelScene::OnBuyLivesPressed() {

@@ -1,6 +1,6 @@
 """The candy screens' title, the child's two characters, the level map's buttons and its scenery."""
 
-from art import ORANGE, PINK, VIOLET, WHITE, YELLOW, circle, darker, ellipse, emoji, gradient, group, lighter, line, radial, rect, shadow, star, svg, text
+from art import ORANGE, PINK, VIOLET, WHITE, YELLOW, circle, darker, ellipse, emoji, gradient, group, lighter, line, path, radial, rect, shadow, star, svg, text
 from kelvaro import emit
 
 # The title: the game's name over a row of candies.
@@ -54,3 +54,19 @@ emit("Tree.svg", svg(260, 480, rect(118, 200, 24, 280, gradient(WHITE, "#FFD6E8"
                      pivot="0.5 0"))
 emit("Cloud.svg", svg(420, 200, ellipse(210, 130, 190, 60, WHITE, opacity=0.92), circle(150, 100, 70, WHITE, opacity=0.92),
                       circle(260, 80, 90, WHITE, opacity=0.92)))
+
+# The spin wheel: eight sectors, the first one's middle at the top, turning clockwise from there; and its pointer.
+import math  # noqa: E402
+
+SECTORS = ["#2D5BD8", "#33C75A", "#FFD21F", "#FF8A1F", "#FF5CA8", "#F23B4C", "#A24DF0", "#5CC8FF"]
+wedges = ""
+for i, colour in enumerate(SECTORS):
+    a0, a1 = math.radians(-90 - 22.5 + 45 * i), math.radians(-90 + 22.5 + 45 * i)
+    x0, y0, x1, y1 = 500 + 470 * math.cos(a0), 500 + 470 * math.sin(a0), 500 + 470 * math.cos(a1), 500 + 470 * math.sin(a1)
+    wedges += f'<path d="M500 500L{x0:.1f} {y0:.1f}A470 470 0 0 1 {x1:.1f} {y1:.1f}Z" fill="{colour}" stroke="#FFFFFF" stroke-width="8"/>'
+bulbs = "".join(circle(500 + 488 * math.cos(math.radians(22.5 * i)), 500 + 488 * math.sin(math.radians(22.5 * i)), 12, "#FFF6B0")
+                for i in range(16))
+emit("WheelDisc.svg", svg(1000, 1000, circle(500, 500, 500, "#B0206A"), wedges, bulbs, circle(500, 500, 80, radial(WHITE, "#FFD6EC")),
+                          circle(500, 500, 80, "none", stroke=PINK, stroke_width=10)))
+emit("WheelPointer.svg", svg(160, 200, path("M80 190L10 40Q80 -10 150 40Z", "#FFFFFF"),
+                             path("M80 170L28 46Q80 10 132 46Z", gradient("#FF7DBE", "#D6246E"))))
