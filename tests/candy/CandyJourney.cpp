@@ -45,8 +45,9 @@ std::string ColourOf(const std::string& name) {
   return "";
 }
 
-/// The exchange of neighbours that makes the longest line, if any does.
-std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen) {
+/// The exchange of neighbours that makes the longest line, if any does; or, to lose, a line of
+/// three of none of the colours named in `avoid`.
+std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen, const std::string& avoid = {}) {
   std::map<std::pair<int, int>, std::string> colours;
   for (const auto& [cell, piece] : seen.pieces) colours[cell] = ColourOf(piece.name);
   const auto run = [&](const std::map<std::pair<int, int>, std::string>& grid, std::pair<int, int> at) {
@@ -74,7 +75,16 @@ std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen) {
       if (!seen.pieces.contains(other)) continue;
       auto swapped = colours;
       std::swap(swapped[cell], swapped[other]);
-      const int length = std::max(run(swapped, cell), run(swapped, other));
+      int length = std::max(run(swapped, cell), run(swapped, other));
+      if (!avoid.empty()) {
+        const bool touches =
+            avoid.find(swapped[cell]) != std::string::npos || avoid.find(swapped[other]) != std::string::npos;
+        const bool special = piece.name.find("Striped") != std::string::npos ||
+                             piece.name.find("Wrapped") != std::string::npos ||
+                             seen.pieces.at(other).name.find("Striped") != std::string::npos ||
+                             seen.pieces.at(other).name.find("Wrapped") != std::string::npos;
+        length = length == 3 && !touches && !special ? 1 : 0;
+      }
       if (length > best) best = length, chosen = std::pair(piece.position, seen.pieces.at(other).position);
     }
   }
@@ -82,12 +92,15 @@ std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen) {
 }
 
 /// Swaps until the level ends; answers whether it was won.
-bool PlayOut(Driver& app) {
+bool PlayOut(Driver& app, const std::string& avoid = {}) {
   for (int move = 0; move < 200; ++move) {
     const Look look = app.See();
     if (look.Find("WinPopup/Panel/Buttons/MapButton")) return true;
     if (look.Find("NoMovesOrTimePopup/Panel/Buttons/ExitButton")) return false;
-    if (const auto swap = BestSwap(ReadBoard(look))) app.Drag(swap->first, swap->second, 0.2);
+    const Seen seen = ReadBoard(look);
+    auto swap = BestSwap(seen, avoid);
+    if (!swap && !avoid.empty()) swap = BestSwap(seen);
+    if (swap) app.Drag(swap->first, swap->second, 0.2);
     app.Step(1.2);
   }
   ADD_FAILURE() << "the level never ended";
@@ -189,6 +202,71 @@ TEST(CandyJourney, DoubleTapsActOnce) {
   EXPECT_TRUE(shows("4")) << map.Describe();
   EXPECT_FALSE(shows("3"));
   EXPECT_FALSE(shows("Cheio"));
+}
+
+bool ShowsExactly(const Look& look, const std::string& text) {
+  return std::ranges::any_of(look.texts, [&](const Look::Text& shown) { return shown.text == text; });
+}
+
+TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThenGivenUp) {
+  // The fifth level gives a minute for a score, and nothing is played.
+  Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene", .store = {{"next_level", 5}}}));
+  app.Step(2.6);
+  EXPECT_TRUE(ShowsExactly(app.See(), "00:59")) << "play begins a second down";
+  app.Step(1.5);
+  app.Tap("PauseButton");
+  app.Step(1);
+  const Look paused = app.See();
+  app.Step(20);
+  EXPECT_EQ(paused.texts[1].text, app.See().texts[1].text) << "the pause menu holds the clock";
+  app.Tap("InGameMenuPopup/Panel/Buttons/ResumeButton");
+  const auto outOfTime = [](const Look& look) {
+    return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
+  };
+  app.WaitUntil("the end of the time", outOfTime, 90);
+  app.Step(0.6);
+  EXPECT_TRUE(app.See().Shows("Seu tempo Acabou!"));
+  app.Tap("NoMovesOrTimePopup/Panel/Buttons/PlayButton");
+  app.Step(1);
+  EXPECT_TRUE(ShowsExactly(app.See(), "00:14")) << "fifteen more seconds";
+  app.WaitUntil("the end of the time", outOfTime, 90);
+  app.Step(0.6);
+  // 40 coins are too few for more: the advert's offer comes, and closed, the offer again.
+  app.Tap("NoMovesOrTimePopup/Panel/Buttons/PlayButton");
+  app.WaitFor("BuyCoinsWithAdPopup/Panel/CloseButton");
+  app.Step(0.6);
+  app.Tap("BuyCoinsWithAdPopup/Panel/CloseButton");
+  app.WaitFor("NoMovesOrTimePopup/Panel/Buttons/ExitButton");
+  app.Step(0.6);
+  app.Tap("NoMovesOrTimePopup/Panel/Buttons/ExitButton");
+  app.WaitFor("LosePopup/Panel/Buttons/MapButton");
+  app.Step(0.6);
+  app.Tap("LosePopup/Panel/Buttons/MapButton");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  const Look map = app.See();
+  EXPECT_TRUE(ShowsExactly(map, "4")) << map.Describe();
+  EXPECT_TRUE(map.Shows("29:5")) << "the next life's countdown";
+}
+
+TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
+  Driver app(ReturningChild(300, {.start = "VizeRovir_LevelScene"}));
+  app.Step(1.5);
+  app.Tap("SpinWheelButton");
+  EXPECT_TRUE(app.WaitForText("Giro grátis!").Shows("Girar"));
+  app.Step(0.6);
+  app.Tap("SpinButton");
+  app.Step(0.5);
+  app.Tap("SpinWheelPopup/Panel/CloseButton");
+  app.Step(0.6);
+  EXPECT_TRUE(app.See().Find("SpinButton")) << "a turning wheel keeps its popup";
+  app.WaitForText("Você ganhou!");
+  app.Step(0.6);
+  app.Tap("OkButton");
+  app.Step(0.8);
+  app.Tap("SpinWheelButton");
+  const Look priced = app.WaitForText("Mais um giro?");
+  EXPECT_TRUE(ShowsExactly(priced, "100"));
 }
 
 }  // namespace

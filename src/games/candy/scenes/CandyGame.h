@@ -32,7 +32,8 @@ class CandyGameManager : public Component {
   Common::GameConfiguration gameConfig;
   Common::LivesSystem* livesSystem = nullptr;
   Common::CoinsSystem* coinsSystem = nullptr;
-  int lastSelectedLevel = 1;
+  /// 0 until the map chooses one: the game screen then plays the newest unlocked level.
+  int lastSelectedLevel = 0;
   bool unlockedNextLevel = false;
 
   void OnWake() override;
