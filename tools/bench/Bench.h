@@ -22,5 +22,6 @@ void World3D(Engine::Runtime& runtime);
 void Slither(Engine::Runtime& runtime);
 void Session(Engine::Runtime& runtime);
 void Painting(Engine::Runtime& runtime);
+void Candy(Engine::Runtime& runtime);
 
 }  // namespace Bench

@@ -41,5 +41,6 @@ int main(int argc, char** argv) {
     Bench::Slither(application.GetRuntime());
     Bench::Session(application.GetRuntime());
     Bench::Painting(application.GetRuntime());
+    Bench::Candy(application.GetRuntime());
   });
 }
