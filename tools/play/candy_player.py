@@ -57,12 +57,41 @@ def line_length(colours, cell):
     return best if best >= 3 else 0
 
 
-def best_swap(grid):
+def line_cells(colours, cell):
+    """The cells of the lines through `cell`, when they are three or more."""
+    colour, found = colours.get(cell), set()
+    for dx, dy in ((1, 0), (0, 1)):
+        run = [cell]
+        for sign in (1, -1):
+            x, y = cell
+            while colour and colours.get((x + sign * dx, y + sign * dy)) == colour:
+                x, y = x + sign * dx, y + sign * dy
+                run.append((x, y))
+        if len(run) >= 3:
+            found.update(run)
+    return found
+
+
+def worth(grid, colours, cells):
+    """What a line is worth beside its length: blocks beside it break, collectables above it come down, and lower
+    lines stir more of the board."""
+    value = 0.0
+    for x, y in cells:
+        for near in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if near in grid and grid[near][0] in ("Chocolate", "Marshmallow"):
+                value += 1.5
+        if any(grid.get((x, above), ("",))[0] in ("Cherry", "Watermelon") for above in range(y)):
+            value += 2
+        value += 0.05 * y
+    return value
+
+
+def best_swap(grid, refused=()):
     colours = {key: colour_of(name) for key, (name, _, _) in grid.items()}
     best, chosen = 0, None
     for (x, y), (name, _, _) in grid.items():
         for other in ((x + 1, y), (x, y + 1)):
-            if other not in grid:
+            if other not in grid or ((x, y), other) in refused:
                 continue
             specials = [n for n in (name, grid[other][0]) if "Striped" in n or "Wrapped" in n or n == "ColorBomb"]
             if len(specials) == 2 or "ColorBomb" in (name, grid[other][0]):
@@ -71,6 +100,8 @@ def best_swap(grid):
                 swapped = dict(colours)
                 swapped[(x, y)], swapped[other] = colours[other], colours[(x, y)]
                 score = max(line_length(swapped, (x, y)), line_length(swapped, other))
+                if score:
+                    score += worth(grid, swapped, line_cells(swapped, (x, y)) | line_cells(swapped, other))
             if score > best:
                 best, chosen = score, ((x, y), other)
     return chosen
@@ -88,14 +119,23 @@ def ended(look):
 def play_level(build, level, seed, size="1280x720"):
     store = returning_child()
     store["next_level"] = level
+    swap = None
     with App(build, start="VizeRovir_GameScene", size=size, seed=seed, store=store) as app:
         app.step(3.5)
+        # An exchange that input refused, as of a piece under ice, is not tried again on the same board.
+        refused, last = set(), None
         for _ in range(400):
             look = app.look()
             if result := ended(look):
                 return result
             grid, _ = board_from(look)
-            swap = best_swap(grid) if grid else None
+            names = sorted((cell, name) for cell, (name, _, _) in grid.items())
+            if names != last:
+                refused = set()
+            elif swap:
+                refused.add(swap)
+            last = names
+            swap = best_swap(grid, refused) if grid else None
             if swap:
                 a, b = (grid[cell][1:] for cell in swap)
                 app.drag(tuple(a), tuple(b), 6)
