@@ -249,6 +249,33 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   EXPECT_TRUE(map.Shows("29:5")) << "the next life's countdown";
 }
 
+TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpendsNoMove) {
+  Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  app.Tap("BombBooster");
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.WaitForText("Moedas insuficientes.");
+  app.Tap("BuyBoostersPopup/Panel/CloseButton");
+  app.Step(0.8);
+  app.Tap("LollipopBooster");
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.Step(1);
+  EXPECT_TRUE(ShowsExactly(app.See(), "1")) << app.See().Describe();
+
+  app.Restart();
+  app.Step(3.5);
+  ASSERT_TRUE(ShowsExactly(app.See(), "1")) << "the bought booster was kept";
+  app.Tap("LollipopBooster");
+  EXPECT_TRUE(app.WaitForText("Selecione um espaço para o Pirulito:").Shows("16"));
+  app.Step(0.5);
+  app.TapAt(app.WaitFor("Board/Pieces/RedCandy").position);
+  app.Step(2.5);
+  const Look used = app.See();
+  EXPECT_FALSE(ShowsExactly(used, "1")) << "the booster was used";
+  EXPECT_TRUE(ShowsExactly(used, "16")) << "and no move with it";
+  EXPECT_FALSE(used.Shows("Selecione"));
+}
+
 TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
   Driver app(ReturningChild(300, {.start = "VizeRovir_LevelScene"}));
   app.Step(1.5);

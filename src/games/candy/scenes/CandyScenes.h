@@ -78,6 +78,8 @@ class GameScene : public Component, public Common::BoardView {
   std::vector<Node> goalCards;
   std::map<Common::BoosterType, Node> boosterButtons;
   Node complimentNode;
+  /// What to do with the booster in hand, over the board.
+  Ref<Label> boosterHint;
 
   Phase phase = Phase::Goals;
   std::optional<Common::BoosterType> boosterMode;

@@ -470,6 +470,12 @@ void GameScene::DisableBoosterMode() {
 }
 
 void GameScene::ShowBoosters() {
+  if (boosterHint) {
+    static const char* HINTS[] = {"Selecione um espaço para o Pirulito:", "Selecione um espaço para a Bombinha:",
+                                  "Troque dois doces:", "Selecione um espaço para o Brigadeirão:"};
+    boosterHint->Object().SetActive(boosterMode.has_value());
+    if (boosterMode) boosterHint->text = HINTS[static_cast<int>(*boosterMode)];
+  }
   for (const auto& [type, node] : boosterButtons) {
     const auto available = level.availableBoosters.find(type);
     const bool locked = available == level.availableBoosters.end() || !available->second;
@@ -564,6 +570,10 @@ void BuildGame(Node root) {
     Kit::Icon(node, "lock", 90, Kit::INK).SetName("Lock").At(Anchor::BOTTOM_RIGHT, {-20, 20}).SetActive(false);
     game.boosterButtons[type] = node;
   }
+  const Widget<Label> hint = Kit::Title(canvas, "", 76, Kit::Darker(Kit::ORANGE)).SetName("BoosterHint");
+  hint.Place(Anchor::TOP, {0, -45}, {1500, 100});
+  hint.SetActive(false);
+  game.boosterHint = hint;
   game.complimentNode = canvas.AddChild("Compliments").Place(Anchor::CENTER, {0, 200}, {1200, 300});
 }
 
