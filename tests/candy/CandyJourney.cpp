@@ -276,6 +276,36 @@ TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpen
   EXPECT_FALSE(used.Shows("Selecione"));
 }
 
+TEST(CandyJourney, TheCharacterChosenOutlastsARestartAndAnEraseLocksTheLevelsAgain) {
+  Driver app(ReturningChild(0, {.start = "VizeRovir_HomeScene", .store = {{"next_level", 4}, {"level_stars_2", 3}}}));
+  app.Step(1.5);
+  app.Tap("settingsButton");
+  app.Tap("SettingsPopup/Panel/Row/BoyButton");
+  app.Step(0.5);
+  app.Tap("SettingsPopup/Panel/Buttons/EraseButton");
+  app.WaitForText("Tem certeza?");
+  app.Step(0.6);
+  app.Tap("ErasePopup/Panel/Buttons/EraseButton");
+  app.Step(1);
+  EXPECT_EQ(StoredInt(app, "next_level"), 0);
+  EXPECT_FALSE(app.Stored("level_stars_2").has_value());
+
+  app.Restart();
+  app.Step(1.5);
+  app.Tap("settingsButton");
+  app.Step(0.8);
+  // The boy's card is the chosen one, and the map has only its first level open.
+  app.Tap("SettingsPopup/Panel/CloseButton");
+  app.Step(0.8);
+  app.Tap("Jogar");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  EXPECT_TRUE(app.See().Find("Level1"));
+  EXPECT_FALSE(ShowsExactly(app.See(), "2"));
+  const std::string user = app.Stored("user").value_or("");
+  EXPECT_NE(user.find("currentAvatar\\\":1"), std::string::npos) << user.substr(0, 400);
+}
+
 TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
   Driver app(ReturningChild(300, {.start = "VizeRovir_LevelScene"}));
   app.Step(1.5);
