@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "Bench.h"
@@ -30,6 +32,7 @@ void Candy(Engine::Runtime& runtime) {
   if (!game) return;
 
   std::vector<double> frames;
+  const int before = game->board.gameState().score;
   for (int round = 0; round < 5; ++round) {
     // Two colour bombs side by side in the middle, swapped: the whole board goes, falls and refills.
     for (const int x : {4, 5}) {
@@ -47,6 +50,7 @@ void Candy(Engine::Runtime& runtime) {
   }
   Report("a frame of the candy board through a combo of two colour bombs on 9 by 9 cells, and its cascades (1280x720)",
          frames);
+  fmt::print("|   points of the five combos and their cascades: {} |||\n", game->board.gameState().score - before);
   Engine::Stage::Load("HomeScene");
   for (int i = 0; i < 60; ++i) runtime.StepAndDraw(FRAME);
 }
