@@ -5,6 +5,7 @@
 #include "device/Register.h"
 #include "framework/Register.h"
 #include "games/lavafloor/Register.h"
+#include "games/candy/Register.h"
 #include "games/runner/Register.h"
 #include "games/slither/Register.h"
 #include "games/toykingdom/Register.h"
@@ -27,6 +28,7 @@ void RegisterFeatures() {
   Kelvaro::ToyKingdom::Register();
   Kelvaro::LavaFloor::Register();
   Kelvaro::Metaverse::Register();
+  Kelvaro::Candy::Register();
 }
 
 }  // namespace Vantor

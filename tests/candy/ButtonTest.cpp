@@ -38,7 +38,6 @@ TEST_F(ButtonTest, ADoubleTapActsOnceAndLate) {
 
 }  // namespace
 
-
 namespace {
 
 using namespace Engine;

@@ -76,14 +76,18 @@ TEST(IslandDownloadJourney, ADragAlwaysEndsOnAnotherIslandAndTheFrontOneIsTapped
   // A tap on an island at the side glides to it.
   app.Tap("CandyIsland");
   app.WaitForText("Ilha dos Doces");
+  app.Tap("SlitherIsland");
+  app.WaitForText("Ilha das Cobrinhas");
+  app.Tap("LavaFloorIsland");
+  app.WaitForText("Ilha do Vulcão");
   // An island whose game is still to come does nothing.
-  app.Tap("CandyIsland");
+  app.Tap("LavaFloorIsland");
   app.Step(2);
   EXPECT_EQ(app.See().active, "HomeScene");
   // While the videos are in front the islands cannot be tapped.
   app.Tap("Vídeos");
   app.Step(1);
-  EXPECT_FALSE(app.See().Find("CandyIsland"));
+  EXPECT_FALSE(app.See().Find("LavaFloorIsland"));
 }
 
 }  // namespace

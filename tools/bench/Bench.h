@@ -23,5 +23,6 @@ void Slither(Engine::Runtime& runtime);
 void Session(Engine::Runtime& runtime);
 void Painting(Engine::Runtime& runtime);
 void Parkour(Engine::Runtime& runtime);
+void Candy(Engine::Runtime& runtime);
 
 }  // namespace Bench

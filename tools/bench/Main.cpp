@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
     Bench::Session(application.GetRuntime());
     Bench::Painting(application.GetRuntime());
     Bench::Parkour(application.GetRuntime());
+    Bench::Candy(application.GetRuntime());
   });
 }

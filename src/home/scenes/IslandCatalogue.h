@@ -28,7 +28,7 @@ inline constexpr IslandEntry ISLANDS[] = {
     {HubWorld::Island::Mine, "Mine", "Ilha da Mina", Kit::ORANGE, Scenes::JA_INTRO},
     {HubWorld::Island::Happiness, "Happiness", "Ilha da Felicidade", Kit::PINK, Scenes::AVATAR},
     {HubWorld::Island::BubbleSlime, "BubbleSlime", "Ilha do Slime", Kit::VIOLET, Scenes::BUBBLE_SLIME_KINGDOM},
-    {HubWorld::Island::Candy, "Candy", "Ilha dos Doces", Kit::VIOLET},
+    {HubWorld::Island::Candy, "Candy", "Ilha dos Doces", Kit::PINK, Scenes::CANDY_KINGDOM},
     {HubWorld::Island::Slither, "Slither", "Ilha das Cobrinhas", Kit::GREEN, Scenes::SLITHER_GAME},
     {HubWorld::Island::LavaFloor, "LavaFloor", "Ilha do Vulcão", Kit::RED},
     {HubWorld::Island::ComingSoon2, "ComingSoon2", "Vale dos Dinossauros", Kit::VIOLET},

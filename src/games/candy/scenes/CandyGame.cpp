@@ -1,0 +1,189 @@
+#include "games/candy/scenes/CandyGame.h"
+
+#include "app/profile/ApplicationData.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/core/Stage.h"
+#include "engine/storage/Store.h"
+#include "engine/ui/Layout.h"
+#include "games/candy/shell/AdjustCanvasToResolution.h"
+#include "games/candy/shell/Sounds.h"
+
+namespace Tessaro::Game {
+namespace {
+
+constexpr char SOUNDS[] = "Candy/Sounds/";
+// The board's sounds and the screens': two lists that share no name.
+constexpr const char* BOARD_SOUNDS[] = {"CandyMatch",  "CandyFalling",    "CandyWrap",
+                                        "Chocolate",   "ChocolateExpand", "Collectable",
+                                        "ColorBomb",   "Error",           "LineVerticalHorizontal",
+                                        "Marshmallow", "Syrup",           "BoosterAward",
+                                        "ReachedGoal", "ComplimentText"};
+constexpr const char* SCREEN_SOUNDS[] = {"Win", "Lose", "Button", "PopupOpen", "PopupClose", "Coins"};
+
+void LoadSounds() {
+  std::vector<AudioClip> clips;
+  for (const char* name : BOARD_SOUNDS) clips.emplace_back(std::string(SOUNDS) + name);
+  for (const char* name : SCREEN_SOUNDS) clips.emplace_back(std::string(SOUNDS) + name);
+  Core::SoundManager::Instance().AddSounds(clips);
+}
+
+}  // namespace
+
+void CandyGameManager::OnWake() {
+  if (instance && instance != this) {
+    Destroy(Object());
+    return;
+  }
+  instance = this;
+  livesSystem = Object().Get<Common::LivesSystem>().Get();
+  coinsSystem = Object().Get<Common::CoinsSystem>().Get();
+  if (auto config = Common::FileUtils::LoadJsonFile<Common::GameConfiguration>("game_configuration")) {
+    gameConfig = std::move(*config);
+  }
+  if (livesSystem && coinsSystem) livesSystem->Configure(gameConfig, *coinsSystem);
+  // The game never writes "num_lives", so every run of the app starts with full lives.
+  Store::Together([this] {
+    if (!Store::Has("num_lives")) Vantor::Kelvaro::CurrentProfile().match3Data->currentLives = gameConfig.maxLives;
+    if (!Store::Has("num_coins")) Store::SetInt("num_coins", gameConfig.initialCoins);
+    if (!Store::Has("sound_enabled")) Store::SetInt("sound_enabled", 1);
+    if (!Store::Has("music_enabled")) Store::SetInt("music_enabled", 1);
+  });
+  LoadSounds();
+}
+
+void CandyGameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+CandyGameManager& Loader() {
+  if (!CandyGameManager::instance) {
+    const Node node = Stage::Persistent().Root().AddChild("CandyGameManager");
+    node.Add<Common::CoinsSystem>();
+    node.Add<Common::LivesSystem>();
+    node.Add<CandyGameManager>();
+  }
+  return *CandyGameManager::instance;
+}
+
+Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway) {
+  CandyGameManager& manager = Loader();
+  const Widget<Canvas> canvas = Ui::Screen(root, name, {.sortingOrder = Kit::Order::SCREEN});
+  auto& adjust = canvas.Add<UI::AdjustCanvasToResolution>();
+  adjust.config = &manager.gameConfig;
+  adjust.Apply();
+  Kit::Background(canvas, colorway);
+  auto& scene = root.AddChild("Scene").Add<Core::BaseScene>();
+  scene.canvas = canvas;
+  auto& music = root.AddChild("BackgroundMusic").Add<Core::BackgroundMusic>();
+  music.Id = "candy";
+  music.audioClips = {AudioClip("Candy/Sounds/candy_theme"), AudioClip("Candy/Sounds/candy_play")};
+  return {&scene, canvas};
+}
+
+void Play(const std::string& name) { Core::SoundManager::Instance().PlaySound(name); }
+
+Core::AnimatedButton& Button(Node parent, const Kit::ButtonOptions& options, std::function<void()> onClick) {
+  Widget<Image> plate = Kit::Plate(parent, options);
+  const std::string name = options.icon.empty() ? "Button"
+                           : options.icon.find('/') != std::string::npos
+                               ? options.icon.substr(options.icon.rfind('/') + 1) + "Button"
+                               : options.icon + "Button";
+  plate.SetName(options.text.empty() ? name : options.text);
+  auto& button = plate.Add<Core::AnimatedButton>();
+  button.onClick.Connect(button, [onClick = std::move(onClick)] {
+    Kit::Play(Kit::Sounds::TAP);
+    if (onClick) onClick();
+  });
+  return button;
+}
+
+std::string GoalPicture(const Common::Goal& goal) {
+  using namespace Common;
+  if (const auto* candy = dynamic_cast<const CollectCandyGoal*>(&goal)) {
+    return "Game/" + std::string(Json::NameOf(candy->candyType)) + "Candy";
+  }
+  if (const auto* element = dynamic_cast<const CollectElementGoal*>(&goal)) {
+    return "Game/" + std::string(Json::NameOf(element->elementType));
+  }
+  if (const auto* block = dynamic_cast<const CollectSpecialBlockGoal*>(&goal)) {
+    return "Game/" + std::string(Json::NameOf(block->specialBlockType));
+  }
+  if (const auto* collectable = dynamic_cast<const CollectCollectableGoal*>(&goal)) {
+    return "Game/" + std::string(Json::NameOf(collectable->collectableType));
+  }
+  return "Game/Chocolate";
+}
+
+std::string GoalAmount(const Common::Goal& goal) {
+  using namespace Common;
+  if (const auto* g = dynamic_cast<const CollectCandyGoal*>(&goal)) return std::to_string(g->amount);
+  if (const auto* g = dynamic_cast<const CollectElementGoal*>(&goal)) return std::to_string(g->amount);
+  if (const auto* g = dynamic_cast<const CollectSpecialBlockGoal*>(&goal)) return std::to_string(g->amount);
+  if (const auto* g = dynamic_cast<const CollectCollectableGoal*>(&goal)) return std::to_string(g->amount);
+  return "Todos";
+}
+
+const Common::ReachScoreGoal* ScoreGoal(const Common::Level& level) {
+  for (const auto& goal : level.goals) {
+    if (const auto* score = dynamic_cast<const Common::ReachScoreGoal*>(goal.get())) return score;
+  }
+  return nullptr;
+}
+
+std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height) {
+  std::vector<Node> cards;
+  const Node row = Layout::Row(parent, {.spacing = height * 0.12f}).SetName("Goals");
+  int others = 0;
+  for (const auto& goal : level.goals) others += dynamic_cast<const Common::ReachScoreGoal*>(goal.get()) ? 0 : 1;
+  const float scale = others >= 3 ? 0.8f : 1;
+  if (const Common::ReachScoreGoal* score = ScoreGoal(level)) {
+    const Node card = Kit::Rounded(row, {height * (others ? 1.6f : 2.4f), height}, Kit::LILAC, height * 0.2f)
+                          .SetName(others ? "ScoreGoalItem" : "ScoreGoalOnlyItem");
+    Ui::Picture(card, "Candy/Menu/StarOn", Vec2(height * 0.42f)).At(Anchor::TOP, {0, -height * 0.26f});
+    Kit::Text(card, std::to_string(score->score), height * 0.28f, Kit::Darker(Kit::VIOLET))
+        .Place(Anchor::BOTTOM, {0, height * 0.2f}, {height * 1.5f, height * 0.34f});
+  }
+  for (const auto& goal : level.goals) {
+    if (dynamic_cast<const Common::ReachScoreGoal*>(goal.get())) continue;
+    const Node card = Kit::Rounded(row, Vec2(height * scale), Kit::PAPER, height * 0.2f * scale)
+                          .SetName(GoalPicture(*goal).substr(5) + "Goal");
+    Ui::Picture(card, GoalPicture(*goal), Vec2(height * 0.62f * scale))
+        .SetName("Image")
+        .At(Anchor::TOP, {0, -height * 0.34f * scale});
+    Kit::Text(card, GoalAmount(*goal), height * 0.26f * scale, Kit::INK)
+        .SetName("Amount")
+        .Place(Anchor::BOTTOM, {0, height * 0.16f * scale}, {height * 0.9f * scale, height * 0.3f * scale});
+    Kit::Icon(card, "check", height * 0.4f * scale, Kit::GREEN)
+        .SetName("Tick")
+        .At(Anchor::BOTTOM_RIGHT, {-height * 0.12f, height * 0.12f})
+        .SetActive(false);
+    cards.push_back(card);
+  }
+  return cards;
+}
+
+std::vector<Ref<Image>> Stars(Node parent, int lit, float size, float spacing) {
+  std::vector<Ref<Image>> stars;
+  const Node row = Layout::Row(parent, {.spacing = spacing}).SetName("Stars");
+  for (int i = 0; i < 3; ++i) {
+    const Widget<Image> star = Ui::Picture(row, i < lit ? "Candy/Menu/StarOn" : "Candy/Menu/StarOff", Vec2(size));
+    star.SetName("Star" + std::to_string(i + 1));
+    if (i == 1) star.SetPosition({0, size * 0.15f, 0});
+    stars.push_back(star);
+  }
+  return stars;
+}
+
+std::string Coins(int amount) {
+  std::string digits = std::to_string(amount < 0 ? -static_cast<long long>(amount) : amount);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ".");
+  return (amount < 0 ? "-" : "") + digits;
+}
+
+std::string CharacterPicture(bool marker) {
+  const bool girl = Vantor::Kelvaro::CurrentProfile().match3Data->GetCurrentAvatar() == 0;
+  return std::string("Candy/Menu/") + (girl ? "Girl" : "Boy") + (marker ? "Marker" : "");
+}
+
+}  // namespace Tessaro::Game

@@ -1,0 +1,580 @@
+// The game screen: the board's pieces as pictures that follow the rules' events, the pointer routed to the rules, and
+// the flow of a level from its goals to its end.
+#include <cmath>
+
+#include "engine/animation/Idle.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Pointer.h"
+#include "engine/tween/Tween.h"
+#include "framework/navigation/BackController.h"
+#include "games/candy/scenes/CandyPopups.h"
+#include "games/candy/shell/BoosterStock.h"
+#include "games/candy/shell/Progress.h"
+#include "games/candy/shell/Transition.h"
+
+namespace Tessaro::Game::Scenes {
+namespace {
+
+using namespace Common;
+using Vantor::Marrek::Navigation::BackController;
+constexpr char BACK_KEY[] = "vizeRovirGameBack";
+constexpr float MAX_CELL = 150;
+constexpr float BOARD_MARGIN = 150;
+/// What each side column takes of the width, with its margins.
+constexpr float SIDE_COLUMN = 620;
+constexpr BoosterType BOOSTERS[] = {BoosterType::Lollipop, BoosterType::Bomb, BoosterType::Switch,
+                                    BoosterType::ColorBomb};
+
+std::string BoosterPicture(BoosterType type) {
+  switch (type) {
+    case BoosterType::Lollipop:
+      return "Candy/Menu/Lollipop";
+    case BoosterType::Bomb:
+      return "Candy/Menu/Bomb";
+    case BoosterType::Switch:
+      return "Candy/Menu/Switch";
+    case BoosterType::ColorBomb:
+      return "Candy/Menu/Rainbow";
+  }
+  return "";
+}
+
+/// A piece under the finger: it hands the press to the screen, which follows the finger over the board.
+class PieceTouch : public Component, public PressHandler {
+ public:
+  GameScene* game = nullptr;
+  void OnPress(const PointerEvent& event) override { game->PointerDown(event.position); }
+  void OnRelease(const PointerEvent& event) override {
+    if (!event.dragging) game->PointerUp();
+  }
+};
+
+/// The board itself: a press on it, and the drag that follows a press on a piece.
+class BoardTouch : public Component, public PressHandler, public DragHandler {
+ public:
+  GameScene* game = nullptr;
+  void OnPress(const PointerEvent& event) override { game->PointerDown(event.position); }
+  void OnRelease(const PointerEvent& event) override {
+    if (!event.dragging) game->PointerUp();
+  }
+  void OnDragBegin(const PointerEvent& event) override { game->PointerMoved(event.position); }
+  void OnDrag(const PointerEvent& event) override { game->PointerMoved(event.position); }
+  void OnDragEnd(const PointerEvent&) override { game->PointerUp(); }
+};
+
+void StopIdle(Node node) {
+  if (const Ref<Idle> idle = node.Get<Idle>()) Destroy(idle);
+}
+
+}  // namespace
+
+Vec2 GameScene::CellPosition(float x, float y) const {
+  return {(x - static_cast<float>(level.width - 1) / 2) * cell, (static_cast<float>(level.height - 1) / 2 - y) * cell};
+}
+
+std::optional<Cell> GameScene::CellAt(Vec2 screen) const {
+  const std::optional<Vec2> local = ScreenToLocal(piecesNode, screen);
+  if (!local) return std::nullopt;
+  const int x = static_cast<int>(std::floor(local->x / cell + static_cast<float>(level.width) / 2));
+  const int y = static_cast<int>(std::floor(static_cast<float>(level.height) / 2 - local->y / cell));
+  if (x < 0 || y < 0 || x >= level.width || y >= level.height) return std::nullopt;
+  return Cell{x, y};
+}
+
+Node GameScene::PieceNode(int id) const {
+  const auto found = pieces_.find(id);
+  return found == pieces_.end() ? Node() : found->second;
+}
+
+void GameScene::OnStart() {
+  BackController::Instance().RegisterBackListener(BACK_KEY, {this, &GameScene::Pause});
+  StartLevel();
+}
+
+void GameScene::OnDestroy() { BackController::Instance().UnregisterBackListener(BACK_KEY); }
+
+void GameScene::StartLevel() {
+  CandyGameManager& manager = Loader();
+  if (manager.lastSelectedLevel < 1) manager.lastSelectedLevel = Progress::NextLevel();
+  if (level.id != manager.lastSelectedLevel) {
+    auto loaded = FileUtils::LoadJsonFile<Level>("Levels/" + std::to_string(manager.lastSelectedLevel));
+    if (!loaded) loaded = FileUtils::LoadJsonFile<Level>("Levels/1");
+    if (loaded) level = std::move(*loaded);
+  }
+  for (auto& [id, node] : pieces_) Destroy(node);
+  pieces_.clear();
+  moves_.clear();
+  ++attempt_;
+  ended_ = false;
+  award = false;
+  boosterMode.reset();
+  pointerHeld_ = pressed_ = released_ = false;
+  phase = Phase::Goals;
+
+  // The cells: a checkered cloth under every cell that is not a hole.
+  const Node cells = boardNode.Find("Cells");
+  for (int i = cells.ChildCount() - 1; i >= 0; --i) Destroy(cells.Child(i));
+  // The board takes the height left between the margins, and the width left between the two columns.
+  const Vec2 room = boardNode.Parent().Size() - Vec2(2 * SIDE_COLUMN, BOARD_MARGIN);
+  cell = std::floor(
+      std::min({MAX_CELL, room.y / static_cast<float>(level.height), room.x / static_cast<float>(level.width)}));
+  boardNode.SetSize({cell * static_cast<float>(level.width) + 40, cell * static_cast<float>(level.height) + 40});
+  for (int y = 0; y < level.height; ++y) {
+    for (int x = 0; x < level.width; ++x) {
+      const LevelTile* tile = level.Cell(x, y);
+      if (tile && dynamic_cast<const HoleTile*>(tile)) continue;
+      const bool light = (x + y) % 2 == 0;
+      const Node back = Ui::Picture(cells, light ? "Game/LightBackground" : "Game/DarkBackground", Vec2(cell));
+      back.SetAnchoredPosition(CellPosition(static_cast<float>(x), static_cast<float>(y)));
+      back.Get<Image>()->blocksPointer = false;
+    }
+  }
+
+  board.SetView(this);
+  board.Load(level, manager.gameConfig, static_cast<uint64_t>(Random::Range(1, 1 << 30)) * 7919 + attempt_);
+  limitTitle->text = (level.limitType == LimitType::Time ? "Tempo" : "Jogadas");
+  LimitChanged();
+  shownScore_ = -1;
+  ScoreChanged(0);
+  for (const Ref<Image>& star : progressStars) star->sprite = Assets::LoadSprite("Candy/Menu/StarOff");
+  GoalsChanged();
+  ShowBoosters();
+  OpenGoals();
+}
+
+void GameScene::OpenGoals() {
+  Core::Popup* popup = scene->OpenPopup<Popups::GoalsPopup>(
+      "Popups/GoalsPopup", [this](Popups::GoalsPopup& goals) { goals.Fill(level, *this); });
+  Play("PopupOpen");
+  if (!popup) StartGame();
+}
+
+void GameScene::StartGame() {
+  if (phase != Phase::Goals) return;
+  phase = Phase::Playing;
+  board.StartGame();
+}
+
+void GameScene::OnUpdate() {
+  board.HoldCountdown(scene->HasPopup() || phase != Phase::Playing);
+  board.Advance(Time::Delta());
+  if (phase == Phase::Playing && !scene->HasPopup() && !Core::Transition::Running()) {
+    Pointer pointer{.down = pressed_, .up = released_};
+    if (pressed_ || pointerHeld_) pointer.hit = CellAt(pointerAt_);
+    if (boosterMode == BoosterType::Switch) {
+      board.HandleSwitchBoosterInput(pointer);
+    } else if (boosterMode) {
+      board.HandleBoosterInput(pointer, *boosterMode);
+    } else {
+      board.HandleInput(pointer);
+    }
+  }
+  pressed_ = released_ = false;
+}
+
+void GameScene::PointerDown(Vec2 screen) {
+  pointerHeld_ = pressed_ = true;
+  pointerAt_ = screen;
+}
+
+void GameScene::PointerMoved(Vec2 screen) { pointerAt_ = screen; }
+
+void GameScene::PointerUp() {
+  if (!pointerHeld_) return;
+  pointerHeld_ = false;
+  released_ = true;
+}
+
+void GameScene::Placed(const Piece& piece, float x, float y) {
+  if (const Node old = PieceNode(piece.id)) Destroy(old);
+  const std::string name = piece.Name();
+  const Widget<Image> image = Ui::Picture(piecesNode, "Game/" + name, Vec2(cell * 0.94f));
+  image.SetName(name);
+  image.SetAnchoredPosition(CellPosition(x, y));
+  if (piece.kind == PieceKind::Overlay) {
+    image->blocksPointer = false;
+    image.SetSize(Vec2(cell));
+  } else {
+    image.Add<PieceTouch>().game = this;
+  }
+  pieces_[piece.id] = image;
+}
+
+void GameScene::Moved(int id, float x, float y, float seconds, Common::Ease ease) {
+  const Node node = PieceNode(id);
+  if (!node) return;
+  TweenHandle move = Tween::MoveAnchored(node, CellPosition(x, y), seconds)
+                         .Ease(ease == Common::Ease::InQuad ? Engine::Ease::InQuad : Engine::Ease::Linear);
+  moves_[id].push_back(move);
+}
+
+void GameScene::Returned(const Piece& piece) {
+  if (const auto found = moves_.find(piece.id); found != moves_.end()) {
+    for (const TweenHandle& move : found->second) move.Cancel();
+    moves_.erase(found);
+  }
+  const Node node = PieceNode(piece.id);
+  pieces_.erase(piece.id);
+  if (!node) return;
+  if (const Ref<PieceTouch> touch = node.Get<PieceTouch>()) touch->SetEnabled(false);
+  Tween::Scale(node, Vec3(0, 0, 1), 0.15f);
+  Destroy(node, 0.16f);
+}
+
+void GameScene::Trigger(int id, std::string_view name) {
+  const Node node = PieceNode(id);
+  if (!node) return;
+  if (name == "Pressed") {
+    Tween::Scale(node, Vec3(1.15f, 1.15f, 1), 0.08f);
+  } else if (name == "Unpressed" || name == "Reset") {
+    StopIdle(node);
+    Tween::Scale(node, Vec3(1, 1, 1), 0.08f);
+  } else if (name == "SuggestedMatch") {
+    if (!node.Get<Idle>()) Idle::Add(node, {.pulse = 0.12f, .period = 0.7f});
+  } else if (name == "Falling") {
+    node.SetScale({1, 1, 1});
+  }
+}
+
+void GameScene::Sorting(int id, int order) {
+  const Node node = PieceNode(id);
+  if (!node) return;
+  const Node layer = boardNode.Find(order < 0 ? "Under" : order > 0 ? "Over" : "Pieces");
+  if (node.Parent() != layer) node.SetParent(layer);
+}
+
+void GameScene::Effect(Fx fx, int variant, float x, float y) {
+  const Node effects = boardNode.Find("Effects");
+  const Vec2 at = CellPosition(x, y);
+  static const Color COLOURS[] = {Color::Hex(0x2F8CFF), Color::Hex(0x33C75A), Color::Hex(0xFF8A1F),
+                                  Color::Hex(0xA24DF0), Color::Hex(0xF23B4C), Color::Hex(0xFFD21F)};
+  if (fx == Fx::HorizontalStriped || fx == Fx::VerticalStriped) {
+    const float length = cell * static_cast<float>(fx == Fx::HorizontalStriped ? level.width : level.height);
+    const Widget<Image> beam = Ui::Picture(effects, "Game/Beam", {length, cell * 0.7f});
+    beam.SetAnchoredPosition(fx == Fx::HorizontalStriped ? Vec2(0, at.y) : Vec2(at.x, 0));
+    if (fx == Fx::VerticalStriped) beam.SetAngle(90);
+    beam->blocksPointer = false;
+    Tween::ScaleY(beam, 0, 0.35f);
+    Destroy(beam, 0.36f);
+    return;
+  }
+  if (fx == Fx::Spawn) return;
+  const bool big = fx == Fx::Wrapped || fx == Fx::ColorBomb;
+  const int sparks = big ? 10 : 5;
+  for (int i = 0; i < sparks; ++i) {
+    const Widget<Image> spark = Ui::Picture(effects, "Game/Spark", Vec2(cell * (big ? 0.6f : 0.4f)));
+    spark->blocksPointer = false;
+    if (fx == Fx::CandyExplosion && variant >= 0 && variant < 6) spark->color = COLOURS[variant];
+    spark.SetAnchoredPosition(at);
+    const float angle = static_cast<float>(i) * 6.2832f / static_cast<float>(sparks) + Random::Range(0.0f, 0.5f);
+    const float reach = cell * (big ? 1.6f : 0.7f);
+    Tween::MoveAnchored(spark, at + Vec2(std::cos(angle), std::sin(angle)) * reach, 0.35f).Ease(Engine::Ease::OutQuad);
+    Tween::Scale(spark, Vec3(0.2f, 0.2f, 1), 0.35f);
+    Destroy(spark, 0.36f);
+  }
+}
+
+void GameScene::Sound(std::string_view name) { Play(std::string(name)); }
+
+void GameScene::ScoreChanged(int score) {
+  if (score == shownScore_) return;
+  shownScore_ = score;
+  scoreText->text = (std::to_string(score));
+  const float fill = level.score3 > 0 ? static_cast<float>(score * 100 / level.score3) / 100 : 0;
+  progressFill->fillAmount = std::min(fill, 1.0f);
+  const int thresholds[] = {level.score1, level.score2, level.score3};
+  for (int i = 0; i < 3 && i < static_cast<int>(progressStars.size()); ++i) {
+    const bool lit = score >= thresholds[i] && thresholds[i] > 0;
+    const std::string key = lit ? "Candy/Menu/StarOn" : "Candy/Menu/StarOff";
+    if (progressStars[i]->sprite.key == key) continue;
+    progressStars[i]->sprite = Assets::LoadSprite(key);
+    if (lit) {
+      Tween::Scale(progressStars[i]->Object(), Vec3(1.4f, 1.4f, 1), 0.12f);
+      Tween::Scale(progressStars[i]->Object(), Vec3(1, 1, 1), 0.12f).Delay(0.12f);
+    }
+  }
+}
+
+void GameScene::LimitChanged() {
+  limitText->text = (board.LimitText());
+  limitText->size = level.limitType == LimitType::Time ? 96 : 130;
+}
+
+void GameScene::GoalsChanged() {
+  const GameState& state = board.gameState();
+  size_t card = 0;
+  for (const auto& goal : level.goals) {
+    if (dynamic_cast<const ReachScoreGoal*>(goal.get())) continue;
+    if (card >= goalCards.size()) break;
+    const Node node = goalCards[card++];
+    const Ref<Label> amount = node.Find("Amount").Get<Label>();
+    const Node tick = node.Find("Tick");
+    int left = 0;
+    bool counting = true;
+    if (const auto* g = dynamic_cast<const CollectCandyGoal*>(goal.get())) {
+      left = g->amount - state.collectedCandies.at(g->candyType);
+    } else if (const auto* g = dynamic_cast<const CollectElementGoal*>(goal.get())) {
+      left = g->amount - state.collectedElements.at(g->elementType);
+    } else if (const auto* g = dynamic_cast<const CollectSpecialBlockGoal*>(goal.get())) {
+      left = g->amount - state.collectedSpecialBlocks.at(g->specialBlockType);
+    } else if (const auto* g = dynamic_cast<const CollectCollectableGoal*>(goal.get())) {
+      left = g->amount - state.collectedCollectables.at(g->collectableType);
+    } else {
+      counting = false;
+    }
+    const bool done = counting ? left <= 0 : state.destroyedAllChocolates;
+    const std::string text = counting ? std::to_string(std::max(left, 0)) : "Todos";
+    if (done && !tick.IsActive() && phase != Phase::Goals) {
+      Play("ReachedGoal");
+      Tween::Scale(node, Vec3(1.2f, 1.2f, 1), 0.1f);
+      Tween::Scale(node, Vec3(1, 1, 1), 0.1f).Delay(0.1f);
+    } else if (amount && amount->text != text && phase != Phase::Goals) {
+      Tween::Scale(amount->Object(), Vec3(1.3f, 1.3f, 1), 0.08f);
+      Tween::Scale(amount->Object(), Vec3(1, 1, 1), 0.08f).Delay(0.08f);
+    }
+    tick.SetActive(done);
+    if (amount) {
+      amount->text = (text);
+      amount->Object().SetActive(!done);
+    }
+  }
+}
+
+void GameScene::Compliment(ComplimentType type) {
+  if (phase != Phase::Playing) return;
+  static const char* WORDS[] = {"Muito bem!", "Incrível!", "Delícia!"};
+  const Widget<Label> word = Kit::Title(complimentNode, WORDS[static_cast<int>(type)], 170, Kit::Darker(Kit::PINK))
+                                 .Place(Anchor::CENTER, {0, 0}, {1200, 220});
+  word.SetScale({0.2f, 0.2f, 1});
+  Tween::Scale(word, Vec3(1, 1, 1), 0.25f).Ease(Engine::Ease::OutBack);
+  Tween::MoveAnchoredY(word, 120, 1.0f).Delay(0.3f);
+  Tween::Alpha(word, 0, 0.3f).Delay(1.0f);
+  Destroy(word, 1.35f);
+  Play("ComplimentText");
+}
+
+void GameScene::OpenPopup(std::string_view name) {
+  const bool awardPopup = name == "SpecialCandiesAwardPopup";
+  scene->OpenPopup<Popups::TimedPopup>(std::string("Popups/") + std::string(name), [awardPopup](Popups::TimedPopup& p) {
+    p.seconds = awardPopup ? 1.5f : 3.0f;
+    p.regen = !awardPopup;
+  });
+}
+
+void GameScene::CheckEndGame() {
+  if (phase != Phase::Playing) return;
+  const Ending ending = DecideEnding(board);
+  if (ending == Ending::None) return;
+  board.EndGame();
+  phase = Phase::Finished;
+  boosterMode.reset();
+  ShowBoosters();
+  const uint64_t attempt = attempt_;
+  if (ending == Ending::Loss) {
+    After(Seconds(0.75f), [this, attempt] {
+      if (attempt == attempt_) OpenNoMovesOrTime();
+    });
+    return;
+  }
+  Loader().unlockedNextLevel = Progress::UnlockAfterWin(level);
+  if (ending == Ending::WinWithAward) {
+    award = true;
+    board.AwardSpecialCandies();
+    return;
+  }
+  After(Seconds(0.75f), [this, attempt] {
+    if (attempt == attempt_) OpenWinPopup();
+  });
+}
+
+void GameScene::OpenWinPopup() {
+  if (ended_) return;
+  ended_ = true;
+  const int score = board.gameState().score;
+  const int stars = Progress::StoreResult(level, score);
+  Play("Win");
+  scene->OpenPopup<Popups::WinPopup>("Popups/WinPopup",
+                                     [this, score, stars](Popups::WinPopup& p) { p.Fill(level, score, stars, *this); });
+}
+
+void GameScene::OpenNoMovesOrTime() {
+  scene->OpenPopup<Popups::NoMovesOrTimePopup>("Popups/NoMovesOrTimePopup",
+                                               [this](Popups::NoMovesOrTimePopup& p) { p.Fill(level, *this); });
+}
+
+void GameScene::OpenLosePopup() {
+  if (CandyGameManager::instance && CandyGameManager::instance->livesSystem) {
+    CandyGameManager::instance->livesSystem->RemoveLife();
+  }
+  Play("Lose");
+  scene->OpenPopup<Popups::LosePopup>("Popups/LosePopup", [this](Popups::LosePopup& p) { p.Fill(level, *this); });
+}
+
+void GameScene::Continue() {
+  if (phase != Phase::Finished || ended_) return;
+  phase = Phase::Playing;
+  board.Continue();
+}
+
+void GameScene::RestartGame() {
+  level.id = 0;
+  StartLevel();
+}
+
+void GameScene::Pause() {
+  if (phase == Phase::Finished || ended_) return;
+  if (Core::Popup* top = scene->TopPopup()) {
+    if (dynamic_cast<Popups::InGameMenuPopup*>(top)) top->Close();
+    return;
+  }
+  if (phase != Phase::Playing) return;
+  Play("PopupOpen");
+  scene->OpenPopup<Popups::InGameMenuPopup>("Popups/InGameMenuPopup",
+                                            [this](Popups::InGameMenuPopup& p) { p.Fill(*this); });
+}
+
+void GameScene::OnBoosterPressed(BoosterType type) {
+  if (phase != Phase::Playing || scene->HasPopup()) return;
+  const auto available = level.availableBoosters.find(type);
+  if (available == level.availableBoosters.end() || !available->second) {
+    Play("Error");
+    return;
+  }
+  if (boosterMode == type) {
+    boosterMode.reset();
+    board.OnBoosterModeEnabled();
+    ShowBoosters();
+    return;
+  }
+  if (BoosterStock::Amount(type) > 0) {
+    if (!board.Settled() || board.inputLocked() || board.currentlySwapping()) return;
+    boosterMode = type;
+    board.OnBoosterModeEnabled();
+    ShowBoosters();
+    return;
+  }
+  scene->OpenPopup<Popups::BuyBoostersPopup>("Popups/BuyBoostersPopup",
+                                             [this, type](Popups::BuyBoostersPopup& p) { p.Fill(type, this); });
+}
+
+void GameScene::ConsumeBooster(BoosterType type) {
+  BoosterStock::Consume(type);
+  ShowBoosters();
+}
+
+void GameScene::DisableBoosterMode() {
+  boosterMode.reset();
+  ShowBoosters();
+}
+
+void GameScene::ShowBoosters() {
+  if (boosterHint) {
+    static const char* HINTS[] = {"Selecione um espaço para o Pirulito:", "Selecione um espaço para a Bombinha:",
+                                  "Troque dois doces:", "Selecione um espaço para o Brigadeirão:"};
+    boosterHint->Object().SetActive(boosterMode.has_value());
+    if (boosterMode) boosterHint->text = HINTS[static_cast<int>(*boosterMode)];
+  }
+  for (const auto& [type, node] : boosterButtons) {
+    const auto available = level.availableBoosters.find(type);
+    const bool locked = available == level.availableBoosters.end() || !available->second;
+    const int amount = BoosterStock::Amount(type);
+    node.Find("Lock").SetActive(locked);
+    node.Find("Count").SetActive(!locked);
+    if (const Ref<Label> count = node.Find("Count/Text").Get<Label>())
+      count->text = (amount > 0 ? std::to_string(amount) : "+");
+    node.Get<Image>()->color = locked ? Kit::GREY : boosterMode == type ? Kit::ORANGE : Kit::PAPER;
+    if (boosterMode == type) {
+      if (!node.Get<Idle>()) Idle::Add(node, {.pulse = 0.06f, .period = 0.8f});
+    } else {
+      StopIdle(node);
+    }
+  }
+}
+
+void GameScene::UseBooster(BoosterType type) { OnBoosterPressed(type); }
+
+void BuildGame(Node root) {
+  const Screen screen = BuildScreen(root, "Canvas", Kit::Colorway::Candy);
+  const Node canvas = screen.canvas;
+  auto& game = root.AddChild("GameScene").Add<GameScene>();
+  game.scene = screen.scene;
+  AddScenery(canvas);
+
+  // The board, its centre on the screen's middle line.
+  const Node frame = Kit::Rounded(canvas, {1200, 1200}, Color::Hex(0xFFFFFF, 0.55f), 60).SetName("Board");
+  At(frame, Anchor::CENTER, {0, -30});
+  game.boardNode = frame;
+  frame.Add<BoardTouch>().game = &game;
+  for (const char* layer : {"Cells", "Under", "Pieces", "Over", "Effects"}) {
+    const Node node = frame.AddChild(layer).Stretch(Insets{20, 20, 20, 20});
+    if (std::string_view(layer) == "Pieces") game.piecesNode = node;
+  }
+
+  // The left column: the limit, the score with its stars, the goals, the character.
+  const Node left = Kit::Card(canvas, {540, 1240}, Kit::PAPER).SetName("GameUi").At(Anchor::LEFT, {310, -20});
+  game.limitTitle = Kit::Text(left, "Jogadas", 64, Kit::SOFT_INK).Place(Anchor::TOP, {0, -70}, {480, 80});
+  game.limitText =
+      Kit::Title(left, "0", 130, Kit::Darker(Kit::PINK)).SetName("Limit").Place(Anchor::TOP, {0, -190}, {480, 160});
+  Kit::Text(left, "Pontos", 52, Kit::SOFT_INK).Place(Anchor::TOP, {0, -320}, {480, 70});
+  game.scoreText =
+      Kit::Title(left, "0", 90, Kit::Darker(Kit::VIOLET)).SetName("Score").Place(Anchor::TOP, {0, -400}, {480, 110});
+  const Widget<Image> track = Kit::Pill(left, {460, 60}, Kit::LILAC).SetName("ProgressBar");
+  track.Place(Anchor::TOP, {0, -500}, {460, 60});
+  const Widget<Image> fill = Kit::Pill(track, {460, 60}, Kit::PINK);
+  fill.SetName("Fill").Stretch();
+  fill->fillAmount = 0;
+  game.progressFill = fill;
+  const Node starRow = track.AddChild("Stars").Stretch();
+  for (int i = 0; i < 3; ++i) {
+    const Widget<Image> star = Ui::Picture(starRow, "Candy/Menu/StarOff", Vec2(90));
+    star.SetName("ProgressStar" + std::to_string(i + 1)).Place(Anchor::LEFT, {115.0f + 130.0f * i, 10}, {90, 90});
+    game.progressStars.push_back(star);
+  }
+  const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -720}, {520, 260});
+  game.goalCards.clear();
+  game.character = Ui::Picture(left, CharacterPicture(), {300, 340}).SetName("Girl").At(Anchor::BOTTOM, {0, 180});
+  Idle::Add(game.character->Object(), {.bob = 10, .sway = 2, .period = 1.6f});
+
+  // The goals come with the level; the cards are made again for each.
+  struct Rebuild : Component {
+    GameScene* game = nullptr;
+    Node goals;
+    int shownLevel = -1;
+    void OnUpdate() override {
+      if (game->level.id == shownLevel) return;
+      shownLevel = game->level.id;
+      for (int i = goals.ChildCount() - 1; i >= 0; --i) Destroy(goals.Child(i));
+      game->goalCards = GoalRow(goals, game->level, 220);
+      game->GoalsChanged();
+    }
+  };
+  auto& rebuild = goals.Add<Rebuild>();
+  rebuild.game = &game;
+  rebuild.goals = goals;
+
+  // The right column: pause, and the four boosters.
+  At(Button(canvas, {.icon = "pause", .color = Kit::VIOLET, .size = 190}, [&game] { game.Pause(); })
+         .Object()
+         .SetName("PauseButton"),
+     Anchor::TOP_RIGHT, {-150, -140});
+  const Node boosters =
+      Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::RIGHT, {-200, -90}, {});
+  for (const BoosterType type : BOOSTERS) {
+    Core::AnimatedButton& button = Button(boosters, {.icon = BoosterPicture(type), .color = Kit::PAPER, .size = 220},
+                                          [&game, type] { game.OnBoosterPressed(type); });
+    const Node node = button.Object().SetName(std::string(Json::NameOf(type)) + "Booster");
+    const Node count = Kit::Pill(node, {90, 80}, Kit::PINK).SetName("Count").At(Anchor::BOTTOM_RIGHT, {-20, 20});
+    Kit::Text(count, "0", 52, WHITE).Place(Anchor::CENTER, {0, 0}, {80, 70});
+    Kit::Icon(node, "lock", 90, Kit::INK).SetName("Lock").At(Anchor::BOTTOM_RIGHT, {-20, 20}).SetActive(false);
+    game.boosterButtons[type] = node;
+  }
+  const Widget<Label> hint = Kit::Title(canvas, "", 76, Kit::Darker(Kit::ORANGE)).SetName("BoosterHint");
+  hint.Place(Anchor::TOP, {0, -45}, {1500, 100});
+  hint.SetActive(false);
+  game.boosterHint = hint;
+  game.complimentNode = canvas.AddChild("Compliments").Place(Anchor::CENTER, {0, 200}, {1200, 300});
+}
+
+}  // namespace Tessaro::Game::Scenes

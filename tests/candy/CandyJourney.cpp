@@ -1,0 +1,329 @@
+// The candy game as a child reaches it: from the hub, by the island, through the map, a level won by swaps read off
+// the screen, and back; and the quick double taps of small hands.
+#include <gtest/gtest.h>
+
+#include "support/ReturningChild.h"
+
+namespace {
+
+using namespace Testing;
+
+constexpr const char* COLOURS[] = {"Blue", "Green", "Orange", "Purple", "Red", "Yellow"};
+
+/// The board as the screen shows it: each piece by its cell, rows downwards.
+struct Seen {
+  std::map<std::pair<int, int>, Look::Target> pieces;
+};
+
+Seen ReadBoard(const Look& look) {
+  std::vector<Look::Target> pieces;
+  for (const Look::Target& target : look.targets) {
+    if (target.name.find("Board/Pieces/") != std::string::npos) pieces.push_back(target);
+  }
+  Seen seen;
+  if (pieces.empty()) return seen;
+  float left = 1e9f, top = 1e9f, step = 1e9f;
+  for (const Look::Target& a : pieces) {
+    left = std::min(left, a.position.x), top = std::min(top, a.position.y);
+    for (const Look::Target& b : pieces) {
+      const float d = std::max(std::abs(a.position.x - b.position.x), std::abs(a.position.y - b.position.y));
+      if (d > 4) step = std::min(step, d);
+    }
+  }
+  for (const Look::Target& piece : pieces) {
+    seen.pieces[{static_cast<int>(std::lround((piece.position.x - left) / step)),
+                 static_cast<int>(std::lround((piece.position.y - top) / step))}] = piece;
+  }
+  return seen;
+}
+
+std::string ColourOf(const std::string& name) {
+  const std::string last = name.substr(name.rfind('/') + 1);
+  for (const char* colour : COLOURS) {
+    if (last.starts_with(colour)) return colour;
+  }
+  return "";
+}
+
+/// The exchange of neighbours that makes the longest line, if any does; or, to lose, a line of
+/// three of none of the colours named in `avoid`.
+std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen, const std::string& avoid = {}) {
+  std::map<std::pair<int, int>, std::string> colours;
+  for (const auto& [cell, piece] : seen.pieces) colours[cell] = ColourOf(piece.name);
+  const auto run = [&](const std::map<std::pair<int, int>, std::string>& grid, std::pair<int, int> at) {
+    const auto found = grid.find(at);
+    if (found == grid.end() || found->second.empty()) return 0;
+    int best = 0;
+    for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(0, 1)}) {
+      int length = 1;
+      for (const int sign : {1, -1}) {
+        for (std::pair<int, int> next{at.first + sign * dx, at.second + sign * dy};
+             grid.contains(next) && grid.at(next) == found->second;
+             next = {next.first + sign * dx, next.second + sign * dy}) {
+          ++length;
+        }
+      }
+      best = std::max(best, length);
+    }
+    return best >= 3 ? best : 0;
+  };
+  int best = 0;
+  std::optional<std::pair<Vec2, Vec2>> chosen;
+  for (const auto& [cell, piece] : seen.pieces) {
+    for (const std::pair<int, int>& other :
+         {std::pair(cell.first + 1, cell.second), std::pair(cell.first, cell.second + 1)}) {
+      if (!seen.pieces.contains(other)) continue;
+      auto swapped = colours;
+      std::swap(swapped[cell], swapped[other]);
+      int length = std::max(run(swapped, cell), run(swapped, other));
+      if (!avoid.empty()) {
+        const bool touches =
+            avoid.find(swapped[cell]) != std::string::npos || avoid.find(swapped[other]) != std::string::npos;
+        const bool special = piece.name.find("Striped") != std::string::npos ||
+                             piece.name.find("Wrapped") != std::string::npos ||
+                             seen.pieces.at(other).name.find("Striped") != std::string::npos ||
+                             seen.pieces.at(other).name.find("Wrapped") != std::string::npos;
+        length = length == 3 && !touches && !special ? 1 : 0;
+      }
+      if (length > best) best = length, chosen = std::pair(piece.position, seen.pieces.at(other).position);
+    }
+  }
+  return chosen;
+}
+
+/// Swaps until the level ends; answers whether it was won.
+bool PlayOut(Driver& app, const std::string& avoid = {}) {
+  for (int move = 0; move < 200; ++move) {
+    const Look look = app.See();
+    if (look.Find("WinPopup/Panel/Buttons/MapButton")) return true;
+    if (look.Find("NoMovesOrTimePopup/Panel/Buttons/ExitButton")) return false;
+    const Seen seen = ReadBoard(look);
+    auto swap = BestSwap(seen, avoid);
+    if (!swap && !avoid.empty()) swap = BestSwap(seen);
+    if (swap) app.Drag(swap->first, swap->second, 0.2);
+    app.Step(1.2);
+  }
+  ADD_FAILURE() << "the level never ended";
+  return false;
+}
+
+int StoredInt(Driver& app, const std::string& key) {
+  const std::optional<std::string> value = app.Stored(key);
+  return value ? std::stoi(*value) : 0;
+}
+
+TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
+  Driver app(ReturningChild(0, {.start = "HomeScene"}));
+  app.Tap("Jogos");
+  app.WaitForText("Ilha da Felicidade");
+  app.Step(1);
+  for (int i = 0; i < 6 && !app.See().Shows("Ilha dos Doces"); ++i) {
+    app.Drag({900, 360}, {500, 360});
+    app.Step(0.8);
+  }
+  app.WaitForText("Ilha dos Doces");
+  app.Step(0.5);
+  app.Tap("CandyIsland");
+  if (app.WaitUntil(
+             "the download",
+             [](const Look& look) { return look.Find("DownloadButton") || look.HasScene("VizeRovir_HomeScene"); })
+          .Find("DownloadButton")) {
+    app.Tap("DownloadButton");
+    app.WaitUntil("the download's end", [](const Look& look) { return !look.Find("DownloadButton"); });
+    app.Tap("CandyIsland");
+  }
+  app.WaitForScene("VizeRovir_HomeScene");
+  app.Tap("Jogar");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Tap("Level1");
+  app.WaitForText("Nível 1");
+  app.Tap("StartGamePopup/Panel/Buttons/Jogar");
+  app.WaitForScene("VizeRovir_GameScene");
+  app.Step(3.5);
+
+  ASSERT_TRUE(PlayOut(app));
+  app.Step(1.5);
+  const Look won = app.See();
+  int shownScore = -1;
+  for (const Look::Text& text : won.texts) {
+    if (!text.text.empty() && std::isdigit(static_cast<unsigned char>(text.text[0])) && text.box.Center().x > 500 &&
+        text.box.Center().x < 800 && text.box.Center().y > 350 && text.box.Center().y < 450) {
+      shownScore = std::stoi(text.text);
+    }
+  }
+  EXPECT_EQ(StoredInt(app, "next_level"), 2);
+  EXPECT_EQ(StoredInt(app, "level_score_1"), shownScore);
+  EXPECT_GE(StoredInt(app, "level_stars_1"), 1);
+
+  app.Tap("MapButton");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(2.5);
+  // Level 2 is open now, and level 3 still locked.
+  const Look map = app.See();
+  EXPECT_TRUE(map.Shows("2"));
+  EXPECT_FALSE(map.Shows("3"));
+
+  app.Tap("HomeButton");
+  app.WaitForScene("VizeRovir_HomeScene");
+  app.Step(1);
+  app.Press("back");
+  app.Tap("Sair");
+  app.WaitForScene("IslandsScene");
+  app.WaitForText("Ilha dos Doces");
+}
+
+TEST(CandyJourney, DoubleTapsActOnce) {
+  Driver app(ReturningChild(0, {.start = "VizeRovir_LevelScene"}));
+  app.Step(1.5);
+  // Two quick taps on play open one game.
+  app.Tap("Level1");
+  const Vec2 play = app.WaitFor("StartGamePopup/Panel/Buttons/Jogar").position;
+  app.Step(0.6);
+  app.TapAt(play);
+  app.TapAt(play);
+  app.WaitForScene("VizeRovir_GameScene");
+  app.Step(2);
+  EXPECT_EQ(app.See().scenes.size(), 1u) << app.See().Describe();
+  app.Step(2);
+
+  // Two quick taps on leaving the level take one life.
+  app.Tap("PauseButton");
+  app.Tap("InGameMenuPopup/Panel/Buttons/ExitButton");
+  const Vec2 exit = app.WaitFor("ExitGamePopup/Panel/Buttons/ExitButton").position;
+  app.Step(0.6);
+  app.TapAt(exit);
+  app.TapAt(exit);
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  const Look map = app.See();
+  const auto shows = [&map](const std::string& text) {
+    return std::ranges::any_of(map.texts, [&](const Look::Text& shown) { return shown.text == text; });
+  };
+  EXPECT_TRUE(shows("4")) << map.Describe();
+  EXPECT_FALSE(shows("3"));
+  EXPECT_FALSE(shows("Cheio"));
+}
+
+bool ShowsExactly(const Look& look, const std::string& text) {
+  return std::ranges::any_of(look.texts, [&](const Look::Text& shown) { return shown.text == text; });
+}
+
+TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThenGivenUp) {
+  // The fifth level gives a minute for a score, and nothing is played.
+  Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene", .store = {{"next_level", 5}}}));
+  app.Step(2.6);
+  EXPECT_TRUE(ShowsExactly(app.See(), "00:59")) << "play begins a second down";
+  app.Step(1.5);
+  app.Tap("PauseButton");
+  app.Step(1);
+  const Look paused = app.See();
+  app.Step(20);
+  EXPECT_EQ(paused.texts[1].text, app.See().texts[1].text) << "the pause menu holds the clock";
+  app.Tap("InGameMenuPopup/Panel/Buttons/ResumeButton");
+  const auto outOfTime = [](const Look& look) {
+    return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
+  };
+  app.WaitUntil("the end of the time", outOfTime, 90);
+  app.Step(0.6);
+  EXPECT_TRUE(app.See().Shows("Seu tempo Acabou!"));
+  app.Tap("NoMovesOrTimePopup/Panel/Buttons/PlayButton");
+  app.Step(1);
+  EXPECT_TRUE(ShowsExactly(app.See(), "00:14")) << "fifteen more seconds";
+  app.WaitUntil("the end of the time", outOfTime, 90);
+  app.Step(0.6);
+  // 40 coins are too few for more: the advert's offer comes, and closed, the offer again.
+  app.Tap("NoMovesOrTimePopup/Panel/Buttons/PlayButton");
+  app.WaitFor("BuyCoinsWithAdPopup/Panel/CloseButton");
+  app.Step(0.6);
+  app.Tap("BuyCoinsWithAdPopup/Panel/CloseButton");
+  app.WaitFor("NoMovesOrTimePopup/Panel/Buttons/ExitButton");
+  app.Step(0.6);
+  app.Tap("NoMovesOrTimePopup/Panel/Buttons/ExitButton");
+  app.WaitFor("LosePopup/Panel/Buttons/MapButton");
+  app.Step(0.6);
+  app.Tap("LosePopup/Panel/Buttons/MapButton");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  const Look map = app.See();
+  EXPECT_TRUE(ShowsExactly(map, "4")) << map.Describe();
+  EXPECT_TRUE(map.Shows("29:5")) << "the next life's countdown";
+}
+
+TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpendsNoMove) {
+  Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  app.Tap("BombBooster");
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.WaitForText("Moedas insuficientes.");
+  app.Tap("BuyBoostersPopup/Panel/CloseButton");
+  app.Step(0.8);
+  app.Tap("LollipopBooster");
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.Step(1);
+  EXPECT_TRUE(ShowsExactly(app.See(), "1")) << app.See().Describe();
+
+  app.Restart();
+  app.Step(3.5);
+  ASSERT_TRUE(ShowsExactly(app.See(), "1")) << "the bought booster was kept";
+  app.Tap("LollipopBooster");
+  EXPECT_TRUE(app.WaitForText("Selecione um espaço para o Pirulito:").Shows("16"));
+  app.Step(0.5);
+  app.TapAt(app.WaitFor("Board/Pieces/RedCandy").position);
+  app.Step(2.5);
+  const Look used = app.See();
+  EXPECT_FALSE(ShowsExactly(used, "1")) << "the booster was used";
+  EXPECT_TRUE(ShowsExactly(used, "16")) << "and no move with it";
+  EXPECT_FALSE(used.Shows("Selecione"));
+}
+
+TEST(CandyJourney, TheCharacterChosenOutlastsARestartAndAnEraseLocksTheLevelsAgain) {
+  Driver app(ReturningChild(0, {.start = "VizeRovir_HomeScene", .store = {{"next_level", 4}, {"level_stars_2", 3}}}));
+  app.Step(1.5);
+  app.Tap("settingsButton");
+  app.Tap("SettingsPopup/Panel/Row/BoyButton");
+  app.Step(0.5);
+  app.Tap("SettingsPopup/Panel/Buttons/EraseButton");
+  app.WaitForText("Tem certeza?");
+  app.Step(0.6);
+  app.Tap("ErasePopup/Panel/Buttons/EraseButton");
+  app.Step(1);
+  EXPECT_EQ(StoredInt(app, "next_level"), 0);
+  EXPECT_FALSE(app.Stored("level_stars_2").has_value());
+
+  app.Restart();
+  app.Step(1.5);
+  app.Tap("settingsButton");
+  app.Step(0.8);
+  // The boy's card is the chosen one, and the map has only its first level open.
+  app.Tap("SettingsPopup/Panel/CloseButton");
+  app.Step(0.8);
+  app.Tap("Jogar");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  EXPECT_TRUE(app.See().Find("Level1"));
+  EXPECT_FALSE(ShowsExactly(app.See(), "2"));
+  const std::string user = app.Stored("user").value_or("");
+  EXPECT_NE(user.find("currentAvatar\\\":1"), std::string::npos) << user.substr(0, 400);
+}
+
+TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
+  Driver app(ReturningChild(300, {.start = "VizeRovir_LevelScene"}));
+  app.Step(1.5);
+  app.Tap("SpinWheelButton");
+  EXPECT_TRUE(app.WaitForText("Giro grátis!").Shows("Girar"));
+  app.Step(0.6);
+  app.Tap("SpinButton");
+  app.Step(0.5);
+  app.Tap("SpinWheelPopup/Panel/CloseButton");
+  app.Step(0.6);
+  EXPECT_TRUE(app.See().Find("SpinButton")) << "a turning wheel keeps its popup";
+  app.WaitForText("Você ganhou!");
+  app.Step(0.6);
+  app.Tap("OkButton");
+  app.Step(0.8);
+  app.Tap("SpinWheelButton");
+  const Look priced = app.WaitForText("Mais um giro?");
+  EXPECT_TRUE(ShowsExactly(priced, "100"));
+}
+
+}  // namespace

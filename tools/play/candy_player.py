@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Plays candy levels through the driver, reading the board from `look` as a child sees it: each piece is a target
+named by its kind and colour, at its place on the screen. It swaps the move that makes the longest line and goes on
+until the level's end popup opens.
+
+    tools/play/candy_player.py [--build build] [--levels 1 2 3] [--seeds 1 2 3]
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from app import App, Failure, returning_child  # noqa: E402
+
+COLOURS = ("Blue", "Green", "Orange", "Purple", "Red", "Yellow")
+PIECES = "/Board/Pieces/"
+
+
+def colour_of(name):
+    for colour in COLOURS:
+        if name.startswith(colour):
+            return colour
+    return None
+
+
+def board_from(look):
+    """The pieces by cell: {(column, row): (name, x, y)}, rows counted downwards."""
+    pieces = [t for t in look["targets"] if PIECES in f"/{t['name']}"]
+    if not pieces:
+        return {}, 0
+    xs = sorted({p["x"] for p in pieces})
+    ys = sorted({p["y"] for p in pieces})
+    steps = [b - a for a, b in zip(xs, xs[1:]) if b - a > 4] + [b - a for a, b in zip(ys, ys[1:]) if b - a > 4]
+    cell = min(steps) if steps else 1
+    left, top = xs[0], ys[0]
+    grid = {}
+    for p in pieces:
+        key = (round((p["x"] - left) / cell), round((p["y"] - top) / cell))
+        grid[key] = (p["name"].rsplit("/", 1)[-1], p["x"], p["y"])
+    return grid, cell
+
+
+def line_length(colours, cell):
+    colour = colours.get(cell)
+    if not colour:
+        return 0
+    best = 0
+    for dx, dy in ((1, 0), (0, 1)):
+        run = 1
+        for sign in (1, -1):
+            x, y = cell
+            while colours.get((x + sign * dx, y + sign * dy)) == colour:
+                run += 1
+                x, y = x + sign * dx, y + sign * dy
+        best = max(best, run)
+    return best if best >= 3 else 0
+
+
+def line_cells(colours, cell):
+    """The cells of the lines through `cell`, when they are three or more."""
+    colour, found = colours.get(cell), set()
+    for dx, dy in ((1, 0), (0, 1)):
+        run = [cell]
+        for sign in (1, -1):
+            x, y = cell
+            while colour and colours.get((x + sign * dx, y + sign * dy)) == colour:
+                x, y = x + sign * dx, y + sign * dy
+                run.append((x, y))
+        if len(run) >= 3:
+            found.update(run)
+    return found
+
+
+def worth(grid, colours, cells):
+    """What a line is worth beside its length: blocks beside it break, collectables above it come down, and lower
+    lines stir more of the board."""
+    value = 0.0
+    for x, y in cells:
+        for near in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if near in grid and grid[near][0] in ("Chocolate", "Marshmallow"):
+                value += 1.5
+        if any(grid.get((x, above), ("",))[0] in ("Cherry", "Watermelon") for above in range(y)):
+            value += 2
+        value += 0.05 * y
+    return value
+
+
+def best_swap(grid, refused=()):
+    colours = {key: colour_of(name) for key, (name, _, _) in grid.items()}
+    best, chosen = 0, None
+    for (x, y), (name, _, _) in grid.items():
+        for other in ((x + 1, y), (x, y + 1)):
+            if other not in grid or ((x, y), other) in refused:
+                continue
+            specials = [n for n in (name, grid[other][0]) if "Striped" in n or "Wrapped" in n or n == "ColorBomb"]
+            if len(specials) == 2 or "ColorBomb" in (name, grid[other][0]):
+                score = 10
+            else:
+                swapped = dict(colours)
+                swapped[(x, y)], swapped[other] = colours[other], colours[(x, y)]
+                score = max(line_length(swapped, (x, y)), line_length(swapped, other))
+                if score:
+                    score += worth(grid, swapped, line_cells(swapped, (x, y)) | line_cells(swapped, other))
+            if score > best:
+                best, chosen = score, ((x, y), other)
+    return chosen
+
+
+def ended(look):
+    names = [t["name"] for t in look["targets"]]
+    if any("/WinPopup/" in f"/{n}" for n in names):
+        return "win"
+    if any("/NoMovesOrTimePopup/" in f"/{n}" or "/LosePopup/" in f"/{n}" for n in names):
+        return "loss"
+    return None
+
+
+def play_level(build, level, seed, size="1280x720"):
+    store = returning_child()
+    store["next_level"] = level
+    swap = None
+    with App(build, start="VizeRovir_GameScene", size=size, seed=seed, store=store) as app:
+        app.step(3.5)
+        # An exchange that input refused, as of a piece under ice, is not tried again on the same board.
+        refused, last = set(), None
+        for _ in range(400):
+            look = app.look()
+            if result := ended(look):
+                return result
+            grid, _ = board_from(look)
+            names = sorted((cell, name) for cell, (name, _, _) in grid.items())
+            if names != last:
+                refused = set()
+            elif swap:
+                refused.add(swap)
+            last = names
+            swap = best_swap(grid, refused) if grid else None
+            if swap:
+                a, b = (grid[cell][1:] for cell in swap)
+                app.drag(tuple(a), tuple(b), 6)
+            app.step(1.2)
+        raise Failure(f"level {level} never ended")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--levels", type=int, nargs="*", default=list(range(1, 31)))
+    parser.add_argument("--seeds", type=int, nargs="*", default=[1, 2, 3])
+    args = parser.parse_args()
+    wins = 0
+    for level in args.levels:
+        for seed in args.seeds:
+            result = play_level(args.build, level, seed)
+            wins += result == "win"
+            print(f"level {level} seed {seed}: {result}", flush=True)
+    print(f"{wins} wins of {len(args.levels) * len(args.seeds)}")
+
+
+if __name__ == "__main__":
+    main()
