@@ -4,6 +4,7 @@
 #include "avatar/Register.h"
 #include "device/Register.h"
 #include "framework/Register.h"
+#include "games/lavafloor/Register.h"
 #include "games/runner/Register.h"
 #include "games/slither/Register.h"
 #include "home/Register.h"
@@ -21,6 +22,7 @@ void RegisterFeatures() {
   Kelvaro::Home::Register();
   Kelvaro::Runner::Register();
   Kelvaro::Slither::Register();
+  Kelvaro::LavaFloor::Register();
 }
 
 }  // namespace Vantor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
+
+/// Registers the race side of the volcano island and the characters that both sides dress in.
+void RegisterRaceScenes();
+
+void BuildSplashScreen(Engine::Node root);
+
+/// A floor of flowing lava, `size` units across, lying at `height`.
+Engine::Node AddLava(Engine::Node parent, float size, float height);
+
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts
