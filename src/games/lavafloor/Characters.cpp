@@ -23,10 +23,15 @@ Characters Selected() { return static_cast<Characters>(CurrentProfile().lavaFloo
 void BuildFigure(Node root, int value) {
   const auto model = Model::Load(Numbered("Characters", value));
   const auto rig = Model::Load("Humanoid/Rig");
-  if (model) model->Instantiate(root, "Figure");
-  // The body's shadow is the soft round one under the figure, which tells a child where a jump will land.
-  for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
-    renderer->castsShadow = renderer->Object().Name() == "Body";
+  // The shared skeleton, and each part of the character's model bound to it.
+  const Node figure = rig ? rig->Instantiate(root, "Figure") : root.AddChild("Figure");
+  for (size_t i = 0; model && i < model->meshes.size(); ++i) {
+    const std::string& part = model->meshes[i]->Data().name;
+    auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
+    renderer.SetMesh(model->meshes[i], figure);
+    renderer.materials = model->materials[i];
+    // The body's shadow is the soft round one under the figure, which tells a child where a jump will land.
+    renderer.castsShadow = part == "Body";
   }
   auto& animator = root.Add<Animator3D>(rig, RacerAnimatorGraph());
   animator.SetBool("ground", true);

@@ -47,7 +47,7 @@ PlayerOutfit& AddWorld(Node root, SplashScreenView& view) {
 
   const Node pivot = root.AddChild("CameraPivot");
   pivot.Add<Drift>();
-  auto& lens = pivot.AddChild("Camera").SetPosition({0, 9, -26}).SetRotation({12, 0, 0}).Add<Camera>();
+  auto& lens = pivot.AddChild("Camera").SetPosition({0, 8, -19}).SetRotation({13, 0, 0}).Add<Camera>();
   lens.orthographic = false;
   lens.fieldOfView = 45;
   lens.background = Color::Hex(0xFF9E7A);
@@ -104,7 +104,7 @@ void AddPicker(Node canvas, SplashScreenView& view, CharacterSelectView& picker)
   const Kit::Labelled coins = Kit::CoinCounter(canvas, "0").At(Anchor::TOP_RIGHT, {-330, -130});
   coins.SetName("Coins");
   picker.coins = coins;
-  Kit::Title(canvas, "Escolha seu corredor", 110).Place(Anchor::TOP, {0, -150}, {1600, 150});
+  Kit::Title(canvas, "Escolha seu corredor", 96).Place(Anchor::TOP, {0, -300}, {1400, 140});
 
   AddButton(canvas, {.icon = "left", .color = Kit::VIOLET, .size = 230}, Anchor::CENTER, {-760, 40})
       ->onClick.Connect(picker, &CharacterSelectView::ClickLeft);
@@ -140,7 +140,7 @@ Node AddLava(Node parent, float size, float height) {
       const Vec2 at = Vec2(x, z) / float(CELLS);
       data.positions.push_back({(at.x - 0.5f) * size, 0, (at.y - 0.5f) * size});
       data.normals.push_back({0, 1, 0});
-      data.uvs.push_back(at * (size / LAVA_TILE));
+      data.uvs.push_back(at);
     }
   }
   for (int z = 0; z < CELLS; ++z) {
@@ -157,7 +157,11 @@ Node AddLava(Node parent, float size, float height) {
   material->name = "Lava";
   material->shader = MeshShader::Lava;
   material->texture = Assets::LoadSprite("LavaFloor/Lava").texture;
+  material->tiling = Vec2(size / LAVA_TILE);
   material->flow = LAVA_FLOW;
+  // It glows by itself; a little less than white keeps its veins from washing out.
+  material->color = Color::Hex(0x9C8C84);
+  material->doubleSided = true;
   renderer.materials = {material};
   return lava;
 }

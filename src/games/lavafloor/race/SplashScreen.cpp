@@ -52,6 +52,8 @@ void SplashScreenView::EnterScene() {
   sound.StopSound(Constants::Audios::HOME_BACKGROUND);
   sound.StopSound(GAME_SONG_KEY);
   sound.PlaySound(BACKGROUND_SOUND_KEY, backgroundMusic, SoundManager::backgroundMusic, true, {}, 0.4f, 1);
+  // The chosen racer stands on the stage behind the main menu too.
+  if (characterSelectView) characterSelectView->Hide();
 }
 
 void SplashScreenView::LoadGame() {
