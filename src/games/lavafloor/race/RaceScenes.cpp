@@ -3,11 +3,13 @@
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
 #include "games/lavafloor/Characters.h"
+#include "games/lavafloor/race/Racer.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 
 void RegisterRaceScenes() {
   RegisterCharacterTemplates();
+  RegisterRacerTemplates();
   Stage::Register(Scenes::LAVA_FLOOR_SPLASH, BuildSplashScreen, PACKAGE);
 }
 
