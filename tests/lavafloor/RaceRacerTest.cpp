@@ -1,5 +1,6 @@
 // The child's racer on a small floor: its jumps, its steering, its footsteps, the lava and the finish.
 #include "RaceTest.h"
+#include "app/loading/HexagonAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "framework/sound/SoundManager.h"
 #include "games/lavafloor/Markers.h"
+#include "games/lavafloor/race/Loading.h"
 #include "games/lavafloor/race/Racer.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
@@ -47,7 +49,7 @@ class RacerFloor : public Racer {
       root.AddChild("Camera").Add<Camera>().orthographic = false;
       floor = root.AddChild("Floor");
       floor.Add<BoxCollider3D>(Vec3(40, 2, 40)).center = {0, -1, 0};
-      const Node racer = root.AddChild("Racer").SetPosition({0, 0.05f, 0}).SetLayer(RACER_LAYER);
+      const Node racer = root.AddChild("Racer").SetPosition({0, 0.05f, 0}).SetLayer(RACER_LAYER).SetTag("Player");
       auto& body = racer.Add<Body3D>();
       body.freezeRotation = glm::bvec3(true);
       // Velocity steers a racer, so nothing rubs it: it neither drags along the floor nor sticks to a wall.
@@ -218,6 +220,38 @@ TEST_F(RacerFloor, AChestPaysItsCoinsAndGoes) {
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), 30);
   EXPECT_FALSE(chest);
   EXPECT_GT(racer.Object().Position().y, -1);
+}
+
+TEST_F(RacerFloor, ThePlazasPickerZoneTakesTheJumpWhileTheRacerStandsInItAndOpensThePicker) {
+  PlayerRace& racer = Build();
+  const Node zone = Stage::Active().Root().AddChild("PickerZone").SetPosition({12, 1, 0});
+  zone.Add<BoxCollider3D>(Vec3(6, 4, 6)).isTrigger = true;
+  auto& select = zone.Add<CharacterSelect>();
+  select.characterCanvas = zone.AddChild("Picker").SetActive(false);
+  select.controlCanvas = zone.AddChild("Controls");
+  Step(0.1);
+  racer.Object().SetPosition({12, 0.05f, 0});
+  Step(0.2);
+  EXPECT_TRUE(select.playerOn);
+  EXPECT_EQ(racer.GetJumpForce(), 0);
+  PressJump();
+  EXPECT_TRUE(select.characterCanvas.IsActive());
+  EXPECT_FALSE(select.controlCanvas.IsActive());
+  EXPECT_LT(racer.Object().Position().y, 1) << "jump opened the picker and lifted nothing";
+  select.BackButton();
+  racer.Object().SetPosition({0, 0.05f, 0});
+  Step(0.2);
+  EXPECT_FALSE(select.playerOn);
+  EXPECT_EQ(racer.GetJumpForce(), CharacterSelect::JUMP_FORCE);
+}
+
+TEST_F(Racer, TheIslandsLoaderLowersTheLoadingScreensFlagsWhenItGoesSoTheNextLoadingScreenStaysUp) {
+  Show([](Node root) { root.AddChild("Loader").Add<LoadingSceneController>(); });
+  Stage::FindFirst<LoadingSceneController>()->OnSceneLoadCompleted();
+  // The next loading screen's tile turns in and, with the flag still up, would turn away again at once.
+  Show([](Node root) { root.AddChild("Tile").Add<HexagonAnimation>(); }, "NextLoading");
+  Step(5);
+  EXPECT_LT(glm::length(Stage::FindFirst<HexagonAnimation>()->Object().Rotation()), 0.1f);
 }
 
 TEST_F(Racer, AGirlsVoiceJumpsHigherThanABoys) {
