@@ -18,22 +18,6 @@ using Racer = RaceTest;
 
 constexpr int RACER_LAYER = 8;
 
-/// Counts what the racer asks of its race.
-struct Rules : RaceRules {
-  float GetScore() override {
-    if (scores.empty()) return 0;
-    const float score = scores.back();
-    scores.pop_back();
-    return score;
-  }
-  void Finish() override { ++finishes; }
-  void Fade(bool close) override { fades.push_back(close); }
-
-  std::vector<float> scores;
-  int finishes = 0;
-  std::vector<bool> fades;
-};
-
 class RacerFloor : public Racer {
  protected:
   void TearDown() override {

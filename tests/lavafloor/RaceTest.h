@@ -10,10 +10,31 @@
 #include "framework/Register.h"
 #include "framework/storage/User.h"
 #include "games/lavafloor/Register.h"
+#include "games/lavafloor/race/Bot.h"
 #include "games/lavafloor/race/SplashScreen.h"
 #include "support/EngineTest.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
+
+/// A race that hands out its scores from the back of a list, keeps a course, and counts what racers ask of it.
+struct Rules : RaceRules {
+  float GetScore() override {
+    if (scores.empty()) return 0;
+    const float score = scores.back();
+    scores.pop_back();
+    return score;
+  }
+  void Finish() override { ++finishes; }
+  void Fade(bool close) override { fades.push_back(close); }
+  Ref<WaypointGroup> GetWaypoint(int index) override {
+    return index >= 0 && index < int(course.size()) ? course[index] : Ref<WaypointGroup>();
+  }
+
+  std::vector<float> scores;
+  int finishes = 0;
+  std::vector<bool> fades;
+  std::vector<Ref<WaypointGroup>> course;
+};
 
 /// The real scenes and content of the volcano island in this process.
 class RaceTest : public Testing::EngineTest {

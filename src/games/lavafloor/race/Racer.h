@@ -11,6 +11,8 @@
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 
+class WaypointGroup;
+
 /// What a racer asks of the race it runs in. With no race, a finish scores 0 and nothing fades.
 class RaceRules {
  public:
@@ -21,6 +23,8 @@ class RaceRules {
   virtual void Finish() = 0;
   /// Closes (true) or opens the screen's fade.
   virtual void Fade(bool close) = 0;
+  /// The course's group at that place, or none past its end.
+  virtual Ref<WaypointGroup> GetWaypoint(int index) = 0;
 
   static inline RaceRules* current = nullptr;
 };
