@@ -10,6 +10,7 @@ namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 void RegisterRaceScenes() {
   RegisterCharacterTemplates();
   RegisterRacerTemplates();
+  RegisterCourses();
   Stage::Register(Scenes::LAVA_FLOOR_SPLASH, BuildSplashScreen, PACKAGE);
 }
 

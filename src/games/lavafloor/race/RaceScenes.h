@@ -8,6 +8,8 @@ namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 void RegisterRaceScenes();
 
 void BuildSplashScreen(Engine::Node root);
+/// The five courses, the podium and the racers' templates.
+void RegisterCourses();
 
 /// A floor of flowing lava, `size` units across, lying at `height`.
 Engine::Node AddLava(Engine::Node parent, float size, float height);
