@@ -375,6 +375,8 @@ void PlayerManager::DestroyAll() {
   }
   players.clear();
   playerOne = {};
+  // Gone at once, so that a race that starts before the end of this frame makes a roster of its own.
+  if (Instance == this) Instance = {};
   Destroy(Object());
 }
 
