@@ -183,7 +183,7 @@ void AddCameras(Node root, LavaGameManager& manager, Vec3 goal) {
   goalCam.lookAtOffset = {0, 3, 0};
   manager.goalCam = goalCam;
   auto& playerCam = root.AddChild("PlayerCam").Add<VirtualCamera>();
-  playerCam.followOffset = Vec3(0, 11, -16);
+  playerCam.followOffset = Vec3(0, 12, -19);
   playerCam.damping = Vec3(0.25f);
   playerCam.lookAtOffset = {0, 3, 0};
   playerCam.SetEnabled(false);
@@ -354,6 +354,7 @@ void BuildPodium(Node root) {
 
   const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::HUD});
   const Node panel = Kit::Pill(canvas, {1200, 300}, Color::Hex(0x1B1035, 0.45f)).At(Anchor::BOTTOM, {0, 230});
+  panel.SetName("Result");
   podium.placingText = Kit::Title(panel, "", 110, Kit::Darker(Kit::ORANGE)).Place(Anchor::TOP, {0, -80}, {1100, 140});
   podium.totalPointsText =
       Ui::Text(panel, "", {.size = 64, .color = WHITE, .wrap = false}).Place(Anchor::BOTTOM, {0, 70}, {1100, 90});

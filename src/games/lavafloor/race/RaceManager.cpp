@@ -447,6 +447,8 @@ void Podium::OnStart() {
   sound.StopSound(LavaGameManager::GAME_SONG_KEY);
   sound.PlaySound(PODIUM_EFFECT_KEY, podiumCip, SoundManager::soundEffect, false, {}, 0.6f, 1);
   std::vector<BasePlayer*> ranked = Racers();
+  // Opened by itself the podium stands nobody, and its result panel would be empty.
+  if (placingText) placingText->Object().Parent().SetActive(!ranked.empty());
   std::ranges::stable_sort(ranked, std::greater<>(), &BasePlayer::totalScore);
   for (size_t i = 0; i < ranked.size() && i < positions.size(); ++i) {
     BasePlayer& racer = *ranked[i];
