@@ -259,7 +259,8 @@ void AddTitle(Node canvas, LavaGameManager& manager) {
 
 void BuildCourse(Node root, const CourseLook& look) {
   Physics3D::gravity = {0, -GRAVITY, 0};
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  // A race draws five figures over many platforms at speed: the round shadows alone, without the sun's map.
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = look.sky;
   environment.skyHorizon = look.horizon;
