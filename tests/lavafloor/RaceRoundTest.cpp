@@ -55,11 +55,17 @@ TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySeconds) {
       LavaGameManager::Reset();
       Open(scene);
       UntilStarted();
-      const auto allFinished = [] {
+      bool rode = false;
+      const auto allFinished = [&rode] {
+        for (const Ref<BasePlayer>& racer : racers()) {
+          if (const auto* bot = dynamic_cast<const Bot*>(racer.Get()); bot && bot->IsRiding()) rode = true;
+        }
         return std::ranges::all_of(
             racers(), [](const Ref<BasePlayer>& racer) { return racer->GetIsPlayer() || racer->finished; });
       };
       EXPECT_TRUE(StepUntil(allFinished, 90)) << scene << " seed " << seed;
+      const bool turns = scene == Scenes::LAVA_FLOOR_LAVA2 || scene == Scenes::LAVA_FLOOR_LAVA4;
+      EXPECT_EQ(rode, turns) << scene << ": the bots ride where a platform turns";
       EXPECT_EQ(racers().size(), 5u);
     }
   }

@@ -37,6 +37,8 @@ struct CourseLook {
   std::vector<float> sideways;
   /// The platforms that carry a chest.
   std::vector<int> chests;
+  /// The platform that turns and carries whoever stands on it, or -1.
+  int turning = -1;
 };
 
 const std::vector<CourseLook>& Courses() {
@@ -54,7 +56,8 @@ const std::vector<CourseLook>& Courses() {
        Color::Hex(0x3F8FE8),
        Color::Hex(0xFFD6A0),
        {2, 5, 2, -2, -5, -2, 2, 0, 0},
-       {3, 6}},
+       {3, 6},
+       4},
       {Scenes::LAVA_FLOOR_LAVA3,
        "Ponte do Céu",
        Color::Hex(0x6FD3FF),
@@ -68,7 +71,8 @@ const std::vector<CourseLook>& Courses() {
        Color::Hex(0x9A4BD8),
        Color::Hex(0xFFC78A),
        {4, 0, -4, 0, 4, 0, -4, 0},
-       {1, 5}},
+       {1, 5},
+       3},
       {Scenes::LAVA_FLOOR_LAVA5,
        "Jardim de Uva",
        Color::Hex(0xB88CFF),
@@ -82,6 +86,9 @@ const std::vector<CourseLook>& Courses() {
 
 /// How far apart, along the course, two platforms stand: a gap that a running jump clears with room to spare.
 constexpr float SPACING = 12;
+/// Degrees a second of a turning platform, and how far from its middle a bot rides it.
+constexpr float TURNING_SPEED = 45;
+constexpr float RIDE_RADIUS = 2.4f;
 
 void AddSolidModel(Node placed) {
   for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
@@ -116,6 +123,25 @@ WaypointGroup& Waypoint(Node parent, Vec3 at, LavaGameManager& manager) {
   return group;
 }
 
+/// Makes a platform turn: a child standing on it rides along; a bot that lands on it runs to a point that rides with
+/// it, waits there, and leaves where the ride brings it round to the side of the next platform.
+void AddTurning(Node course, Node platform, Vec3 onward, LavaGameManager& manager) {
+  auto& body = platform.Add<Body3D>();
+  body.type = Body3D::Type::Kinematic;
+  body.angularVelocity = {0, TURNING_SPEED, 0};
+  for (const Ref<Collider3D>& collider : platform.GetAllInChildren<Collider3D>()) {
+    collider->Object().Add<TriggerReference>(TriggerReference::Triggers::ROTATORY_PLATFORM);
+  }
+  auto& riding = platform.AddChild("Riding").SetPosition({0, 0.1f, -RIDE_RADIUS}).Add<WaypointGroup>();
+  riding.actionOnReach = WaypointAction::WAIT;
+  manager.waypoints.push_back(riding);
+  const Node entry = Trigger(platform, "RideEntry", TriggerReference::Triggers::ROTATORY_ENTER, {0, 1, 0},
+                             Vec3(PLATFORM_RADIUS * 1.8f, 2, PLATFORM_RADIUS * 1.8f));
+  entry.Add<WaypointReference>().waypoint = riding;
+  Trigger(course, "RideExit", TriggerReference::Triggers::ROTATORY_EXIT,
+          platform.Position() + onward * RIDE_RADIUS + Vec3(0, 1, 0), {2.4f, 2, 2.4f});
+}
+
 void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
   const Node course = root.AddChild("Course");
   // The start: a wide platform holding the five spawn points.
@@ -130,12 +156,16 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
   for (size_t i = 0; i < look.sideways.size(); ++i) {
     z += SPACING;
     const Vec3 at{look.sideways[i], 0, z};
-    Platform(course, at, look.top);
+    const Node platform = Platform(course, at, look.top);
     // A jump marker at the edge that the bots leave from, and the platform's middle as their next target.
     const Vec3 towards = glm::normalize(at - previous);
     Trigger(course, "JumpMarker", TriggerReference::Triggers::JUMP,
             previous + towards * (previousRadius - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
     Waypoint(course, at + Vec3(0, 0.1f, 0), manager);
+    if (static_cast<int>(i) == look.turning) {
+      const Vec3 next = i + 1 < look.sideways.size() ? Vec3(look.sideways[i + 1], 0, z + SPACING) : at + Vec3(0, 0, 1);
+      AddTurning(course, platform, glm::normalize(next - at), manager);
+    }
     if (std::ranges::count(look.chests, static_cast<int>(i))) {
       const Node chest = course.AddChild("Chest").SetPosition(at + Vec3(2, 0, 0));
       if (const auto model = Model::Load("LavaFloor/Course/Chest")) model->Instantiate(chest, "Look");
