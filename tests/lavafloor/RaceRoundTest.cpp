@@ -186,5 +186,15 @@ TEST_F(Round, BackAndPauseAtEveryStageEndAtTheIslandWithTimeRunning) {
   }
 }
 
+TEST_F(Round, ACourseThatGoesWhilePausedLeavesTheAppRunning) {
+  Open(Scenes::LAVA_FLOOR_LAVA5);
+  UntilStarted();
+  LavaGameManager::Instance->PauseButton();
+  ASSERT_EQ(Time::Scale(), 0);
+  Stage::Load(Scenes::LAVA_FLOOR_SPLASH);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(SplashScreenView::Instance); }, 5));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts
