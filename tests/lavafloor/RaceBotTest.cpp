@@ -3,6 +3,7 @@
 #include "RaceTest.h"
 #include "engine/physics3d/Physics3D.h"
 #include "games/lavafloor/Markers.h"
+#include "games/lavafloor/race/RaceScenes.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 namespace {
@@ -42,18 +43,14 @@ class BotCourse : public RaceTest {
   }
 
   Bot& AddBot(Vec3 at) {
-    const Node node = Stage::Active().Root().AddChild("Bot").SetPosition(at).SetLayer(8);
-    auto& body = node.Add<Body3D>();
-    body.freezeRotation = glm::bvec3(true);
-    auto& capsule = node.Add<CapsuleCollider3D>(0.9f, 4.0f);
-    capsule.center = {0, 2, 0};
-    capsule.friction = 0;
+    const Node node = Stage::Active().Root().AddChild("Bot").SetPosition(at);
+    BuildRacerBody(node);
     auto& bot = node.Add<Bot>();
     bot.groundCheck = node.AddChild("Feet");
     bot.groundDistance = 0.3f;
     bot.waypointDistanceOffset = 1;
     bot.spawnPosition = at;
-    bot.playerOutfit = node.Add<PlayerOutfit>();
+    bot.playerOutfit = node.Get<PlayerOutfit>();
     bots.push_back(bot);
     return bot;
   }

@@ -9,14 +9,13 @@
 #include "framework/sound/SoundManager.h"
 #include "games/lavafloor/Markers.h"
 #include "games/lavafloor/race/Loading.h"
+#include "games/lavafloor/race/RaceScenes.h"
 #include "games/lavafloor/race/Racer.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 namespace {
 
 using Racer = RaceTest;
-
-constexpr int RACER_LAYER = 8;
 
 class RacerFloor : public Racer {
  protected:
@@ -33,20 +32,15 @@ class RacerFloor : public Racer {
       root.AddChild("Camera").Add<Camera>().orthographic = false;
       floor = root.AddChild("Floor");
       floor.Add<BoxCollider3D>(Vec3(40, 2, 40)).center = {0, -1, 0};
-      const Node racer = root.AddChild("Racer").SetPosition({0, 0.05f, 0}).SetLayer(RACER_LAYER).SetTag("Player");
-      auto& body = racer.Add<Body3D>();
-      body.freezeRotation = glm::bvec3(true);
-      // Velocity steers a racer, so nothing rubs it: it neither drags along the floor nor sticks to a wall.
-      auto& capsule = racer.Add<CapsuleCollider3D>(0.9f, 4.0f);
-      capsule.center = {0, 2, 0};
-      capsule.friction = 0;
+      const Node racer = root.AddChild("Racer").SetPosition({0, 0.05f, 0}).SetTag("Player");
+      BuildRacerBody(racer);
       auto& player = racer.Add<PlayerRace>();
       player.groundCheck = racer.AddChild("Feet");
       player.groundDistance = 0.3f;
       player.moveSpeed = 16;
       player.footstepSound1 = AudioClip("LavaFloor/Sounds/click");
       player.footstepSound2 = AudioClip("LavaFloor/Sounds/click");
-      player.playerOutfit = racer.Add<PlayerOutfit>();
+      player.playerOutfit = racer.Get<PlayerOutfit>();
       racer_ = player;
     });
     Frames(2);

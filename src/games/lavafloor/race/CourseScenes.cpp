@@ -21,8 +21,6 @@
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
 namespace {
 
-/// The racers' layer, which is not ground for their probes.
-constexpr int RACER_LAYER = 8;
 /// Figures about 4 units tall under this pull, so that a jump of 27 clears about 7 units.
 constexpr float GRAVITY = 50;
 constexpr float PLATFORM_RADIUS = 4;
@@ -315,18 +313,6 @@ void BuildCourse(Node root, const CourseLook& look) {
   Kit::ScreenFade(root, true);
 }
 
-void BuildRacerBody(Node root) {
-  root.SetLayer(RACER_LAYER);
-  auto& body = root.Add<Body3D>();
-  body.freezeRotation = glm::bvec3(true);
-  body.continuous = true;
-  // Velocity steers a racer, so nothing rubs it: it neither drags along the floor nor sticks to a wall.
-  auto& capsule = root.Add<CapsuleCollider3D>(0.9f, 4.0f);
-  capsule.center = {0, 2, 0};
-  capsule.friction = 0;
-  root.Add<PlayerOutfit>();
-}
-
 void SetUpRacer(BasePlayer& racer, Node root) {
   racer.groundCheck = root.AddChild("GroundCheck").SetPosition({0, 0.1f, 0});
   racer.groundDistance = 0.45f;
@@ -397,6 +383,18 @@ void BuildPodium(Node root) {
 }
 
 }  // namespace
+
+void BuildRacerBody(Node root) {
+  root.SetLayer(RACER_LAYER);
+  auto& body = root.Add<Body3D>();
+  body.freezeRotation = glm::bvec3(true);
+  body.continuous = true;
+  // Velocity steers a racer, so nothing rubs it: it neither drags along the floor nor sticks to a wall.
+  auto& capsule = root.Add<CapsuleCollider3D>(0.9f, 4.0f);
+  capsule.center = {0, 2, 0};
+  capsule.friction = 0;
+  root.Add<PlayerOutfit>();
+}
 
 void RegisterCourses() {
   for (const CourseLook& look : Courses()) {

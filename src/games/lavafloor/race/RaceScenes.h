@@ -11,6 +11,12 @@ void BuildSplashScreen(Engine::Node root);
 /// The five courses, the podium and the racers' templates.
 void RegisterCourses();
 
+/// The racers' layer, which is not ground for their probes.
+inline constexpr int RACER_LAYER = 8;
+
+/// What every racer stands on: its body, upright, its capsule and what dresses it.
+void BuildRacerBody(Engine::Node root);
+
 /// A floor of flowing lava, `size` units across, lying at `height`.
 Engine::Node AddLava(Engine::Node parent, float size, float height);
 
