@@ -6,6 +6,7 @@ Their order is the order of the catalogue; roster.py holds what each one wears.
 
 import math
 
+from coarse import coarser
 from rig import HEAD_CENTRE, part
 from roster import CREW
 from shapes import ball, cylinder, material, torus
@@ -105,3 +106,4 @@ def build(value):
     child(shirt=shirt, shorts=shorts, shoe=shoes, skin_colour=skin, hair_colour=hair, style=style)
     if extra:
         headwear(extra, hair)
+    coarser()

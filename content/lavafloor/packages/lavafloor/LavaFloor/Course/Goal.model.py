@@ -1,4 +1,5 @@
 # The finish arch: two striped posts and a chequered banner over the line, 12 units wide.
+from coarse import coarser
 from shapes import cylinder, material, piece, rbox
 
 POST = material("FFFFFF", 0.45, name="Post")
@@ -13,3 +14,5 @@ with piece("Arch"):
     for i in range(12):
         for j in range(2):
             rbox((1.0, 0.3, 0.8), (-5.5 + i, 0, 7.0 + j * 0.8), DARK if (i + j) % 2 else POST, bevel=0.05)
+
+coarser()

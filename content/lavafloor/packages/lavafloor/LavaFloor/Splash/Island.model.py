@@ -3,6 +3,7 @@
 import math
 import random
 
+from coarse import coarser
 from shapes import ball, cylinder, lathe, material, piece, rbox
 
 ROCK = material("6B4A3F", 0.8, name="Rock")
@@ -35,3 +36,5 @@ with piece("Sides"):
     for s in (1, -1):
         rbox((10, 8, 3), (s * 40, -4, 0), ROCK)
         ball(3, (s * 38, -6, 2.5), GRASS, scale=(1.4, 1, 0.4), dome=True)
+
+coarser()
