@@ -2,6 +2,7 @@
 
 Each clip is a pose as a function of its phase (0 to 1), sampled 30 times a second. Turns are degrees about the model's
 axes at rest: x forward and back (a negative x swings a limb forward), y across the body, z about the upright. Left is +x.
+The rest pose holds the arms 34 degrees out from the body, and an arm's `out` counts from there.
 Events go into the sidecar: "Footstep" when a foot meets the ground, "Jump" at take-off, "Land" at touch-down.
 """
 
@@ -58,11 +59,12 @@ class Pose(dict):
         """The rest pose holds the arms away from the body; this lets them hang."""
         return self.turn("UpperArmL", y=out).turn("UpperArmR", y=-out)
 
-    def arm(self, side, forward=0.0, out=0.0, elbow=0.0, twist=0.0):
-        """Swings a whole arm: `forward` up in front, `out` up at the side, `elbow` bends the forearm up."""
+    def arm(self, side, forward=0.0, out=0.0, elbow=0.0, twist=0.0, bend=0.0):
+        """Swings a whole arm: `forward` up in front, `out` up at the side, `elbow` bends the forearm forward, and
+        `bend` towards the head (for an arm held up)."""
         s = 1 if side == "L" else -1
         self.turn(f"UpperArm{side}", x=-forward, y=-s * out, z=s * twist)
-        return self.turn(f"LowerArm{side}", x=-elbow)
+        return self.turn(f"LowerArm{side}", x=-elbow, y=-s * bend)
 
     def leg(self, side, forward=0.0, knee=0.0, foot=0.0, out=0.0):
         s = 1 if side == "L" else -1
@@ -121,7 +123,7 @@ def jump(t):
     p.turn("Spine", x=12 * crouch - 6 * stretch).turn("Head", x=-8 * stretch)
     for side in "LR":
         p.leg(side, forward=35 * crouch + 20 * stretch, knee=70 * crouch + 45 * stretch, foot=-30 * crouch + 20 * stretch)
-        p.arm(side, forward=-30 * crouch + 150 * stretch, out=20 * stretch, elbow=10)
+        p.arm(side, forward=-30 * crouch + 70 * stretch, out=60 * stretch, elbow=10)
     return p
 
 
@@ -129,7 +131,7 @@ def fall(t):
     p = Pose()
     flap = wave(t, 2)
     p.turn("Head", x=-10).turn("Spine", x=-6)
-    p.arm("L", out=120 + 12 * flap, elbow=20 + 10 * flap).arm("R", out=120 - 12 * flap, elbow=20 - 10 * flap)
+    p.arm("L", out=72 + 12 * flap, elbow=20 + 10 * flap).arm("R", out=72 - 12 * flap, elbow=20 - 10 * flap)
     p.leg("L", forward=25 + 10 * wave(t), knee=40, out=8).leg("R", forward=15 - 10 * wave(t), knee=55, out=8)
     p.turn("FingersL", x=-20).turn("FingersR", x=-20)
     return p
@@ -177,7 +179,7 @@ def dance1(t):
     p = Pose()
     p.move("Hips", x=0.18 * wave(t), z=-0.12 + 0.12 * abs(beat))
     p.turn("Hips", y=6 * wave(t)).turn("Chest", y=-10 * wave(t)).turn("Head", y=12 * wave(t), x=-6)
-    p.arm("L", out=150 + 15 * wave(t, 4), elbow=20).arm("R", out=150 - 15 * wave(t, 4), elbow=20)
+    p.arm("L", out=80 + 10 * wave(t, 4), bend=20).arm("R", out=80 - 10 * wave(t, 4), bend=20)
     p.leg("L", knee=25 * max(0, beat), forward=12 * max(0, beat), out=6).leg("R", knee=25 * max(0, -beat), forward=12 * max(0, -beat), out=6)
     return p.blink(t, 0.7)
 
@@ -202,7 +204,7 @@ def dance3(t):
     p.move("Hips", z=-0.1 + 0.1 * abs(wave(t, 4)))
     p.turn("Chest", y=(-14 if up else 14) * hold).turn("Head", z=(18 if up else -18) * hold)
     if up:
-        p.arm("L", out=160 * hold + 10, elbow=5).arm("R", forward=20, out=20, elbow=90)
+        p.arm("L", out=80 * hold + 10, elbow=5).arm("R", forward=20, out=20, elbow=90)
     else:
         p.arm("L", forward=20, out=20, elbow=90).arm("R", out=-10 + 40 * hold, forward=40 * hold, elbow=5)
     p.leg("L", forward=10, knee=20 * abs(wave(t, 4))).leg("R", forward=10, knee=20 * abs(wave(t, 4, 0.5)))
@@ -224,8 +226,8 @@ def dance4(t):
 def waving(t):
     p = Pose().arms_down()
     up = ease(t / 0.15) * (1 - ease((t - 0.85) / 0.15))
-    p.arm("R", out=150 * up, elbow=40 * up, forward=10 * up)
-    p.turn("LowerArmR", y=30 * wave(t, 3) * up).turn("HandR", y=10 * wave(t, 3, 0.2) * up)
+    p.arm("R", out=82 * up, bend=(30 + 28 * wave(t, 3)) * up, forward=12 * up)
+    p.turn("HandR", y=10 * wave(t, 3, 0.2) * up)
     p.arm("L", elbow=8).turn("Head", z=-10 * up, y=-8 * up * wave(t, 1.5))
     p.move("Hips", z=0.02 * wave(t, 3))
     return p.blink(t, 0.5)
@@ -237,7 +239,7 @@ def win(t):
     p.move("Hips", z=0.35 * hop - 0.06)
     p.turn("Spine", x=-8 * hop).turn("Head", x=-15, z=8 * wave(t))
     for side in "LR":
-        p.arm(side, out=155 + 10 * wave(t, 4), elbow=15, forward=10)
+        p.arm(side, out=86 + 6 * wave(t, 4), bend=12, forward=10)
         p.leg(side, knee=50 * hop, forward=30 * hop, foot=30 * hop)
     return p
 
@@ -245,7 +247,7 @@ def win(t):
 def lose(t):
     p = Pose().arms_down(12)
     p.move("Hips", z=-0.1)
-    p.turn("Spine", x=14).turn("Chest", x=10).turn("Head", x=22, z=16 * wave(t, 1))
+    p.turn("Spine", x=10).turn("Chest", x=6).turn("Head", x=12, z=16 * wave(t, 1))
     p.arm("L", forward=10, elbow=10).arm("R", forward=10, elbow=10)
     p.leg("L", knee=10, forward=4).leg("R", knee=10, forward=4)
     return p.blink(t, 0.2, 0.12)

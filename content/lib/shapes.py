@@ -17,6 +17,7 @@ import os
 
 import bmesh
 import bpy
+import numpy
 from mathutils import Matrix, Vector
 
 # The family of look-and-sound.md, and the soft tints that go with it (sRGB).
@@ -40,12 +41,16 @@ def begin():
     for mesh in list(bpy.data.meshes):
         bpy.data.meshes.remove(mesh)
     _state.clear()
-    _state.update(pieces={}, stack=[], materials={}, clips={}, rig=None, occlusion=AO_DISTANCE)
+    _state.update(pieces={}, stack=[], materials={}, rig=None, occlusion=AO_DISTANCE, detail=1.0)
     _state["pieces"][""] = Piece("", None, (0, 0, 0))
 
 
 def _linear(colour):
-    channels = [int(colour[i : i + 2], 16) / 255 for i in (0, 2, 4)]
+    """An sRGB colour written as six hex digits ("FF961F" or "#FF961F"), as linear red, green and blue."""
+    digits = colour.removeprefix("#") if isinstance(colour, str) else ""
+    if len(digits) != 6 or any(c not in "0123456789abcdefABCDEF" for c in digits):
+        raise ValueError(f"{colour!r} is no colour: give six hex digits, such as ORANGE or 'FF961F'")
+    channels = [int(digits[i : i + 2], 16) / 255 for i in (0, 2, 4)]
     return [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
 
 
@@ -97,6 +102,15 @@ def piece(name, at=(0, 0, 0), single=False):
         _state["stack"].pop()
 
 
+def detail(factor):
+    """Multiplies how many segments round shapes get from here on: more for a close-up, fewer for a crowd."""
+    _state["detail"] = factor
+
+
+def _n(segments, least=3):
+    return max(least, round(segments * _state["detail"]))
+
+
 def _current():
     return _state["stack"][-1] if _state["stack"] else _state["pieces"][""]
 
@@ -146,7 +160,7 @@ def _finish(bm, paint, at, turn=(0, 0, 0), bevel=0.0, segments=3, smooth=2, tint
     return shape
 
 
-def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=1, tint=None):
+def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tint=None):
     """A box with rounded edges: `size` (x, y, z) centred on `at`."""
     bm = bmesh.new()
     bmesh.ops.create_cube(bm, size=1.0)
@@ -158,17 +172,19 @@ def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=1, tint=None):
 def ball(radius, at, paint, scale=(1, 1, 1), turn=(0, 0, 0), segments=24, dome=False, tint=None, occlusion=True, smooth=None):
     """A sphere, squashed by `scale`; `dome` keeps its upper half."""
     bm = bmesh.new()
+    segments = _n(segments, 6)
     bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=max(segments // 2, 4), radius=radius)
     if dome:
         bmesh.ops.delete(bm, geom=[v for v in bm.verts if v.co.z < -1e-4], context="VERTS")
     bmesh.ops.scale(bm, vec=scale, verts=bm.verts)
-    rounding = (0 if segments >= 16 else 1) if smooth is None else smooth
+    rounding = 0 if smooth is None else smooth
     return _finish(bm, paint, at, turn, smooth=rounding, tint=tint, occlusion=occlusion)
 
 
 def cylinder(radius, height, at, paint, top=None, bevel=None, turn=(0, 0, 0), segments=32, tint=None):
     """An upright round post or disc with softened rims, standing on `at` (its base centre); `top` narrows it."""
     bm = bmesh.new()
+    segments = _n(segments, 6)
     bmesh.ops.create_cone(
         bm, cap_ends=True, segments=segments, radius1=radius, radius2=radius if top is None else top, depth=height
     )
@@ -181,6 +197,7 @@ def capsule(start, end, radius, paint, end_radius=None, segments=14, tint=None):
     """A rounded limb from `start` to `end`, of `radius` there and `end_radius` at the end."""
     start, end = Vector(start), Vector(end)
     far = radius if end_radius is None else end_radius
+    segments = _n(segments, 6)
     length = (end - start).length
     bm = bmesh.new()
     rings = []
@@ -228,7 +245,7 @@ def _lathe_into(bm, profile, segments):
 def lathe(profile, at, paint, segments=32, scale=(1, 1, 1), turn=(0, 0, 0), smooth=0, tint=None):
     """A shape turned about z from a profile of (radius, height) points, bottom to top. A radius of 0 closes it."""
     bm = bmesh.new()
-    _lathe_into(bm, profile, segments)
+    _lathe_into(bm, profile, _n(segments, 6))
     bmesh.ops.scale(bm, vec=scale, verts=bm.verts)
     return _finish(bm, paint, at, turn, smooth=smooth, tint=tint)
 
@@ -251,6 +268,7 @@ def extrude(outline, depth, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tin
 def torus(radius, thickness, at, paint, turn=(0, 0, 0), segments=32, sides=10, squash=1.0, scale=(1, 1, 1), tint=None):
     """A ring lying flat about z."""
     bm = bmesh.new()
+    segments, sides = _n(segments, 6), _n(sides, 4)
     rings = []
     for i in range(segments):
         a = 2 * math.pi * i / segments
@@ -268,9 +286,10 @@ def torus(radius, thickness, at, paint, turn=(0, 0, 0), segments=32, sides=10, s
     return _finish(bm, paint, at, turn, smooth=0, tint=tint)
 
 
-def tube(points, radius, paint, sides=8, closed=False, tint=None):
+def tube(points, radius, paint, sides=8, closed=False, tint=None, occlusion=True):
     """A round tube along a line of points (smiles, strings, rails, frames), with round ends."""
     points = [Vector(p) for p in points]
+    sides = _n(sides, 4)
     bm = bmesh.new()
     rings = []
     count = len(points)
@@ -295,16 +314,16 @@ def tube(points, radius, paint, sides=8, closed=False, tint=None):
         bm.faces.new(list(reversed(rings[0])))
         bm.faces.new(rings[-1])
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    made = _finish(bm, paint, (0, 0, 0), smooth=0, tint=tint)
+    made = _finish(bm, paint, (0, 0, 0), smooth=0, tint=tint, occlusion=occlusion)
     if not closed:
         for end in (points[0], points[-1]):
-            ball(radius, end, paint, segments=sides, tint=tint, smooth=0)
+            ball(radius, end, paint, segments=sides, tint=tint, smooth=0, occlusion=occlusion)
     return made
 
 
-def disc(radius, at, paint, segments=48, height=0.04):
+def disc(radius, at, paint, segments=48, height=0.04, turn=(0, 0, 0)):
     """A thin round plate lying on `at`, for painted spots and rings on floors."""
-    return cylinder(radius, height, at, paint, bevel=height * 0.4, segments=segments)
+    return cylinder(radius, height, at, paint, bevel=height * 0.4, segments=segments, turn=turn)
 
 
 def occlusion(distance):
@@ -322,6 +341,8 @@ def _meshes_of(piece):
         evaluated = shape.evaluated_get(depsgraph)
         mesh = bpy.data.meshes.new_from_object(evaluated, preserve_all_data_layers=True, depsgraph=depsgraph)
         mesh.transform(shape.matrix_world)
+        mesh.use_auto_smooth = True
+        mesh.auto_smooth_angle = math.pi
         colours = mesh.color_attributes.new("tint", "FLOAT_COLOR", "CORNER")
         tint = list(shape["tint"]) + [1.0]
         colours.data.foreach_set("color", tint * len(mesh.loops))
@@ -330,17 +351,7 @@ def _meshes_of(piece):
         bones = mesh.attributes.new("bones", "INT", "POINT")
         bones.data.foreach_set("value", [shape["bones"]] * len(mesh.vertices))
         by_material.setdefault(shape.data.materials[0].name, []).append(mesh)
-    joined = []
-    for name, meshes in by_material.items():
-        bm = bmesh.new()
-        for mesh in meshes:
-            bm.from_mesh(mesh)
-            bpy.data.meshes.remove(mesh)
-        mesh = bpy.data.meshes.new(f"{piece.name}.{name}")
-        bm.to_mesh(mesh)
-        bm.free()
-        mesh.materials.append(bpy.data.materials[name])
-        joined.append(mesh)
+    joined = [_join(meshes, f"{piece.name}.{name}" if piece.name else name) for name, meshes in by_material.items()]
     for shape in piece.objects:
         bpy.data.objects.remove(shape)
     return joined
@@ -367,39 +378,47 @@ def _bake_occlusion(objects):
         bpy.context.view_layer.objects.active = target
         bpy.ops.object.bake(type="AO", target="VERTEX_COLORS")
         count = len(mesh.loops)
-        baked, tint, kept = [0.0] * (4 * count), [0.0] * (4 * count), [0.0] * count
+        baked, tint, kept = numpy.zeros(4 * count, "f4"), numpy.zeros(4 * count, "f4"), numpy.zeros(count, "f4")
         light.data.foreach_get("color", baked)
         mesh.color_attributes["tint"].data.foreach_get("color", tint)
         mesh.attributes["occluded"].data.foreach_get("value", kept)
-        out = []
-        for i in range(count):
-            seen = baked[4 * i] if kept[i] else 1.0
-            shade = AO_FLOOR + (1 - AO_FLOOR) * seen ** 0.8
-            out += [tint[4 * i] * shade, tint[4 * i + 1] * shade, tint[4 * i + 2] * shade, 1.0]
+        seen = numpy.where(kept > 0, baked.reshape(-1, 4)[:, 0], 1.0)
+        shade = AO_FLOOR + (1 - AO_FLOOR) * numpy.clip(seen, 0, 1) ** 0.8
+        out = tint.reshape(-1, 4) * shade[:, None]
+        out[:, 3] = 1.0
         for name in ("light", "tint"):
             mesh.color_attributes.remove(mesh.color_attributes[name])
         mesh.attributes.remove(mesh.attributes["occluded"])
-        colour = mesh.color_attributes.new("COLOR_0", "FLOAT_COLOR", "CORNER")
-        colour.data.foreach_set("color", out)
+        if "bones" in mesh.attributes and not _state["rig"]:
+            mesh.attributes.remove(mesh.attributes["bones"])
+        # One colour a vertex: the exporter reads corner colours out of order.
+        corners = numpy.zeros(count, "i4")
+        mesh.loops.foreach_get("vertex_index", corners)
+        total = numpy.zeros((len(mesh.vertices), 4), "f4")
+        numpy.add.at(total, corners, out)
+        total /= numpy.maximum(numpy.bincount(corners, minlength=len(mesh.vertices)), 1)[:, None]
+        colour = mesh.color_attributes.new("COLOR_0", "FLOAT_COLOR", "POINT")
+        colour.data.foreach_set("color", total.ravel())
         mesh.color_attributes.active_color = colour
         mesh.color_attributes.render_color_index = 0
 
 
-def _single(meshes, name):
-    """Joins meshes of one material each into one mesh whose slots keep their order."""
-    bm = bmesh.new()
-    for index, mesh in enumerate(meshes):
-        start = len(bm.faces)
-        bm.from_mesh(mesh)
-        bm.faces.ensure_lookup_table()
-        for face in list(bm.faces)[start:]:
-            face.material_index = index
-    joined = bpy.data.meshes.new(name)
-    bm.to_mesh(joined)
-    bm.free()
+def _join(meshes, name):
+    """Joins meshes into one, keeping their split normals; the first mesh's material becomes slot 0."""
+    holders = []
     for mesh in meshes:
-        joined.materials.append(mesh.materials[0])
-        bpy.data.meshes.remove(mesh)
+        holder = bpy.data.objects.new("joining", mesh)
+        bpy.context.scene.collection.objects.link(holder)
+        holders.append(holder)
+    bpy.ops.object.select_all(action="DESELECT")
+    for holder in holders:
+        holder.select_set(True)
+    bpy.context.view_layer.objects.active = holders[0]
+    if len(holders) > 1:
+        bpy.ops.object.join()
+    joined = holders[0].data
+    joined.name = name
+    bpy.data.objects.remove(holders[0])
     return joined
 
 
@@ -421,7 +440,7 @@ def _build_nodes():
     for name, item in _state["pieces"].items():
         made = _meshes_of(item)
         if item.single and made:
-            made = [_single(made, name)]
+            made = [_join(made, name)]
         for mesh in made:
             label = name if item.single else mesh.materials[0].name if not name else f"{name}.{mesh.materials[0].name}"
             target = bpy.data.objects.new(label, mesh)

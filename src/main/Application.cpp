@@ -2,9 +2,12 @@
 
 #include "engine/assets/Packages.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/Network.h"
 #include "framework/storage/BuildSettings.h"
 #include "main/Features.h"
 #include "server/Embedded.h"
+#include "server/relay/Relay.h"
 
 namespace Vantor {
 
@@ -26,10 +29,17 @@ Application::Application(const RuntimeOptions& options, const std::function<void
     BuildSettings::Set(setting, address);
   }
   Packages::SetServer(BuildSettings::Get(BuildSettings::PACKAGE_SERVER) + "/packages");
+  Net::defaultRelayAddress = BuildSettings::Get(BuildSettings::WORLD_SERVER);
+  // So that two windows on one computer meet: the first to join the world serves the relay, if nothing else does.
+  Net::beforeJoining = [this](const std::string& address) {
+    if (relay_) return;
+    relay_ = Server::StartLocalRelay(address);
+    if (relay_) Log::Info("Serving the world's relay at {}", address);
+  };
   if (beforeFeatures) beforeFeatures();
   RegisterFeatures();
 }
 
-Application::~Application() = default;
+Application::~Application() { Net::beforeJoining = nullptr; }
 
 }  // namespace Vantor

@@ -10,7 +10,8 @@
 
 namespace Server {
 class ContentServer;
-}
+class RelayThread;
+}  // namespace Server
 
 namespace Vantor {
 
@@ -45,8 +46,9 @@ class Application {
   Runtime& GetRuntime() { return runtime_; }
 
  private:
-  // Declared first so that it stops last: the runtime's transfers may still be talking to it.
+  // Declared first so that they stop last: the runtime's transfers and sessions may still be talking to them.
   std::unique_ptr<Server::ContentServer> server_;
+  std::unique_ptr<Server::RelayThread> relay_;
   Runtime runtime_;
 };
 

@@ -59,6 +59,19 @@ std::optional<RuntimeOptions> Parse(int argc, char** argv, const std::vector<Ext
   addServer("--content-server", BuildSettings::CONTENT_SERVER, "For catalogues, search, the news feed and films");
   addServer("--time-server", BuildSettings::TIME_SERVER, "For the network time");
   addServer("--package-server", BuildSettings::PACKAGE_SERVER, "For downloadable packages");
+  command
+      .add_option_function<std::string>(
+          "--world-server",
+          [&servers](const std::string& address) {
+            const size_t colon = address.rfind(':');
+            if (colon == std::string::npos || colon == 0 || colon + 1 == address.size() ||
+                address.find_first_not_of("0123456789", colon + 1) != std::string::npos) {
+              throw CLI::ValidationError("--world-server", "expected HOST:PORT");
+            }
+            servers[BuildSettings::WORLD_SERVER] = address;
+          },
+          "The relay of the shared world; on loopback, one is started there if none answers")
+      ->type_name("HOST:PORT");
   command.add_option("--settings", settingsFile, "JSON that overrides the build's settings")->type_name("FILE");
   for (const ExtraOption& extra : extras) {
     if (extra.valueName.empty()) {

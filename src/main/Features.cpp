@@ -7,6 +7,7 @@
 #include "games/lavafloor/Register.h"
 #include "games/runner/Register.h"
 #include "games/slither/Register.h"
+#include "games/toykingdom/Register.h"
 #include "home/Register.h"
 #include "videos/Register.h"
 
@@ -22,6 +23,7 @@ void RegisterFeatures() {
   Kelvaro::Home::Register();
   Kelvaro::Runner::Register();
   Kelvaro::Slither::Register();
+  Kelvaro::ToyKingdom::Register();
   Kelvaro::LavaFloor::Register();
 }
 

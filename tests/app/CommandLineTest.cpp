@@ -43,8 +43,9 @@ TEST(CommandLine, ABadOptionOrSettingsFileGivesOneLineAndStatusTwo) {
     return (folder.Path() / name).string();
   };
   for (const std::string& options : std::vector<std::string>{
-           "--bogus", "--size 12x", "--settings " + (folder.Path() / "missing.json").string(),
-           "--settings " + file("broken.json", "{not json"), "--settings " + file("numbers.json", R"({"a":1})")}) {
+           "--bogus", "--size 12x", "--world-server nowhere", "--world-server host:port",
+           "--settings " + (folder.Path() / "missing.json").string(), "--settings " + file("broken.json", "{not json"),
+           "--settings " + file("numbers.json", R"({"a":1})")}) {
     const Outcome outcome = RunApp("--data-dir " + folder.Path().string() + " " + options);
     EXPECT_EQ(outcome.status, 2) << options;
     EXPECT_THAT(outcome.lines, ElementsAre(StartsWith("kelvaro"))) << options;

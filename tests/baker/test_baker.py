@@ -27,6 +27,24 @@ def square(colour, root='width="64" height="64"'):
     return f'<svg {root}><rect width="100%" height="100%" fill="{colour}"/></svg>'
 
 
+def gltf(path):
+    """The JSON part of a glTF binary, and a reader of its accessors."""
+    data = Path(path).read_bytes()
+    length = struct.unpack_from("<I", data, 12)[0]
+    document = json.loads(data[20 : 20 + length])
+    chunk = 20 + length + 8
+
+    def read(index):
+        accessor = document["accessors"][index]
+        view = document["bufferViews"][accessor["bufferView"]]
+        width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[accessor["type"]]
+        kind = {5126: "<f4", 5125: "<u4", 5123: "<u2", 5121: "u1"}[accessor["componentType"]]
+        start = chunk + view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+        return numpy.frombuffer(data, kind, accessor["count"] * width, start).reshape(accessor["count"], width)
+
+    return document, read
+
+
 def decoded(path, *options):
     return subprocess.run(["ffmpeg", "-v", "error", "-i", path, *options, "-"], capture_output=True, check=True).stdout
 
@@ -35,7 +53,7 @@ def samples(path):
     return numpy.frombuffer(decoded(path, "-f", "f32le", "-ac", "1"), "<f4")
 
 
-class BakerTest(unittest.TestCase):
+class Baking(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.cache = cls.empty_cache()
@@ -80,6 +98,8 @@ class BakerTest(unittest.TestCase):
     def colours(self, entry, level=0):
         return {tuple(pixel) for pixel in self.pixels(entry, level).reshape(-1, 4).tolist()}
 
+
+class BakerTest(Baking):
     def test_sprites_are_trimmed_premultiplied_and_described(self):
         patch = '<rect x="32" y="16" width="32" height="16" fill="red" opacity="0.5"/></svg>'
         manifest = self.bake(
@@ -212,6 +232,12 @@ class BakerTest(unittest.TestCase):
             {"resources/crash.gen.py": "1 / 0"},
             {"resources/twice.txt": "", "packages/p/twice.json": "1"},
             {"astray.txt": ""},
+            {
+                "resources/Crash.model.py": "from shapes import *\nrbox((1, 1, 1), (0, 0, 0), 'nocolour')",
+                "resources/Empty.model.py": "pass",
+                "resources/Loose.model.py": "from rig import skeleton\nfrom shapes import *\nskeleton()\nball(1, (0, 0, 0), RED)",
+                "server/Served.model.py": "from shapes import *\nball(1, (0, 0, 0), RED)",
+            },
         ]
         for sources in cases:
             self.setUp()
@@ -219,6 +245,66 @@ class BakerTest(unittest.TestCase):
             self.assertEqual(done.returncode, 1)
             for name in sources:
                 self.assertIn(name, done.stderr)
+
+
+class ModelTest(Baking):
+    """Models are baked by Blender, one process each."""
+
+    def test_a_model_is_joined_by_material_shaded_in_its_corners_and_keeps_its_pieces(self):
+        source = """from shapes import *
+cylinder(3, 0.2, (0, 0, -0.2), WHITE, segments=8)
+rbox((1, 1, 1), (0, 0, 0.5), RED)
+rbox((1, 1, 1), (2, 0, 0.5), RED)
+with piece("Lid", at=(0, 1, 2)):
+    ball(0.5, (0, 1, 2), SKY)
+"""
+        manifest = self.bake({"resources/Toys/Box.model.py": source})
+        self.assertEqual(manifest["Toys/Box"], {"type": "model", "file": "Toys/Box.glb"})
+        document, read = gltf(self.out / "resources/Toys/Box.glb")
+        nodes = {node["name"]: node for node in document["nodes"]}
+        self.assertEqual(sorted(nodes), ["EE3F57", "FBF8FF", "Lid", "Lid.2494F2"])
+        # Blender's z up and -y forward become glTF's y up and +z forward.
+        numpy.testing.assert_allclose(nodes["Lid"]["translation"], [0, 2, -1], atol=1e-6)
+        boxes = document["meshes"][nodes["EE3F57"]["mesh"]]["primitives"]
+        self.assertEqual(len(boxes), 1)
+        colour, facing = read(boxes[0]["attributes"]["COLOR_0"])[:, 0], read(boxes[0]["attributes"]["NORMAL"])[:, 1]
+        # A box's bottom lies on the plate, and its top sees the sky.
+        self.assertLess(colour[facing < -0.9].mean() + 0.3, colour[facing > 0.9].mean())
+
+    def test_a_figure_binds_to_the_shared_skeleton_and_its_clips_carry_their_events(self):
+        figure = "from avatar import shoes\nshoes()\n"
+        manifest = self.bake({"resources/Rig.model.py": "from clips import add_all\nadd_all()\n", "resources/Feet.model.py": figure})
+        rig, _ = gltf(self.out / "resources/Rig.glb")
+        feet, read = gltf(self.out / "resources/Feet.glb")
+        joints = [[document["nodes"][i]["name"] for i in document["skins"][0]["joints"]] for document in (rig, feet)]
+        self.assertEqual(joints[0], joints[1])
+        self.assertEqual(joints[0][:3], ["Root", "Hips", "Spine"])
+        self.assertLessEqual(len(joints[0]), 64)
+        names = {"idle", "walk", "run", "jump", "fall", "land", "sit", "swim", "wave", "win", "lose"}
+        names |= {f"dance{n}" for n in range(1, 5)}
+        self.assertEqual({animation["name"] for animation in rig["animations"]}, names)
+        self.assertNotIn("animations", feet)
+        primitive = feet["meshes"][0]["primitives"]
+        used = {joints[1][j] for j in numpy.unique(read(primitive[0]["attributes"]["JOINTS_0"]))}
+        self.assertLessEqual(used, {"Root", "LowerLegL", "FootL", "ToesL", "LowerLegR", "FootR", "ToesR"})
+        self.assertEqual(len(primitive), 2)
+        events = json.loads((self.out / "resources" / manifest["Rig"]["events"]).read_text())
+        self.assertEqual([(e["name"], e["time"]) for e in events["walk"]["events"]], [("Footstep", 0.25), ("Footstep", 0.75)])
+        self.assertEqual((events["jump"]["loop"], events["idle"]["loop"]), (False, True))
+        self.assertNotIn("events", manifest["Feet"])
+
+    def test_an_unchanged_model_is_taken_from_the_cache_and_a_changed_module_bakes_it_again(self):
+        runs = self.content.parent / "runs.txt"
+        source = f"from shapes import *\nfrom colour import COLOUR\nopen({str(runs)!r}, 'a').write('run\\n')\nball(1, (0, 0, 0), COLOUR)\n"
+        self.bake({"parts/colour.py": "COLOUR = 'EE3F57'", "resources/Ball.model.py": source, "resources/a.txt": "1"})
+        self.bake({"resources/a.txt": "2"})
+        self.out = self.content.parent / "another-checkout"
+        self.bake({})
+        self.assertEqual(runs.read_text(), "run\n")
+        self.bake({"parts/colour.py": "COLOUR = '2494F2'"})
+        self.assertEqual(runs.read_text(), "run\nrun\n")
+        document, _ = gltf(self.out / "resources/Ball.glb")
+        self.assertEqual(document["materials"][0]["name"], "2494F2")
 
 
 if __name__ == "__main__":

@@ -66,11 +66,16 @@ TEST_F(Content, APageLastsUntilASceneUnloads) {
 
 TEST_F(Content, APackageIsFetchedOnceAndThenWorksOffline) {
   EXPECT_FALSE(Assets::Has("Toys/Ball"));
+  EXPECT_TRUE(Assets::LoadSpriteSheet("Toys").empty());
   EXPECT_THAT(Assets::KeysUnder("Toys"), ::testing::ElementsAre("Toys/Ball", "Toys/prices"));
   EXPECT_GT(Await(Packages::SizeToFetch, "toys"), 0);
   Packages::Download("toys");
   EXPECT_TRUE(Await(Assets::Fetch, "Toys/Ball"));
   EXPECT_EQ(server.Count("/toys.zip"), 1);
+  // A sheet holds the folder's sprites only: not its texts.
+  const std::vector<Sprite> sheet = Assets::LoadSpriteSheet("Toys");
+  ASSERT_EQ(sheet.size(), 1);
+  EXPECT_EQ(sheet[0].key, "Toys/Ball");
 
   Packages::Stop();
   Packages::Start(options.dataDir, options.contentDir, options.packageServer);

@@ -53,6 +53,62 @@ TEST(Json, WhatDoesNotFitFailsTheRead) {
   EXPECT_FALSE(Json::Read<Toy>(opening + closing));
 }
 
+enum class Weather { Sun, Rain };
+std::span<const std::string_view> NamesOf(Weather) {
+  static constexpr std::string_view NAMES[] = {"Sun", "Rain"};
+  return NAMES;
+}
+
+struct Shape {
+  virtual ~Shape() = default;
+  virtual void ListMembers(Json::Archive& archive) = 0;
+  static std::span<const Json::Kind<Shape>> Kinds();
+};
+struct Circle : Shape {
+  int radius = 1;
+  KELVARO_RECORD(radius)
+};
+struct Square : Shape {
+  Weather side = Weather::Rain;
+  KELVARO_RECORD(Json::ByName("side", side))
+};
+std::span<const Json::Kind<Shape>> Shape::Kinds() {
+  static const Json::Kind<Shape> KINDS[] = {Json::KindOf<Shape, Circle>("My.Circle"),
+                                            Json::KindOf<Shape, Square>("My.Square")};
+  return KINDS;
+}
+
+struct Forecast {
+  Weather today = Weather::Sun;
+  std::vector<Weather> week{Weather::Rain};
+  std::map<Weather, int> rain{{Weather::Sun, 0}, {Weather::Rain, 5}};
+  std::vector<std::unique_ptr<Shape>> shapes;
+  KELVARO_RECORD(Json::ByName("today", today), Json::ByName("week", week), Json::ByName("rain", rain), shapes)
+};
+
+TEST(Json, SpellsEnumerationsByNameAndTagsItemsWithTheirClass) {
+  Forecast forecast;
+  forecast.shapes.push_back(std::make_unique<Square>());
+  forecast.shapes.push_back(std::make_unique<Circle>());
+  const std::string text = Json::Write(forecast);
+  EXPECT_EQ(text, R"({"today":"Sun","week":["Rain"],"rain":{"Sun":0,"Rain":5},)"
+                  R"("shapes":[{"$type":"My.Square","side":"Rain"},{"$type":"My.Circle","radius":1}]})");
+  EXPECT_EQ(Json::Write(Json::Read<Forecast>(text)), text);
+
+  // A given map replaces the default one; a missing member keeps it.
+  const auto read = Json::ReadOver<Forecast>(R"({"rain":{"Rain":2},"shapes":[{"$type":"My.Circle"}]})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->rain, (std::map<Weather, int>{{Weather::Rain, 2}}));
+  EXPECT_EQ(read->week, std::vector{Weather::Rain});
+  EXPECT_EQ(dynamic_cast<const Circle&>(*read->shapes.at(0)).radius, 1);
+
+  for (const char* wrong : {R"({"today":"Snow"})", R"({"today":0})", R"({"week":["Sun","Hail"]})",
+                            R"({"rain":{"Hail":1}})", R"({"shapes":[{"radius":2}]})",
+                            R"({"shapes":[{"$type":"Circle"}]})", R"({"shapes":[{"$type":"My.Square","side":"x"}]})"}) {
+    EXPECT_FALSE(Json::ReadOver<Forecast>(wrong)) << wrong;
+  }
+}
+
 TEST(DateTime, ReadsIsoTextAndCountsAcrossTheCalendar) {
   const DateTime late = DateTime::Parse("2024-02-28T22:30:00.1234567-03:00").value();
   EXPECT_EQ(late.UnixMilliseconds(), 1709170200123);

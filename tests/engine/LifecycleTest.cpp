@@ -117,6 +117,26 @@ TEST_F(Life, ScenesReplaceOrJoinEachOther) {
   EXPECT_EQ(Stage::Active().Name(), "Extra");
 }
 
+TEST_F(Life, WhatGoesCanTellItsOwnEndFromItsScenesUnload) {
+  std::vector<bool> unloading;
+  Show(
+      [](Node root) {
+        for (const char* name : {"alone", "with the scene"}) root.AddChild(name).AddChild("part");
+      },
+      "First");
+  struct Teller : Component {
+    std::vector<bool>* told = nullptr;
+    void OnDestroy() override { told->push_back(Stage::IsUnloading(Object())); }
+  };
+  for (const Node& top : Stage::Active().Root().Children()) top.Child(0).Add<Teller>().told = &unloading;
+  Destroy(Stage::Active().Root().Find("alone"));
+  Frames();
+  EXPECT_THAT(unloading, ElementsAre(false));
+  Show([](Node) {}, "Second");
+  EXPECT_THAT(unloading, ElementsAre(false, true));
+  EXPECT_FALSE(Stage::IsUnloading(Stage::Active().Root()));
+}
+
 TEST_F(Life, ALoadCanBeHeldAndAFailedOneChangesNothing) {
   Show(WithProbe("old"), "Old");
   Stage::Register("New", WithProbe("new"));

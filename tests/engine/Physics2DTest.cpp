@@ -182,6 +182,11 @@ TEST_F(Physics2DTest, QuestionsSeeTheWorldAsItIsNow) {
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {9, 0}, {.layers = 1 << 7}));
   EXPECT_EQ(Physics2D::OverlapBox({{0, 0}, {9, 1}}).size(), 2u);
   EXPECT_EQ(Physics2D::OverlapCircle({5, 2.2f}, 0.3f).size(), 1u);
+  // A point is held by the turned wall's shape, not by its box before the turn.
+  EXPECT_THAT(Physics2D::OverlapPoint({5.5f, 1.8f}), ElementsAre(Ref<Collider2D>(wall.Get<Collider2D>())));
+  EXPECT_THAT(Physics2D::OverlapPoint({6.5f, 0.5f}), IsEmpty());
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 0}).at(0)->Object(), mist);
+  EXPECT_THAT(Physics2D::OverlapPoint({2, 0}, {.triggers = false}), IsEmpty());
   wall.SetScale(0);
   EXPECT_THAT(Physics2D::OverlapCircle({5, 0}, 0.3f), IsEmpty());
 }

@@ -118,6 +118,29 @@ TEST_F(Render3D, OnlyTheFrontOfAFaceIsDrawnAlsoWhenMirrored) {
   EXPECT_TRUE(shown());
 }
 
+TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATappableThing) {
+  world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
+  auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});
+  floor.materials[0]->rim = 0;
+  AddBox(Color::Hex(0xC0C0C0), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
+  const Vec2 under = camera->WorldToScreen({-3, -1.9f, 0}), open = camera->WorldToScreen({3, -1.9f, 0});
+  EXPECT_NEAR(ColorAt(under).r, ColorAt(open).r, 0.02f);
+  Draw3D::shadowDistance = 60;
+  EXPECT_LT(ColorAt(under).r + 0.1f, ColorAt(open).r);
+  Draw3D::shadowDistance = 0;
+
+  auto& chest = AddBox(Color::Hex(0xFF0000), {3, 1, 0}, MeshShader::Unlit, Vec3(2));
+  chest.Object().SetLayer(3);
+  const Vec2 edge = camera->WorldToScreen({4.05f, 1, -1.0f});
+  const Color before = ColorAt(edge);
+  Draw3D::outlineLayer = 3;
+  Draw3D::outlineWidth = 0.15f;
+  EXPECT_THAT(ColorAt(edge), LooksLike(Draw3D::outlineColor));
+  Draw3D::outlineLayer = -1;
+  EXPECT_THAT(ColorAt(edge), LooksLike(before));
+}
+
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {
   auto& seen = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   auto& hidden = AddBox(Color::Hex(0x00FF00), {0, 0, -30});

@@ -4,6 +4,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -58,6 +59,42 @@ TEST_F(World2D, ALightAddsItsColourAndFadesToItsRim) {
   EXPECT_THAT(Seen({0, 0}), LooksLike(Color{0.5f, 0, 0.5f}));
   EXPECT_THAT(Seen({2, 0}), LooksLike(Color{0.09f, 0, 0.5f}));
   EXPECT_THAT(Seen({0, 3.1f}), LooksLike(Color{0, 0, 0.5f}));
+}
+
+TEST_F(World2D, TheSceneLightScalesLitSpritesAndPointLightsAddWithinTheirRadius) {
+  Pixels pixels(8, 8);
+  for (int i = 0; i < 64; ++i) pixels.Set(i % 8, i / 8, Color{0.5f, 0.5f, 0.5f});
+  const auto wall = [&](Vec2 at, bool lit) {
+    auto& sprite = Node::Create("Wall").SetPosition(at).Add<SpriteRenderer>();
+    sprite.sprite = Sprite::FromTexture(Texture::FromPixels(pixels));
+    sprite.size = Vec2(4, 4);
+    sprite.lit = lit;
+  };
+  wall({-2, 0}, true);
+  wall({2.5f, 0}, false);
+  const Color grey{0.5f, 0.5f, 0.5f};
+  EXPECT_THAT(Seen({-2, 0}), LooksLike(grey));  // With no global light, as drawn.
+
+  auto& scene = Node::Create("Sun").Add<Light2D>();
+  scene.kind = Light2D::Kind::Global;
+  for (const auto& [level, seen] :
+       std::vector<std::pair<float, Color>>{{0, BLACK}, {1, grey}, {1.1f, {0.55f, 0.55f, 0.55f}}}) {
+    scene.intensity = level;
+    EXPECT_THAT(Seen({-2, 0}), LooksLike(seen)) << level;
+    EXPECT_THAT(Seen({2.5f, 0}), LooksLike(grey)) << "an unlit sprite at " << level;
+  }
+
+  scene.intensity = 0;
+  auto& torch = Node::Create("Torch").SetPosition(Vec2(-2, 0)).Add<Light2D>();
+  torch.kind = Light2D::Kind::Point;
+  torch.color = {1, 0, 0};
+  torch.radius = 1;
+  Tween::Value(torch, 0.0f, 2.0f, 1, [&torch](float value) { torch.intensity = value; });
+  Step(1);
+  EXPECT_THAT(Seen({-2, 0}), LooksLike(Color{1, 0, 0}));
+  EXPECT_THAT(Seen({-1.5f, 0}), LooksLike(Color{0.25f, 0, 0}));
+  EXPECT_THAT(Seen({-0.5f, 0}), LooksLike(BLACK));
+  EXPECT_THAT(Seen({2.5f, 0}), LooksLike(grey));
 }
 
 TEST_F(World2D, TheRigFollowsAndGlidesToTheHighestPriority) {

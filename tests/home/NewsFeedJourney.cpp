@@ -27,7 +27,7 @@ int RedDotPixels(Driver& app) {
   return red;
 }
 
-constexpr int ALL_SERVER_CARDS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+constexpr int ALL_SERVER_CARDS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19};
 
 /// A returning child who has opened the given cards already.
 DriverOptions HasSeen(std::vector<int> seen, DriverOptions options = {}) {

@@ -73,4 +73,29 @@ TEST(SlitherJourney, FromTheHubThroughAGameWithTheStickAndBack) {
   EXPECT_TRUE(app.WaitForText("Ilha das Cobrinhas").HasScene("IslandsScene"));
 }
 
+TEST(SlitherJourney, AChildWhoPlaysOnUntilItsSnakeRunsIntoAnotherGetsItsFirstRecord) {
+  Driver app(ReturningChild(0, {.start = "SlitherGame"}));
+  app.Tap("Jogar");
+  const Vec2 stick = app.WaitFor("Joystick").position;
+
+  // Wide curves through the crowd in the middle of the arena, until one of its snakes is in the way.
+  app.Touch("down", stick, 1);
+  for (int turn = 0; turn < 720 && !app.See().Shows("Novo recorde!"); ++turn) {
+    const float angle = turn * 0.15f;
+    app.Touch("move", stick + Vec2(std::cos(angle), std::sin(angle)) * 80.0f, 1);
+    app.Step(0.5);
+  }
+  app.Touch("up", stick, 1);
+  const Look over = app.WaitForText("Novo recorde!");
+  EXPECT_TRUE(over.Shows("Recorde"));
+  EXPECT_GE(SavedRecord(app), 450) << "the first game's points are the record";
+
+  // Playing again starts at once, with the record kept.
+  const int record = SavedRecord(app);
+  app.Tap("De novo");
+  app.WaitFor("Joystick");
+  EXPECT_EQ(Score(app.See()), 450);
+  EXPECT_EQ(SavedRecord(app), record);
+}
+
 }  // namespace

@@ -20,5 +20,8 @@ void VideoGrid(Engine::Runtime& runtime);
 void Physics3D(Engine::Runtime& runtime);
 void World3D(Engine::Runtime& runtime);
 void Slither(Engine::Runtime& runtime);
+void Session(Engine::Runtime& runtime);
+void Painting(Engine::Runtime& runtime);
+void Parkour(Engine::Runtime& runtime);
 
 }  // namespace Bench

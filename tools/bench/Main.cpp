@@ -39,5 +39,8 @@ int main(int argc, char** argv) {
     Bench::Physics3D(application.GetRuntime());
     Bench::World3D(application.GetRuntime());
     Bench::Slither(application.GetRuntime());
+    Bench::Session(application.GetRuntime());
+    Bench::Painting(application.GetRuntime());
+    Bench::Parkour(application.GetRuntime());
   });
 }

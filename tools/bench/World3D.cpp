@@ -17,6 +17,8 @@ constexpr int FILMS = 20;
 constexpr int FRAMES = 300;
 constexpr double FRAME = 1.0 / 60;
 constexpr const char* PARTS[] = {"Body", "Legs", "Shoes", "Head", "Face", "Hair", "Arms", "Hands"};
+/// Each filmed figure has a layer of its own, as a wardrobe's cell does, so that its camera films it alone.
+constexpr int FIRST_FILM_LAYER = 8;
 
 /// Walks round the plaza in a circle of its own.
 struct Stroller : Component {
@@ -71,14 +73,16 @@ void World3D(Runtime& runtime) {
 
   // The wardrobe's case: each cell films a figure of its own, which moves every frame.
   for (int i = 0; i < FILMS; ++i) {
-    const Node figure = figures[i % FIGURES];
+    const Node figure = i < FIGURES ? figures[i] : Figure(world, rig, i);
+    figure.SetLayerOfTree(FIRST_FILM_LAYER + i);
     auto& film = figure.AddChild("Film").SetPosition({0, 3, 6}).SetRotation({5, 180, 0}).Add<Camera>();
+    film.layerMask = 1u << (FIRST_FILM_LAYER + i);
     film.orthographic = false;
     film.fieldOfView = 35;
     film.target = Texture::Blank(256, 256);
     film.drawsOnlyChanges = true;
   }
-  Frames(runtime, "the same with 20 cameras filming moving children into textures");
+  Frames(runtime, "the same with 20 cameras, each filming a moving child into a texture");
   DestroyNow(world);
 }
 

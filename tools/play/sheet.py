@@ -182,6 +182,9 @@ JOURNEYS = [
     ("aventura: pausa", "JALevelScene", None, [wait(3), "SpeechBarrier", back, text("Sair")]),
     ("aventura: vitória", "JALevelScene", None, [play_level(1)]),
     ("aventura: baú", "JAMapScene", None, ["Chest0"]),
+    ("pirâmide: papiro", "PiramidKingdom", None, [wait(1), "SpeechBarrier", "RightArrow", wait(1), "Papyrus"]),
+    ("pirâmide: esfinge", "PiramidKingdom", None, [wait(1), "SpeechBarrier", "RightArrow", wait(1), "Sphinx"]),
+    ("pirâmide: sair?", "PiramidKingdom", None, [wait(1), "SpeechBarrier", back, text("Tem certeza que deseja sair do jogo?")]),
 ]
 
 

@@ -1,5 +1,14 @@
 #include "avatar/data/Catalogue.h"
 
+namespace Vantor::Kelvaro {
+
+std::span<const std::string_view> NamesOf(PackageUnlockMethod) {
+  static constexpr std::string_view NAMES[] = {"free", "inapp", "rewardedAd", "coins", "quest"};
+  return NAMES;
+}
+
+}  // namespace Vantor::Kelvaro
+
 namespace Vantor::Kelvaro::Avatar {
 
 std::span<const std::string_view> NamesOf(ItemCategory) {
@@ -11,11 +20,6 @@ std::span<const std::string_view> NamesOf(ItemGroup) {
   static constexpr std::string_view NAMES[] = {"none",  "skin", "hairStyle", "eyebrows", "eyes", "nose",
                                                "mouth", "top",  "dress",     "symbol",   "coat", "bottom",
                                                "shoes", "hat",  "eyeWear",   "ears",     "neck", "hands"};
-  return NAMES;
-}
-
-std::span<const std::string_view> NamesOf(PackageUnlockMethod) {
-  static constexpr std::string_view NAMES[] = {"free", "inapp", "rewardedAd", "coins", "quest"};
   return NAMES;
 }
 

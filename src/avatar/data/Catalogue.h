@@ -10,6 +10,12 @@
 #include "app/profile/AvatarSaveData.h"
 #include "engine/core/Json.h"
 
+namespace Vantor::Kelvaro {
+
+std::span<const std::string_view> NamesOf(PackageUnlockMethod);
+
+}  // namespace Vantor::Kelvaro
+
 namespace Vantor::Kelvaro::Avatar {
 
 inline constexpr char CATALOGUE_KEY[] = "Avatar/Catalogue";
@@ -21,22 +27,6 @@ enum class AvatarItemSetUnlockMethod { free, inapp, rewardedAd, coins };
 /// The names of an enumeration's values, in order.
 std::span<const std::string_view> NamesOf(ItemCategory);
 std::span<const std::string_view> NamesOf(ItemGroup);
-std::span<const std::string_view> NamesOf(PackageUnlockMethod);
-
-/// A member that content spells by its value's name, since people edit it.
-template <class Enum>
-Json::Member ByName(const char* name, Enum& member) {
-  const auto transfer = [](Json::Archive& archive, void* erased) {
-    Enum& value = *static_cast<Enum*>(erased);
-    const auto names = NamesOf(value);
-    std::string text(names[static_cast<size_t>(value)]);
-    archive.Value(text);
-    const auto found = std::ranges::find(names, text);
-    if (found == names.end()) return archive.Reject();
-    if (archive.IsReading()) value = static_cast<Enum>(found - names.begin());
-  };
-  return {name, {&member, transfer}};
-}
 
 /// Something to wear, or a part of the body.
 struct AvatarItem {
@@ -49,7 +39,7 @@ struct AvatarItem {
   std::string colorPalette;
   std::string thumb;
   std::vector<std::string> layers;
-  KELVARO_RECORD(id, ByName("category", category), ByName("group", group), colorPalette, thumb, layers)
+  KELVARO_RECORD(id, Json::ByName("category", category), Json::ByName("group", group), colorPalette, thumb, layers)
 
   /// Whether its package is free; filled in by `AvatarPackageProvider::GetItemAsync`.
   bool isFree = false;
@@ -79,8 +69,8 @@ struct AvatarPackage {
   /// The cover.
   std::string singleImage;
   std::vector<AvatarItem> itemAssets;
-  KELVARO_RECORD(id, title, unlockKey, coinPrice, orderInSelection, ByName("unlockMethod", unlockMethod), singleImage,
-                 itemAssets)
+  KELVARO_RECORD(id, title, unlockKey, coinPrice, orderInSelection, Json::ByName("unlockMethod", unlockMethod),
+                 singleImage, itemAssets)
 };
 
 struct AvatarAvailablePackagesAsset {

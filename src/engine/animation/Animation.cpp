@@ -99,4 +99,19 @@ Animation Animation::Load(const std::string& key) {
   }
 }
 
+bool Holds(const AnimationCondition& condition, float value) {
+  switch (condition.is) {
+    case Is::True:
+      return value != 0;
+    case Is::False:
+      return value == 0;
+    case Is::Above:
+      return value > condition.value;
+    case Is::Below:
+      return value < condition.value;
+    default:
+      return value == condition.value;
+  }
+}
+
 }  // namespace Engine

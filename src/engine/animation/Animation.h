@@ -63,6 +63,9 @@ struct AnimationCondition {
   float value = 0;
 };
 
+/// Whether the condition holds of the parameter's value.
+bool Holds(const AnimationCondition& condition, float value);
+
 /// Taken when all that it names holds. The first in the list wins.
 struct AnimationTransition {
   /// Any clip, if empty; but only a trigger leads from a clip to itself.

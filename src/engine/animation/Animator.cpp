@@ -117,19 +117,7 @@ bool Animator::Allows(const AnimationTransition& transition) const {
     return false;
   }
   return std::ranges::all_of(transition.when, [this](const AnimationCondition& condition) {
-    const float value = GetFloat(condition.parameter);
-    switch (condition.is) {
-      case Is::True:
-        return value != 0;
-      case Is::False:
-        return value == 0;
-      case Is::Above:
-        return value > condition.value;
-      case Is::Below:
-        return value < condition.value;
-      default:
-        return value == condition.value;
-    }
+    return Holds(condition, GetFloat(condition.parameter));
   });
 }
 

@@ -110,19 +110,7 @@ bool Animator3D::Allows(const AnimationTransition& transition) const {
   if (!transition.trigger.empty() && !triggers_.contains(transition.trigger)) return false;
   if (transition.exitTime > 0 && (fresh_ || time_ + TOLERANCE < transition.exitTime * SecondsOf(state_))) return false;
   return std::ranges::all_of(transition.when, [this](const AnimationCondition& condition) {
-    const float value = GetFloat(condition.parameter);
-    switch (condition.is) {
-      case Is::True:
-        return value != 0;
-      case Is::False:
-        return value == 0;
-      case Is::Above:
-        return value > condition.value;
-      case Is::Below:
-        return value < condition.value;
-      default:
-        return value == condition.value;
-    }
+    return Holds(condition, GetFloat(condition.parameter));
   });
 }
 

@@ -124,6 +124,16 @@ std::vector<std::string> KeysUnder(std::string_view folder) {
   return {keys.begin(), keys.end()};
 }
 
+std::vector<Sprite> LoadSpriteSheet(std::string_view folder) {
+  std::vector<Sprite> sheet;
+  for (const std::string& key : KeysUnder(folder)) {
+    const std::string_view name = std::string_view(key).substr(folder.size() + (folder.ends_with('/') ? 0 : 1));
+    const Entry* entry = Find(key);
+    if (name.find('/') == std::string_view::npos && entry && entry->type == "sprite") sheet.push_back(LoadSprite(key));
+  }
+  return sheet;
+}
+
 Sprite LoadSprite(const std::string& key) {
   const Entry* entry = Expect(key, "sprite");
   if (!entry) return {};

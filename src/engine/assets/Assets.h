@@ -34,6 +34,9 @@ std::vector<std::string> KeysUnder(std::string_view folder);
 
 /// Cheap: the picture's page is read when it is first drawn. A missing key logs an error and gives an empty sprite.
 Sprite LoadSprite(const std::string& key);
+/// The sheet of sprites right inside `folder`, such as "Game/Sheets/Castle", sorted by key; each sprite's `key` names
+/// it. Empty when the folder holds none that can be loaded now.
+std::vector<Sprite> LoadSpriteSheet(std::string_view folder);
 /// A missing key logs an error and gives an empty text.
 std::string LoadText(const std::string& key);
 /// Nothing if the asset is missing, which is left to the caller to log.

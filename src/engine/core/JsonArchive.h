@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,19 @@ struct Slot {
 
 template <class T>
 void Transfer(Archive& archive, T& value);
+
+/// One class that a list of pointers to `Base` may hold, by the name that its items carry in "$type".
+template <class Base>
+struct Kind {
+  std::string_view name;
+  const std::type_info* type;
+  std::unique_ptr<Base> (*make)();
+};
+
+template <class Base, class Derived>
+Kind<Base> KindOf(std::string_view name) {
+  return {name, &typeid(Derived), []() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); }};
+}
 
 /// Writing never changes the value, which is why it may be const.
 template <class T>
@@ -156,6 +170,29 @@ void TransferMap(Archive& archive, T& map) {
   archive.EndObject();
 }
 
+/// An item of a base's table; a name outside the table fails the read.
+template <class Base>
+void TransferTagged(Archive& archive, std::unique_ptr<Base>& value) {
+  const auto kinds = Base::Kinds();
+  if (!archive.IsReading() && !value) return archive.Null();
+  archive.BeginObject();
+  const Kind<Base>* kind = nullptr;
+  if (archive.IsReading()) {
+    std::string name;
+    archive.Field("$type", SlotOf(name));
+    for (const Kind<Base>& candidate : kinds) kind = candidate.name == name ? &candidate : kind;
+    if (kind) value = kind->make();
+  } else {
+    for (const Kind<Base>& candidate : kinds) kind = *candidate.type == typeid(*value) ? &candidate : kind;
+    if (kind) {
+      std::string name(kind->name);
+      archive.Field("$type", SlotOf(name));
+    }
+  }
+  kind ? value->ListMembers(archive) : archive.Reject();
+  archive.EndObject();
+}
+
 template <class T>
 void TransferList(Archive& archive, T& list) {
   const size_t count = archive.BeginArray();
@@ -187,6 +224,8 @@ void Transfer(Archive& archive, T& value) {
     TransferInteger(archive, value);
   } else if constexpr (requires { archive.Compound(value); }) {
     archive.Compound(value);
+  } else if constexpr (requires { T::element_type::Kinds(); }) {
+    TransferTagged(archive, value);
   } else if constexpr (requires { value.reset(); }) {
     TransferOptional(archive, value);
   } else if constexpr (requires { typename T::mapped_type; }) {

@@ -51,12 +51,17 @@ std::vector<PendingUnload> unloads;
 
 Scene NewScene(std::string name, bool held) { return Scene(Node(Lifecycle::NewNode(nullptr, std::move(name), held))); }
 
+/// The roots of the scenes whose objects are being destroyed now.
+std::vector<Node> unloading;
+
 void UnloadNow(Scene scene) {
   if (!scene) return;
   // A copy: the name goes with the root.
   const std::string name = scene.Name();  // NOLINT(performance-unnecessary-copy-initialization)
   // The scene stays listed while its objects go, so what they make on their way out goes with it.
+  unloading.push_back(scene.Root());
   DestroyNow(scene.Root());
+  std::erase(unloading, scene.Root());
   std::erase_if(loaded, [](const Scene& other) { return !other; });
   if (!active && !loaded.empty()) active = loaded.back();
   Stage::onUnloaded.Emit(name);
@@ -136,6 +141,10 @@ std::vector<std::string> Stage::RegisteredNames() { return scenes.Names(); }
 
 Ref<SceneLoad> Stage::Load(const std::string& name, LoadOptions options, Callback<Scene> onDone) {
   return SceneLoader::Begin(name, options, std::move(onDone));
+}
+
+bool Stage::IsUnloading(Node node) {
+  return std::ranges::any_of(unloading, [node](const Node& root) { return node == root || node.IsInside(root); });
 }
 
 bool Stage::Unload(Scene scene, Action onDone) {

@@ -67,6 +67,9 @@ std::vector<std::string> RegisteredNames();
 Ref<SceneLoad> Load(const std::string& name, LoadOptions options = {}, Callback<Scene> onDone = {});
 /// Unloads the scene at the start of the next frame. Answers false, and never calls back, if it is not loaded.
 bool Unload(Scene scene, Action onDone = {});
+/// Whether `node` goes because its whole scene is being unloaded, rather than by itself: a component asks it when it
+/// is destroyed.
+bool IsUnloading(Node node);
 
 /// The oldest loaded scene of that name, or an empty one.
 Scene Find(std::string_view name);

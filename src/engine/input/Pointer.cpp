@@ -163,6 +163,12 @@ void Release(const Grip& grip, const Pointer::Hit& under) {
 
 }  // namespace
 
+void Pointer::SendToAncestors(Node node, void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+  for (Node ancestor = node ? node.Parent() : Node(); ancestor; ancestor = ancestor.Parent()) {
+    Send<DragHandler>(ancestor, method, event);
+  }
+}
+
 bool TapArea::Contains(Vec2 local) const {
   return round ? glm::length((local - center) / size) <= 0.5f : Bounds().Contains(local);
 }

@@ -78,6 +78,9 @@ struct Hit {
 };
 
 Hit HitTest(Vec2 screen);
+/// Hands a drag's event to every live drag handler of every ancestor of `node`, from its parent up to the root and in
+/// component order on each: for a view that passes on what it does not handle itself.
+void SendToAncestors(Node node, void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event);
 inline bool IsOverInterface(Vec2 screen) { return static_cast<bool>(HitTest(screen).interface); }
 
 /// Fires at every press, before any handler, with the object that takes it (which may be empty).

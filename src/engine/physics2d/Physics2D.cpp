@@ -74,6 +74,15 @@ std::vector<Ref<Collider2D>> Physics2D::OverlapBox(Rect box, Filter filter) {
   return Overlap(polygon, box.Center(), filter);
 }
 
+std::vector<Ref<Collider2D>> Physics2D::OverlapPoint(Vec2 point, Filter filter) {
+  World().Sync();
+  std::vector<Ref<Collider2D>> found;
+  for (const auto& [serial, collider] : World().Containing(ToBox2D(point))) {
+    if (Passes(*collider, filter)) found.emplace_back(collider);
+  }
+  return found;
+}
+
 void Physics2D::BeginStep() { PhysicsWorld::ShowBodies(1); }
 void Physics2D::Step() { World().Step(); }
 void Physics2D::Interpolate(float fraction) { PhysicsWorld::ShowBodies(fraction); }

@@ -31,6 +31,8 @@ std::optional<RayHit> Raycast(Vec2 from, Vec2 to, Filter filter = {});
 /// The colliders that a circle or an upright box touches, oldest first.
 std::vector<Ref<Collider2D>> OverlapCircle(Vec2 center, float radius, Filter filter = {});
 std::vector<Ref<Collider2D>> OverlapBox(Rect box, Filter filter = {});
+/// The colliders whose shapes hold a point, oldest first. An edge or a chain holds none.
+std::vector<Ref<Collider2D>> OverlapPoint(Vec2 point, Filter filter = {});
 
 // The runtime's steps.
 

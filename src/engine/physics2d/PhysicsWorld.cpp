@@ -266,4 +266,16 @@ std::map<uint64_t, Collider2D*> PhysicsWorld::Overlapping(const b2Shape& shape, 
   return found;
 }
 
+std::map<uint64_t, Collider2D*> PhysicsWorld::Containing(const b2Vec2& point) const {
+  std::map<uint64_t, Collider2D*> found;
+  b2AABB bounds;
+  bounds.lowerBound = bounds.upperBound = point;
+  Candidates candidates;
+  solver_.QueryAABB(&candidates, bounds);
+  for (b2Fixture* fixture : candidates.fixtures) {
+    if (fixture->TestPoint(point)) found[ColliderOf(*fixture).serial_] = &ColliderOf(*fixture);
+  }
+  return found;
+}
+
 }  // namespace Engine

@@ -19,6 +19,8 @@ class PhysicsWorld : b2ContactFilter {
   void Refilter();
   /// The colliders that touch a shape, by serial number.
   std::map<uint64_t, Collider2D*> Overlapping(const b2Shape& shape, const b2Transform& pose) const;
+  /// Those whose shapes hold the point.
+  std::map<uint64_t, Collider2D*> Containing(const b2Vec2& point) const;
   const b2World& Solver() const { return solver_; }
 
   static void ShowBodies(float fraction);

@@ -32,16 +32,7 @@ struct Entry {
 
 bool IsOnDeviceOverlay(const Component* component) { return component->Object().GetScene() == Stage::OverlayScene(); }
 
-void DrawCameraInto(const Camera& camera, Texture* target);
-
-void DrawCamera(const Camera& camera, Texture* finalTarget) {
-  Texture* const post = Draw3D::BeginPost(camera, finalTarget);
-  Texture* const target = post ? post : finalTarget;
-  DrawCameraInto(camera, target);
-  if (post) Draw3D::EndPost(post, finalTarget);
-}
-
-void DrawCameraInto(const Camera& camera, Texture* target) {
+void DrawCamera(const Camera& camera, Texture* target) {
   Painter painter(target, camera.ViewProjection());
   if (camera.background) painter.Clear(*camera.background);
   const bool depth = Draw3D::Needed(camera);

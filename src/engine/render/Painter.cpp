@@ -162,7 +162,8 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   solid_ = drawingSolid_;
   for (int i = 0; i < 4; ++i) {
     const auto& [r, g, b, a] = corners[i].color;
-    batch.push_back({world[i], corners[i].uv, {Byte(r * a), Byte(g * a), Byte(b * a), Byte(a)}, corners[i].extra});
+    const Vec4 extra = material_.worldInExtra ? Vec4(world[i], 0) : corners[i].extra;
+    batch.push_back({world[i], corners[i].uv, {Byte(r * a), Byte(g * a), Byte(b * a), Byte(a)}, extra});
   }
 }
 

@@ -18,6 +18,8 @@ struct Material {
   const char* shader = nullptr;
   /// The shader's uniforms, by name.
   std::map<std::string, Vec4> values;
+  /// Hands the shader each corner's world position in `extra.xyz`, in place of the corner's own `extra`.
+  bool worldInExtra = false;
 
   bool operator==(const Material&) const = default;
 };

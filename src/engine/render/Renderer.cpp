@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Light2D.h"
+
 namespace Engine {
 
 Rect SpriteRenderer::Bounds() const {
@@ -11,6 +13,7 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Paint(Painter& painter) {
   if (!sprite || color.a <= 0) return;
+  if (lit) painter.SetMaterial(Light2D::Lit(material));
   if (flipX || flipY) painter.SetTransform(glm::scale(Object().WorldMatrix(), {flipX ? -1 : 1, flipY ? -1 : 1, 1}));
   painter.Draw(sprite, Bounds(), color, 1 / pixelsPerUnit);
 }

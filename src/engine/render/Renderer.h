@@ -30,6 +30,8 @@ class SpriteRenderer : public Renderer {
   std::optional<Vec2> size;
   bool flipX = false;
   bool flipY = false;
+  /// Takes the level of the scene's global and point lights (`Light2D`); then `material`'s shader is not used.
+  bool lit = false;
 };
 
 /// Sorts everything below it as one thing, such as the layers of a figure.

@@ -74,7 +74,9 @@ void main() {
 constexpr const char* PLAIN = "vec4 shade() { return tint; }";
 constexpr const char* TEXTURED = "vec4 shade() { return texture(picture, uv) * tint; }";
 
-void Attach(unsigned program, GLenum kind, const std::string& source) {
+}  // namespace
+
+void AttachShader(unsigned program, unsigned kind, const std::string& source) {
   const unsigned shader = glCreateShader(kind);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -90,12 +92,10 @@ void Attach(unsigned program, GLenum kind, const std::string& source) {
   glDeleteShader(shader);
 }
 
-}  // namespace
-
 ShaderProgram::ShaderProgram(const char* shade, int maskCount) : name_(glCreateProgram()) {
   const std::string head = fmt::format("#version 300 es\n#define MASKS {}\n", maskCount);
-  Attach(name_, GL_VERTEX_SHADER, head + VERTEX);
-  Attach(name_, GL_FRAGMENT_SHADER, head + FRAGMENT + shade);
+  AttachShader(name_, GL_VERTEX_SHADER, head + VERTEX);
+  AttachShader(name_, GL_FRAGMENT_SHADER, head + FRAGMENT + shade);
   glLinkProgram(name_);
   int linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+/// Compiles a shader of `kind` from `source` and attaches it to `program`; a shader that does not compile is logged.
+void AttachShader(unsigned program, unsigned kind, const std::string& source);
+
 class ShaderProgram {
  public:
   /// Compiles the program on first use. `shade` is a material's shader; without one, `textured` picks the default.

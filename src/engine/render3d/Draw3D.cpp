@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <bit>
 #include <ranges>
 
 #include "engine/core/Log.h"
@@ -51,20 +52,24 @@ struct Lights {
 
 Lights LightsFor(const Camera& camera) {
   Lights lights;
-  bool sunFound = false;
+  // The sun that lights every layer the camera films and fewest besides: a portrait's own light, over the scene's sun.
+  const Light3D* sun = nullptr;
+  const auto fit = [&camera](const Light3D* light) {
+    const bool covers = (light->layerMask & camera.layerMask) == camera.layerMask;
+    return std::pair(covers, -std::popcount(light->layerMask));
+  };
   for (const Light3D* light : Light3D::Live()) {
     if ((light->layerMask & camera.layerMask) == 0) continue;
-    const Color color = light->color;
-    const Vec3 strength = Rgb(color) * light->intensity;
     if (light->kind == Light3D::Kind::Sun) {
-      if (sunFound) continue;
-      sunFound = true;
-      lights.sunDirection = Normalized(Vec3(light->Object().WorldMatrix()[2]));
-      lights.sunColor = strength;
+      if (!sun || fit(light) > fit(sun)) sun = light;
     } else if (lights.pointPositions.size() < MAX_POINT_LIGHTS) {
       lights.pointPositions.emplace_back(light->Object().WorldPosition(), std::max(light->range, 1e-3f));
-      lights.pointColors.push_back(strength);
+      lights.pointColors.push_back(Rgb(light->color) * light->intensity);
     }
+  }
+  if (sun) {
+    lights.sunDirection = Normalized(Vec3(sun->Object().WorldMatrix()[2]));
+    lights.sunColor = Rgb(sun->color) * sun->intensity;
   }
   return lights;
 }
@@ -182,47 +187,12 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
   glCullFace(GL_BACK);
 }
 
-/// The view drawn before the last touch, kept from frame to frame at the window's size.
-std::shared_ptr<Texture>& PostView() {
-  static std::shared_ptr<Texture> view;
-  return view;
-}
-
 }  // namespace
 
 void Draw3D::SetQuality(Quality quality) {
   Draw3D::quality = quality;
   shadowDistance = quality == Quality::High ? DEFAULT_SHADOW_DISTANCE : 0;
   postProcessing = quality != Quality::Low;
-}
-
-Texture* Draw3D::BeginPost(const Camera& camera, Texture* target) {
-  // Films into textures and cameras that draw over others go without; a shot of the screen gets it too.
-  if (!postProcessing || camera.target || !camera.background || !Needed(camera)) return nullptr;
-  std::shared_ptr<Texture>& view = PostView();
-  const glm::ivec2 size = target ? target->Size() : glm::ivec2(Screen::Size());
-  if (!view || view->Size() != size) view = Texture::Blank(size.x, size.y);
-  return view.get();
-}
-
-void Draw3D::EndPost(Texture* drawn, Texture* target) {
-  const Vec2 size = target ? Vec2(target->Size()) : Screen::Size();
-  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
-  glViewport(0, 0, size.x, size.y);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  Program3D& post = PostProgram();
-  glUseProgram(post.Name());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, drawn->Name());
-  glBindSampler(0, 0);
-  glUniform1i(post["view"], 0);
-  glBindVertexArray(EmptyArray());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++thisFrame.drawCalls;
-  glBindVertexArray(0);
 }
 
 bool Draw3D::Needed(const Camera& camera) {
@@ -319,6 +289,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
                                         .lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
+                                        .graded = postProcessing,
                                         .points = int(lights.pointPositions.size())});
       glUseProgram(program.Name());
       if (shadowed) {

@@ -29,7 +29,7 @@ struct Draw3D {
   /// shadow lies under the figure's feet.
   static inline std::function<std::optional<float>(Vec3)> ShadowGround;
 
-  /// How much the 3D view costs: the sun's shadow map, and the last touch over the view.
+  /// How much the 3D view costs: the sun's shadow map, and a last touch of colour and contrast on every surface.
   enum class Quality { Low, Medium, High };
   static void SetQuality(Quality quality);
   static inline Quality quality = Quality::Medium;
@@ -37,9 +37,6 @@ struct Draw3D {
   /// How far from the camera the sun casts shadows; 0 turns its shadow map off. The round shadows stay.
   static inline float shadowDistance = 0;
   static inline bool postProcessing = false;
-  /// What a camera that the last touch goes over draws into, or null; then `EndPost` puts it on `target`.
-  static Texture* BeginPost(const Camera& camera, Texture* target);
-  static void EndPost(Texture* drawn, Texture* target);
 
   /// Renderers on this layer get a dark outline, like things that can be tapped; -1 for none.
   static inline int outlineLayer = -1;

@@ -90,12 +90,15 @@ unsigned Mesh::VertexArray() const {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
     glVertexAttribPointer(index, count, type, normalized, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
   };
+  // What a mesh lacks is not fetched: the software renderer reads every attribute that is switched on.
   attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
   attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
-  attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
+  if (!data_.uvs.empty()) attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
   attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
-  attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, joints));
-  attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
+  if (IsSkinned()) {
+    attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, joints));
+    attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
+  }
   glBindVertexArray(0);
   return array_;
 }

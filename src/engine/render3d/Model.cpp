@@ -168,6 +168,7 @@ void ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, Model&
   data.name = source.name;
   std::vector<std::shared_ptr<MeshMaterial>> slots;
   bool anySkin = false;
+  bool anyUv = false;
   for (const tinygltf::Primitive& primitive : source.primitives) {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) continue;
     const auto attribute = [&](const char* name) {
@@ -182,6 +183,7 @@ void ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, Model&
     const std::vector<float> joints = ReadFloats(model, attribute("JOINTS_0"), 4);
     const std::vector<float> weights = ReadFloats(model, attribute("WEIGHTS_0"), 4);
     anySkin = anySkin || !joints.empty();
+    anyUv = anyUv || !uvs.empty();
 
     const uint32_t base = data.positions.size();
     for (size_t i = 0; i < count; ++i) {
@@ -226,6 +228,7 @@ void ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, Model&
     data.joints.clear();
     data.weights.clear();
   }
+  if (!anyUv) data.uvs.clear();
   out.meshes.push_back(Mesh::Make(std::move(data)));
   out.materials.push_back(std::move(slots));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shaders.h"
 
 namespace Engine {
 namespace {
@@ -138,6 +139,10 @@ void main() {
 #endif
   float far = fogRange.z * clamp((distance - fogRange.x) / max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
   lit = mix(lit + emission, fogColor, far * far * (3.0 - 2.0 * far));
+#if GRADED
+  // A little more colour and contrast, as a toy's paint has.
+  lit = clamp((mix(vec3(dot(lit, vec3(0.299, 0.587, 0.114))), lit, 1.12) - 0.5) * 1.05 + 0.5, 0.0, 1.0);
+#endif
   result = vec4(lit * albedo.a, albedo.a);
 })";
 
@@ -203,36 +208,12 @@ precision mediump float;
 void main() {}
 )";
 
-// A last touch over the whole view: a little more colour and contrast, and a soft darkening towards the corners.
-constexpr const char* POST_VERTEX = R"(
-out vec2 uv;
-void main() {
-  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  uv = corner * 0.5 + 0.5;
-  gl_Position = vec4(corner, 0.0, 1.0);
-})";
-
-constexpr const char* POST_FRAGMENT = R"(
-precision mediump float;
-in vec2 uv;
-out vec4 result;
-uniform sampler2D view;
-void main() {
-  vec3 colour = texture(view, uv).rgb;
-  float grey = dot(colour, vec3(0.299, 0.587, 0.114));
-  colour = mix(vec3(grey), colour, 1.12);
-  colour = (colour - 0.5) * 1.05 + 0.5;
-  vec2 fromMiddle = uv - 0.5;
-  colour *= 1.0 - 0.28 * dot(fromMiddle, fromMiddle);
-  result = vec4(clamp(colour, 0.0, 1.0), 1.0);
-})";
-
 }  // namespace
 
 Program3D::Program3D(const std::string& defines, const char* vertex, const char* fragment) : name_(glCreateProgram()) {
   const std::string head = "#version 300 es\n" + defines;
-  Attach(GL_VERTEX_SHADER, head + vertex);
-  Attach(GL_FRAGMENT_SHADER, head + fragment);
+  AttachShader(name_, GL_VERTEX_SHADER, head + vertex);
+  AttachShader(name_, GL_FRAGMENT_SHADER, head + fragment);
   glLinkProgram(name_);
   int linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
@@ -247,31 +228,16 @@ int Program3D::operator[](const char* uniform) {
   return entry->second;
 }
 
-void Program3D::Attach(unsigned kind, const std::string& source) {
-  const unsigned shader = glCreateShader(kind);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  int compiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) {
-    char message[1024] = "";
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    Log::Error("A 3D shader does not compile: {}", message);
-  }
-  glAttachShader(name_, shader);
-  glDeleteShader(shader);
-}
-
 Program3D& MeshProgram(const MeshVariant& variant) {
-  static std::map<std::tuple<bool, bool, bool, bool, int>, Program3D> programs;
-  const auto key = std::tuple(variant.skinned, variant.lit, variant.shadowed, variant.outlined, variant.points);
+  static std::map<std::tuple<bool, bool, bool, bool, bool, int>, Program3D> programs;
+  const auto key =
+      std::tuple(variant.skinned, variant.lit, variant.shadowed, variant.outlined, variant.graded, variant.points);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
   const std::string defines = fmt::format(
-      "#define SKINNED {}\n#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define POINTS {}\n"
-      "#define SUN_WRAP {:.3f}\n",
+      "#define SKINNED {}\n#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n"
+      "#define POINTS {}\n#define SUN_WRAP {:.3f}\n",
       int(variant.skinned), int(variant.lit), int(variant.shadowed && variant.lit), int(variant.outlined),
-      variant.lit ? variant.points : 0, SUN_WRAP);
+      int(variant.graded), variant.lit ? variant.points : 0, SUN_WRAP);
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 
@@ -283,11 +249,6 @@ Program3D& DepthProgram(bool skinned) {
       "0.0\n",
       int(skinned));
   return programs.emplace(skinned, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
-}
-
-Program3D& PostProgram() {
-  static Program3D program("", POST_VERTEX, POST_FRAGMENT);
-  return program;
 }
 
 Program3D& SkyProgram() {

@@ -18,8 +18,6 @@ class Program3D {
   int operator[](const char* uniform);
 
  private:
-  void Attach(unsigned kind, const std::string& source);
-
   unsigned name_;
   std::map<const char*, int> uniforms_;
 };
@@ -30,6 +28,7 @@ struct MeshVariant {
   bool lit = true;
   bool shadowed = false;
   bool outlined = false;
+  bool graded = false;
   int points = 0;
 };
 Program3D& MeshProgram(const MeshVariant& variant);
@@ -38,7 +37,6 @@ Program3D& DepthProgram(bool skinned);
 Program3D& SkyProgram();
 /// The soft round shadows under figures.
 Program3D& BlobProgram();
-Program3D& PostProgram();
 /// The joints' matrices, bound to block 0.
 unsigned JointBuffer();
 /// For programs that make their corners from the vertex number.

@@ -17,6 +17,7 @@
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
+#include "engine/net/Network.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/DrawOrder.h"
@@ -168,7 +169,8 @@ void Runtime::StepAndDraw(double seconds) {
 }
 
 bool Runtime::IsWaitingForOutside() {
-  return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting() || PictureReader::IsReading();
+  return Http::IsBusy() || Packages::IsUnpacking() || VideoPlayer::IsAnyWaiting() || PictureReader::IsReading() ||
+         Net::IsAnySessionOpen();
 }
 
 void Runtime::Quit() { quit = true; }

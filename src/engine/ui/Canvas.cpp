@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 
@@ -104,7 +107,9 @@ Ref<Camera> Canvas::ViewCamera() const {
 float Canvas::ScaleFactor() const {
   const Ref<Camera> view = ViewCamera();
   const Vec2 ratio = (view ? view->PixelSize() : Screen::Size()) / referenceSize;
-  return std::min(ratio.x, ratio.y);
+  if (!widthOrHeight) return std::min(ratio.x, ratio.y);
+  const float balance = std::clamp(*widthOrHeight, 0.0f, 1.0f);
+  return std::pow(ratio.x, 1 - balance) * std::pow(ratio.y, balance);
 }
 
 void Canvas::Fit() {

@@ -1,6 +1,8 @@
 // The interface is a tree of rectangles under a canvas, drawn parents first and in the order of the children.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 
@@ -40,6 +42,9 @@ class Canvas : public Component, public Roster<Canvas> {
   int sortingOrder = 0;
   /// The canvas is at least this large, and grows along one axis to fill the screen.
   Vec2 referenceSize{REFERENCE_HEIGHT * 4 / 3, REFERENCE_HEIGHT};
+  /// Set, the scale follows the screen's width at 0, its height at 1, and a balance of the two between; the canvas
+  /// may then be smaller than `referenceSize` along one axis.
+  std::optional<float> widthOrHeight;
 
  protected:
   void OnEnable() override { Fit(); }

@@ -80,7 +80,8 @@ void ScrollView::OnDragBegin(const PointerEvent& event) {
   if (finger_ || !content) return;
   finger_ = event.finger;
   const Vec2 way = glm::abs(event.position - event.pressPosition);
-  if (!Scrolls(way.x > way.y ? HORIZONTAL : VERTICAL)) handedTo_ = Object().Parent().GetInParents<DragHandler>();
+  if (handsOnCrossDrags && !Scrolls(way.x > way.y ? HORIZONTAL : VERTICAL))
+    handedTo_ = Object().Parent().GetInParents<DragHandler>();
   if (handedTo_) return handedTo_->OnDragBegin(event);
 
   fingerAt_ = ScreenToLocal(Object(), event.position - event.delta).value_or(Vec2(0));

@@ -37,6 +37,9 @@ class ScrollView : public LayoutRule, public DragHandler, public WheelHandler {
   /// Stretches past the ends and springs back.
   bool elastic = true;
   bool inertia = true;
+  /// A drag that begins along an axis that the view does not scroll goes to the nearest drag handler above. Off, the
+  /// view keeps it, for a view that passes drags on by rules of its own.
+  bool handsOnCrossDrags = true;
   /// The share of a fling's speed that is left after a second.
   float speedKept = 0.135f;
   /// In units a second.

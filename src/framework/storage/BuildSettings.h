@@ -11,6 +11,8 @@ namespace Vantor::Marrek::BuildSettings {
 inline constexpr char CONTENT_SERVER[] = "contentServer";
 inline constexpr char TIME_SERVER[] = "timeServer";
 inline constexpr char PACKAGE_SERVER[] = "packageServer";
+/// The relay of the shared world, as "HOST:PORT". On loopback, the app starts one there if nothing answers.
+inline constexpr char WORLD_SERVER[] = "worldServer";
 
 /// The setting, with "{contentServer}" in it replaced by that address. Throws if there is no such setting.
 std::string Get(const std::string& name);

@@ -22,8 +22,8 @@ struct IslandEntry {
 /// From west to east.
 inline constexpr IslandEntry ISLANDS[] = {
     {HubWorld::Island::ComingSoon, "ComingSoon", "Mundo Kelvaro", Kit::VIOLET},
-    {HubWorld::Island::Pyramid, "Pyramid", "Ilha da Pirâmide", Kit::VIOLET},
-    {HubWorld::Island::ToyCity, "ToyCity", "Cidade dos Brinquedos", Kit::RED},
+    {HubWorld::Island::Pyramid, "Pyramid", "Ilha da Pirâmide", Kit::VIOLET, Scenes::PIRAMID_KINGDOM},
+    {HubWorld::Island::ToyCity, "ToyCity", "Cidade dos Brinquedos", Kit::RED, Scenes::TOY_KINGDOM},
     {HubWorld::Island::Mine, "Mine", "Ilha da Mina", Kit::ORANGE, Scenes::JA_INTRO},
     {HubWorld::Island::Happiness, "Happiness", "Ilha da Felicidade", Kit::PINK, Scenes::AVATAR},
     {HubWorld::Island::BubbleSlime, "BubbleSlime", "Ilha do Slime", Kit::VIOLET, Scenes::BUBBLE_SLIME_KINGDOM},

@@ -59,6 +59,19 @@ TEST_F(Canvases, MasksCutWhatIsDrawnAndWhatIsHit) {
   EXPECT_FALSE(Pointer::IsOverInterface(At(200, 70)));
 }
 
+TEST_F(Canvases, ScaleByTheWidthTheHeightOrABalance) {
+  auto& canvas = *screen.Get<Canvas>();
+  canvas.referenceSize = Screen::Size() * Vec2(2, 1);
+  EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
+  for (const auto& [balance, scale] : {std::pair{0.0f, 0.5f}, {1.0f, 1.0f}, {0.5f, std::sqrt(0.5f)}, {3.0f, 1.0f}}) {
+    canvas.widthOrHeight = balance;
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), scale) << balance;
+  }
+  canvas.widthOrHeight = 1;
+  canvas.Fit();
+  EXPECT_FLOAT_EQ(screen.Size().y, Screen::Size().y);
+}
+
 TEST_F(Canvases, EveryModeIsHitWhereItIsDrawnAlsoWhenTurned) {
   auto& camera = Node::Create("Camera").SetPosition({3, 1, -10}).Add<Camera>();
   const Node card = Ui::PictureButton(screen, "Ui/Halves").SetRotation({30, 120, 0});

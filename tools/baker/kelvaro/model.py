@@ -81,7 +81,8 @@ def bake(source, sources):
                 run(*command, cwd=origin.parent, env=environment)
             except BakeError as error:
                 report = folder / "error.txt"
-                raise BakeError(report.read_text().strip() if report.exists() else str(error)) from None
+                told = report.read_text().strip() if report.exists() else str(error)
+                raise BakeError(told.replace(str(script), str(origin))) from None
             if not (folder / "model.glb").is_file():
                 raise BakeError("Blender wrote no model")
 

@@ -9,7 +9,7 @@
 #include "framework/platform/Extensions.h"
 #include "games/lavafloor/race/Racer.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
 namespace {
 
 namespace Navigator = Marrek::Navigation::Navigator;
@@ -130,6 +130,4 @@ Routine LavaSplash::Splash() {
   }
 }
 
-void AutoDestroyLF::OnStart() { Destroy(Object(), destroyTime); }
-
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts

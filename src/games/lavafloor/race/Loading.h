@@ -1,12 +1,12 @@
-// The island's transition scene and its walking character, the zones of a walkable plaza, and two decorations of its
-// scenes: a lava spring that splashes now and then, and a thing that goes after a while.
+// The island's transition scene and its walking character, the zones of a walkable plaza, and a decoration of its
+// scenes: a lava spring that splashes now and then.
 #pragma once
 
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Particles.h"
 #include "games/lavafloor/Characters.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
 
 class LoadingSceneController : public Component {
  public:
@@ -87,12 +87,4 @@ class LavaSplash : public Component {
   Routine Splash();
 };
 
-class AutoDestroyLF : public Component {
- public:
-  float destroyTime = 2;
-
- protected:
-  void OnStart() override;
-};
-
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts

@@ -1,0 +1,4 @@
+# The cinema.
+from props import cinema
+
+cinema()

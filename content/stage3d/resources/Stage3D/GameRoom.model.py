@@ -1,0 +1,4 @@
+# The game room.
+from props import game_room
+
+game_room()

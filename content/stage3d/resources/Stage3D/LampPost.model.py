@@ -1,0 +1,4 @@
+# A lamp post with a glowing bulb.
+from props import lamp
+
+lamp()

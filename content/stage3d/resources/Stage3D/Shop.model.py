@@ -1,0 +1,4 @@
+# The clothes shop.
+from props import shop
+
+shop()

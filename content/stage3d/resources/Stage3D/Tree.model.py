@@ -1,0 +1,4 @@
+# A lollipop tree.
+from props import tree
+
+tree()

@@ -1,0 +1,85 @@
+// The kit's own networked components: a transform that every peer draws smoothly, and the parameters of an animator.
+#pragma once
+
+#include <deque>
+
+#include "engine/net/Network.h"
+
+namespace Engine::Net {
+
+/// Replicates its object's position and rotation. The owner draws them between its last two ticks; other peers about
+/// 100 ms behind what they last heard, between the two states around that moment. A teleport is never smoothed.
+class NetworkTransform : public NetworkBehaviour {
+ public:
+  static constexpr double REMOTE_DELAY = 0.1;
+
+  /// Run around every write into the object, as when a collider must be off while it moves.
+  Action beforeWrite;
+  Action afterWrite;
+
+  /// On the state authority.
+  void Teleport(Vec3 position, std::optional<Vec3> rotation = {});
+
+ protected:
+  void Spawned() override;
+  void BeforeTick() override;
+  void AfterTick() override;
+  void StateArrived() override;
+  void Render() override;
+
+ private:
+  struct Pose {
+    Vec3 position{}, rotation{};
+  };
+  struct Heard {
+    double time;
+    Pose pose;
+    int32_t teleports;
+  };
+  Pose Read() const;
+  void Write(const Pose& pose);
+  Pose FromState() const;
+  void Keep(const Pose& pose);
+  void Hear();
+
+  NetVector3 position_{this};
+  NetVector3 rotation_{this};
+  NetInt teleports_{this};
+  Pose previous_, current_;
+  std::deque<Heard> heard_;
+};
+
+/// What other peers need to play an avatar's animations: the floats "Speed" and "DanceIndex", the bools "Grounded",
+/// "Jump", "FreeFall" and "Sit", the trigger "Swim" and restarts of the state "Dances". Only the state authority sets
+/// them; every peer, the owner too, hears of each change once a frame.
+class NetworkAnimator : public NetworkBehaviour {
+ public:
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  /// "Swim".
+  void SetTrigger(std::string_view name);
+  /// "Dances".
+  void RestartState(std::string_view name);
+
+  /// A float or bool changed: its name.
+  Signal<std::string> onParameter;
+  Signal<std::string> onTrigger;
+  Signal<std::string> onRestart;
+
+ private:
+  NetFloat& Float(std::string_view name);
+  NetBool& Bool(std::string_view name);
+
+  NetFloat speed_{this, 0, [this] { onParameter.Emit("Speed"); }};
+  NetFloat danceIndex_{this, 0, [this] { onParameter.Emit("DanceIndex"); }};
+  NetBool grounded_{this, false, [this] { onParameter.Emit("Grounded"); }};
+  NetBool jump_{this, false, [this] { onParameter.Emit("Jump"); }};
+  NetBool freeFall_{this, false, [this] { onParameter.Emit("FreeFall"); }};
+  NetBool sit_{this, false, [this] { onParameter.Emit("Sit"); }};
+  NetInt swims_{this, 0, [this] { onTrigger.Emit("Swim"); }};
+  NetInt dances_{this, 0, [this] { onRestart.Emit("Dances"); }};
+};
+
+}  // namespace Engine::Net

@@ -1,0 +1,261 @@
+#include "games/lavafloor/parkour/scenes/ParkourScenes.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Stage.h"
+#include "engine/physics3d/Body3D.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/render/Camera.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Ui.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/navigation/NavigatorData.h"
+#include "framework/ui/covers/FadeScreenView.h"
+#include "framework/ui/kit/Kit.h"
+#include "framework/ui/kit/Look.h"
+#include "games/lavafloor/parkour/ParkourData.h"
+#include "games/lavafloor/parkour/level/ParkourLevel.h"
+#include "games/lavafloor/parkour/menu/Menu.h"
+#include "games/lavafloor/parkour/scenes/Figures.h"
+#include "games/lavafloor/parkour/scenes/Levels.h"
+#include "games/lavafloor/parkour/scenes/Shapes.h"
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
+namespace {
+
+using namespace Shapes;
+using Kit::GREEN;
+using Kit::ORANGE;
+using Kit::RED;
+using Kit::SKY;
+using Kit::YELLOW;
+namespace Navigator = Marrek::Navigation::Navigator;
+
+constexpr Color LAVA_SKY_TOP = Color::Hex(0x6B4AD6), LAVA_SKY = Color::Hex(0xFFB08A);
+
+/// A stand of toy blocks over a pool of lava, for a figure to stand on in front of the camera.
+void Stand(Node root, Vec3 at) {
+  LavaSheet(root, {200, 200}, at + Vec3(0, -3, 30));
+  Box(root, {8, 3, 8}, at + Vec3(0, -1.5f, 0), Paint(Color::Hex(0x8C5BD6)), false);
+  Box(root, {7.6f, 0.5f, 7.6f}, at + Vec3(0, 0.1f, 0), Paint(Color::Hex(0x5FD36B)), false);
+  for (const auto& [x, z, h] : std::initializer_list<std::tuple<float, float, float>>{
+           {-14, 18, 6}, {12, 24, 9}, {-26, 40, 12}, {26, 46, 7}, {0, 60, 14}}) {
+    Box(root, {6, h, 6}, at + Vec3(x, h * 0.5f - 3, z), Paint(Color::Hex(0xB28CF0)), false);
+  }
+}
+
+/// A character on the stand, filmed from the front by the main camera.
+Ref<Animator3D> Showcase(Node root, Vec3 cameraOffset = {0, 3.5f, -11}) {
+  const Node camera = Figures::World(root, 0, LAVA_SKY_TOP, LAVA_SKY);
+  camera.SetPosition(cameraOffset).SetRotation({8, 0, 0});
+  Stand(root, Vec3(0));
+  const Node character = root.AddChild("Character").SetRotation({0, 180, 0});
+  return Figures::Character(character);
+}
+
+void BuildMenu(Node root) {
+  const Node canvas = Ui::Screen(root);
+  Kit::Background(canvas, Kit::Colorway::Sunset);
+  auto& menu = root.AddChild("ParkourMenu").Add<ParkourMenuView>();
+  menu.backgroundMusic = AudioClip("Parkour/menu_theme");
+  menu.parkourLevels = ParkourLevels();
+  Ui::Picture(canvas, "Parkour/Volcano", {420, 420}).At(Anchor::BOTTOM_LEFT, {200, 200});
+  Ui::Picture(canvas, "Parkour/Dragon", {380, 380}).At(Anchor::BOTTOM_RIGHT, {-210, 210});
+  Kit::Title(canvas, "Parkour na Lava", 130).Place(Anchor::TOP, {0, -150}, {1600, 180});
+  Kit::BackButton(canvas)->onClick.Connect(menu, &ParkourMenuView::BackParkour);
+
+  const int count = static_cast<int>(menu.parkourLevels.levels.size());
+  for (int level = 0; level < count; ++level) {
+    const float x = (level - (count - 1) * 0.5f) * 330;
+    const bool last = level == count - 1;
+    const auto button = Kit::Button(canvas, {.color = last ? RED : ORANGE, .size = {290, 360}, .square = true})
+                            .At(Anchor::CENTER, {x, level % 2 ? 40.0f : -40.0f});
+    button.SetName(fmt::format("Level{}", level));
+    auto& selector = button.Add<ParkourLevelSelector>();
+    selector.level = level;
+    selector.button = button.operator->();
+    button->onClick.Connect(selector, &ParkourLevelSelector::OnClick);
+    // Out of the plate's own row of icon and text.
+    const Node face = Layout::Ignore(button.AddChild("Face").Stretch());
+    const Node number = face.AddChild("Number").Place(Anchor::CENTER, {0, 60}, {260, 180});
+    if (last) {
+      Ui::Picture(number, "Parkour/Dragon", {170, 170});
+    } else {
+      Kit::Title(number, std::to_string(level + 1), 150).Stretch();
+    }
+    selector.numberParent = number;
+    const Node gems = face.AddChild("Gems").Place(Anchor::CENTER, {0, -100}, {250, 90});
+    const auto well = Kit::Pill(gems, {230, 80}, Color(1, 1, 1, 0.9f));
+    auto fill = Kit::Pill(well, {230, 80}, Color::Hex(0x7FE4FF));
+    fill->fillAmount = 0;
+    selector.gemFill = fill.operator->();
+    Ui::Picture(gems, "Parkour/Gem", {80, 80}).At(Anchor::LEFT, {20, 0});
+    selector.gemText = Kit::Text(gems, "0/10", 52).Place(Anchor::CENTER, {30, 0}, {170, 70}).operator->();
+    // The dragon's level stores no gems: its button shows none.
+    gems.SetActive(!last);
+    selector.gemParent = gems;
+    const auto padlock = Ui::Picture(face, "Parkour/Padlock", {170, 170}).At(Anchor::CENTER, {0, 0});
+    padlock.SetActive(false);
+    selector.padlock = padlock;
+  }
+  Kit::ScreenFade(root, true);
+}
+
+void BuildResults(Node root) {
+  const Ref<Animator3D> cheering = Showcase(root);
+  const Node canvas = Ui::Screen(root);
+  auto& results = root.AddChild("ParkourResults").Add<ParkourResults>();
+  results.playerAnimator = cheering;
+  results.victoryMusic = AudioClip("Parkour/victory");
+  results.levelText = Kit::Title(canvas, "FASE 1", 130).Place(Anchor::TOP, {0, -130}, {1200, 180}).operator->();
+  const auto panel = Kit::Panel(canvas, {620, 560}).At(Anchor::LEFT, {420, -80});
+  Kit::Text(panel, "Gemas", 64).Place(Anchor::TOP, {0, -70}, {500, 90});
+  Ui::Picture(panel, "Parkour/Gem", {140, 140}).At(Anchor::CENTER, {-170, 40});
+  results.gemsText = Kit::Text(panel, "0/10", 96).Place(Anchor::CENTER, {60, 40}, {340, 120}).operator->();
+  const auto well = Kit::Pill(panel, {460, 50}, Color::Hex(0xD8E9FF)).At(Anchor::CENTER, {0, -70});
+  auto fill = Kit::Pill(well, {460, 50}, Color::Hex(0x35C8F0));
+  fill->fillAmount = 0;
+  results.gemFillImage = fill.operator->();
+  Ui::Picture(panel, "Parkour/Bat", {110, 110}).At(Anchor::BOTTOM, {-170, 100});
+  results.enemiesText = Kit::Text(panel, "0", 96).Place(Anchor::BOTTOM, {60, 100}, {300, 120}).operator->();
+  Kit::Button(canvas, {.text = "Continuar", .icon = "play", .color = GREEN, .size = {520, 170}})
+      .At(Anchor::BOTTOM, {0, 150})
+      ->onClick.Connect(results, &ParkourResults::ContinueButton);
+  Kit::ScreenFade(root, true);
+}
+
+/// The parkour's transition: the character walks on while the next scene loads.
+class ParkourLoading : public Component {
+ protected:
+  void OnStart() override {
+    // Opened by itself, it has nowhere to lead, and stays.
+    if (Marrek::Navigation::NavigatorData::Instance().TransitionScene.empty()) return;
+    Tween::Delay(this, 0.8f, [this] {
+      Navigator::UnloadCallerScene({this, [this] {
+                                      Navigator::LoadTargetScene({this, [] { Navigator::UnloadTransitionScene(); }});
+                                    }});
+    });
+  }
+};
+
+void BuildLoading(Node root) {
+  const Ref<Animator3D> walker = Showcase(root, {0, 3, -12});
+  if (walker) walker->SetFloat("Speed", 9);
+  const Node canvas = Ui::Screen(root);
+  Kit::Title(canvas, "Carregando...", 110).Place(Anchor::BOTTOM, {0, 170}, {1200, 160});
+  // The ground runs under the walking feet.
+  const Node ground = root.AddChild("Ground");
+  for (int i = 0; i < 6; ++i) Box(ground, {2, 0.3f, 2}, {0, 0.35f, 4.0f * i - 10}, Paint(Color::Hex(0xFFE45C)));
+  Tween::MoveZ(ground, -4, 0.5f).Loop();
+  root.AddChild("ParkourLoading").Add<ParkourLoading>();
+}
+
+void BuildIntro(Node root) {
+  const Node camera = Figures::World(root, 0, LAVA_SKY_TOP, LAVA_SKY);
+  camera.SetPosition({1120, 18, -250});
+  Kit::ScreenFade(root, true);
+  const Vec3 ground(1160, 4, -222.8f);
+  LavaSheet(root, {300, 300}, {1160, 0, -200});
+  Box(root, {90, 8, 24}, ground + Vec3(0, -4, 0), Paint(Color::Hex(0x8C5BD6)), false);
+  Box(root, {89.6f, 0.5f, 23.6f}, ground + Vec3(0, 0.2f, 0), Paint(Color::Hex(0x5FD36B)), false);
+  auto& manager = root.AddChild("IntroCutscene").Add<ParkourIntroCutsceneManager>();
+  const Node player = root.AddChild("Player").SetPosition({1105, 4.3f, -222.8f}).SetRotation({0, 90, 0});
+  manager.player = player;
+  manager.playerAnimator = Figures::Character(player);
+  auto& body = player.Add<Body3D>();
+  body.type = Body3D::Type::Kinematic;
+  manager.rb3d = body;
+  // The gems wait in a ring, under a parent that is not moved, turned or scaled.
+  const Node gems = root.AddChild("Gems");
+  for (int i = 0; i < 10; ++i) {
+    const float a = 2 * PI * i / 10;
+    const Node gem = Shapes::Gem(gems, 1.4f, {1162 + 6 * std::sin(a), 8, -222.8f + 6 * std::cos(a)},
+                                 Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
+    Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
+    manager.gems.push_back(gem);
+  }
+  const Node dragon = root.AddChild("Dragon").SetPosition({1200, 40, -222.8f}).SetRotation({0, -90, 0});
+  Figures::DragonModel(dragon);
+  manager.dragon = dragon;
+  auto& roar = dragon.Add<AudioSource>();
+  roar.clip = AudioClip("Parkour/roar");
+  manager.dragonSource = roar;
+  manager.landingSound = AudioClip("Parkour/landing");
+  manager.teleportSound = AudioClip("Parkour/teleport");
+  manager.dragonTarget = root.AddChild("DragonTarget").SetPosition({1166, 12, -222.8f});
+  manager.portal = Figures::PortalRing(root, {1189, 4.3f, -222.8f}, 3.5f).SetRotation({0, 90, 0});
+  manager.portal.SetActive(false);
+  manager.portalEffect = Figures::Burst(Color::Hex(0xB98CFF), 3, 12);
+  manager.effectReference = root.AddChild("EffectReference").SetPosition({1187, 7, -222.8f});
+  manager.levelToLoad = LEVEL_SCENES[0];
+  const auto shot = [&root](const char* name, Vec3 at, Node look, bool on = false) {
+    auto& cam = root.AddChild(name).SetPosition(at).Add<VirtualCamera>();
+    cam.lookAt = look;
+    cam.lookAtOffset = {0, 2, 0};
+    cam.SetEnabled(on);
+    return Ref<VirtualCamera>(cam);
+  };
+  manager.cam1 = shot("cam1", {1120, 9, -240}, player, true);
+  manager.cam2 = shot("cam2", {1128, 7, -236}, player);
+  manager.cam3 = shot("cam3", {1150, 12, -246}, gems.Children().front());
+  manager.cam4 = shot("cam4", {1140, 14, -252}, dragon);
+  manager.cam5 = shot("cam5", {1170, 10, -245}, manager.portal);
+}
+
+void BuildEnding(Node root) {
+  const Node camera = Figures::World(root, 0, Color::Hex(0x5CB4F5), Color::Hex(0xFFE0B8));
+  camera.SetPosition({1182, 9, -240});
+  const Vec3 ground(1180, 4, -222.8f);
+  LavaSheet(root, {300, 300}, {1180, 0, -200});
+  Box(root, {40, 8, 20}, ground + Vec3(0, -4, 0), Paint(Color::Hex(0x8C5BD6)), false);
+  Box(root, {39.6f, 0.5f, 19.6f}, ground + Vec3(0, 0.2f, 0), Paint(Color::Hex(0x5FD36B)), false);
+  for (int i = 0; i < 5; ++i) {
+    Shapes::Gem(root, 1.6f, ground + Vec3(-8 + 4 * i, 9, 6), Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
+  }
+  auto& ending = root.AddChild("EndingCutscene").Add<ParkourEndingCutscene>();
+  const Node player = root.AddChild("Player").SetPosition({1176, 4.3f, -222.8f}).SetRotation({0, 180, 0});
+  ending.playerAnimator = Figures::Character(player);
+  player.SetActive(false);
+  ending.player = player;
+  Figures::PortalRing(root, {1175, 4.3f, -221}, 3.5f);
+  ending.effectReference = root.AddChild("EffectReference").SetPosition({1176, 7, -222.8f});
+  ending.portalEffect = Figures::Burst(Color::Hex(0xB98CFF), 3, 12);
+  ending.teleportSound = AudioClip("Parkour/teleport");
+  ending.victoryMusic = AudioClip("Parkour/victory");
+  const auto shot = [&root, player](const char* name, Vec3 at, bool on) {
+    auto& cam = root.AddChild(name).SetPosition(at).Add<VirtualCamera>();
+    cam.lookAt = player;
+    cam.lookAtOffset = {0, 2.5f, 0};
+    cam.SetEnabled(on);
+    return Ref<VirtualCamera>(cam);
+  };
+  ending.cam1 = shot("cam1", {1176, 10, -246}, true);
+  ending.cam2 = shot("cam2", {1182, 5, -236}, false);
+  const Node canvas = Ui::Screen(root);
+  ending.victoryCanvas = Kit::Title(canvas, "Você venceu o dragão!", 130).Place(Anchor::TOP, {0, -150}, {1800, 180});
+  ending.victoryCanvas.SetActive(false);
+  const auto go = Kit::Button(canvas, {.text = "Continuar", .icon = "play", .color = GREEN, .size = {520, 170}})
+                      .At(Anchor::BOTTOM, {0, 150});
+  go->onClick.Connect(ending, &ParkourEndingCutscene::LoadNextScene);
+  go.SetActive(false);
+  ending.continueCanvas = go;
+  Kit::ScreenFade(root, true);
+}
+
+}  // namespace
+
+void RegisterParkourScenes() {
+  Stage::Register("LF_ParkourMenu", BuildMenu);
+  Stage::Register("LF_ParkourResults", BuildResults);
+  Stage::Register("LF_ParkourLoading", BuildLoading);
+  Stage::Register("LF_ParkourIntro", BuildIntro);
+  Stage::Register("LF_ParkourDragonEnding", BuildEnding);
+  for (int i = 0; i < std::ssize(LEVEL_SCENES); ++i) {
+    Stage::Register(LEVEL_SCENES[i], [i](Node root) { BuildLevel(root, i); });
+  }
+}
+
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
