@@ -314,6 +314,10 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       if (textured) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, material.texture->Name());
+        // A picture laid over a surface more than once, or flowing over it, repeats; any other keeps to its edges.
+        const GLint wrap = material.tiling != Vec2(1) || material.flow != Vec2(0) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glUniform1i(program["picture"], 0);
       }
       const Vec2 flow = material.flow * float(Time::Now());

@@ -26,7 +26,8 @@ struct MeshMaterial {
   MeshShader shader = MeshShader::Lit;
   Color color = WHITE;
   std::shared_ptr<Texture> texture;
-  /// Of the picture; "_Offset" moves it, so a face can show one tile of an atlas.
+  /// Of the picture; "_Offset" moves it, so a face can show one tile of an atlas. A picture that is tiled or flows
+  /// repeats beyond its edges.
   Vec2 tiling{1};
   Vec2 flow{0};
   /// Added light, as a colour.

@@ -2,7 +2,7 @@
 
 namespace Vantor::Kelvaro::LavaFloor {
 
-/// Registers the scenes of the lava-floor game.
+/// Registers the scenes and templates of the volcano island: its race and its parkour levels.
 void Register();
 
 }  // namespace Vantor::Kelvaro::LavaFloor

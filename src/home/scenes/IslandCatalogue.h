@@ -30,7 +30,7 @@ inline constexpr IslandEntry ISLANDS[] = {
     {HubWorld::Island::BubbleSlime, "BubbleSlime", "Ilha do Slime", Kit::VIOLET, Scenes::BUBBLE_SLIME_KINGDOM},
     {HubWorld::Island::Candy, "Candy", "Ilha dos Doces", Kit::PINK, Scenes::CANDY_KINGDOM},
     {HubWorld::Island::Slither, "Slither", "Ilha das Cobrinhas", Kit::GREEN, Scenes::SLITHER_GAME},
-    {HubWorld::Island::LavaFloor, "LavaFloor", "Ilha do Vulcão", Kit::RED},
+    {HubWorld::Island::LavaFloor, "LavaFloor", "Ilha do Vulcão", Kit::RED, Scenes::LAVA_FLOOR_SPLASH},
     {HubWorld::Island::ComingSoon2, "ComingSoon2", "Vale dos Dinossauros", Kit::VIOLET},
 };
 

@@ -1,18 +1,4 @@
-// The marker that tells a lava-floor figure what a trigger is.
+// The marker that tells a lava-floor figure what a trigger is: the one the whole island shares.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "framework/Vantor.h"
-
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
-inline namespace Scripts {
-
-class TriggerReference : public Component {
- public:
-  enum class Triggers { LAVA = 0, ROTATORY_ENTER = 1, PORTAL = 2, ROTATORY_EXIT = 3, WAIT = 4, CHEST = 5 };
-  explicit TriggerReference(Triggers trigger = Triggers::LAVA) : trigger(trigger) {}
-  Triggers trigger;
-};
-
-}  // namespace Scripts
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
+#include "games/lavafloor/Markers.h"

@@ -1,0 +1,4 @@
+# Racer number 2 of the volcano island.
+from crew import build
+
+build(2)

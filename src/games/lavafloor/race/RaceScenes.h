@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+
+/// Registers the race side of the volcano island and the characters that both sides dress in.
+void RegisterRaceScenes();
+
+void BuildSplashScreen(Engine::Node root);
+/// The five courses, the podium and the racers' templates.
+void RegisterCourses();
+
+/// The racers' layer, which is not ground for their probes.
+inline constexpr int RACER_LAYER = 8;
+
+/// What every racer stands on: its body, upright, its capsule and what dresses it.
+void BuildRacerBody(Engine::Node root);
+
+/// A floor of flowing lava, `size` units across, lying at `height`.
+Engine::Node AddLava(Engine::Node parent, float size, float height);
+
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts

@@ -1,0 +1,185 @@
+// The opening scene: the island's volcano behind stones over flowing lava, the chosen racer on a round stage, and over
+// them the main menu or the character picker.
+#include "engine/animation/Idle.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/LookArea.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/kit/Kit.h"
+#include "games/lavafloor/race/RaceScenes.h"
+#include "games/lavafloor/race/SplashScreen.h"
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace {
+
+/// How far the lava's picture flows in a second, in tiles.
+constexpr Vec2 LAVA_FLOW{0.03f, 0.045f};
+constexpr float LAVA_TILE = 22;
+
+/// A slow sway of the view about the stage, so that the island never stands still.
+class Drift : public Component {
+ protected:
+  void OnUpdate() override {
+    time_ += Time::Delta();
+    Object().SetRotation({0, 6 * std::sin(time_ * 0.25f), 0});
+  }
+
+ private:
+  float time_ = 0;
+};
+
+PlayerOutfit& AddWorld(Node root, SplashScreenView& view) {
+  Draw3D::SetQuality(Draw3D::Quality::High);
+  auto& environment = root.AddChild("Environment").Add<Environment3D>();
+  environment.fogStart = 90;
+  environment.fogEnd = 260;
+  // A sunset over the volcano, and a warm light from the lava below.
+  environment.skyTop = Color::Hex(0x7B5CE0);
+  environment.skyHorizon = Color::Hex(0xFFB37A);
+  environment.ambientGround = Color::Hex(0xFF8A4A);
+  auto& sun = root.AddChild("Sun").SetRotation({50, 150, 0}).Add<Light3D>();
+  sun.intensity = 0.95f;
+
+  const Node pivot = root.AddChild("CameraPivot");
+  pivot.Add<Drift>();
+  auto& lens = pivot.AddChild("Camera").SetPosition({0, 8, -19}).SetRotation({13, 0, 0}).Add<Camera>();
+  lens.orthographic = false;
+  lens.fieldOfView = 45;
+  lens.background = Color::Hex(0xFF9E7A);
+
+  AddLava(root, 220, -0.4f);
+  if (const auto island = Model::Load("LavaFloor/Splash/Island")) island->Instantiate(root, "Island");
+
+  // The stage's figure turns under the finger while the picker is open.
+  auto& turntable = root.AddChild("Turntable").SetPosition({0, 1.45f, 0}).Add<CamRotation>();
+  turntable.rotationSpeed = 10;
+  view.playerOutfitObject = turntable;
+  const Node display = turntable.Object().AddChild("Display").SetRotation({0, 180, 0});
+  return display.Add<PlayerOutfit>();
+}
+
+Widget<Engine::Button> AddButton(Node parent, const Kit::ButtonOptions& options, Vec2 anchor, Vec2 at) {
+  const Widget<Engine::Button> button = Kit::Button(parent, options);
+  button.At(anchor, at);
+  return button;
+}
+
+void AddMainMenu(Node canvas, SplashScreenView& view) {
+  const Node logo = Ui::Picture(canvas, "LavaFloor/Logo").At(Anchor::TOP, {0, -230});
+  Idle::Add(logo, {.bob = 12, .period = 2.6f});
+  const Widget<Engine::Button> race =
+      AddButton(canvas, {.text = "Corrida", .icon = "play", .color = Kit::ORANGE, .size = {640, 230}}, Anchor::BOTTOM,
+                {-720, 260});
+  race.SetName("RaceButton");
+  race->onClick.Connect(view, &SplashScreenView::LoadGame);
+  Idle::Add(race, {.pulse = 0.04f, .period = 1.2f});
+  const Widget<Engine::Button> parkour =
+      AddButton(canvas, {.text = "Parkour", .icon = "star", .color = Kit::VIOLET, .size = {640, 230}}, Anchor::BOTTOM,
+                {720, 260});
+  parkour.SetName("ParkourButton");
+  parkour->onClick.Connect(view, &SplashScreenView::ParkourButton);
+  const Widget<Engine::Button> characters =
+      AddButton(canvas, {.text = "Personagens", .icon = "shirt", .color = Kit::PINK, .size = {620, 190}},
+                Anchor::BOTTOM, {0, 140});
+  characters.SetName("CharacterButton");
+  characters->onClick.Connect(view, &SplashScreenView::CharacterSelect);
+  AddButton(canvas, {.icon = "home", .color = Kit::SKY, .size = 190}, Anchor::TOP_LEFT, {150, -150})
+      ->onClick.Connect(view, &SplashScreenView::OnBackButtonPressed);
+}
+
+void AddPicker(Node canvas, SplashScreenView& view, CharacterSelectView& picker) {
+  // Drags anywhere but on a button turn the figure.
+  auto& look = canvas.AddChild("TurnArea").Stretch().Add<LookArea>();
+  Ui::Fill(look.Object(), CLEAR)->blocksPointer = true;
+  look.onLook.Connect(look, [&view](Vec2 pixels) {
+    if (view.playerOutfitObject) view.playerOutfitObject->OnTouch(pixels.x);
+  });
+
+  Kit::BackButton(canvas)->onClick.Connect(view, &SplashScreenView::BackCharacterSelect);
+  const Kit::Labelled coins = Kit::CoinCounter(canvas, "0").At(Anchor::TOP_RIGHT, {-330, -130});
+  coins.SetName("Coins");
+  picker.coins = coins;
+  Kit::Title(canvas, "Escolha seu corredor", 96).Place(Anchor::TOP, {0, -300}, {1400, 140});
+
+  AddButton(canvas, {.icon = "left", .color = Kit::VIOLET, .size = 230}, Anchor::CENTER, {-760, 40})
+      ->onClick.Connect(picker, &CharacterSelectView::ClickLeft);
+  AddButton(canvas, {.icon = "right", .color = Kit::VIOLET, .size = 230}, Anchor::CENTER, {760, 40})
+      ->onClick.Connect(picker, &CharacterSelectView::ClickRight);
+
+  const Vec2 place{0, 200};
+  const Widget<Engine::Button> buy = AddButton(
+      canvas, {.text = "10.000", .icon = "Kit/Coin", .color = Kit::ORANGE, .size = {620, 220}}, Anchor::BOTTOM, place);
+  buy.SetName("BuyButton");
+  buy->onClick.Connect(picker, &CharacterSelectView::ClickBuy);
+  picker.buyButton = buy;
+  const Widget<Engine::Button> select = AddButton(
+      canvas, {.text = "Escolher", .icon = "check", .color = Kit::GREEN, .size = {620, 220}}, Anchor::BOTTOM, place);
+  select.SetName("SelectButton");
+  select->onClick.Connect(picker, &CharacterSelectView::ClickSelect);
+  picker.selectButton = select;
+  const Widget<Image> selected =
+      Kit::Plate(canvas, {.text = "Escolhido", .icon = "star", .color = Kit::SKY, .size = {620, 220}});
+  selected.At(Anchor::BOTTOM, place);
+  selected.SetName("SelectedButton");
+  picker.selectedButton = selected;
+}
+
+}  // namespace
+
+Node AddLava(Node parent, float size, float height) {
+  MeshData data;
+  data.name = "Lava";
+  constexpr int CELLS = 8;
+  for (int z = 0; z <= CELLS; ++z) {
+    for (int x = 0; x <= CELLS; ++x) {
+      const Vec2 at = Vec2(x, z) / float(CELLS);
+      data.positions.push_back({(at.x - 0.5f) * size, 0, (at.y - 0.5f) * size});
+      data.normals.push_back({0, 1, 0});
+      data.uvs.push_back(at);
+    }
+  }
+  for (int z = 0; z < CELLS; ++z) {
+    for (int x = 0; x < CELLS; ++x) {
+      const uint32_t corner = z * (CELLS + 1) + x;
+      const uint32_t above = corner + CELLS + 1;
+      data.indices.insert(data.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
+    }
+  }
+  const Node lava = parent.AddChild("Lava").SetPosition({0, height, 0});
+  auto& renderer = lava.Add<MeshRenderer>();
+  renderer.mesh = Mesh::Make(std::move(data));
+  auto material = std::make_shared<MeshMaterial>();
+  material->name = "Lava";
+  material->shader = MeshShader::Lava;
+  material->texture = Assets::LoadSprite("LavaFloor/Lava").texture;
+  material->tiling = Vec2(size / LAVA_TILE);
+  material->flow = LAVA_FLOW;
+  // It glows by itself; a little less than white keeps its veins from washing out.
+  material->color = Color::Hex(0x9C8C84);
+  material->doubleSided = true;
+  renderer.materials = {material};
+  return lava;
+}
+
+void BuildSplashScreen(Node root) {
+  auto& view = root.AddChild("SplashScreenView").Add<SplashScreenView>();
+  view.backgroundMusic = AudioClip("LavaFloor/Sounds/splash_theme");
+  PlayerOutfit& display = AddWorld(root, view);
+
+  const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::HUD});
+  view.mainMenu = canvas.AddChild("MainMenu").Stretch();
+  view.characterMenu = canvas.AddChild("CharacterMenu").Stretch();
+  auto& picker = view.characterMenu.Add<CharacterSelectView>();
+  picker.playerOutfit = display;
+  view.characterSelectView = picker;
+  AddMainMenu(view.mainMenu, view);
+  AddPicker(view.characterMenu, view, picker);
+  view.characterMenu.SetActive(false);
+}
+
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts

@@ -1,0 +1,200 @@
+// Whole rounds on the real courses: bots alone reach the goal, three rounds lead to the podium with the best times
+// stored, and the ways out of a race leave nothing behind.
+#include "RaceTest.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "framework/ui/dialogs/AlertDialog.h"
+#include "games/lavafloor/race/RaceManager.h"
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace {
+
+using Marrek::BaseUI::AlertDialog;
+
+class Round : public RaceTest {
+ protected:
+  void TearDown() override {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Time::SetScale(1);
+    RaceTest::TearDown();
+  }
+
+  /// Opens a course and runs until its round has begun.
+  void Open(const std::string& scene) {
+    const Ref<LavaGameManager> old = LavaGameManager::Instance;
+    Stage::Load(scene);
+    ASSERT_TRUE(StepUntil([&] { return LavaGameManager::Instance && LavaGameManager::Instance != old; }));
+  }
+
+  /// Runs until the countdown has released the racers.
+  void UntilStarted() {
+    ASSERT_TRUE(StepUntil(
+        [] {
+          return PlayerManager::Instance && PlayerManager::Instance->playerOne &&
+                 PlayerManager::Instance->playerOne->canMove;
+        },
+        15));
+  }
+
+  static BasePlayer& child() { return *PlayerManager::Instance->playerOne; }
+  static std::vector<Ref<BasePlayer>>& racers() { return PlayerManager::Instance->players; }
+
+  /// Carries the child's racer over the line.
+  void Cross() {
+    child().Object().SetWorldPosition(LavaGameManager::Instance->finishLine.WorldPosition() + Vec3(0, 0.2f, -0.1f));
+    ASSERT_TRUE(StepUntil([] { return LavaGameManager::Instance->finished; }, 3));
+  }
+};
+
+TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySeconds) {
+  for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
+    for (const uint64_t seed : {3, 8}) {
+      Random::Seed(seed);
+      if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+      LavaGameManager::Reset();
+      Open(scene);
+      UntilStarted();
+      bool rode = false;
+      const auto allFinished = [&rode] {
+        for (const Ref<BasePlayer>& racer : racers()) {
+          if (const auto* bot = dynamic_cast<const Bot*>(racer.Get()); bot && bot->IsRiding()) rode = true;
+        }
+        return std::ranges::all_of(
+            racers(), [](const Ref<BasePlayer>& racer) { return racer->GetIsPlayer() || racer->finished; });
+      };
+      EXPECT_TRUE(StepUntil(allFinished, 90)) << scene << " seed " << seed;
+      const bool turns = scene == Scenes::LAVA_FLOOR_LAVA2 || scene == Scenes::LAVA_FLOOR_LAVA4;
+      EXPECT_EQ(rode, turns) << scene << ": the bots ride where a platform turns";
+      EXPECT_EQ(racers().size(), 5u);
+    }
+  }
+}
+
+TEST_F(Round, ThreeRoundsOnDifferentCoursesLeadToThePodiumWithTheBestTimesStoredAndHomeGoesBackToTheIsland) {
+  Random::Seed(5);
+  Open(Scenes::LAVA_FLOOR_LAVA2);
+  std::set<std::string> played;
+  for (const char* titled : {"Fase 1", "Fase 2", "Fase final"}) {
+    EXPECT_EQ(LavaGameManager::Instance->titleText->text, titled);
+    const std::string scene = Stage::Active().Name();
+    played.insert(scene);
+    EXPECT_EQ(LavaGameManager::Instance->timerRecordText->text, "0:00:000") << "no best time yet on " << scene;
+    UntilStarted();
+    Step(2);
+    Cross();
+    Step(0.2);
+    EXPECT_FALSE(Saved().GetTimeRecord(scene).empty());
+    if (std::string(titled) != "Fase final") {
+      const Ref<LavaGameManager> old = LavaGameManager::Instance;
+      ASSERT_TRUE(StepUntil([&] { return LavaGameManager::Instance && LavaGameManager::Instance != old; }, 10));
+      EXPECT_EQ(Time::Scale(), 1);
+    }
+  }
+  EXPECT_EQ(played.size(), 3u);
+  ASSERT_TRUE(StepUntil([] { return Stage::Active().Name() == Scenes::LAVA_FLOOR_PODIUM; }, 10));
+  Frames(3);
+  const Ref<Podium> podium = Stage::FindFirst<Podium>();
+  ASSERT_TRUE(podium);
+  EXPECT_THAT(podium->placingText->text, testing::EndsWith(" LUGAR"));
+  EXPECT_THAT(podium->totalPointsText->text, testing::StartsWith("PONTUAÇÃO: "));
+  EXPECT_EQ(LavaGameManager::currentRound, 0);
+  podium->HomeButton();
+  podium->HomeButton();
+  ASSERT_TRUE(StepUntil([] { return Stage::Active().Name() == Scenes::LAVA_FLOOR_SPLASH; }, 5));
+  Frames(2);
+  EXPECT_FALSE(PlayerManager::Instance) << "the racers and the roster are gone";
+}
+
+TEST_F(Round, ABestTimeIsReplacedOnlyByAFasterOneAndOneThatIsNoWholeNumberCountsAsNone) {
+  struct Case {
+    std::string stored;
+    bool replaced;
+  };
+  for (const Case& test : {Case{"1", false}, Case{"999999999999", true}, Case{"12.5", true}, Case{"abc", true}}) {
+    Saved().SetTimeRecord(Scenes::LAVA_FLOOR_LAVA3, test.stored);
+    Open(Scenes::LAVA_FLOOR_LAVA3);
+    UntilStarted();
+    Step(0.5);
+    Cross();
+    Frames(10);
+    EXPECT_EQ(Saved().GetTimeRecord(Scenes::LAVA_FLOOR_LAVA3) != test.stored, test.replaced) << test.stored;
+    PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Frames();
+  }
+}
+
+TEST_F(Round, ARoundTimeShowsAsMinutesSecondsAndMilliseconds) {
+  Saved().SetTimeRecord(Scenes::LAVA_FLOOR_LAVA1, std::to_string(650420000));
+  Open(Scenes::LAVA_FLOOR_LAVA1);
+  EXPECT_EQ(LavaGameManager::Instance->timerRecordText->text, "1:05:042");
+}
+
+TEST_F(Round, ScoresGoByFinishingOrderThenByDistanceWhenTheChildCrosses) {
+  Open(Scenes::LAVA_FLOOR_LAVA1);
+  UntilStarted();
+  LavaGameManager& manager = *LavaGameManager::Instance;
+  // One bot over the line first, the others parked at different distances.
+  std::vector<BasePlayer*> bots;
+  for (const Ref<BasePlayer>& racer : racers()) {
+    if (!racer->GetIsPlayer()) bots.push_back(racer.Get());
+  }
+  const Vec3 line = manager.finishLine.WorldPosition();
+  bots[0]->Finish();
+  for (int i = 1; i < 4; ++i) {
+    bots[i]->SetEnabled(false);
+    bots[i]->Object().SetWorldPosition(line + Vec3(0, 0.2f, -10.0f * i));
+  }
+  Cross();
+  EXPECT_EQ(bots[0]->GetCurrentScore(), 5);
+  EXPECT_EQ(child().GetCurrentScore(), 4);
+  EXPECT_EQ(bots[1]->GetCurrentScore(), 3);
+  EXPECT_EQ(bots[2]->GetCurrentScore(), 2);
+  EXPECT_EQ(bots[3]->GetCurrentScore(), 1);
+}
+
+TEST_F(Round, BackAndPauseAtEveryStageEndAtTheIslandWithTimeRunning) {
+  // Where in a round the child presses: the countdown, the race, just after the finish, and with the pause open.
+  enum class When { Countdown, Racing, AfterFinish, Paused, PausedThenBackKey };
+  for (const When when : {When::Countdown, When::Racing, When::AfterFinish, When::Paused, When::PausedThenBackKey}) {
+    Open(Scenes::LAVA_FLOOR_LAVA4);
+    Step(1);
+    if (when != When::Countdown) UntilStarted();
+    if (when == When::AfterFinish) Cross();
+    LavaGameManager& manager = *LavaGameManager::Instance;
+    if (when == When::Paused || when == When::PausedThenBackKey) {
+      manager.PauseButton();
+      EXPECT_EQ(Time::Scale(), 0);
+      if (when == When::Paused) {
+        Stage::FindFirst<AlertDialog>()->OnNegativeClick();
+      } else {
+        Press(Key::Back);
+      }
+    } else {
+      Press(Key::Back);
+      manager.PauseButton();
+      EXPECT_EQ(Time::Scale(), 1) << "once leaving has begun, pause does nothing";
+      EXPECT_FALSE(Stage::FindFirst<AlertDialog>());
+      Press(Key::Back);
+      manager.NextScene();
+    }
+    ASSERT_TRUE(StepUntil([] { return Stage::Active().Name() == Scenes::LAVA_FLOOR_SPLASH; }, 10)) << int(when);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(PlayerManager::Instance);
+    EXPECT_EQ(LavaGameManager::currentRound, 0);
+  }
+}
+
+TEST_F(Round, ACourseThatGoesWhilePausedLeavesTheAppRunning) {
+  Open(Scenes::LAVA_FLOOR_LAVA5);
+  UntilStarted();
+  LavaGameManager::Instance->PauseButton();
+  ASSERT_EQ(Time::Scale(), 0);
+  Stage::Load(Scenes::LAVA_FLOOR_SPLASH);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(SplashScreenView::Instance); }, 5));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
