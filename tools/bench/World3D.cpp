@@ -50,8 +50,9 @@ Node Figure(Node world, const std::shared_ptr<const Model>& rig, int index) {
 
 void Frames(Runtime& runtime, const std::string& what) {
   runtime.StepAndDraw(FRAME);  // Compiles the shaders and uploads the meshes.
-  Measure(fmt::format("{} ({} triangles, {} draws)", what, Draw3D::LastFrame().triangles, Draw3D::LastFrame().drawCalls),
-          FRAMES, [&] { runtime.StepAndDraw(FRAME); });
+  Measure(
+      fmt::format("{} ({} triangles, {} draws)", what, Draw3D::LastFrame().triangles, Draw3D::LastFrame().drawCalls),
+      FRAMES, [&] { runtime.StepAndDraw(FRAME); });
 }
 
 }  // namespace
