@@ -80,14 +80,16 @@ TEST(IslandDownloadJourney, ADragAlwaysEndsOnAnotherIslandAndTheFrontOneIsTapped
   app.WaitForText("Ilha das Cobrinhas");
   app.Tap("LavaFloorIsland");
   app.WaitForText("Ilha do Vulcão");
+  app.Tap("ComingSoon2Island");
+  app.WaitForText("Vale dos Dinossauros");
   // An island whose game is still to come does nothing.
-  app.Tap("LavaFloorIsland");
+  app.Tap("ComingSoon2Island");
   app.Step(2);
   EXPECT_EQ(app.See().active, "HomeScene");
   // While the videos are in front the islands cannot be tapped.
   app.Tap("Vídeos");
   app.Step(1);
-  EXPECT_FALSE(app.See().Find("LavaFloorIsland"));
+  EXPECT_FALSE(app.See().Find("ComingSoon2Island"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "games/lavafloor/Markers.h"
 #include "games/lavafloor/race/RaceScenes.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 class BotCourse : public RaceTest {
@@ -205,4 +205,4 @@ TEST_F(BotCourse, AJumpMarkerAddsARandomForceWithinItsRange) {
 }
 
 }  // namespace
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

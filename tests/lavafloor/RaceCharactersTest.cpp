@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "framework/ui/dialogs/Toast.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 using namespace testing;
@@ -122,4 +122,4 @@ TEST_F(Picker, BuyingNeedsTenThousandCoinsAndStoresTheCoinsTheCharacterAndTheCho
 }
 
 }  // namespace
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

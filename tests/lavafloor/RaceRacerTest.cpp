@@ -12,7 +12,7 @@
 #include "games/lavafloor/race/RaceScenes.h"
 #include "games/lavafloor/race/Racer.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 using Racer = RaceTest;
@@ -247,4 +247,4 @@ TEST_F(Racer, AGirlsVoiceJumpsHigherThanABoys) {
 }
 
 }  // namespace
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

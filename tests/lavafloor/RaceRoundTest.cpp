@@ -6,7 +6,7 @@
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "games/lavafloor/race/RaceManager.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 using Marrek::BaseUI::AlertDialog;
@@ -197,4 +197,4 @@ TEST_F(Round, ACourseThatGoesWhilePausedLeavesTheAppRunning) {
 }
 
 }  // namespace
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -14,7 +14,7 @@
 #include "games/lavafloor/race/SplashScreen.h"
 #include "support/EngineTest.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 /// A race that hands out its scores from the back of a list, keeps a course, and counts what racers ask of it.
 struct Rules : RaceRules {
@@ -64,4 +64,4 @@ class RaceTest : public Testing::EngineTest {
   }
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

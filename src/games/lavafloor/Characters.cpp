@@ -6,7 +6,7 @@
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 constexpr int COUNT = 19;
@@ -155,4 +155,4 @@ void ActiveCharacterBodyParts::OnEnable() {
   }
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/core/Component.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 using namespace Engine;
 
@@ -97,4 +97,4 @@ class ActiveCharacterBodyParts : public Component {
   void OnEnable() override;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 using namespace Engine;
 
@@ -38,4 +38,4 @@ class Chest : public Component {
   int amount = 0;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

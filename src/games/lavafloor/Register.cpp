@@ -6,7 +6,7 @@
 namespace Vantor::Kelvaro::LavaFloor {
 
 void Register() {
-  Modules::Games::LavaFloor::Scripts::RegisterRaceScenes();
+  Modules::Games::LavaFloor::RegisterRaceScenes();
   Modules::Games::LavaFloor::RegisterParkourScenes();
 }
 

@@ -5,7 +5,7 @@
 #include "framework/platform/Extensions.h"
 #include "games/lavafloor/Markers.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 void Bot::Setup() {
   BasePlayer::Setup();
@@ -206,4 +206,4 @@ void Bot::OnSet() {
   SetWalkAnimationActive(false);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

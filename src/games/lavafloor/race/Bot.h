@@ -3,7 +3,7 @@
 
 #include "games/lavafloor/race/Racer.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 enum class WaypointType { SINGLE = 0, GROUP = 1 };
 enum class WaypointAction { GO = 0, WAIT = 1 };
@@ -77,4 +77,4 @@ class Bot : public BasePlayer, public TriggerHandler3D, public CollisionHandler3
   bool riding_ = false;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -18,7 +18,7 @@
 #include "games/lavafloor/race/RaceManager.h"
 #include "games/lavafloor/race/RaceScenes.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 /// Figures about 4 units tall under this pull, so that a jump of 27 clears about 7 units.
@@ -406,4 +406,4 @@ void RegisterCourses() {
   Templates::Register("LavaFloor/Bot", BuildBotTemplate, PACKAGE);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -9,7 +9,7 @@
 #include "framework/platform/Extensions.h"
 #include "games/lavafloor/race/Racer.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 namespace Navigator = Marrek::Navigation::Navigator;
@@ -130,4 +130,4 @@ Routine LavaSplash::Splash() {
   }
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

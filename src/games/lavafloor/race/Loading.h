@@ -6,7 +6,7 @@
 #include "engine/render/Particles.h"
 #include "games/lavafloor/Characters.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 class LoadingSceneController : public Component {
  public:
@@ -87,4 +87,4 @@ class LavaSplash : public Component {
   Routine Splash();
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -16,7 +16,7 @@
 #include "framework/ui/covers/FadeScreenView.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 namespace Navigator = Marrek::Navigation::Navigator;
@@ -474,4 +474,4 @@ void Podium::HomeButton() {
   FadeScreenView::Instance->FadeIn({this, home});
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "games/lavafloor/race/Bot.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 class LavaGameManager : public Component, public RaceRules {
  public:
@@ -157,4 +157,4 @@ class Podium : public Component {
   void OnStart() override;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

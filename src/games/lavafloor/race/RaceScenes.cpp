@@ -5,7 +5,7 @@
 #include "games/lavafloor/Characters.h"
 #include "games/lavafloor/race/Racer.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 void RegisterRaceScenes() {
   RegisterCharacterTemplates();
@@ -14,4 +14,4 @@ void RegisterRaceScenes() {
   Stage::Register(Scenes::LAVA_FLOOR_SPLASH, BuildSplashScreen, PACKAGE);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 /// Registers the race side of the volcano island and the characters that both sides dress in.
 void RegisterRaceScenes();
@@ -20,4 +20,4 @@ void BuildRacerBody(Engine::Node root);
 /// A floor of flowing lava, `size` units across, lying at `height`.
 Engine::Node AddLava(Engine::Node parent, float size, float height);
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

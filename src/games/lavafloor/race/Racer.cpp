@@ -14,7 +14,7 @@
 #include "framework/sound/SoundManager.h"
 #include "games/lavafloor/Markers.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 using Marrek::Sound::SoundManager;
@@ -360,4 +360,4 @@ void RegisterRacerTemplates() {
   });
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

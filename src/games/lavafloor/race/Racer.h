@@ -9,7 +9,7 @@
 #include "engine/text/Label.h"
 #include "games/lavafloor/Characters.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 class WaypointGroup;
 
@@ -165,4 +165,4 @@ class ScoreWorldView : public Component {
 /// Registers "PointsWorldView".
 void RegisterRacerTemplates();
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

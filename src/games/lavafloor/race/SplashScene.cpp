@@ -14,7 +14,7 @@
 #include "games/lavafloor/race/RaceScenes.h"
 #include "games/lavafloor/race/SplashScreen.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 /// How far the lava's picture flows in a second, in tiles.
@@ -182,4 +182,4 @@ void BuildSplashScreen(Node root) {
   view.characterMenu.SetActive(false);
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -13,7 +13,7 @@
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/dialogs/Toast.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
 namespace Navigator = Marrek::Navigation::Navigator;
@@ -184,4 +184,4 @@ void CharacterSelectView::SetCoins() {
   if (coins) coins->text = Marrek::Extensions::ValueFormat(MoneySystem::Instance().GetPlayerCoinsInt(), "N0");
 }
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

@@ -8,7 +8,7 @@
 #include "engine/text/Label.h"
 #include "games/lavafloor/Characters.h"
 
-namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts {
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
 /// The layer of the picker's figure, which its own camera films over the menu.
 inline constexpr int LAYER_3DUI = 9;
@@ -78,4 +78,4 @@ class CharacterSelectView : public Component {
   void OnStart() override;
 };
 
-}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::inline Scripts
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor
