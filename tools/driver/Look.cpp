@@ -63,7 +63,7 @@ bool TakesInput(Node node) {
 std::optional<Rect> OnScreen(const Collider3D& collider) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !camera->Sees(collider.Object().Layer())) return std::nullopt;
-  const Bounds3D bounds = collider.WorldBounds();
+  const Bounds bounds = collider.WorldBounds();
   Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
   const Mat4 pose = camera->Pose();
   for (int corner = 0; corner < 8; ++corner) {

@@ -20,4 +20,20 @@ std::string Color::ToHex() const {
   return fmt::format("{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }
 
+void Bounds::Add(const Bounds& other) {
+  if (other.IsEmpty()) return;
+  Add(other.min);
+  Add(other.max);
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+  if (IsEmpty()) return *this;
+  // The centre moves, and the half size grows by the absolute axes (Arvo's method).
+  const Vec3 center = matrix * Vec4(Center(), 1);
+  const Vec3 half = Size() * 0.5f;
+  Vec3 extent(0);
+  for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(matrix[axis])) * half[axis];
+  return {center - extent, center + extent};
+}
+
 }  // namespace Engine

@@ -75,6 +75,23 @@ struct Insets {
   bool operator==(const Insets&) const = default;
 };
 
+/// An upright box, in some space.
+struct Bounds {
+  Vec3 min{INFINITY};
+  Vec3 max{-INFINITY};
+
+  bool IsEmpty() const { return min.x > max.x; }
+  Vec3 Center() const { return (min + max) * 0.5f; }
+  Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
+  void Add(Vec3 point) { min = glm::min(min, point), max = glm::max(max, point); }
+  bool Contains(Vec3 point) const {
+    return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+  }
+  void Add(const Bounds& other);
+  /// The box around this one, moved by `matrix`.
+  Bounds Transformed(const Mat4& matrix) const;
+};
+
 struct Ray {
   Vec3 origin;
   Vec3 direction;

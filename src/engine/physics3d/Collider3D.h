@@ -15,18 +15,6 @@ namespace Engine {
 
 class Body3D;
 
-/// A box lined up with the axes of the world.
-struct Bounds3D {
-  Vec3 min{0};
-  Vec3 max{0};
-
-  Vec3 Center() const { return (min + max) / 2.0f; }
-  Vec3 Size() const { return max - min; }
-  bool Contains(Vec3 p) const {
-    return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
-  }
-};
-
 /// Triangles that never move by themselves, such as a floor from a model. Shared by the colliders made from one mesh.
 struct TriangleMesh {
   std::vector<Vec3> vertices;
@@ -40,7 +28,7 @@ class Collider3D : public Component, public Roster<Collider3D> {
   Ref<Body3D> Body() const;
   bool HasTag(std::string_view tag) const { return Object().Tag() == tag; }
   /// Around the shape as its object stands now.
-  Bounds3D WorldBounds() const;
+  Bounds WorldBounds() const;
 
   // These, like the measures of each shape, may change at any time, and count from the next fixed step.
 

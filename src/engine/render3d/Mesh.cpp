@@ -32,22 +32,6 @@ void SmoothNormals(MeshData& data) {
 
 }  // namespace
 
-void Bounds::Add(const Bounds& other) {
-  if (other.IsEmpty()) return;
-  Add(other.min);
-  Add(other.max);
-}
-
-Bounds Bounds::Transformed(const Mat4& matrix) const {
-  if (IsEmpty()) return *this;
-  // The centre moves, and the half size grows by the absolute axes (Arvo's method).
-  const Vec3 center = matrix * Vec4(Center(), 1);
-  const Vec3 half = Size() * 0.5f;
-  Vec3 extent(0);
-  for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(matrix[axis])) * half[axis];
-  return {center - extent, center + extent};
-}
-
 std::shared_ptr<Mesh> Mesh::Make(MeshData data) {
   std::shared_ptr<Mesh> mesh(new Mesh);
   if (data.normals.size() != data.positions.size()) SmoothNormals(data);

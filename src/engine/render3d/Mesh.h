@@ -16,20 +16,6 @@
 
 namespace Engine {
 
-/// An upright box, in some space.
-struct Bounds {
-  Vec3 min{INFINITY};
-  Vec3 max{-INFINITY};
-
-  bool IsEmpty() const { return min.x > max.x; }
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
-  void Add(Vec3 point) { min = glm::min(min, point), max = glm::max(max, point); }
-  void Add(const Bounds& other);
-  /// The box around this one, moved by `matrix`.
-  Bounds Transformed(const Mat4& matrix) const;
-};
-
 struct MeshData {
   std::string name;
   std::vector<Vec3> positions;
