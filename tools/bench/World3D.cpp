@@ -34,11 +34,9 @@ Node Figure(Node world, const std::shared_ptr<const Model>& rig, int index) {
   const Node figure = rig->Instantiate(world, "Figure");
   for (const char* part : PARTS) {
     const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
-    for (size_t i = 0; model && i < model->meshes.size(); ++i) {
-      auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
-      renderer.SetMesh(model->meshes[i], figure);
-      renderer.materials = model->materials[i];
-      renderer.castsShadow = std::string_view(part) == "Body";
+    if (!model) continue;
+    for (const Ref<SkinnedMeshRenderer>& worn : model->Dress(figure, part)) {
+      worn->castsShadow = std::string_view(part) == "Body";
     }
   }
   figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Walk", .clip = "walk"}}});

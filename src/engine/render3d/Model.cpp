@@ -401,6 +401,17 @@ Node Model::Instantiate(Node parent, const std::string& rootName) const {
   return root;
 }
 
+std::vector<Ref<SkinnedMeshRenderer>> Model::Dress(Node skeleton, const std::string& partName) const {
+  std::vector<Ref<SkinnedMeshRenderer>> worn;
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    auto& renderer = skeleton.AddChild(partName.empty() ? meshes[i]->Name() : partName).Add<SkinnedMeshRenderer>();
+    renderer.SetMesh(meshes[i], skeleton);
+    renderer.materials = materials[i];
+    worn.emplace_back(renderer);
+  }
+  return worn;
+}
+
 const Clip3D* Model::Clip(std::string_view clipName) const {
   for (const auto& clip : clips) {
     if (clip->name == clipName) return clip.get();

@@ -19,6 +19,8 @@
 
 namespace Engine {
 
+class SkinnedMeshRenderer;
+
 class Model {
  public:
   struct Part {
@@ -40,6 +42,10 @@ class Model {
   /// Makes the whole tree under `parent`, with a renderer on each part that has a mesh. Skinned parts follow the
   /// joints made with them.
   Node Instantiate(Node parent, const std::string& rootName = "") const;
+
+  /// Puts this model's meshes on a figure made from the same rig, as one of its parts: each becomes a child of
+  /// `skeleton` (named `partName`, or after the mesh), bound to the joints of that name below it.
+  std::vector<Ref<SkinnedMeshRenderer>> Dress(Node skeleton, const std::string& partName = "") const;
 
   const Clip3D* Clip(std::string_view clipName) const;
   /// The first mesh of that name, or null.

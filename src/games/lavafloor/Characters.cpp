@@ -25,13 +25,9 @@ void BuildFigure(Node root, int value) {
   const auto rig = Model::Load("Humanoid/Rig");
   // The shared skeleton, and each part of the character's model bound to it.
   const Node figure = rig ? rig->Instantiate(root, "Figure") : root.AddChild("Figure");
-  for (size_t i = 0; model && i < model->meshes.size(); ++i) {
-    const std::string& part = model->meshes[i]->Data().name;
-    auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
-    renderer.SetMesh(model->meshes[i], figure);
-    renderer.materials = model->materials[i];
+  for (const Ref<SkinnedMeshRenderer>& worn : model ? model->Dress(figure) : std::vector<Ref<SkinnedMeshRenderer>>()) {
     // The body's shadow is the soft round one under the figure, which tells a child where a jump will land.
-    renderer.castsShadow = part == "Body";
+    worn->castsShadow = worn->Object().Name() == "Body";
   }
   auto& animator = root.Add<Animator3D>(rig, RacerAnimatorGraph());
   animator.SetBool("ground", true);

@@ -56,11 +56,8 @@ void BuildPlayer(Node root) {
   for (const char* part : PARTS) {
     const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
     if (!model) continue;
-    for (size_t i = 0; i < model->meshes.size(); ++i) {
-      auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
-      renderer.SetMesh(model->meshes[i], figure);
-      renderer.materials = model->materials[i];
-      renderer.castsShadow = std::string_view(part) == "Body";
+    for (const Ref<SkinnedMeshRenderer>& worn : model->Dress(figure, part)) {
+      worn->castsShadow = std::string_view(part) == "Body";
     }
   }
   player.Body = figure;

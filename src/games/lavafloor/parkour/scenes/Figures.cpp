@@ -43,11 +43,8 @@ Ref<Animator3D> Character(Node parent) {
   for (const char* part : PARTS) {
     const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
     if (!model) continue;
-    for (size_t i = 0; i < model->meshes.size(); ++i) {
-      auto& renderer = figure.AddChild(part).Add<SkinnedMeshRenderer>();
-      renderer.SetMesh(model->meshes[i], figure);
-      renderer.materials = model->materials[i];
-      renderer.castsShadow = std::string_view(part) == "Body";
+    for (const Ref<SkinnedMeshRenderer>& worn : model->Dress(figure, part)) {
+      worn->castsShadow = std::string_view(part) == "Body";
     }
   }
   if (!rig) return {};
