@@ -108,6 +108,24 @@ Core::AnimatedButton& Action(Core::Popup& popup, Node parent, const Kit::ButtonO
   });
 }
 
+/// The two ways on from a level's end: play it again, once there is a life for it, or go back to the map.
+void EndButtons(Core::Popup& popup, Node row, const Kit::ButtonOptions& replay, const Kit::ButtonOptions& map,
+                Scenes::GameScene& game) {
+  Action(popup, row, replay,
+         [&popup, &game] {
+           LivesSystem* lives = Lives();
+           if (lives && lives->Lives() < 1) {
+             game.scene->OpenPopup<BuyLivesPopup>("Popups/BuyLivesPopup", [](BuyLivesPopup& p) { p.Fill(); });
+             return;
+           }
+           popup.Close();
+           game.RestartGame();
+         })
+      .Object()
+      .SetName("ReplayButton");
+  Action(popup, row, map, [] { Core::Transition::LoadLevel(LEVEL_SCENE); }).Object().SetName("MapButton");
+}
+
 void StartGamePopup::LoadLevelData(int level) {
   numLevel = level;
   const auto loaded = FileUtils::LoadJsonFile<Level>("Levels/" + std::to_string(level));
@@ -162,23 +180,8 @@ void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene&
   Layout::Ignore(Kit::Confetti(panel));
   EndMiddle(panel, score, stars, true);
   Kit::Text(panel, "Você venceu!", 72, Kit::Darker(Kit::GREEN)).Place(Anchor::TOP, {120, -400}, {900, 90});
-  const Node row = ButtonRow(panel);
-  Action(*this, row, {.icon = "replay", .color = Kit::SKY, .size = 200},
-         [this, &game] {
-           LivesSystem* lives = Lives();
-           if (lives && lives->Lives() < 1) {
-             game.scene->OpenPopup<BuyLivesPopup>("Popups/BuyLivesPopup", [](BuyLivesPopup& p) { p.Fill(); });
-             return;
-           }
-           Close();
-           game.RestartGame();
-         })
-      .Object()
-      .SetName("ReplayButton");
-  Action(*this, row, {.text = "Mapa", .icon = "grid", .color = Kit::GREEN, .size = {520, 200}},
-         [] { Core::Transition::LoadLevel(LEVEL_SCENE); })
-      .Object()
-      .SetName("MapButton");
+  EndButtons(*this, ButtonRow(panel), {.icon = "replay", .color = Kit::SKY, .size = 200},
+             {.text = "Mapa", .icon = "grid", .color = Kit::GREEN, .size = {520, 200}}, game);
 }
 
 void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
@@ -186,23 +189,8 @@ void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
   EndMiddle(panel, game.board.gameState().score, 0, false);
   Kit::Text(panel, "Não foi desta vez!", 72, Kit::Darker(Kit::RED)).Place(Anchor::TOP, {120, -400}, {900, 90});
   Ui::Picture(panel, "Candy/Menu/Cry", {160, 160}).At(Anchor::TOP_LEFT, {170, -230});
-  const Node row = ButtonRow(panel);
-  Action(*this, row, {.text = "De novo", .icon = "replay", .color = Kit::GREEN, .size = {520, 200}},
-         [this, &game] {
-           LivesSystem* lives = Lives();
-           if (lives && lives->Lives() < 1) {
-             game.scene->OpenPopup<BuyLivesPopup>("Popups/BuyLivesPopup", [](BuyLivesPopup& p) { p.Fill(); });
-             return;
-           }
-           Close();
-           game.RestartGame();
-         })
-      .Object()
-      .SetName("ReplayButton");
-  Action(*this, row, {.text = "Mapa", .icon = "grid", .color = Kit::SKY, .size = {460, 200}},
-         [] { Core::Transition::LoadLevel(LEVEL_SCENE); })
-      .Object()
-      .SetName("MapButton");
+  EndButtons(*this, ButtonRow(panel), {.text = "De novo", .icon = "replay", .color = Kit::GREEN, .size = {520, 200}},
+             {.text = "Mapa", .icon = "grid", .color = Kit::SKY, .size = {460, 200}}, game);
 }
 
 void NoMovesOrTimePopup::Fill(const Level& level, Scenes::GameScene& game) {
