@@ -74,6 +74,19 @@ TEST_F(Components, AnimatorParametersReachEveryPeer) {
   }
   EXPECT_THROW(mine->SetFloat("Jump", 1), std::invalid_argument);
   EXPECT_THROW(mine->SetTrigger("Dances"), std::invalid_argument);
+
+  // A late joiner plays none of the triggers and restarts of before it came, and each one after.
+  Peer& late = Add();
+  ASSERT_TRUE(RunUntil([&] { return late.BadgeOf(1) != nullptr; }));
+  const Node look = late.BadgeOf(1)->Object().Find("Look");
+  Run(4);
+  EXPECT_TRUE(look.Get<Played>()->heard.empty());
+  EXPECT_TRUE(look.Get<NetworkAnimator>()->GetBool("Sit"));
+  mine->SetTrigger("Swim");
+  Run(4);
+  EXPECT_THAT(look.Get<Played>()->heard, ElementsAre("trigger Swim"));
+  EXPECT_THAT(owner.avatar->Object().Find("Look").Get<Played>()->heard,
+              ElementsAre("trigger Swim", "restart Dances", "trigger Swim"));
 }
 
 TEST_F(Components, ReceiversDropWhatTheRelayShouldNotHaveLetThrough) {
@@ -115,6 +128,13 @@ TEST_F(Components, ReceiversDropWhatTheRelayShouldNotHaveLetThrough) {
   careless.Send(from(1, Message::State).Varint(1).Varint(crate).Varint(1).Varint(9).Signed(41).Take(), link);
   Run(2);
   EXPECT_EQ(object->Object().Get<Badge>()->score, 41);
+  // A length beyond a text's or dictionary's capacity reads as the capacity, never past it.
+  careless.Send(
+      from(1, Message::State).Varint(1).Varint(crate).Varint(2).Varint(0).Signed(5000).Varint(11).Signed(900).Take(),
+      link);
+  Run(2);
+  EXPECT_EQ(object->Object().Get<Badge>()->name.Get().size(), 8u);
+  EXPECT_EQ(object->Object().Get<Badge>()->marks.Count(), 16u);
   pumps.clear();
 }
 

@@ -20,8 +20,8 @@ std::string Spawn(uint32_t id, uint16_t templateIndex, const std::vector<int32_t
   return out.Take();
 }
 
-/// A crate's words: a name of eight, a score, a flag, 16 pairs, 24 ids.
-std::vector<int32_t> Crate() { return std::vector<int32_t>(9 + 1 + 1 + 33 + 48, 0); }
+/// A crate's words: a name of eight, a score, a flag, 16 pairs, 24 ids, the relayed score.
+std::vector<int32_t> Crate() { return std::vector<int32_t>(9 + 1 + 1 + 33 + 48 + 1, 0); }
 
 TEST_F(Hostile, ChangesNothingAndIsDroppedForWhatWouldBreakOthers) {
   Peer& owner = Add();

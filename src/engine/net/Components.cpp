@@ -90,6 +90,17 @@ void NetworkTransform::Render() {
           LerpAngle(a.pose.rotation.z, b.pose.rotation.z, t)}});
 }
 
+void NetworkAnimator::Spawned() {
+  swimsPlayed_ = swims_;
+  dancesPlayed_ = dances_;
+}
+
+void NetworkAnimator::Played(const NetInt& count, int32_t& played, Signal<std::string>& signal, const char* name) {
+  if (count == played) return;
+  played = count;
+  signal.Emit(name);
+}
+
 NetFloat& NetworkAnimator::Float(std::string_view name) {
   if (name == "Speed") return speed_;
   if (name == "DanceIndex") return danceIndex_;
