@@ -182,6 +182,11 @@ TEST_F(Hostile, WorkersSeatOnlyThoseTheFrontSentWithTheirTicket) {
     const uint16_t port = redirect.U16();
     seats.emplace_back(port, redirect.U64());
     EXPECT_EQ(Message(front.received.front()[0]), Message::Redirect);
+    // A link that asks again, to hold seats that nobody takes, is dropped.
+    front.Send(join(map, std::nullopt));
+    ASSERT_TRUE(RunUntil([&] { return front.farewell.has_value(); }));
+    EXPECT_EQ(*front.farewell, uint32_t(Farewell::Dropped));
+    EXPECT_EQ(front.received.size(), 1u);
   }
   ASSERT_NE(seats[0].first, seats[1].first);
   const struct {
