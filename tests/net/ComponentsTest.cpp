@@ -49,6 +49,32 @@ TEST_F(Components, TransformsAreDrawnSmoothlyBehindOnOthersAndTeleportsJump) {
   EXPECT_EQ(seen.Position().x, 50);
 }
 
+TEST_F(Components, ATransformThatChangesHandsStaysWhereItWas) {
+  Peer& a = Add();
+  Peer& b = Add();
+  Peer& c = Add();
+  Peer& d = Add();
+  ASSERT_TRUE(RunUntil([&] { return AllRunning(); }));
+  // One without an input authority, which passes to the new master; one whose input authority stays, which the master
+  // takes.
+  const uint32_t passed = a.runner->Spawn("Net/Avatar", Vec3{5, 0, 7})->Id();
+  const uint32_t taken = d.runner->Spawn("Net/Avatar", Vec3{-3, 0, 2}, {}, c.runner->LocalPlayer())->Id();
+  ASSERT_TRUE(RunUntil([&] { return c.runner->FindObject(passed) && c.runner->FindObject(taken); }));
+  Run(10);
+  for (Peer* leaver : {&a, &d}) {
+    DestroyNow(leaver->Object());
+    std::erase(peers, leaver);
+  }
+  Run(3);
+  ASSERT_TRUE(b.runner->IsMaster());
+  ASSERT_TRUE(b.runner->TakeStateAuthority(b.runner->FindObject(taken)));
+  Run(30);
+  for (Peer* peer : {&b, &c}) {
+    EXPECT_EQ(peer->runner->FindObject(passed)->Object().Position(), (Vec3{5, 0, 7}));
+    EXPECT_EQ(peer->runner->FindObject(taken)->Object().Position(), (Vec3{-3, 0, 2}));
+  }
+}
+
 TEST_F(Components, AnimatorParametersReachEveryPeer) {
   Peer& owner = Add();
   owner.spawnOnJoin = true;

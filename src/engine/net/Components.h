@@ -41,12 +41,16 @@ class NetworkTransform : public NetworkBehaviour {
   Pose FromState() const;
   void Keep(const Pose& pose);
   void Hear();
+  /// On a peer that has just come to hold the state authority: goes on from what the last holder sent.
+  void TakeOver();
 
   NetVector3 position_{this};
   NetVector3 rotation_{this};
   NetInt teleports_{this};
   Pose previous_, current_;
   std::deque<Heard> heard_;
+  /// Whether this peer's ticks move the object.
+  bool ticking_ = false;
 };
 
 /// What other peers need to play an avatar's animations: the floats "Speed" and "DanceIndex", the bools "Grounded",
