@@ -4,9 +4,9 @@
 
 #include "app/tables/Scenes.h"
 #include "framework/navigation/Navigator.h"
+#include "framework/navigation/NavigatorData.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/input/ClickableGameElement.h"
-#include "framework/ui/kit/VNButton.h"
 #include "games/toykingdom/pyramid/Play.h"
 #include "games/toykingdom/pyramid/Puzzles.h"
 #include "games/toykingdom/pyramid/SceneManager.h"
@@ -88,9 +88,16 @@ TEST_F(PyramidPlayTest, TheEntryDoorHintsUntilTheSunAndTheJewelsAreBothDone) {
   Solve(Puzzle::ropePuzzle);
   door.OnClick();
   Step(1);
-  EXPECT_TRUE(Stage::FindFirst<PiramidWinDialog>());
+  const Ref<PiramidWinDialog> win = Stage::FindFirst<PiramidWinDialog>();
+  ASSERT_TRUE(win);
   // The door itself goes with the win, so that the dialog's backdrop alone takes the taps.
   EXPECT_FALSE(Stage::FindFirst<EntryDoor>());
+
+  // Home is where the win's way out ends, also for a play that the world's game room opened.
+  Navigator::ShouldReturnToMetaverse = true;
+  win->OnHomeClick();
+  EXPECT_FALSE(Navigator::ShouldReturnToMetaverse);
+  EXPECT_EQ(Marrek::Navigation::NavigatorData::Instance().TargetScene, Scenes::HOME);
 }
 
 TEST_F(PyramidPlayTest, TheRopesMoveOnceInTheirLockAndReleaseTheWaterOnTheWayToTheSun) {
