@@ -63,7 +63,8 @@ void AddBoard(Node canvas, PuzzleGameSceneManager& manager, std::vector<Node>& t
 }
 
 void AddTray(Node canvas, PuzzleGameSceneManager& manager, const std::vector<Node>& targets) {
-  const Node tray = Kit::Rounded(canvas, TRAY, Kit::PAPER.WithAlpha(0.7f), 70).SetName("Tray");
+  // Nearly opaque, so that the backdrop's balloons and stars do not pass for pieces.
+  const Node tray = Kit::Rounded(canvas, TRAY, Kit::PAPER.WithAlpha(0.92f), 70).SetName("Tray");
   tray.Place(Anchor::RIGHT, {-TRAY.x / 2 - TRAY_MARGIN, -110}, TRAY);
   const Widget<ScrollView> list = ToyCity::NestedScrollList(tray, VERTICAL, {.spacing = 10, .padding = {0, 30, 0, 30}});
   list->horizontal = false;
