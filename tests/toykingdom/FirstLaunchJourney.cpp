@@ -70,8 +70,18 @@ TEST(ToyKingdomFirstLaunch, AChildWhoCannotReadDownloadsThePyramidAndWinsIt) {
   app.WaitForScene("PiramidKingdom");
   app.Step(3);
   EXPECT_TRUE(app.See().Plays("intro"));
+  PyramidSolver solver(app, false);
+  solver.Settle();
+  // Both ways out ask first, and staying keeps the play.
+  app.Tap("BackButton");
+  app.Tap("Ficar");
+  app.Step(1);
+  app.Press("back");
+  app.Tap("Ficar");
+  app.Step(1);
+  EXPECT_EQ(app.See().active, "PiramidKingdom");
 
-  PyramidSolver(app, false).Win();
+  solver.Win();
   EXPECT_TRUE(app.See().Shows("Múmmia Mia!"));
   EXPECT_THAT(app.Stored("user").value_or(""), HasSubstr("pharao_bracelet"));
   app.Tap("OkButton");
