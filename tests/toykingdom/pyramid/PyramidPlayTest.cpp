@@ -12,6 +12,7 @@
 #include "games/toykingdom/pyramid/SceneManager.h"
 #include "games/toykingdom/pyramid/Scenery.h"
 #include "games/toykingdom/pyramid/Speech.h"
+#include "games/toykingdom/pyramid/SphinxQuiz.h"
 #include "toykingdom/ToyKingdomTest.h"
 
 namespace Vantor::Kelvaro::Minigames::PiramidGame {
@@ -203,6 +204,118 @@ TEST_F(PyramidPlayTest, TheSecondStoneNamesTheOneStillMissingAndTheThirdOpensThe
   EXPECT_FALSE(holder.doorRenderer->IsEnabled());
   Hush();
   EXPECT_EQ(Answer([&] { holder.OnClick(); }), Line("stonePlacement8"));
+}
+
+TEST_F(PyramidPlayTest, TheRoomsFormARingAndEachArrowShowsOnArrival) {
+  auto& navigation = *PiramidNavigationController::Instance;
+  const auto arrows = [&] {
+    std::string shown;
+    for (const auto& [arrow, name] : {std::pair{navigation.leftButton, 'L'},
+                                      {navigation.rightButton, 'R'},
+                                      {navigation.downButton, 'D'},
+                                      {navigation.upButton, 'U'}}) {
+      if (arrow.IsActiveSelf()) shown += name;
+    }
+    return shown;
+  };
+  EXPECT_EQ(arrows(), "R");
+  struct Move {
+    std::function<void()> input;
+    Location to;
+    std::string arrows;
+    /// From the fountain the sun room's arrow shows before the camera arrives.
+    bool atOnce = false;
+  };
+  // Round the ring, with the two side trips; the sun room's left arrow leads on to the fountain too.
+  const std::vector<Move> moves{
+      {[&] { navigation.OnRight(); }, Location::sphynx, "L"},
+      {[&] { navigation.OnBToCDoorClick(); }, Location::sunny, "R"},
+      {[&] { navigation.OnLeft(); }, Location::fountain, "L"},
+      {[&] { navigation.OnLeft(); }, Location::sunny, "R", true},
+      {[&] { navigation.OnRight(); }, Location::fountain, "L"},
+      {[&] { navigation.OnDToADoorClick(); }, Location::warrior, "R"},
+      {[&] { navigation.OnJewelClick(); }, Location::jewelBox, "D"},
+      {[&] { navigation.OnDown(); }, Location::warrior, "R"},
+      {[&] { navigation.OnRight(); }, Location::sphynx, "L"},
+      {[&] { navigation.OnSecrectClick(); }, Location::secretRoom, "D"},
+      {[&] { navigation.OnDown(); }, Location::sphynx, "L"},
+      {[&] { navigation.OnLeft(); }, Location::warrior, "R"},
+  };
+  for (const Move& move : moves) {
+    const auto index = &move - moves.data();
+    // Handlers of other rooms, and the up arrow, do nothing.
+    navigation.OnUp();
+    move.input();
+    EXPECT_EQ(navigation.currentLocation, move.to) << index;
+    EXPECT_EQ(arrows(), move.atOnce ? move.arrows : "") << index;
+    // The longest way, down the stairs and through a black-out, takes twice the travel time.
+    Step(2 * navigation.cameraManAnimator->travelTime + 0.2);
+    EXPECT_EQ(arrows(), move.arrows) << index;
+  }
+}
+
+TEST_F(PyramidPlayTest, TheSunRoomIsDimUntilTheSunAndTheChestSpeaksOnceAVisit) {
+  auto& navigation = *PiramidNavigationController::Instance;
+  auto& camera = *navigation.cameraManAnimator;
+  const auto visitSun = [&] {
+    navigation.OnRight();
+    Step(camera.travelTime + 0.2);
+    navigation.OnBToCDoorClick();
+    Step(camera.travelTime + 0.2);
+    const float light = camera.globalLight->intensity;
+    navigation.OnRight();
+    Step(camera.travelTime + 0.2);
+    navigation.OnDToADoorClick();
+    Step(camera.travelTime + 0.2);
+    return light;
+  };
+  EXPECT_FLOAT_EQ(visitSun(), camera.sunnyUnsolvedLightIntensity);
+  Solve(Puzzle::ropePuzzle);
+  EXPECT_FLOAT_EQ(visitSun(), camera.sunnySolvedLightIntensity);
+  EXPECT_FLOAT_EQ(camera.globalLight->intensity, camera.fullLightIntensity);
+
+  auto& chest = The<PiramidChestClick>();
+  navigation.OnRight();
+  Step(camera.travelTime + 0.2);
+  navigation.OnSecrectClick();
+  Step(camera.travelTime + 0.2);
+  EXPECT_EQ(Answer([&] { chest.OnClick(); }), Line("treasure1"));
+  EXPECT_EQ(Answer([&] { chest.OnClick(); }), "");
+  navigation.OnDown();
+  Step(2 * camera.travelTime + 0.2);
+  navigation.OnSecrectClick();
+  Step(camera.travelTime + 0.2);
+  EXPECT_EQ(Answer([&] { chest.OnClick(); }), Line("treasure2"));
+}
+
+TEST_F(PyramidPlayTest, TheQuizCountsRightAnswersWaitsASecondAndOpensTheDoor) {
+  PiramidNavigationController::Instance->currentLocation = Location::sphynx;
+  The<Sphynx>().OnClick();
+  Step(1);
+  const Ref<SphynxMiniGame> quiz = Stage::FindFirst<SphynxMiniGame>();
+  ASSERT_TRUE(quiz);
+  EXPECT_EQ(quiz->questionCounterText->text, "0/3");
+  const auto answer = [&](bool right) {
+    const int correct = quiz->currentQuestion.correctAnswer;
+    quiz->OnAnswer(right ? correct : (correct + 1) % 3);
+  };
+  const std::string first = quiz->currentQuestion.question;
+  answer(false);
+  // During the pause, the answers take no taps.
+  answer(true);
+  EXPECT_EQ(quiz->questionCounterText->text, "0/3");
+  Step(1.1);
+  EXPECT_NE(quiz->currentQuestion.question, first);
+  for (int question = 0; question < 3; ++question) {
+    answer(true);
+    Step(1.1);
+  }
+  EXPECT_TRUE(Solved(Puzzle::sphynx));
+  EXPECT_TRUE(Sphynx::hasFinishedGame());
+  EXPECT_EQ(Heard(), Line("sphynx1"));
+  Hush();
+  EXPECT_FALSE(Stage::FindFirst<SphynxMiniGame>());
+  EXPECT_EQ(Answer([&] { The<Sphynx>().OnClick(); }), Line("sphynx2"));
 }
 
 TEST_F(PyramidPlayTest, ALeaveThatTheNavigatorRefusesSilencesNothing) {
