@@ -2,6 +2,7 @@
 
 #include "app/profile/ApplicationData.h"
 #include "world/avatar/Player.h"
+#include "world/games/WhackAMole.h"
 #include "world/hud/HudScene.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
@@ -12,6 +13,7 @@ void Register() {
   RegisterLookScenes();
   RegisterHud();
   RegisterScenes();
+  RegisterWhackAMole();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();
