@@ -21,12 +21,12 @@ HostDialogueBox& BuildBox(const std::string& speaker) {
   const Node panel = canvas.AddChild("Panel").Place(Anchor::BOTTOM, {0, 330}, PANEL);
   auto& box = panel.Add<HostDialogueBox>();
   box._root = root;
-  Kit::Rounded(panel, PANEL + Vec2(24), Kit::INK, 84).SetName("Rim");
-  Kit::Rounded(panel, PANEL, Kit::PAPER, 72).SetName("Plate");
+  Kit::Rounded(panel, PANEL + Vec2(24), Kit::INK, 84).SetName("Rim").Stretch(Insets::All(-12));
+  Kit::Rounded(panel, PANEL, Kit::PAPER, 72).SetName("Plate").Stretch();
   const auto tag = Kit::Tag(panel, {.text = speaker, .color = Kit::ORANGE, .size = {420, 110}});
   tag.At(Anchor::TOP_LEFT, {300, 30});
   auto text = Kit::Text(panel, "", 72, Kit::INK, Align::Left);
-  text.Place(Anchor::TOP, {0, -95}, {PANEL.x - 200, 200});
+  text.Stretch({.left = 100, .top = 95, .right = 100, .bottom = 200});
   text->plain = true;
   box._textMesh = text;
   box._buttonsParent = Layout::Row(panel, {.spacing = 60}).Place(Anchor::BOTTOM, {0, 20}, {PANEL.x, 170});
@@ -40,6 +40,14 @@ HostDialogueBox& BuildBox(const std::string& speaker) {
 }  // namespace
 
 HostDialogueBox* HostDialogueBox::Instance() { return open; }
+
+void HostDialogueBox::OnLateUpdate() {
+  // As wide as it may be, within the screen's edges.
+  const float width = std::min(PANEL.x, Object().Parent().LocalRect().Size().x - 160);
+  if (width > 0 && std::abs(Object().LocalRect().Size().x - width) > 0.5f) {
+    Object().Place(Anchor::BOTTOM, {0, 330}, {width, PANEL.y});
+  }
+}
 
 void HostDialogueBox::OnWake() {
   if (open && open != this) Destroy(open->_root);

@@ -57,6 +57,7 @@ class HostDialogueBox : public Component, public PressHandler {
  protected:
   void OnWake() override;
   void OnDestroy() override;
+  void OnLateUpdate() override;
   void OnPress(const PointerEvent&) override { NextButton(); }
 
  private:
