@@ -2,6 +2,7 @@
 
 #include "app/profile/ApplicationData.h"
 #include "world/avatar/Player.h"
+#include "world/customize/SkinColorPanel.h"
 #include "world/games/WhackAMole.h"
 #include "world/hud/HudScene.h"
 #include "world/scenes/CustomizationScene.h"
@@ -14,6 +15,7 @@ void Register() {
   RegisterHud();
   RegisterScenes();
   RegisterWhackAMole();
+  RegisterSkinColorPanel();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();

@@ -63,6 +63,10 @@ class WorldControls : public Component {
   bool jump_ = false;
 };
 
+/// A door with an area before it: standing there shows the button that goes to `scene`, and coming back puts the
+/// child somewhere in front of it.
+void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey);
+
 void RegisterScenes();
 
 }  // namespace Vantor::Kelvaro::Metaverse
