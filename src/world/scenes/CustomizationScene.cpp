@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/customize/MetaverseCustomization.h"
+#include "world/look/AvatarRig.h"
 #include "world/look/LocalLook.h"
 #include "world/look/ShippedCatalogue.h"
 
@@ -32,16 +33,6 @@ struct Tab {
 constexpr Tab TABS[] = {{BodyPartType::HAIR, "World/Icons/Hair"},   {BodyPartType::HAT, "World/Icons/Hat"},
                         {BodyPartType::BODY, "World/Icons/Top"},    {BodyPartType::LEG, "World/Icons/Legs"},
                         {BodyPartType::SHOES, "World/Icons/Shoes"}, {BodyPartType::FACE, "World/Icons/Face"}};
-
-struct AvatarPart {
-  const char* model;
-  BodyPartType part;
-};
-/// The head is painted with the skin like a part, but no item dresses it.
-constexpr AvatarPart AVATAR_PARTS[] = {
-    {"Body", BodyPartType::BODY}, {"Legs", BodyPartType::LEG},   {"Shoes", BodyPartType::SHOES},
-    {"Head", BodyPartType::NONE}, {"Face", BodyPartType::FACE},  {"Hair", BodyPartType::HAIR},
-    {"Arms", BodyPartType::ARM},  {"Hands", BodyPartType::HAND}, {"", BodyPartType::HAT}};
 
 /// Sways the stand from side to side, so that the child sees the look from round about.
 class Turning : public Component {
@@ -93,36 +84,20 @@ OwnLook OwnMesh(const char* model) {
 }
 
 Node BuildAvatar(Node parent, std::vector<Ref<CharacterBodyPart>>& parts) {
-  const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(parent, "Avatar") : parent.AddChild("Avatar");
-  figure.Add<CharacterBodyParts>();
-  figure.Add<LocalPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins;
-  figure.Add<LocalPlayerClothingComponent>();
-  for (const AvatarPart& each : AVATAR_PARTS) {
-    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
-    auto& renderer = node.Add<SkinnedMeshRenderer>();
-    renderer.castsShadow = each.part == BodyPartType::BODY;
-    if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
-      renderer.SetMesh(model->meshes[0], figure);
-      renderer.materials = model->materials[0];
-    }
-    auto& part = node.Add<CharacterBodyPart>();
-    part.BodyPart = each.part;
-    part._defaultMesh = renderer.mesh;
-    auto empty = std::make_shared<MeshMaterial>();
-    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
-    empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
-    part._emptyMaterial = empty;
-    parts.push_back(part);
-    if (each.part == BodyPartType::HAIR) {
-      // Outside the session the hair keeps the colour that the barber saved.
-      const int saved = CurrentProfile().metaverseData->GetHairColorIndex();
-      if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
-        colour->UseColor(renderer);
-      }
+  const AvatarOptions options{.sources = [](Node figure) {
+    figure.Add<LocalPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins;
+    figure.Add<LocalPlayerClothingComponent>();
+  }};
+  const Node figure = BuildDressableAvatar(parent, "Avatar", options, &parts);
+  // Outside the session the hair keeps the colour that the barber saved.
+  const int saved = CurrentProfile().metaverseData->GetHairColorIndex();
+  for (const Ref<CharacterBodyPart>& part : parts) {
+    if (part->BodyPart != BodyPartType::HAIR || !part->Mesh) continue;
+    if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
+      colour->UseColor(*part->Mesh);
     }
   }
-  if (rig) {
+  if (const auto rig = Model::Load("Humanoid/Rig")) {
     figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}}});
   }
   return figure;
