@@ -2,6 +2,7 @@
 
 #include "app/profile/ApplicationData.h"
 #include "world/avatar/Player.h"
+#include "world/barber/Barber.h"
 #include "world/customize/SkinColorPanel.h"
 #include "world/games/WhackAMole.h"
 #include "world/hud/HudScene.h"
@@ -16,6 +17,7 @@ void Register() {
   RegisterScenes();
   RegisterWhackAMole();
   RegisterSkinColorPanel();
+  RegisterBarber();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();
