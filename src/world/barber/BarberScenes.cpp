@@ -26,6 +26,25 @@ constexpr int STUDIO_LAYER = 21;
 constexpr Vec2 CELL{300, 410};
 constexpr float PANEL_WIDTH = 1300;
 
+/// Keeps the figure in the middle of the room that the panel leaves on the left, on any screen.
+class BarberFraming : public Component {
+ public:
+  Ref<Camera> camera;
+  Vec3 figure{0, 2.4f, 0};
+
+ protected:
+  void OnLateUpdate() override {
+    if (!camera) return;
+    const float aspect = camera->Aspect();
+    const float free = std::clamp(1 - (PANEL_WIDTH + 120) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
+    const Vec3 at = camera->Object().Position();
+    const float distance = std::abs(at.z - figure.z);
+    const float halfWidth = distance * std::tan(glm::radians(camera->fieldOfView / 2)) * aspect;
+    // The camera looks along -z, so the screen's left is +x.
+    camera->Object().SetPosition({figure.x - (1 - free) * halfWidth, at.y, at.z});
+  }
+};
+
 /// Plays the shop's tune while the room is open.
 class BarberMusic : public Component {
  protected:
@@ -53,6 +72,7 @@ void BuildBarber(Node root) {
   lens.fieldOfView = 34;
   lens.background = Color::Hex(0xFFD9B8);
   lens.layerMask = ~(1u << STUDIO_LAYER);
+  root.AddChild("Framing").Add<BarberFraming>().camera = lens;
   if (const auto room = Model::Load("World/Barber/Room")) room->Instantiate(root, "Room");
 
   const Node control = root.AddChild("BarberShopControl");
