@@ -8,6 +8,7 @@
 #include "world/hud/HudScene.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
+#include "world/store/ClothingStore.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -18,6 +19,7 @@ void Register() {
   RegisterWhackAMole();
   RegisterSkinColorPanel();
   RegisterBarber();
+  RegisterClothingStore();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();

@@ -169,6 +169,8 @@ Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int pl
 
 float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
 
+}  // namespace
+
 Node BuildControls(Node root) {
   const Node canvas = Ui::Screen(root, "Controls");
   root.Add<WorldControls>();
@@ -187,7 +189,6 @@ Node BuildControls(Node root) {
   return canvas;
 }
 
-/// The sky, the sun, the camera that films whichever view is live, and a view over the scene until the child's own.
 void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   Draw3D::SetQuality(Draw3D::Quality::High);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
@@ -203,8 +204,6 @@ void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   auto& overview = root.AddChild("Overview").SetPosition(overviewAt).SetRotation({24, 0, 0}).Add<VirtualCamera>();
   overview.priority = -1;
 }
-
-}  // namespace
 
 void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
   const Node door = Place(root, "Door", at, yaw, false);
