@@ -6,6 +6,7 @@
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/Model.h"
@@ -36,25 +37,39 @@ Node Load(Node parent, const std::string& key, const std::string& name, bool sha
   return placed;
 }
 
-/// Grows, turns and fades, then goes.
+/// Its look grows and shrinks away while its sparks fly, then it goes.
 class Burst : public Component {
  public:
+  Node look;
   float seconds = 0.45f;
   float size = 1;
 
  protected:
   void OnStart() override {
-    Object().SetScale(0.3f * size);
-    Tween::Scale(Object(), Vec3(size), seconds * 0.5f).Ease(Ease::OutBack);
-    Tween::Scale(Object(), Vec3(0), seconds * 0.5f).Delay(seconds * 0.5f).Ease(Ease::InQuad);
-    After(Seconds(seconds), [this] { Destroy(Object()); });
+    if (look) {
+      look.SetScale(0.3f * size);
+      Tween::Scale(look, Vec3(size), seconds * 0.5f).Ease(Ease::OutBack);
+      Tween::Scale(look, Vec3(0), seconds * 0.5f).Delay(seconds * 0.5f).Ease(Ease::InQuad);
+    }
+    // The sparks outlive the look.
+    After(Seconds(seconds + 0.8f), [this] { Destroy(Object()); });
   }
 };
 
-/// The fuse's spark, flickering.
+/// The fuse's spark, flickering and spitting.
 class Flicker : public Component {
  protected:
-  void OnStart() override { Tween::Scale(Object(), Vec3(1.4f), 0.09f).PingPong(); }
+  void OnStart() override {
+    Tween::Scale(Object(), Vec3(1.4f), 0.09f).PingPong();
+    Particles::In3D(Object(), {.colors = {Kit::YELLOW, Kit::ORANGE, WHITE},
+                               .rate = 30,
+                               .lifetime = {0.15f, 0.35f},
+                               .speed = {1.5f, 3},
+                               .spread3D = 360,
+                               .gravity3D = {0, -4, 0},
+                               .size = {0.08f, 0.16f},
+                               .worldSpace = true});
+  }
 };
 
 void BuildSpawnable(Spawnable& spawnable, Node root) {
@@ -89,17 +104,42 @@ void BuildBomb(Node root) {
 }
 
 void BuildPow(Node root) {
-  Load(root, "Pow", "Look").SetRotation({0, 180, 0});
-  root.Add<Billboard>();
-  root.Add<Burst>().size = 1.1f;
+  const Node face = root.AddChild("Face");
+  face.Add<Billboard>();
+  auto& burst = root.Add<Burst>();
+  burst.look = Load(face, "Pow", "Look").SetRotation({0, 180, 0});
+  burst.size = 1.1f;
+  Particles::In3D(root, {.sprites = {"Kit/Star", "Kit/Sparkle"},
+                         .colors = {Kit::YELLOW, WHITE, Kit::ORANGE},
+                         .burst = 14,
+                         .lifetime = {0.4f, 0.75f},
+                         .speed = {4, 8},
+                         .area3D = Vec3(0.6f),
+                         .direction3D = {0, 1, -0.3f},
+                         .spread3D = 140,
+                         .gravity3D = {0, -14, 0},
+                         .size = {0.35f, 0.7f},
+                         .spin = {-200, 200}});
 }
 
 void BuildBoom(Node root) {
-  Load(root, "Boom", "Look");
-  root.Add<Billboard>();
+  const Node face = root.AddChild("Face");
+  face.Add<Billboard>();
   auto& burst = root.Add<Burst>();
+  burst.look = Load(face, "Boom", "Look");
   burst.seconds = 0.9f;
   burst.size = 2.2f;
+  Particles::In3D(root, {.colors = {Color::Hex(0xB7B0C9), Color::Hex(0x8E86A3), WHITE},
+                         .burst = 22,
+                         .lifetime = {0.6f, 1.1f},
+                         .speed = {2, 6},
+                         .drag = 1.5f,
+                         .area3D = Vec3(1.2f),
+                         .direction3D = {0, 1, 0},
+                         .spread3D = 220,
+                         .gravity3D = {0, 2, 0},
+                         .size = {0.7f, 1.5f},
+                         .sizeOverLife = {0.6f, 1.2f, 1.6f}});
 }
 
 /// The garden's host: the world's child figure in a sun hat, waving now and then.
