@@ -6,6 +6,7 @@
 #include "world/customize/SkinColorPanel.h"
 #include "world/games/WhackAMole.h"
 #include "world/hud/HudScene.h"
+#include "world/look/PreviewScene.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
 #include "world/store/ClothingStore.h"
@@ -20,6 +21,7 @@ void Register() {
   RegisterSkinColorPanel();
   RegisterBarber();
   RegisterClothingStore();
+  Dev::RegisterPreviewScene();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();
