@@ -10,6 +10,7 @@
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
 #include "world/store/ClothingStore.h"
+#include "world/store/OfferDialog.h"
 #include "world/store/Wardrobe.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -23,6 +24,7 @@ void Register() {
   RegisterBarber();
   RegisterClothingStore();
   RegisterWardrobe();
+  RegisterOfferDialog();
   Dev::RegisterPreviewScene();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {

@@ -1,5 +1,7 @@
 #include "world/store/PlazaPlaces.h"
 
+#include "world/store/OfferDialog.h"
+
 #include "app/tables/Scenes.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
@@ -61,6 +63,8 @@ void BuildPlazaLookPlaces(Node root, Node hud) {
   const Vec3 beside = GARDEN_DOOR + Vec3(std::cos(glm::radians(yaw)), 0, -std::sin(glm::radians(yaw))) * 4.2f;
   Prop(root, "MoleSign", beside, yaw + 180).Add<BoxCollider3D>(Vec3(3.4f, 4.4f, 0.6f)).center = {0, 2.2f, 0};
   Sign(root, "Jardim das Toupeiras", GARDEN_DOOR + Vec3(0, 7.6f, 0), Kit::GREEN);
+
+  root.AddChild("ClothingOffers").Add<OfferOnArrival>();
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse
