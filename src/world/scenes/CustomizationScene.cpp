@@ -25,6 +25,28 @@ constexpr int STUDIO_LAYER = 21;
 constexpr int THUMB_PIXELS = 192;
 constexpr Vec2 CELL{250, 250};
 constexpr float PANEL_WIDTH = 1400;
+/// The room that the avatar needs at the left of the panels.
+constexpr float AVATAR_ROOM = 780;
+
+/// How much the panels shrink on a narrow screen, so that they leave the avatar whole.
+float PanelScale(float aspect) {
+  return std::clamp((Canvas::REFERENCE_HEIGHT * aspect - AVATAR_ROOM - 60) / PANEL_WIDTH, 0.75f, 1.0f);
+}
+
+/// Keeps a panel at the right edge, at the scale that the screen allows.
+class PanelFit : public Component {
+ public:
+  Ref<Camera> camera;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!camera) return;
+    const float scale = PanelScale(camera->Aspect());
+    Object().SetScale(scale);
+    const Vec2 at = Object().AnchoredPosition();
+    Object().SetAnchoredPosition({-PANEL_WIDTH * scale / 2 - 60, at.y});
+  }
+};
 
 struct Tab {
   BodyPartType part;
@@ -60,7 +82,8 @@ class AvatarFraming : public Component {
   void OnLateUpdate() override {
     if (!camera || !avatar) return;
     const float aspect = camera->Aspect();
-    const float free = std::clamp(1 - (PANEL_WIDTH + 140) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
+    const float free =
+        std::clamp(1 - (PANEL_WIDTH * PanelScale(aspect) + 140) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
     // The middle of the free room, from -1 at the left edge to 1 at the right.
     const float across = free - 1;
     const float distance = avatar.WorldPosition().z - camera->Object().Position().z;
@@ -290,6 +313,8 @@ void BuildCustomization(Node root) {
   Kit::BackButton(canvas)->onClick.Connect(manager, &MetaverseCustomization::OnClickExit);
   BuildWardrobe(root, canvas, manager);
   BuildNamePanel(canvas, manager);
+  const Ref<Camera> lens = root.Find("Camera").Get<Camera>();
+  for (const char* name : {"Clothes", "Name"}) canvas.Find(name).Add<PanelFit>().camera = lens;
 }
 
 void RegisterLookScenes() { Engine::Stage::Register(Scenes::METAVERSE_CUSTOMIZATION, BuildCustomization); }
