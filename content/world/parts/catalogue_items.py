@@ -50,7 +50,8 @@ def shoes():
 
 
 def hats():
-    colours = {"Cap": "F4485E", "Crown": "FFD23F", "Beanie": "4FB8FF", "Party": "9B6BFF", "SunHat": "FFE6A8"}
+    colours = {"Cap": "F4485E", "Crown": "FFD23F", "Beanie": "4FB8FF", "Party": "9B6BFF", "SunHat": "FFE6A8",
+               "Bow": "FF7EB6"}
     made = [item("Hat_Empty", entry("HAT", WARDROBE + "Hats", "Hat_Cap", hidden=True))]
     made += [item(f"Hat_{kind}", entry("HAT", WARDROBE + "Hats", f"Hat_{kind}", colours[kind])) for kind in HATS]
     return made
@@ -76,6 +77,16 @@ catalogue = {
         {"part": PARTS["ARM"], "items": bare("ARM", "Arms")},
         {"part": PARTS["HAND"], "items": bare("HAND", "Hands")},
     ],
+    # The pools from which the world's characters draw a random look, by item name; none is empty.
+    "pools": {
+        "Hat": ["Hat_Cap", "Hat_Beanie", "Hat_SunHat", "Hat_Bow", "Hat_Party"],
+        "Face": ["Face_Empty"],
+        "Hair": [f"Hair_{style}" for style in HAIR_STYLES],
+        "Body": ["Shirt_Orange", "Shirt_White", "Shirt_Sky", "Shirt_Red", "Shirt_Green", "Shirt_Violet", "Shirt_Yellow",
+                 "Dress_Pink", "Dress_Mint"],
+        "Leg": ["Shorts_Violet", "Shorts_Jeans", "Shorts_Red", "Shorts_Green", "Shorts_Yellow", "Shorts_Ink"],
+        "Shoes": ["Shoes_Sky", "Shoes_Red", "Shoes_Yellow", "Shoes_Pink", "Shoes_Ink"],
+    },
     "hair": ["#5A3421", "#2B1B14", "#E8B04A", "#D8432B", "#F4F1EA", "#6A8BFF", "#FF7EB6", "#8C5A3C"],
     "skins": ["#FFE0C7", "#F6D2B4", "#E8B48C", "#D69C72", "#C68863", "#9C6645", "#7A4A30", "#5B3A29"],
 }
@@ -91,3 +102,9 @@ for part in catalogue["parts"]:
     names = [each["name"] for each in part["items"]]
     if len(set(names)) != len(names):
         raise ValueError(f"an item is named twice among {names}")
+
+_known = {name for names in names_by_part().values() for name in names}
+for pool, names in catalogue["pools"].items():
+    missing = [name for name in names if name not in _known]
+    if not names or missing:
+        raise ValueError(f"the random pool {pool} is empty or names {missing}, which no part's list holds")
