@@ -2,9 +2,16 @@
 
 #include "app/profile/ApplicationData.h"
 #include "world/avatar/Player.h"
+#include "world/barber/Barber.h"
+#include "world/customize/SkinColorPanel.h"
+#include "world/games/WhackAMole.h"
 #include "world/hud/HudScene.h"
+#include "world/look/PreviewScene.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
+#include "world/store/ClothingStore.h"
+#include "world/store/OfferDialog.h"
+#include "world/store/Wardrobe.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -12,6 +19,13 @@ void Register() {
   RegisterLookScenes();
   RegisterHud();
   RegisterScenes();
+  RegisterWhackAMole();
+  RegisterSkinColorPanel();
+  RegisterBarber();
+  RegisterClothingStore();
+  RegisterWardrobe();
+  RegisterOfferDialog();
+  Dev::RegisterPreviewScene();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();

@@ -18,6 +18,7 @@
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
 #include "world/scenes/SplashScreen.h"
+#include "world/store/PlazaPlaces.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -168,6 +169,8 @@ Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int pl
 
 float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
 
+}  // namespace
+
 Node BuildControls(Node root) {
   const Node canvas = Ui::Screen(root, "Controls");
   root.Add<WorldControls>();
@@ -186,7 +189,6 @@ Node BuildControls(Node root) {
   return canvas;
 }
 
-/// The sky, the sun, the camera that films whichever view is live, and a view over the scene until the child's own.
 void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   Draw3D::SetQuality(Draw3D::Quality::High);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
@@ -203,8 +205,6 @@ void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   overview.priority = -1;
 }
 
-/// A door with an area before it: standing there shows the button that goes to `scene`, and coming back puts the
-/// child somewhere in front of it.
 void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
   const Node door = Place(root, "Door", at, yaw, false);
   for (const float side : {-1.0f, 1.0f}) {
@@ -228,6 +228,8 @@ void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string&
   button->onClick.Connect(load, &LoadScene::LoadNewScene);
   shows.button = button;
 }
+
+namespace {
 
 void BuildPlazaScene(Node root) {
   BuildStage(root, {0, 26, -44}, Color::Hex(0x9ED2FF));
@@ -269,6 +271,7 @@ void BuildPlazaScene(Node root) {
     Place(root, model, at, FacingTheMiddle(at) + 180, false);
   }
   BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
+  BuildPlazaLookPlaces(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
 }
