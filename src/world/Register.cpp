@@ -2,7 +2,9 @@
 
 #include "app/profile/ApplicationData.h"
 #include "world/avatar/Player.h"
+#include "world/dialogue/DialogueBox.h"
 #include "world/hud/HudScene.h"
+#include "world/quests/QuestScreens.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
 
@@ -12,6 +14,9 @@ void Register() {
   RegisterLookScenes();
   RegisterHud();
   RegisterScenes();
+  RegisterDialogue();
+  RegisterQuests();
+  RegisterQuestScreens();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();
