@@ -6,6 +6,8 @@
 #include "world/hud/HudScene.h"
 #include "world/quests/QuestScreens.h"
 #include "world/scenes/CustomizationScene.h"
+#include "world/scenes/IntroScene.h"
+#include "world/scenes/PlazaPeople.h"
 #include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -17,6 +19,8 @@ void Register() {
   RegisterDialogue();
   RegisterQuests();
   RegisterQuestScreens();
+  RegisterPlazaPeople();
+  RegisterIntro();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();

@@ -18,10 +18,11 @@ using Marrek::Addressables::ObjectTemplate;
 namespace AddressableLoader = Marrek::Addressables::AddressableLoader;
 
 /// Where the portrait's camera stands before a figure's face, in the figure's own space.
-constexpr Vec3 FACE{0, 4.1f, 0};
-constexpr Vec3 LENS{0, 4.3f, 3.4f};
+constexpr Vec3 FACE{0, 3.75f, 0};
+constexpr Vec3 LENS{0, 3.95f, 3.3f};
 
 void BuildDialogueButton(Node root) {
+  root.SetSize({440, 160});
   auto& button = root.Add<DialogueButton>();
   const auto made = Kit::Button(root, {.text = " ", .color = Kit::GREEN, .size = {420, 150}});
   button._button = made;
@@ -172,8 +173,8 @@ void DialogueBox::Finish() { Engine::Destroy(Object()); }
 void DialogueBox::SetHead(CharacterBodyParts* bodyParts) {
   if (!_head || !bodyParts) return;
   _head->Set(*bodyParts);
-  // The portrait films the speaker's own face.
-  const Node figure = bodyParts->Object();
+  // The portrait films the speaker's own face, in front of the character that the figure stands in.
+  const Node figure = bodyParts->Object().Parent() ? bodyParts->Object().Parent() : bodyParts->Object();
   Node lens = figure.Find("PortraitCamera");
   if (!lens) {
     lens = figure.AddChild("PortraitCamera").SetPosition(LENS);

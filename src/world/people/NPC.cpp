@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "world/avatar/Player.h"
 #include "world/hud/UISceneManager.h"
 #include "world/look/PlayerConfig.h"
@@ -93,20 +94,13 @@ void BillboardNPC::ShowMessage(const SimpleText& message) {
   if (!_message) return;
   _message->text = message.Text;
   _message->Object().SetActive(true);
+  if (_panel) _panel.SetActive(true);
 }
 
 void BillboardNPC::HideMessage() {
   if (_message) _message->Object().SetActive(false);
+  if (_panel) _panel.SetActive(false);
   _sources.clear();
-}
-
-void BillboardNPC::OnLateUpdate() {
-  // Facing the camera that films the child, whichever it is.
-  const Ref<Camera> camera = Camera::Main();
-  if (_sources.empty() || !camera) return;
-  const Vec3 toward = camera->Object().WorldPosition() - Object().WorldPosition();
-  if (glm::length(toward) < 1e-4f) return;
-  Object().SetWorldOrientation(glm::quatLookAtLH(glm::normalize(-toward), Vec3(0, 1, 0)));
 }
 
 void MessageNPC::OnPlayerEnter(Player&) {
@@ -256,6 +250,18 @@ void PizzaNPC::StartQuest(std::shared_ptr<Quest> quest) {
     _customer = made.GetInChildren<GoalNPC>();
   }
   if (_customer) {
+    if (_customer->_places.empty()) _customer->_places = _places;
+    if (_customerButton) {
+      _customer->_questButton = _customerButton;
+      _customerButton.SetActive(false);
+      if (const Ref<Button> button = _customerButton.Get<Button>()) {
+        button->onClick.Connect(*_customer, &GoalNPC::EndQuestButton);
+      }
+    }
+    _customer->OnDelivered.Connect(*_customer, [customer = _customer, achievement = _achievement] {
+      customer->GiveCoins();
+      if (achievement) achievement->CompleteStep();
+    });
     _customer->SetQuestNPC(this);
     quest->SetTasks({_customer->GetWhereToDeliverText().Text});
     if (_customer->arrowTarget) SetArrowActive(true, _customer->arrowTarget);

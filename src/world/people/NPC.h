@@ -8,7 +8,7 @@
 #include "engine/text/Label.h"
 #include "world/look/BodyParts.h"
 #include "world/places/SceneEffects.h"
-#include "world/quests/Quests.h"
+#include "world/quests/Achievements.h"
 #include "world/triggers/WorldTriggers.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -87,7 +87,7 @@ class LookToPlayerNPC : public Component, public IPlayerTriggers {
   bool _turning = false;
 };
 
-/// A speech bubble that turns with the child's camera.
+/// A speech bubble that turns with the child's camera: the camera target is its rotation's source while it shows.
 class BillboardNPC : public Component {
  public:
   void ShowMessage(const SimpleText& message);
@@ -95,9 +95,8 @@ class BillboardNPC : public Component {
   size_t RotationSources() const { return _sources.size(); }
 
   Ref<Label> _message;
-
- protected:
-  void OnLateUpdate() override;
+  /// What shows and hides with the text: the bubble's plate.
+  Node _panel;
 
  private:
   std::vector<Node> _sources;
@@ -214,6 +213,12 @@ class PizzaNPC : public NPC,
   std::string _goalNPC;
   Node _questButton;
   Node _busyButton;
+  /// Where customers wait, and the display's button with which the child hands a pizza over: both belong to the
+  /// scene, not to the customer's template.
+  std::vector<Ref<GoalPlaceNPC>> _places;
+  Node _customerButton;
+  /// Stepped by each delivery.
+  BaseAchievementSO* _achievement = nullptr;
 
  protected:
   void OnStart() override;

@@ -54,6 +54,9 @@ class SMMachinesControll : public Component {
   Node _machineNormal;
   Node _led;
   Node _ledRays;
+
+  /// What sells boosts at a machine, with the display's buttons; the boosts set it.
+  static inline std::function<void(Node machine, Node hud)> addBoostSale;
 };
 
 class FixItemQuestController;

@@ -56,7 +56,8 @@ void IntroNPC::StartQuestFixLighthouse() {
   if (current && !current->IsFinished() && current->GetTitle() == IntroQuest::TITLE) return;
   if (QuestManager::Instance().HasActiveQuest()) Log::Error("Intro should not be busy");
   QuestManager::Instance().SetCurrentQuest(std::make_shared<Quest>(
-      IntroQuest::TITLE, std::vector<std::string>{IntroQuest::TALK_TASK, IntroQuest::LAMP_TASK, IntroQuest::GATE_TASK}));
+      IntroQuest::TITLE,
+      std::vector<std::string>{IntroQuest::TALK_TASK, IntroQuest::LAMP_TASK, IntroQuest::GATE_TASK}));
   SetArrowActive(true, _lighthouseKeeper);
   if (_outlineScript) _outlineScript->OulineOff();
 }
@@ -78,9 +79,7 @@ void IntroLighthouseNPC::CompleteTaskTalkToLighthouseKeeper() {
 
 // ---- The lighthouse ------------------------------------------------------------------------------------------------
 
-void IntroLighthouseArea::OnPlayerEnter(Player&) {
-  _button.SetActive(IntroQuest::IsAt(IntroQuest::LAMP_TASK));
-}
+void IntroLighthouseArea::OnPlayerEnter(Player&) { _button.SetActive(IntroQuest::IsAt(IntroQuest::LAMP_TASK)); }
 
 void IntroFixLighthouse::FixLighthouse() {
   if (_started || !IntroQuest::IsAt(IntroQuest::LAMP_TASK)) return;

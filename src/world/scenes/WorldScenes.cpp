@@ -17,6 +17,7 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
+#include "world/scenes/PlazaPeople.h"
 #include "world/scenes/SplashScreen.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -269,6 +270,7 @@ void BuildPlazaScene(Node root) {
     Place(root, model, at, FacingTheMiddle(at) + 180, false);
   }
   BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
+  BuildPlazaPeople(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
 }
