@@ -211,6 +211,18 @@ TEST_F(People, TheArrowGoesToTheNearestBrokenThingThatIsLeft) {
   EXPECT_EQ(controller.endActions, 1);
 }
 
+TEST_F(People, TheArrowRidesOverTheAvatarAndFacesItsTarget) {
+  SetArrowActive(true, root.AddChild("Target").SetPosition({20, 0, 0.5f}));
+  Step(0.2);
+  const Node arrow = CurrentArrow()->Object();
+  EXPECT_NEAR(arrow.WorldPosition().x, own->Body.WorldPosition().x, 0.5f);
+  const Vec3 forward = arrow.WorldOrientation() * Vec3(0, 0, 1);
+  EXPECT_GT(forward.x, 0.95f);
+  SetArrowActive(false);
+  Frames(1);
+  EXPECT_FALSE(CurrentArrow());
+}
+
 TEST_F(People, TheTrampolineGivesBackTheUsualJumpUnlessABoughtOneRuns) {
   const Node trampoline = root.AddChild("Trampoline");
   auto& area = trampoline.Add<BoxCollider3D>(Vec3(6, 3, 6));

@@ -82,12 +82,12 @@ def seaside_park():
     for i in range(12):
         disc(1.1, ((-1) ** i * 1.6, -22 + i * 4.6, -0.1), material([PEACH, MINT, LAVENDER, ICE][i % 4], 0.6),
              segments=14, height=0.05)
-    # The beach and the sea.
-    lathe([(0, 0), (30, 0), (31, 0.2), (0, 0.2)], (60, 0, -0.5), material("FFE9B0", 0.85), segments=40)
+    # The beach and the sea, on the lighthouse's side: the scene's +x is the model's -x.
+    lathe([(0, 0), (30, 0), (31, 0.2), (0, 0.2)], (-60, 0, -0.32), material("FFE9B0", 0.85), segments=40)
     cylinder(160.0, 0.1, (0, 0, -1.1), material(WATER, 0.1, glow=0.15), segments=48)
     for i in range(9):
         a = -0.9 + i * 0.22
-        torus(0.6, 0.2, (44 * math.cos(a) + 10, 44 * math.sin(a), -0.5), WHITE, segments=10, sides=5)
+        torus(0.6, 0.2, (-44 * math.cos(a) - 10, 44 * math.sin(a), -0.5), WHITE, segments=10, sides=5)
     # Flower beds.
     for x, y in ((-14, -16), (-16, 8), (14, 18), (-10, 26)):
         cylinder(3.0, 0.6, (x, y, -0.2), material("B07A4E", 0.8), segments=20)
@@ -98,12 +98,12 @@ def seaside_park():
 
 
 def fence(length, posts=7):
-    """A low white fence along +x, from 0 to `length`."""
+    """A low white fence along x, `length` long, centred on the origin."""
     for i in range(posts):
-        x = i * length / (posts - 1)
+        x = i * length / (posts - 1) - length / 2
         rbox((0.45, 0.45, 2.4), (x, 0, 1.2), WHITE, bevel=0.15)
     for z in (0.9, 1.9):
-        rbox((length, 0.25, 0.35), (length / 2, 0, z), WHITE, bevel=0.1)
+        rbox((length, 0.25, 0.35), (0, 0, z), WHITE, bevel=0.1)
 
 
 def arrow():
@@ -111,6 +111,7 @@ def arrow():
     outline = [(-0.55, 1.2), (0.55, 1.2), (0.55, 0.0), (1.2, 0.0), (0.0, -1.4), (-1.2, 0.0), (-0.55, 0.0)]
     extrude([(x, y) for x, y in outline], 0.35, (0, 0, 5.9), material(YELLOW, 0.35, glow=0.4), bevel=0.12,
             turn=(90, 0, 0))
+    ball(0.32, (0, -1.5, 6.0), material(RED, 0.4), segments=10)
 
 
 def seal():

@@ -18,8 +18,8 @@ using Marrek::Addressables::ObjectTemplate;
 namespace AddressableLoader = Marrek::Addressables::AddressableLoader;
 
 /// Where the portrait's camera stands before a figure's face, in the figure's own space.
-constexpr Vec3 FACE{0, 3.75f, 0};
-constexpr Vec3 LENS{0, 3.95f, 3.3f};
+constexpr Vec3 FACE{0, 3.3f, 0};
+constexpr Vec3 LENS{0, 3.4f, 4.2f};
 
 void BuildDialogueButton(Node root) {
   root.SetSize({440, 160});

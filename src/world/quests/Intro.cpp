@@ -64,6 +64,18 @@ void IntroNPC::StartQuestFixLighthouse() {
 
 // ---- The keeper ----------------------------------------------------------------------------------------------------
 
+void IntroLighthouseNPC::OnStart() {
+  if (_talkButton) _talkButton.SetActive(false);
+}
+
+void IntroLighthouseNPC::OnPlayerEnter(Player&) {
+  if (_talkButton) _talkButton.SetActive(!_hasTalked);
+}
+
+void IntroLighthouseNPC::OnPlayerExit(Player&) {
+  if (_talkButton) _talkButton.SetActive(false);
+}
+
 void IntroLighthouseNPC::Talk() {
   if (_hasTalked || !_dialogue) return;
   _dialogue->ShowDialogue(GetBodyParts());
@@ -73,6 +85,7 @@ void IntroLighthouseNPC::Talk() {
 void IntroLighthouseNPC::CompleteTaskTalkToLighthouseKeeper() {
   if (_hasTalked || !IntroQuest::IsAt(IntroQuest::TALK_TASK)) return;
   _hasTalked = true;
+  if (_talkButton) _talkButton.SetActive(false);
   QuestManager::Instance().CompleteCurrentTask(true);
   SetArrowActive(true, _lighthouse);
 }

@@ -49,9 +49,11 @@ class IntroNPC : public NPC, public IPlayerTriggers {
   void OnStart() override;
 };
 
-/// The keeper, who talks once a visit.
-class IntroLighthouseNPC : public NPC {
+/// The keeper, who talks once a visit: his talk button shows while the child is near, until then.
+class IntroLighthouseNPC : public NPC, public IPlayerTriggers {
  public:
+  void OnPlayerEnter(Player&) override;
+  void OnPlayerExit(Player&) override;
   void Talk();
   /// Bound to the end of the keeper's talk: only the talk task, and only once.
   void CompleteTaskTalkToLighthouseKeeper();
@@ -59,6 +61,10 @@ class IntroLighthouseNPC : public NPC {
 
   Ref<DialogueNPC> _dialogue;
   Node _lighthouse;
+  Node _talkButton;
+
+ protected:
+  void OnStart() override;
 
  private:
   bool _hasTalked = false;

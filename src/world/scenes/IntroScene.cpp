@@ -25,8 +25,8 @@ namespace {
 
 constexpr Vec3 SPAWN{0, 0.5f, -26};
 constexpr Vec3 GUIDE{4, 0, -17};
-constexpr Vec3 KEEPER{30, 0, -2};
-constexpr Vec3 LIGHTHOUSE{44, 0, 6};
+constexpr Vec3 KEEPER{5, 0, 2};
+constexpr Vec3 LIGHTHOUSE{28, 0, 8};
 constexpr Vec3 GATE{0, 0, 34};
 constexpr Vec2 BESIDE_JUMP{-300, 520};
 
@@ -107,6 +107,8 @@ void BuildPark(Node root) {
   Prop(root, "World/Intro/Park", {0, 0, 0}, 0, true);
   for (int i = 0; i < 7; ++i) {
     for (const float side : {-1.0f, 1.0f}) {
+      // The way to the lighthouse stays open.
+      if (side > 0 && (i == 2 || i == 3)) continue;
       const Vec3 at{side * (8.5f + (i % 2) * 2.5f), 0, -20.0f + i * 8};
       Solid(Prop(root, "Stage3D/Tree", at, i * 40.0f), 0.6f, 6);
     }
@@ -117,7 +119,7 @@ void BuildPark(Node root) {
   for (const auto& [at, yaw] : std::initializer_list<std::pair<Vec3, float>>{{{-6, 0, -6}, 90}, {{-6, 0, 10}, 90}}) {
     Prop(root, "Stage3D/Bench", at, yaw, true);
   }
-  for (const float x : {-30.0f, -14.0f, 14.0f}) Prop(root, "World/Intro/Fence", {x, 0, 36}, 0, true);
+  for (const float x : {-30.0f, -14.0f, 14.0f, 30.0f}) Prop(root, "World/Intro/Fence", {x, 0, 34.5f}, 0, true);
   Prop(root, "Stage3D/Fountain", {-22, 0, 4}, 0, true);
   // The park's edge, out on the beach and the lawn: the sea is for looking at.
   const Node edge = root.AddChild("Edge");
@@ -173,10 +175,9 @@ Ref<IntroLighthouseNPC> BuildKeeper(Node root, Node hud, Node lighthouse) {
   };
   talk.OnFinishDialogue.Connect(keeper, &IntroLighthouseNPC::CompleteTaskTalkToLighthouseKeeper);
   keeper._dialogue = talk;
-  auto& shows = keeper.Object().Add<ShowButtonInArea>();
-  shows.button = HudButton(hud, "Conversar", Kit::SKY, "KeeperTalkButton");
-  shows.button.Get<Button>()->onClick.Connect(keeper, &IntroLighthouseNPC::Talk);
-  AddNoticeArea(keeper.Object(), 6);
+  keeper._talkButton = HudButton(hud, "Conversar", Kit::SKY, "KeeperTalkButton");
+  keeper._talkButton.Get<Button>()->onClick.Connect(keeper, &IntroLighthouseNPC::Talk);
+  AddNoticeArea(keeper.Object(), 8);
   return &keeper;
 }
 
@@ -210,13 +211,14 @@ void BuildLighthouse(Node root, Node hud, Node triggerGates, Node npcGate) {
   fix._outlineScript = outline.Add<OutlineObject>();
 
   // Before the door: the repair's button, while the child brings the lamp.
-  const Node door = root.AddChild("LighthouseDoor").SetPosition(LIGHTHOUSE + Vec3(-5.5f, 0, -3));
-  auto& area = door.Add<BoxCollider3D>(Vec3(7, 4, 7));
+  const Node door = root.AddChild("LighthouseDoor").SetPosition(LIGHTHOUSE + Vec3(-7, 0, -4));
+  auto& area = door.Add<BoxCollider3D>(Vec3(8, 4, 8));
   area.center = {0, 2, 0};
   area.isTrigger = true;
   auto& repair = door.Add<IntroLighthouseArea>();
   repair._button = HudButton(hud, "Consertar", Kit::ORANGE, "RepairButton");
   repair._button.Get<Button>()->onClick.Connect(fix, &IntroFixLighthouse::FixLighthouse);
+  repair._button.Get<Button>()->onClick.Connect(repair, [&repair] { repair._button.SetActive(false); });
   door.Add<OnPlayerTrigger>();
 }
 
