@@ -256,8 +256,9 @@ TEST_F(People, TheIntroTasksEachCompleteOnceAndTheGateStoresTheIntroAtOnce) {
   guide._lighthouseKeeper = root.AddChild("KeeperMark");
   auto& keeper = root.AddChild("Keeper").Add<IntroLighthouseNPC>();
   auto& fix = root.AddChild("Fix").Add<IntroFixLighthouse>();
-  fix._lamp = root.AddChild("Lamp");
-  fix._lamp.SetActive(false);
+  const Node lamp = root.AddChild("Lamp");
+  fix._lamp = lamp;
+  lamp.SetActive(false);
   Frames(1);
 
   guide.StartQuestFixLighthouse();
@@ -281,7 +282,8 @@ TEST_F(People, TheIntroTasksEachCompleteOnceAndTheGateStoresTheIntroAtOnce) {
   EXPECT_EQ(own->State(), PlayerState::STOP);
   fix.FixLighthouse();
   Step(5);
-  EXPECT_TRUE(fix._lamp.IsActiveSelf());
+  // The repair is over: its object has gone.
+  EXPECT_TRUE(lamp.IsActiveSelf());
   EXPECT_EQ(quest->GetCurrentTask(), IntroQuest::GATE_TASK);
   EXPECT_EQ(own->State(), PlayerState::MOVING);
 

@@ -235,7 +235,9 @@ void BuildSalesman(Node root, Node hud) {
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
   salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
-  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, 3), Facing(at, Vec3(0)) + 180);
+  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, 3), Facing(at, Vec3(0)) + 180)
+      .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
+      .center = {0, 1.5f, 0};
   Marker(salesman.Object(), "shop", 6.4f, Kit::PINK);
   AddNoticeArea(salesman.Object(), 6);
 }
@@ -244,7 +246,9 @@ void BuildPizza(Node root, Node hud) {
   ShippedQuests& shipped = ShippedQuests::Get();
   const Vec3 at{10, 0, -20};
   const float yaw = Facing(at, Vec3(0));
-  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, -2.6f), yaw + 180);
+  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, -2.6f), yaw + 180)
+      .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
+      .center = {0, 1.5f, 0};
   auto& maker = BuildPerson<PizzaNPC>(root, {.name = "PizzaMaker", .at = at, .yaw = yaw});
   maker._pizzaQuest = &shipped.pizza;
   maker._goalNPC = CUSTOMER;
