@@ -37,7 +37,9 @@ void BuildDialogueBox(Node root) {
   auto tap = Ui::Fill(canvas.AddChild("TapArea").Stretch(), Color::Hex(0x1E1240).WithAlpha(0.25f));
   tap.Add<Button>().onClick.Connect(box, &DialogueBox::NextButton);
 
-  const Node panel = Kit::Card(canvas, {2300, 560}).At(Anchor::BOTTOM, {0, 330}).SetName("Panel");
+  // As wide as the screen allows, up to the width of a wide phone.
+  const Node panel = Kit::Card(canvas, {2300, 560}).SetName("Panel");
+  panel.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({-200, 560}).SetAnchoredPosition({0, 50});
   // The speaker's head in a ring.
   const auto ring = Kit::Rounded(panel, {400, 400}, Kit::VIOLET, 200).At(Anchor::LEFT, {250, 70});
   auto& head = ring->Object().AddChild("Head").Add<CharacterHeadUI>();
@@ -45,11 +47,11 @@ void BuildDialogueBox(Node root) {
   head._raw = portrait.Add<RawImage>();
   box._head = head;
 
-  auto line = Kit::Text(panel, "", 76, Kit::INK, Align::Left).Place(Anchor::TOP_LEFT, {1350, -170}, {1750, 280});
+  auto line = Kit::Text(panel, "", 76, Kit::INK, Align::Left).Stretch({480, 70, 110, 220});
   line.SetName("Line");
   box._textMesh = line;
   box._buttonsParent = Layout::Row(panel, {.spacing = 40});
-  box._buttonsParent.Place(Anchor::BOTTOM, {200, 110}, {1800, 160});
+  box._buttonsParent.Place(Anchor::BOTTOM, {200, 110}, {1200, 160});
   // A sign that a tap moves on.
   Kit::Icon(panel, "next", 80, Kit::VIOLET).At(Anchor::BOTTOM_RIGHT, {-80, 70});
 }
