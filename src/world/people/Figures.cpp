@@ -2,6 +2,7 @@
 
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
 #include "engine/render3d/Model.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
@@ -50,6 +51,18 @@ std::vector<std::shared_ptr<const NPCRandomOutfitSO>> PeopleOutfits() {
   return groups;
 }
 
+void DrawWhenNear::OnUpdate() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 apart = camera->Object().WorldPosition() - Object().WorldPosition();
+  const bool near = glm::dot(apart, apart) < distance * distance;
+  if (shown_ == near) return;
+  shown_ = near;
+  for (const Ref<SkinnedMeshRenderer>& renderer : Object().GetAllInChildren<SkinnedMeshRenderer>(true)) {
+    renderer->SetEnabled(near);
+  }
+}
+
 Ref<Animator3D> BuildFigure(Node root, const FigureOptions& options, Ref<CharacterBodyParts>* made) {
   const auto rig = Model::Load("Humanoid/Rig");
   const Node figure = rig ? rig->Instantiate(root, "Body") : root.AddChild("Body");
@@ -72,6 +85,7 @@ Ref<Animator3D> BuildFigure(Node root, const FigureOptions& options, Ref<Charact
     part._emptyMaterial = empty;
   }
   if (made) *made = parts;
+  figure.Add<DrawWhenNear>();
 
   auto& look = figure.Add<CustomizationNPC>();
   look._bodyParts = parts;

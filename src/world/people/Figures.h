@@ -17,6 +17,18 @@ struct FigureOptions {
   std::optional<Color> skin;
 };
 
+/// Draws a figure only while the camera is within `distance` of it: the renderer pays for every skinned vertex.
+class DrawWhenNear : public Component {
+ public:
+  float distance = 55;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  std::optional<bool> shown_;
+};
+
 /// A person standing at `at`: its root holds the `NPC` given, which the figure's body and animator are set on.
 template <class Kind>
 Kind& BuildPerson(Node parent, const FigureOptions& options);
