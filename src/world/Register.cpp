@@ -4,10 +4,14 @@
 #include "world/avatar/Player.h"
 #include "world/barber/Barber.h"
 #include "world/customize/SkinColorPanel.h"
+#include "world/dialogue/DialogueBox.h"
 #include "world/games/WhackAMole.h"
 #include "world/hud/HudScene.h"
 #include "world/look/PreviewScene.h"
+#include "world/quests/QuestScreens.h"
 #include "world/scenes/CustomizationScene.h"
+#include "world/scenes/IntroScene.h"
+#include "world/scenes/PlazaPeople.h"
 #include "world/scenes/WorldScenes.h"
 #include "world/store/ClothingStore.h"
 #include "world/store/OfferDialog.h"
@@ -26,6 +30,11 @@ void Register() {
   RegisterWardrobe();
   RegisterOfferDialog();
   Dev::RegisterPreviewScene();
+  RegisterDialogue();
+  RegisterQuests();
+  RegisterQuestScreens();
+  RegisterPlazaPeople();
+  RegisterIntro();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();

@@ -4,6 +4,7 @@
 #include "app/tables/Scenes.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/hud/UISceneManager.h"
+#include "world/quests/QuestScreens.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -41,6 +42,7 @@ void BuildHud(Node root) {
   countdown.SetName("Countdown").SetActive(false);
   hud._countdownText = countdown;
   hud._canvasList = {canvas};
+  BuildQuestHud(root, canvas);
 }
 
 void RegisterHud() {

@@ -17,6 +17,7 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
+#include "world/scenes/PlazaPeople.h"
 #include "world/scenes/SplashScreen.h"
 #include "world/store/PlazaPlaces.h"
 
@@ -272,6 +273,7 @@ void BuildPlazaScene(Node root) {
   }
   BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
   BuildPlazaLookPlaces(root, hud);
+  BuildPlazaPeople(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
 }
@@ -279,7 +281,13 @@ void BuildPlazaScene(Node root) {
 void BuildCastleScene(Node root) {
   BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
   const Node hud = BuildControls(root);
-  Place(root, "PlazaDense", {0, 0, 0});
+  // The hall: a court of tiles inside walls and towers, solid all round.
+  if (const auto model = Model::Load("World/Castle/Hall")) {
+    for (const Ref<MeshRenderer>& renderer : model->Instantiate(root, "Hall").GetAllInChildren<MeshRenderer>()) {
+      const MeshData& mesh = renderer->mesh->Data();
+      renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+    }
+  }
   // The climb: steps up to a platform, a ramp, and the win zone on top.
   Place(root, "Steps", {0, 0, 8});
   Place(root, "Ramp", {10, 0, 12}, 90);
