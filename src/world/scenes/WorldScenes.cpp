@@ -17,6 +17,7 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
+#include "world/hud/AvatarDisplay.h"
 #include "world/scenes/SplashScreen.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -74,15 +75,21 @@ void BuildPlayer(Node root) {
                                {.name = "Jump", .clip = "jump", .loop = false},
                                {.name = "Fall", .clip = "fall"},
                                {.name = "Land", .clip = "land", .loop = false},
-                               {.name = "Sit", .clip = "sit"}},
+                               {.name = "Sit", .clip = "sit"},
+                               {.name = "Dances",
+                                .blend = {{0, "dance1"}, {1, "dance2"}, {2, "dance3"}, {3, "dance4"}},
+                                .blendBy = "DanceIndex"}},
                     .transitions = {{.to = "Jump", .when = {{"Jump"}}, .blend = 0.08f},
                                     {.from = "Jump", .to = "Fall", .exitTime = 1, .blend = 0.15f},
                                     {.from = "Move", .to = "Fall", .when = {{"FreeFall"}}, .blend = 0.2f},
                                     {.from = "Fall", .to = "Land", .when = {{"Grounded"}}, .blend = 0.06f},
                                     {.from = "Land", .to = "Move", .exitTime = 0.6f, .blend = 0.2f},
                                     {.from = "Move", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f},
-                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f}}});
+                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f},
+                                    {.from = "Dances", .to = "Move", .when = {{"Speed", Is::Above, 1}}, .blend = 0.25f},
+                                    {.from = "Dances", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f}}});
   player.Animations = animations;
+  AddDisplayParts(root, player);
   auto& sounds = figure.Add<PlayerAnimationEvents>();
   sounds._controller = controller;
   sounds.FootstepAudioClips = {"Stage3D/step"};
