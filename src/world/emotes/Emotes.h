@@ -118,6 +118,8 @@ class MessageDisplay : public NetworkBehaviour {
   int MessageIndex() const { return _messageIndex.Get(); }
 
   const MessagesList* _messagesList = &MessagesList::Shared();
+  /// The phrase's place; -1 for none.
+  NetShort _messageIndex{this, -1, [this] { OnMessageChanged(); }};
 
  protected:
   void Spawned() override;
@@ -126,7 +128,6 @@ class MessageDisplay : public NetworkBehaviour {
   void OnMessageChanged();
   Routine ShowBubble(const Message& message);
 
-  NetShort _messageIndex{this, -1, [this] { OnMessageChanged(); }};
   bool _showingMessage = false;
 };
 
