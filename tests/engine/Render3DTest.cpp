@@ -3,6 +3,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render3d/Draw3D.h"
@@ -285,6 +286,132 @@ TEST_F(Render3D, AQuaternionSetIsKeptAndAReparentedObjectKeepsItsWorldTurn) {
   EXPECT_EQ(box.Orientation(), glm::normalize(turn));
   box.SetRotation(box.Rotation());
   EXPECT_LT(glm::abs(glm::dot(box.Orientation(), turn)) - 1, 1e-4f);
+}
+
+/// Turns the camera at `from` to look at the origin.
+void Aim(Camera& camera, Vec3 from) {
+  const Vec3 forward = Normalized(-from);
+  camera.Object().SetPosition(from).SetWorldOrientation(
+      glm::angleAxis(std::atan2(forward.x, forward.z), Vec3(0, 1, 0)) *
+      glm::angleAxis(-std::asin(std::clamp(forward.y, -1.0f, 1.0f)), Vec3(1, 0, 0)));
+}
+
+TEST_F(Render3D, ParticlesIn3DFaceTheCameraFromEverySideAndMeetTheMeshesDepth) {
+  const Color red = Color::Hex(0xFF0000);
+  const Node spot = world.AddChild("Sparkle");
+  // No fading, so that the middle of the soft dot is the particle's colour.
+  auto& particles = Particles::In3D(
+      spot, {.colors = {red}, .burst = 1, .lifetime = 100, .size = 3, .alphaOverLife = {}, .angle = 30});
+  Frames(1);
+  ASSERT_EQ(particles.Count(), 1);
+  // A quad lying in one plane would be seen edge on, and missed, from the side or from above.
+  for (const Vec3& from : {Vec3(0, 0, -10), Vec3(10, 0, 0), Vec3(-6, 0, 6), Vec3(0, 10, 0.01f), Vec3(3, -8, 3)}) {
+    Aim(*camera, from);
+    EXPECT_THAT(ColorAt(MIDDLE), LooksLike(red)) << "from " << from.x << ", " << from.y << ", " << from.z;
+    EXPECT_THAT(ColorAt(MIDDLE + Vec2(0, 200)), LooksLike(BLACK));
+  }
+
+  Aim(*camera, {0, 0, -10});
+  AddBox(Color::Hex(0x00FF00), {0, 0, -3});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0x00FF00)));
+  spot.SetPosition({0, 0, -5});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(red));
+}
+
+TEST_F(Render3D, ParticlesIn3DAreDrawnFarFirstInOneBatchAndStayBehindInWorldSpace) {
+  const Node spot = world.AddChild("Sparkle").SetPosition({0, 0, -2});
+  auto& particles = Particles::In3D(spot, {.colors = {Color::Hex(0x00FF00)},
+                                           .lifetime = 100,
+                                           .size = 2,
+                                           .alphaOverLife = {},
+                                           .worldSpace = true,
+                                           .playOnEnable = false});
+  // The near one is born first, so drawn in the order of birth the far one would cover it.
+  particles.Emit(1);
+  spot.SetPosition({0, 0, 3});
+  particles.settings.colors = {Color::Hex(0xFF0000)};
+  particles.Emit(1);
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0x00FF00)));
+  EXPECT_EQ(particles.WorldPositions(), (std::vector<Vec3>{{0, 0, -2}, {0, 0, 3}}));
+
+  particles.Emit(48);
+  ColorAt(MIDDLE);
+  const int before = Painter::DrawCalls();
+  ColorAt(MIDDLE);
+  const int withParticles = Painter::DrawCalls() - before;
+  particles.Clear();
+  ColorAt(MIDDLE);
+  EXPECT_EQ(withParticles - (Painter::DrawCalls() - before - withParticles), 1);
+}
+
+TEST_F(Render3D, ParticlesIn3DLeaveWithinTheirConeFromTheirShapeAndMoveWithALocalObject) {
+  struct Case {
+    EmitterShape shape;
+    float spread;
+    /// The widest angle from the cone's axis, in degrees, and the distance of birthplaces from the middle.
+    float widest;
+    Between born;
+  };
+  const Case cases[] = {{EmitterShape::Box, 0, 0, {0, 1.733f}},
+                        {EmitterShape::Disc, 60, 30, {0, 1}},
+                        {EmitterShape::Ring, 180, 90, {1, 1}},
+                        {EmitterShape::Ring, 360, 180, {1, 1}}};
+  for (const auto& [shape, spread, widest, born] : cases) {
+    const Node spot = world.AddChild("Spray").SetPosition({5, 0, 0}).SetRotation({0, 0, 90});
+    auto& particles = Particles::In3D(spot, {.burst = 400,
+                                             .lifetime = 10,
+                                             .shape = shape,
+                                             .speed = 1,
+                                             .area3D = Vec3(2),
+                                             .spread3D = spread,
+                                             .playOnEnable = false});
+    particles.Emit(400);
+    const std::vector<Vec3> birthplaces = particles.WorldPositions();
+    Step(1);
+    const std::vector<Vec3> later = particles.WorldPositions();
+    ASSERT_EQ(later.size(), 400u);
+    float farthest = 0;
+    for (size_t i = 0; i < later.size(); ++i) {
+      const float distance = glm::distance(birthplaces[i], Vec3(5, 0, 0));
+      EXPECT_GE(distance, born.min - 1e-3f);
+      EXPECT_LE(distance, born.max + 1e-3f);
+      // The cone's axis is the object's up, which the turn about z points along -x.
+      const float along = glm::dot(Normalized(later[i] - birthplaces[i]), Vec3(-1, 0, 0));
+      const float angle = glm::degrees(std::acos(std::clamp(along, -1.0f, 1.0f)));
+      farthest = std::max(farthest, angle);
+    }
+    EXPECT_LE(farthest, widest + 0.5f) << spread;
+    EXPECT_GE(farthest, widest * 0.8f) << spread;
+    EXPECT_NEAR(glm::distance(later[0], birthplaces[0]), 1, 1e-3f);
+
+    // Not left behind: they go where the object goes.
+    spot.SetPosition({5, 4, 0});
+    EXPECT_LT(glm::distance(particles.WorldPositions()[0], later[0] + Vec3(0, 4, 0)), 1e-4f);
+    Destroy(spot);
+  }
+}
+
+TEST_F(Render3D, ParticlesIn3DComeInBurstsAndLoopsAndLiveOutTheirLifetimes) {
+  const Node spot = world.AddChild("Fountain");
+  auto& particles = Particles::In3D(spot, {.burst = 5,
+                                           .bursts = {{0.5f, 3}},
+                                           .duration = 1,
+                                           .loop = true,
+                                           .lifetime = {0.6f, 0.7f},
+                                           .gravity3D = {0, -10, 0}});
+  Step(0.3);
+  EXPECT_EQ(particles.Count(), 5);
+  Step(0.5);
+  // The first burst has died and the later one falls.
+  EXPECT_EQ(particles.Count(), 3);
+  for (const Vec3& position : particles.WorldPositions()) EXPECT_LT(position.y, -0.2f);
+  Step(0.3);
+  // The loop began again with its first burst.
+  EXPECT_EQ(particles.Count(), 3 + 5);
+  particles.Stop();
+  Step(0.8);
+  EXPECT_EQ(particles.Count(), 0);
+  EXPECT_FALSE(particles.IsPlaying());
 }
 
 }  // namespace

@@ -3,17 +3,17 @@
 import os
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
 from PIL import ImageChops, ImageGrab
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import xwindow  # noqa: E402
+
 
 def play(program, folder, display):
-    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null")
-    # As for the flat fixture: the sanitizer's leak check misreads the X11 driver's thread storage at exit.
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
+    env = xwindow.environment(display, ALSOFT_DRIVERS="null")
     app = subprocess.Popen([program, "--data-dir", folder / "data"], env=env, stdout=subprocess.PIPE, text=True)
 
     def act(*words):
@@ -48,14 +48,4 @@ def play(program, folder, display):
         app.kill()
 
 
-def main():
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-                              stdout=subprocess.PIPE, text=True)
-    try:
-        with tempfile.TemporaryDirectory() as folder:
-            play(sys.argv[1], Path(folder), ":" + server.stdout.readline().strip())
-    finally:
-        server.terminate()
-
-
-main()
+xwindow.run(play)

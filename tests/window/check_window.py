@@ -4,10 +4,12 @@ import array
 import os
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 from PIL import ImageGrab
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import xwindow  # noqa: E402
 
 BUTTON = (422, 604)
 LIST_MIDDLE = (1055, 330)
@@ -16,11 +18,7 @@ FILM_CORNER = (170, 185)
 
 def play(program, folder, display):
     (folder / "alsoft.conf").write_text(f"[general]\nsample-type=int16\n[wave]\nfile={folder}/heard.wav\n")
-    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="wave",
-               ALSOFT_CONF=str(folder / "alsoft.conf"))
-    # Under the address sanitizer, the leak check at exit walks the threads' dynamic TLS. With a real X11 window, this
-    # compiler's sanitizer misreads a block there and crashes itself more often than not. Leaks are still looked for.
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_tls_get_addr=0"]))
+    env = xwindow.environment(display, ALSOFT_DRIVERS="wave", ALSOFT_CONF=str(folder / "alsoft.conf"))
     app = subprocess.Popen([program, folder / "data"], env=env, stdout=subprocess.PIPE, text=True)
 
     def mouse(*words):
@@ -58,14 +56,4 @@ def play(program, folder, display):
     assert max(samples) > 1000, "the recording is silent"
 
 
-def main():
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-                              stdout=subprocess.PIPE, text=True)
-    try:
-        with tempfile.TemporaryDirectory() as folder:
-            play(sys.argv[1], Path(folder), ":" + server.stdout.readline().strip())
-    finally:
-        server.terminate()
-
-
-main()
+xwindow.run(play)

@@ -3,11 +3,13 @@
 that every save that had completed is still there and that the store and packages are whole.
 
 Trials take turns: a slime run, which saves a coin at a time; a gift bought with an advert, which saves an item; the
-player's heart, which saves the favourites file; and an island's download, which saves a package. `--seed N` replays the same kills, as far as real time allows.
+player's heart, which saves the favourites file; an island's download, which saves a package; a snake game played to
+its end, which saves a record; and a lava-floor racer bought, which saves the coins, the racer and the choice at once. `--seed N` replays the same kills, as far as real time allows.
 """
 
 import argparse
 import json
+import math
 import random
 import select
 import sys
@@ -16,6 +18,9 @@ import time
 from app import FRAME, ROOT, App, Failure, returning_child
 
 SELECT = "BubbleSlime_CharacterSelect"
+# The lava floor's racers that cost nothing, and the price of each of the others.
+FREE_RACERS = {0, 1, 3, 9, 16}
+RACER_PRICE = 10000
 
 
 def profile(app):
@@ -36,7 +41,15 @@ def snapshot(app):
         "keys": set(saved["availableItemKeys"] or []),
         "highScore": saved["slimeBubbleData"]["highScore"],
         "packages": set(json.loads(installed.read_text())) if installed.exists() else set(),
+        "snakeRecord": (saved.get("slitherData") or {}).get("recordScore", 0),
+        "racers": set(map(int, (saved.get("lavaFloorData") or {}).get("unlockedCharacters") or [])),
+        "racer": (saved.get("lavaFloorData") or {}).get("characterSelected", 9),
     }
+
+
+def worth(snapshot):
+    """The coins and what they were spent on: a purchase moves coins into racers and must never lose either."""
+    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS)
 
 
 def check(app, before):
@@ -44,8 +57,14 @@ def check(app, before):
     look = app.look()
     after = snapshot(app)
     lost = []
-    if after["coins"] < before["coins"]:
-        lost.append(f"coins {before['coins']} became {after['coins']}")
+    if worth(after) < worth(before):
+        lost.append(f"coins {before['coins']} with {sorted(before['racers'])} became {after['coins']} with "
+                    f"{sorted(after['racers'])}")
+    lost += [f"the racer {racer}" for racer in before["racers"] - after["racers"]]
+    if after["racer"] not in after["racers"] | FREE_RACERS:
+        lost.append(f"the chosen racer {after['racer']}, which is not the child's")
+    if after["snakeRecord"] < before["snakeRecord"]:
+        lost.append(f"the snake record {before['snakeRecord']} became {after['snakeRecord']}")
     if after["highScore"] < before["highScore"]:
         lost.append(f"the high score {before['highScore']} became {after['highScore']}")
     lost += [f"the item {key}" for key in before["keys"] - after["keys"]]
@@ -125,6 +144,47 @@ def download(app, chance):
         yield chance.uniform(0.05, 0.5)
 
 
+def snake_game(app, chance):
+    app.launch("SlitherGame")
+    yield
+    app.tap("Jogar")
+    stick = app.wait_until("the stick", lambda look: app.find("Joystick", look))
+    centre = (stick["x"], stick["y"])
+    turn = chance.uniform(0, 6)
+
+    def steer(seconds):
+        nonlocal turn
+        app.touch("down", centre, 1)
+        for _ in range(int(seconds / 0.5)):
+            turn += 0.15
+            app.touch("move", (centre[0] + 80 * math.cos(turn), centre[1] + 80 * math.sin(turn)), 1)
+            app.step(0.5)
+            if app.find("De novo"):
+                return True
+        return False
+
+    # Wide curves through the crowd until a snake is in the way, which saves the record, then the next game at once.
+    if steer(240):
+        app.tap("De novo")
+        app.wait_until("the stick", lambda look: app.find("Joystick", look))
+    while True:
+        steer(chance.uniform(0.5, 2))
+        yield chance.uniform(0.2, 2)
+
+
+def racer_purchase(app, chance):
+    app.launch("LF_SplashScreen")
+    yield
+    app.tap("CharacterButton")
+    app.wait_until("the picker", lambda look: any("Escolha seu corredor" in t["text"] for t in look["texts"]))
+    while True:
+        for _ in range(chance.randrange(1, 6)):
+            app.tap("RightButton")
+        if app.find("BuyButton") and app.coins() >= RACER_PRICE:
+            app.tap("BuyButton")
+        yield chance.uniform(0.02, 0.5)
+
+
 def kill_during_step(app, seconds, delay):
     """Asks for a step, and kills the app `delay` real seconds later; answers whether the step was still going on."""
     print(json.dumps({"do": "step", "seconds": seconds}), file=app.process.stdin, flush=True)
@@ -141,10 +201,11 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    trials = [slime_run, gift, favourite, download]
+    trials = [slime_run, gift, favourite, download, snake_game, racer_purchase]
 
     midway = 0
-    with App(options.build, SELECT, store=returning_child(coins=0)) as app:
+    # Enough for a few racers, which the slime runs add to.
+    with App(options.build, SELECT, store=returning_child(coins=3 * RACER_PRICE)) as app:
         before = snapshot(app)
         for kill in range(options.kills):
             trial = trials[kill % len(trials)]
@@ -163,7 +224,8 @@ def main():
                 print(f"kill {kill} in {trial.__name__} FAILED: {failure}", flush=True)
                 return 1
             print(f"kill {kill} in {trial.__name__}: {before['coins']:g} coins, {len(before['keys'])} items, "
-                  f"{len(before['favourites'])} favourites, {len(before['packages'])} packages", flush=True)
+                  f"{len(before['favourites'])} favourites, {len(before['packages'])} packages, "
+              f"{len(before['racers'])} racers, a snake record of {before['snakeRecord']}", flush=True)
         app.launch(SELECT)
         check(app, before)
     print(f"{options.kills} kills, {midway} of them during a step, and nothing lost")

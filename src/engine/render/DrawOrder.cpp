@@ -34,6 +34,7 @@ bool IsOnDeviceOverlay(const Component* component) { return component->Object().
 
 void DrawCamera(const Camera& camera, Texture* target) {
   Painter painter(target, camera.ViewProjection());
+  painter.SetViewer(camera.Pose());
   if (camera.background) painter.Clear(*camera.background);
   const bool depth = Draw3D::Needed(camera);
   if (depth) Draw3D::Draw(camera, target);

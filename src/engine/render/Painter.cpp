@@ -33,6 +33,7 @@ unsigned fullSizeSampler = 0;
 /// The painter's vertex array and its quads' buffer, bound again after 3D drawing has used others.
 unsigned vertexArray = 0;
 unsigned quadBuffer = 0;
+int drawCalls = 0, triangles = 0;
 
 bool IsMinified(Texture& texture, const std::array<Vertex, 4>& corners, Vec2 pixels) {
   constexpr float MOST_TEXELS_TO_A_PIXEL = 3.6f;
@@ -284,7 +285,13 @@ void Painter::Flush() {
   SetBlend(covers ? Blend::Opaque : material_.blend);
   glBufferData(GL_ARRAY_BUFFER, batch.size() * sizeof(GpuVertex), batch.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, batch.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls;
+  triangles += batch.size() / 2;
   batch.clear();
 }
+
+int Painter::DrawCalls() { return drawCalls; }
+
+int Painter::Triangles() { return triangles; }
 
 }  // namespace Engine

@@ -63,6 +63,14 @@ class Painter {
   /// How many pixels of the target one unit of the current space covers, about.
   float PixelsPerUnit() const;
 
+  /// The pose of the camera drawn for (right, up and forward in its first three columns), for what faces it.
+  const Mat4& Viewer() const { return viewer_; }
+  void SetViewer(const Mat4& pose) { viewer_ = pose; }
+
+  /// Batches drawn by every painter so far, and their triangles.
+  static int DrawCalls();
+  static int Triangles();
+
  private:
   struct MaskState {
     std::shared_ptr<Texture> texture;
@@ -86,6 +94,7 @@ class Painter {
   Vec2 targetSize_;
   Mat4 viewProjection_;
   Mat4 transform_{1};
+  Mat4 viewer_{1};
   Material material_;
   Texture* texture_ = nullptr;
   /// The batch covers what is behind it completely.

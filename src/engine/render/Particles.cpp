@@ -58,6 +58,16 @@ T Along(const std::vector<T>& stops, float t, T otherwise) {
 
 Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
+/// Two directions at right angles to `axis` and to each other.
+std::pair<Vec3, Vec3> Across(Vec3 axis) {
+  const Vec3 other = std::abs(axis.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+  const Vec3 first = Normalized(glm::cross(axis, other));
+  return {first, glm::cross(axis, first)};
+}
+
+/// How much a matrix enlarges, on the whole.
+float Enlargement(const Mat4& matrix) { return std::cbrt(std::abs(glm::determinant(Mat3(matrix)))); }
+
 }  // namespace
 
 Particles& Particles::OnCanvas(Node node, ParticleSettings settings) {
@@ -72,7 +82,13 @@ Particles& Particles::InWorld(Node node, ParticleSettings settings, int sortingO
   return particles;
 }
 
-Particles::Particles(ParticleSettings settings) : settings(std::move(settings)) {
+Particles& Particles::In3D(Node node, ParticleSettings settings, int sortingOrder) {
+  auto& particles = node.Add<Particles>(std::move(settings), true);
+  node.Add<ParticleRenderer>(particles).sortingOrder = sortingOrder;
+  return particles;
+}
+
+Particles::Particles(ParticleSettings settings, bool in3D) : settings(std::move(settings)), in3D_(in3D) {
   static std::mt19937 seeds;
   chance_.seed(seeds());
 }
@@ -98,14 +114,35 @@ float Particles::Draw(Between range) { return Lerp(range.min, range.max, std::ge
 
 size_t Particles::DrawIndex(size_t count) { return chance_() % count; }
 
-Vec2 Particles::DrawBirthplace() {
-  if (settings.shape == EmitterShape::Box) return Vec2{Draw({-0.5, 0.5}), Draw({-0.5, 0.5})} * settings.area;
+Vec3 Particles::DrawBirthplace() {
+  if (in3D_) {
+    if (settings.shape == EmitterShape::Box) {
+      return Vec3{Draw({-0.5, 0.5}), Draw({-0.5, 0.5}), Draw({-0.5, 0.5})} * settings.area3D;
+    }
+    // Evenly over the sphere, and evenly through the ball.
+    const float z = Draw({-1, 1}), turn = glm::radians(Draw({0, 360})), across = std::sqrt(1 - z * z);
+    const float radius = settings.shape == EmitterShape::Ring ? 1 : std::cbrt(Draw({0, 1}));
+    return Vec3(across * std::cos(turn), across * std::sin(turn), z) * radius * settings.area3D / 2.0f;
+  }
+  if (settings.shape == EmitterShape::Box) return Vec3(Vec2{Draw({-0.5, 0.5}), Draw({-0.5, 0.5})} * settings.area, 0);
   const float radius = settings.shape == EmitterShape::Ring ? 1 : std::sqrt(Draw({0, 1}));
-  return Heading(Draw({0, 360})) * radius * settings.area / 2.0f;
+  return Vec3(Heading(Draw({0, 360})) * radius * settings.area / 2.0f, 0);
+}
+
+Vec3 Particles::DrawHeading() {
+  if (!in3D_) return Vec3(Heading(settings.direction + settings.spread * Draw({-0.5, 0.5})), 0);
+  // Evenly over the cap of the sphere that the cone cuts out.
+  const float half = glm::radians(std::clamp(settings.spread3D, 0.0f, 360.0f) / 2);
+  const float z = Draw({std::cos(half), 1}), turn = glm::radians(Draw({0, 360})), across = std::sqrt(1 - z * z);
+  const Vec3 axis = Normalized(settings.direction3D);
+  if (axis == Vec3(0)) return Vec3(0);
+  const auto [u, v] = Across(axis);
+  return axis * z + (u * std::cos(turn) + v * std::sin(turn)) * across;
 }
 
 Mat4 Particles::Space() const {
   if (!settings.worldSpace) return Object().WorldMatrix();
+  if (in3D_) return Mat4(1);
   if (const Ref<Canvas> canvas = Canvas::RootOf(Object())) return canvas->Object().WorldMatrix();
   Mat4 plane(1);
   plane[3].z = Object().WorldPosition().z;
@@ -127,12 +164,19 @@ void Particles::Emit(int count) {
   if (count <= 0) return;
   used_ = true;
   LoadSprites();
+  // Born in the object's space, turned (but not scaled) into the world's if they stay behind.
   const Mat4 toSpace = settings.worldSpace ? glm::inverse(Space()) * Object().WorldMatrix() : Mat4(1);
-  const Vec2 right = Normalized(Vec2(toSpace[0])), up = Normalized(Vec2(toSpace[1]));
-  const auto turned = [&](Vec2 local) { return right * local.x + up * local.y; };
+  Vec3 right = Normalized(Vec3(toSpace[0])), up = Normalized(Vec3(toSpace[1])), forward = Normalized(Vec3(toSpace[2]));
+  if (!in3D_) {
+    right = Vec3(Normalized(Vec2(toSpace[0])), 0);
+    up = Vec3(Normalized(Vec2(toSpace[1])), 0);
+    forward = Vec3(0);
+  }
+  const auto turned = [&](Vec3 local) { return right * local.x + up * local.y + forward * local.z; };
+  const Vec3 origin = in3D_ ? Vec3(toSpace[3]) : Vec3(Vec2(toSpace[3]), 0);
   for (int i = 0; i < count; ++i) {
-    const Vec2 heading = Heading(settings.direction + settings.spread * Draw({-0.5, 0.5}));
-    particles_.push_back({.position = Vec2(toSpace[3]) + turned(DrawBirthplace()),
+    const Vec3 heading = DrawHeading();
+    particles_.push_back({.position = origin + turned(DrawBirthplace()),
                           .velocity = turned(heading) * Draw(settings.speed),
                           .age = 0,
                           .lifetime = Draw(settings.lifetime),
@@ -159,7 +203,7 @@ void Particles::Simulate(float step) {
   const float kept = std::exp(-settings.drag * step);
   for (Particle& particle : particles_) {
     particle.age += step;
-    particle.velocity = (particle.velocity + settings.gravity * step) * kept;
+    particle.velocity = (particle.velocity + (in3D_ ? settings.gravity3D : Vec3(settings.gravity, 0)) * step) * kept;
     particle.position += particle.velocity * step;
     particle.angle += particle.spin * step;
   }
@@ -189,7 +233,15 @@ void Particles::EmitDue(float step) {
   }
 }
 
+std::vector<Vec3> Particles::WorldPositions() const {
+  const Mat4 space = Space();
+  std::vector<Vec3> positions;
+  for (const Particle& particle : particles_) positions.emplace_back(space * Vec4(particle.position, 1));
+  return positions;
+}
+
 void Particles::Paint(Painter& painter, Color shade) const {
+  if (in3D_) return Paint3D(painter, shade);
   painter.SetTransform(Space());
   for (const Particle& particle : particles_) {
     const Sprite& sprite = sprites_[particle.sprite % sprites_.size()];
@@ -202,7 +254,41 @@ void Particles::Paint(Painter& painter, Color shade) const {
     const Vec2 up = Vec2(-right.y, right.x) * (sprite.size.y / sprite.size.x);
     const auto corner = [&](float x, float y) {
       const Vec2 offset = sprite.content.At({x, y}) - sprite.pivot;
-      return Vertex{particle.position + right * offset.x + up * offset.y, sprite.uv.At({x, 1 - y}), color};
+      return Vertex{Vec2(particle.position) + right * offset.x + up * offset.y, sprite.uv.At({x, 1 - y}), color};
+    };
+    painter.Quad(sprite.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+  }
+  painter.SetTransform(Object().WorldMatrix());
+}
+
+void Particles::Paint3D(Painter& painter, Color shade) const {
+  const Mat4& viewer = painter.Viewer();
+  const Vec3 eye = viewer[3], across = viewer[0], upwards = viewer[1], forward = viewer[2];
+  const Mat4 space = Space();
+  const float enlargement = Enlargement(space);
+
+  // Far ones first, so that near ones cover them where they overlap.
+  std::vector<std::pair<float, const Particle*>> order;
+  order.reserve(particles_.size());
+  for (const Particle& particle : particles_) {
+    order.emplace_back(glm::dot(Vec3(space * Vec4(particle.position, 1)) - eye, forward), &particle);
+  }
+  std::ranges::sort(order, std::ranges::greater(), &std::pair<float, const Particle*>::first);
+
+  for (const auto& [depth, particle] : order) {
+    const Sprite& sprite = sprites_[particle->sprite % sprites_.size()];
+    const float life = InverseLerp(0, particle->lifetime, particle->age);
+    Color color = shade * particle->color * Along(settings.colorOverLife, life, WHITE);
+    color.a *= Along(settings.alphaOverLife, life, 1.0f);
+
+    // A quad in the camera's plane, turned about the line of sight by the particle's angle.
+    const float width = particle->size * Along(settings.sizeOverLife, life, 1.0f) * enlargement;
+    const Vec2 turn = Heading(particle->angle);
+    const Vec3 right = (across * turn.x + upwards * turn.y) * width;
+    const Vec3 up = (upwards * turn.x - across * turn.y) * width * (sprite.size.y / sprite.size.x);
+    painter.SetTransform(Mat4(Vec4(right, 0), Vec4(up, 0), Vec4(forward, 0), space * Vec4(particle->position, 1)));
+    const auto corner = [&](float x, float y) {
+      return Vertex{sprite.content.At({x, y}) - sprite.pivot, sprite.uv.At({x, 1 - y}), color};
     };
     painter.Quad(sprite.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
   }

@@ -3,9 +3,12 @@
 //   Particles::OnCanvas(node, {.sprites = {"Kit/Star"}, .colors = {GOLD, PINK}, .burst = 30, .lifetime = {0.6f, 1},
 //                              .speed = {400, 900}, .gravity = {0, -1500}, .size = {40, 80}, .destroyWhenDone = true});
 //   Particles::InWorld(feet, {.rate = 20, .speed = 0.5f, .size = 0.3f, .worldSpace = true, .playOnEnable = false});
+//   Particles::In3D(chest, {.burst = 40, .lifetime = {0.5f, 1}, .speed = {3, 6}, .area3D = Vec3(1), .spread3D = 60,
+//                           .gravity3D = {0, -9, 0}, .size = {0.2f, 0.4f}});
 //
-// Distances are in the object's units: canvas units or world units. Particles have their own chance, so that adding
-// some never changes how a game plays.
+// In 3D each particle is a quad that faces the camera, drawn in one batch with the depth of the meshes, far ones
+// first. Distances are in the object's units: canvas units or world units. Particles have their own chance, so that
+// adding some never changes how a game plays.
 #pragma once
 
 #include <random>
@@ -57,6 +60,14 @@ struct ParticleSettings {
   /// How quickly speed is lost: 1 leaves about a third after a second.
   float drag = 0;
 
+  /// In 3D, in place of `area`, `direction`, `spread` and `gravity`: the box (or, for `Disc`, the ball and for `Ring`
+  /// the sphere) of this size where particles are born, and a cone `spread3D` degrees wide about `direction3D`, in
+  /// the object's space; 360 is every way.
+  Vec3 area3D{0};
+  Vec3 direction3D{0, 1, 0};
+  float spread3D = 360;
+  Vec3 gravity3D{0};
+
   /// The width.
   Between size = 1;
   /// Factors, spaced evenly from birth to death. Unless told otherwise, a particle fades in its last third.
@@ -84,8 +95,10 @@ class Particles : public Component {
   /// Each adds an emitter, and the graphic or renderer that shows it.
   static Particles& OnCanvas(Node node, ParticleSettings settings);
   static Particles& InWorld(Node node, ParticleSettings settings, int sortingOrder = 0);
+  /// Particles that move in three dimensions, each drawn facing the camera.
+  static Particles& In3D(Node node, ParticleSettings settings, int sortingOrder = 0);
 
-  explicit Particles(ParticleSettings settings);
+  explicit Particles(ParticleSettings settings, bool in3D = false);
 
   /// Emits from the beginning; after `Pause`, goes on.
   void Play();
@@ -102,6 +115,9 @@ class Particles : public Component {
   /// Emitting, or with particles still alive.
   bool IsPlaying() const { return !paused_ && (emitting_ || !particles_.empty()); }
   int Count() const { return particles_.size(); }
+  bool IsIn3D() const { return in3D_; }
+  /// Where each living particle is, in the world.
+  std::vector<Vec3> WorldPositions() const;
   void Paint(Painter& painter, Color shade) const;
 
   /// May be changed at any time, apart from `blend`.
@@ -114,8 +130,8 @@ class Particles : public Component {
 
  private:
   struct Particle {
-    Vec2 position;
-    Vec2 velocity;
+    Vec3 position;
+    Vec3 velocity;
     float age, lifetime, size, angle, spin;
     Color color;
     size_t sprite;
@@ -125,7 +141,9 @@ class Particles : public Component {
   Mat4 Space() const;
   float Draw(Between range);
   size_t DrawIndex(size_t count);
-  Vec2 DrawBirthplace();
+  Vec3 DrawBirthplace();
+  Vec3 DrawHeading();
+  void Paint3D(Painter& painter, Color shade) const;
   void LoadSprites();
   void Simulate(float step);
   void EmitDue(float step);
@@ -141,6 +159,7 @@ class Particles : public Component {
   bool starting_ = false;
   bool paused_ = false;
   bool used_ = false;
+  bool in3D_ = false;
 };
 
 }  // namespace Engine
