@@ -2,6 +2,7 @@
 
 #include "app/profile/ApplicationData.h"
 #include "world/avatar/Player.h"
+#include "world/hud/DisplayPieces.h"
 #include "world/hud/HudScene.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
@@ -11,6 +12,7 @@ namespace Vantor::Kelvaro::Metaverse {
 void Register() {
   RegisterLookScenes();
   RegisterHud();
+  RegisterDisplayPieces();
   RegisterScenes();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
