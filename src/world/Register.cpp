@@ -4,6 +4,8 @@
 #include "world/avatar/Player.h"
 #include "world/hud/DisplayPieces.h"
 #include "world/hud/HudScene.h"
+#include "world/places/Cinema.h"
+#include "world/places/GameRoom.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/WorldScenes.h"
 
@@ -14,6 +16,8 @@ void Register() {
   RegisterHud();
   RegisterDisplayPieces();
   RegisterScenes();
+  RegisterCinema();
+  RegisterGameroom();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();

@@ -291,7 +291,7 @@ void BuildSalesCanvas(Node root) {
 }
 
 void BuildSkillsPanel(Node canvas) {
-  const Node column = canvas.AddChild("PlayerSkillsPanel").Place(Anchor::TOP_RIGHT, {-170, -330}, {210, 480});
+  const Node column = canvas.AddChild("PlayerSkillsPanel").Place(Anchor::TOP_RIGHT, {-170, -450}, {210, 480});
   auto& panel = column.Add<PlayerSkillsPanel>();
   panel._jumpUI = BoostButton(column, panel, "Donut", "World/Hud/Donut", Kit::PINK, PlayerSkillsPanel::DonutCost,
                               &PlayerSkillsPanel::ClickBuyDonut);

@@ -18,6 +18,7 @@
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
 #include "world/hud/AvatarDisplay.h"
+#include "world/places/PlazaPieces.h"
 #include "world/scenes/SplashScreen.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -256,6 +257,7 @@ void BuildPlazaScene(Node root) {
   auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
   seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
                   BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
+  BuildPlazaPieces(root, hud);
   const Node counter = root.AddChild("PlayerCounter");
   counter.Add<NetworkObject>();
   counter.Add<MultiplayerPlayerEventsManager>();
@@ -364,6 +366,15 @@ void RegisterScenes() {
   Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
   Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
   Stage::Register(Scenes::METAVERSE_CASTLE, BuildCastleScene);
+}
+
+Node BuildWorldStage(Node root, Vec3 overviewAt, Color sky) {
+  BuildStage(root, overviewAt, sky);
+  return BuildControls(root);
+}
+
+void BuildSceneDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
+  BuildButtonDoor(root, hud, at, yaw, scene, returnKey);
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse
