@@ -3,6 +3,7 @@
 #include "app/catalogue/UnlockMethods.h"
 #include "app/profile/Profile.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Billboard.h"
 #include "engine/tween/Tween.h"
@@ -123,15 +124,19 @@ void MessageDisplay::OnMessageChanged() {
 
 Routine MessageDisplay::ShowBubble(const Message& message) {
   _showingMessage = true;
-  const Node bubble = Object().AddChild("MessageBubble").SetPosition({0, HEIGHT, 0}).SetScale(Vec3(0.006f));
-  bubble.Add<Canvas>().mode = CanvasMode::World;
-  bubble.Add<Billboard>().upright = true;
-  const Node body = bubble.AddChild("Body").Place(Anchor::CENTER, {0, 0}, {1000, 260});
-  Kit::Pill(body, {1000, 260}, WHITE).SetName("Balloon");
-  Ui::Picture(body, "Kit/Circle", {90, 90}).At(Anchor::BOTTOM, {-120, -30})->color = WHITE;
-  const auto text = Kit::Text(body, message.Text, 96, Kit::INK);
-  text.Place(Anchor::CENTER, {0, 0}, {940, 220});
-  text->plain = true;
+  Node body;
+  // Built whole before it wakes, so that its canvas is a world one from the start.
+  const Node bubble = Build(Object(), "MessageBubble", [&](Node made) {
+    made.SetPosition({0, HEIGHT, 0}).SetScale(Vec3(0.006f));
+    made.Add<Canvas>().mode = CanvasMode::World;
+    made.Add<Billboard>().upright = true;
+    body = made.AddChild("Body").Place(Anchor::CENTER, {0, 0}, {1000, 260});
+    Kit::Pill(body, {1000, 260}, WHITE).SetName("Balloon");
+    Ui::Picture(body, "Kit/Circle", {90, 90}).At(Anchor::BOTTOM, {-120, -30})->color = WHITE;
+    const auto text = Kit::Text(body, message.Text, 96, Kit::INK);
+    text.Place(Anchor::CENTER, {0, 0}, {940, 220});
+    text->plain = true;
+  });
   Tween::Scale(body, 1, APPEAR_SECONDS).From(0).Ease(Ease::OutBack);
   co_await Seconds(APPEAR_SECONDS + message.Duration);
   co_await Tween::Scale(body, 0, APPEAR_SECONDS).Ease(Ease::InBack);

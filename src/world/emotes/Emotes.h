@@ -109,7 +109,7 @@ class DanceProviderSO {
 class MessageDisplay : public NetworkBehaviour {
  public:
   static constexpr float APPEAR_SECONDS = 0.15f;
-  static constexpr float HEIGHT = 6.6f;
+  static constexpr float HEIGHT = 7.3f;
 
   /// Dropped while a bubble of this avatar still shows.
   void ShowMessage(const Message& message);

@@ -1,6 +1,7 @@
 #include "world/hud/UISceneManager.h"
 
 #include "app/economy/MoneySystem.h"
+#include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
@@ -131,6 +132,22 @@ Routine RewardCanvas::Twinkle() {
 }
 
 void CharacterHeadUI::Film() {
+  // The rig's skin and hair take the child's saved colours.
+  if (_bodyParts) {
+    for (const auto& [type, part] : _bodyParts->BodyParts()) {
+      if (!part) continue;
+      part->CheckSetup();
+      part->SetSkinColor();
+      if (type == BodyPartType::HAIR && part->Mesh) {
+        Profile& profile = CurrentProfile();
+        profile.InitMetaverseData(false);
+        const int saved = profile.metaverseData->GetHairColorIndex();
+        if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
+          colour->UseColor(*part->Mesh);
+        }
+      }
+    }
+  }
   auto texture = Texture::Blank(SIZE, SIZE);
   if (!texture) return;
   // The previous film is released with its last holder.
@@ -153,7 +170,7 @@ void CharacterHeadUI::Set(CharacterBodyParts& bodyParts) {
 void BuildHeadRig(Node studio, CharacterHeadUI& head, int layer) {
   head._skinColors = ShippedCatalogue::Get().skins;
   const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(studio, "Head") : studio.AddChild("Head");
+  const Node figure = rig ? rig->Instantiate(studio, "PortraitRig") : studio.AddChild("PortraitRig");
   head._bodyParts = figure.Add<CharacterBodyParts>();
   struct Piece {
     const char* model;
@@ -175,7 +192,7 @@ void BuildHeadRig(Node studio, CharacterHeadUI& head, int layer) {
     empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
     part._emptyMaterial = empty;
   }
-  auto& light = studio.AddChild("Light").SetRotation({25, -20, 0}).Add<Light3D>();
+  auto& light = studio.AddChild("Light").SetRotation({20, 160, 0}).Add<Light3D>();
   light.intensity = 1.3f;
   light.layerMask = 1u << layer;
 }

@@ -254,9 +254,9 @@ Ref<CharacterHeadUI> BuildPortrait(Node root, Node frame) {
   const Node studio = root.AddChild("PortraitStudio").SetPosition({0, -500, 0});
   auto& head = studio.Add<CharacterHeadUI>();
   BuildHeadRig(studio, head, PORTRAIT_LAYER);
-  auto& lens = studio.AddChild("Camera").SetPosition({0, 3.8f, -3.4f}).SetRotation({6, 0, 0}).Add<Camera>();
+  auto& lens = studio.AddChild("Camera").SetPosition({0, 3.3f, 6.2f}).SetRotation({2, 180, 0}).Add<Camera>();
   lens.orthographic = false;
-  lens.fieldOfView = 30;
+  lens.fieldOfView = 28;
   lens.background = CLEAR;
   lens.layerMask = 1u << PORTRAIT_LAYER;
   head._camera = lens;
@@ -396,7 +396,7 @@ void BuildSmartphone(Node root, Node canvas) {
       .SetName("HomeButton")
       ->onClick.Connect(phone, &SmartphoneUI::ExitToSplashScreen);
   phone._plazaVersionText = Kit::Text(body, "", 36, WHITE).Place(Anchor::BOTTOM, {0, 26}, {300, 50});
-  Kit::CloseButton(body)->onClick.Connect(phone, &SmartphoneUI::CloseSmartphone);
+  Kit::CloseButton(body).At(Anchor::TOP_RIGHT, {10, 10})->onClick.Connect(phone, &SmartphoneUI::CloseSmartphone);
   phoneRoot.SetActive(false);
 
   // The button on the display, at the top left.
