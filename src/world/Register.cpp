@@ -6,8 +6,11 @@
 #include "world/customize/SkinColorPanel.h"
 #include "world/dialogue/DialogueBox.h"
 #include "world/games/WhackAMole.h"
+#include "world/hud/DisplayPieces.h"
 #include "world/hud/HudScene.h"
 #include "world/look/PreviewScene.h"
+#include "world/places/Cinema.h"
+#include "world/places/GameRoom.h"
 #include "world/quests/QuestScreens.h"
 #include "world/scenes/CustomizationScene.h"
 #include "world/scenes/IntroScene.h"
@@ -22,6 +25,7 @@ namespace Vantor::Kelvaro::Metaverse {
 void Register() {
   RegisterLookScenes();
   RegisterHud();
+  RegisterDisplayPieces();
   RegisterScenes();
   RegisterWhackAMole();
   RegisterSkinColorPanel();
@@ -35,6 +39,8 @@ void Register() {
   RegisterQuestScreens();
   RegisterPlazaPeople();
   RegisterIntro();
+  RegisterCinema();
+  RegisterGameroom();
   // The saved player name, until the avatar's look brings its own.
   Player::savedName = [] {
     Profile& profile = CurrentProfile();
