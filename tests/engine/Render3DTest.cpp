@@ -10,6 +10,7 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
+#include "engine/render3d/StaticBatch.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -286,6 +287,83 @@ TEST_F(Render3D, AQuaternionSetIsKeptAndAReparentedObjectKeepsItsWorldTurn) {
   EXPECT_EQ(box.Orientation(), glm::normalize(turn));
   box.SetRotation(box.Rotation());
   EXPECT_LT(glm::abs(glm::dot(box.Orientation(), turn)) - 1, 1e-4f);
+}
+
+/// The face of a box that looks at a camera on -z, alone: drawn mirrored without turning round, it would be culled.
+std::shared_ptr<Mesh> FrontFace(Vec3 size) {
+  const MeshData box = Box(size)->Data();
+  MeshData face;
+  for (uint32_t i = 16; i < 20; ++i) {
+    face.positions.push_back(box.positions[i]);
+    face.normals.push_back(box.normals[i]);
+  }
+  for (uint32_t i = 24; i < 30; ++i) face.indices.push_back(box.indices[i] - 16);
+  return Mesh::Make(std::move(face));
+}
+
+TEST_F(Render3D, CopiesOfOneMeshWithOneLookAreDrawnInOneCallEachInItsPlace) {
+  const auto mesh = Box(Vec3(1.5f));
+  const auto red = Plain(Color::Hex(0xFF0000));
+  std::vector<Vec3> places;
+  for (int i = 0; i < 5; ++i) {
+    places.emplace_back(-6 + 3 * i, i % 2 ? 1.5f : -1.5f, 0);
+    auto& copy = world.AddChild("Copy").SetPosition(places.back()).Add<MeshRenderer>();
+    copy.mesh = mesh;
+    copy.materials = {red};
+  }
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Draw3D::LastFrame().triangles, 5 * 12);
+  for (const Vec3& place : places) EXPECT_THAT(ColorAt(camera->WorldToScreen(place)), LooksLike(Color::Hex(0xFF0000)));
+
+  // A tint of its own, and a mirrored copy, are drawn apart; the mirrored one right side out.
+  auto& tinted = world.AddChild("Tinted").SetPosition({0, -4, 0}).Add<MeshRenderer>();
+  tinted.mesh = mesh;
+  tinted.materials = {red};
+  tinted.values.SetColor("_Color", Color::Hex(0x808080));
+  auto& mirrored = world.AddChild("Mirrored").SetPosition({0, 4, 0}).SetScale(Vec3(-1, 1, 1)).Add<MeshRenderer>();
+  mirrored.mesh = mesh;
+  mirrored.materials = {red};
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({0, -4, 0})), LooksLike(Color::Hex(0x800000)));
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 3);
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({0, 4, 0})), LooksLike(Color::Hex(0xFF0000)));
+}
+
+TEST_F(Render3D, StillPropsJoinIntoOneDrawACellAndMaterialAndLookAsBefore) {
+  struct Prop {
+    Vec3 place;
+    Color color;
+    bool mirrored = false;
+    bool tinted = false;
+  };
+  const Color red = Color::Hex(0xFF0000), green = Color::Hex(0x00FF00), darkRed = Color::Hex(0x800000);
+  const Prop props[] = {
+      {{-4.5f, 0, 0}, red}, {{-1.5f, 0, 0}, red, true}, {{1.5f, 0, 0}, green}, {{4.5f, 0, 0}, darkRed, false, true}};
+  // Wide cells hold every red prop in one; narrow ones part them.
+  for (const auto& [cellSize, draws] : {std::pair(40.0f, 3), std::pair(2.0f, 4)}) {
+    const Node props3D = world.AddChild("Props").SetPosition({0, 1, 0});
+    const auto redMaterial = Plain(red), greenMaterial = Plain(green);
+    for (const Prop& prop : props) {
+      auto& renderer = props3D.AddChild("Prop")
+                           .SetPosition(prop.place)
+                           .SetScale(prop.mirrored ? Vec3(-1, 1, 1) : Vec3(1))
+                           .Add<MeshRenderer>();
+      renderer.mesh = FrontFace(Vec3(2));
+      renderer.materials = {prop.color == green ? greenMaterial : redMaterial};
+      if (prop.tinted) renderer.values.SetColor("_Color", Color::Hex(0x808080));
+    }
+    EXPECT_EQ(StaticBatch::Combine(props3D, cellSize).size(), size_t(draws - 1)) << cellSize;
+    for (const Prop& prop : props) {
+      EXPECT_THAT(ColorAt(camera->WorldToScreen(prop.place + Vec3(0, 1, 0))), LooksLike(prop.color)) << cellSize;
+    }
+    EXPECT_EQ(Draw3D::LastFrame().drawCalls, draws) << cellSize;
+    // The props themselves stay, and a tinted one draws itself.
+    EXPECT_EQ(props3D.GetAllInChildren<MeshRenderer>().size(), 4u + draws - 1);
+    EXPECT_EQ(
+        std::ranges::count_if(MeshRenderer::Live(), [](auto* renderer) { return renderer->Object().Name() == "Prop"; }),
+        1);
+    DestroyNow(props3D);
+  }
 }
 
 /// Turns the camera at `from` to look at the origin.

@@ -30,6 +30,8 @@ struct MeshVariant {
   bool outlined = false;
   bool graded = false;
   int points = 0;
+  /// Places come from a buffer, one a copy, at locations 6 to 9.
+  bool instanced = false;
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
@@ -39,6 +41,8 @@ Program3D& SkyProgram();
 Program3D& BlobProgram();
 /// The joints' matrices, bound to block 0.
 unsigned JointBuffer();
+/// The places of repeated meshes' copies.
+unsigned InstanceBuffer();
 /// For programs that make their corners from the vertex number.
 unsigned EmptyArray();
 
