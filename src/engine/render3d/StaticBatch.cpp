@@ -55,15 +55,24 @@ std::vector<Ref<MeshRenderer>> StaticBatch::Combine(Node root, float cellSize) {
   const Mat4 fromWorld = glm::inverse(root.WorldMatrix());
   std::map<Key, MeshData> batches;
   std::vector<Ref<MeshRenderer>> joined;
+  std::vector<std::shared_ptr<MeshMaterial>> looks;
   for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
-    if (!renderer->IsLive() || !CanJoin(*renderer)) continue;
+    if (!renderer->IsEnabled() || !renderer->Object().IsActive() || !CanJoin(*renderer)) continue;
     const Mat4 toRoot = fromWorld * renderer->Object().WorldMatrix();
     const glm::ivec3 cell = glm::floor(Vec3(toRoot * Vec4(renderer->mesh->LocalBounds().Center(), 1)) / cellSize);
     const MeshData& data = renderer->mesh->Data();
     for (size_t slot = 0; slot < data.submeshes.size(); ++slot) {
       std::shared_ptr<MeshMaterial> material =
           renderer->materials.empty() ? nullptr : renderer->materials[std::min(slot, renderer->materials.size() - 1)];
-      if (!material) material = std::make_shared<MeshMaterial>(renderer->MaterialOf(slot));
+      // Materials that look the same, though each model part has its own, draw together.
+      const auto same =
+          std::ranges::find_if(looks, [&](const auto& look) { return *look == renderer->MaterialOf(slot); });
+      if (same != looks.end()) {
+        material = *same;
+      } else {
+        if (!material) material = std::make_shared<MeshMaterial>(renderer->MaterialOf(slot));
+        looks.push_back(material);
+      }
       Append(batches[{cell, renderer->Object().Layer(), std::move(material)}], data, data.submeshes[slot], toRoot);
     }
     joined.push_back(renderer);
