@@ -3,6 +3,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -11,6 +12,7 @@
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
 #include "engine/render3d/StaticBatch.h"
+#include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -342,14 +344,14 @@ TEST_F(Render3D, StillPropsJoinIntoOneDrawACellAndMaterialAndLookAsBefore) {
   // Wide cells hold every red prop in one; narrow ones part them.
   for (const auto& [cellSize, draws] : {std::pair(40.0f, 3), std::pair(2.0f, 4)}) {
     const Node props3D = world.AddChild("Props").SetPosition({0, 1, 0});
-    const auto redMaterial = Plain(red), greenMaterial = Plain(green);
     for (const Prop& prop : props) {
       auto& renderer = props3D.AddChild("Prop")
                            .SetPosition(prop.place)
                            .SetScale(prop.mirrored ? Vec3(-1, 1, 1) : Vec3(1))
                            .Add<MeshRenderer>();
       renderer.mesh = FrontFace(Vec3(2));
-      renderer.materials = {prop.color == green ? greenMaterial : redMaterial};
+      // Each has a material of its own, as each part of a model has; those that look the same draw together.
+      renderer.materials = {Plain(prop.color == green ? green : red)};
       if (prop.tinted) renderer.values.SetColor("_Color", Color::Hex(0x808080));
     }
     EXPECT_EQ(StaticBatch::Combine(props3D, cellSize).size(), size_t(draws - 1)) << cellSize;
@@ -364,6 +366,63 @@ TEST_F(Render3D, StillPropsJoinIntoOneDrawACellAndMaterialAndLookAsBefore) {
         1);
     DestroyNow(props3D);
   }
+}
+
+/// How many pixels of the screen are close to `color`.
+int PixelsLike(Color color) {
+  const Pixels screen = Screen::Capture();
+  int count = 0;
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      const Color off = screen.At(x, y) - color;
+      count += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.1f;
+    }
+  }
+  return count;
+}
+
+TEST_F(Render3D, LabelsInTheWorldMeetTheMeshesDepthShowTheirMarkupOrNotAndSortWithTheRest) {
+  const Color red = Color::Hex(0xFF0000), green = Color::Hex(0x00FF00);
+  // A name over a head: a label on a canvas that is an object of the world, a hundredth of a unit a canvas unit.
+  const auto worldCanvas = [this](const std::string& name, Vec3 position) {
+    // Made while inactive, so that it is never fitted to the screen.
+    const Node node = world.AddChild(name).SetActive(false).SetPosition(position).SetScale(Vec3(0.01f));
+    node.SetSize({1000, 300}).Add<Canvas>().mode = CanvasMode::World;
+    return node.SetActive(true);
+  };
+  const Node sign = worldCanvas("Sign", {0, 0, 0});
+  auto label = Ui::Text(sign, "<color=#00FF00>HHH</color>", {.size = 160, .color = red, .wrap = false});
+  label.Place(Anchor::CENTER, {0, 0}, {900, 240});
+  Frames(1);
+  EXPECT_GT(PixelsLike(green), 2000);
+  EXPECT_EQ(PixelsLike(red), 0);
+
+  // Plain, the tags are letters like any other, in the label's own colour.
+  label->plain = true;
+  Frames(1);
+  EXPECT_EQ(PixelsLike(green), 0);
+  EXPECT_GT(PixelsLike(red), 4000);
+  EXPECT_EQ(label->CharacterCount(), int(std::string("<color=#00FF00>HHH</color>").size()));
+
+  // A box nearer the camera hides the text; one farther does not.
+  auto& box = AddBox(Color::Hex(0x0000FF), {0, 0, -2}, MeshShader::Unlit, Vec3(12, 4, 1));
+  Frames(1);
+  EXPECT_EQ(PixelsLike(red), 0);
+  box.Object().SetPosition({0, 0, 2});
+  Frames(1);
+  EXPECT_GT(PixelsLike(red), 4000);
+
+  // Texts, particles and sprites are drawn from the farthest to the nearest, whatever their order of making.
+  const Node nearSign = worldCanvas("NearSign", {1, 0, -4});
+  Ui::Text(nearSign, "Perto");
+  const Node sparks = world.AddChild("Sparks").SetPosition({0, 0, 6});
+  Particles::In3D(sparks, {.burst = 3});
+  std::vector<std::string> order;
+  for (const auto& [renderer, canvas] : DrawablesOf(*camera)) {
+    const Node node = renderer ? renderer->Object() : Canvas::RootOf(canvas->Object())->Object();
+    if (order.empty() || order.back() != node.Name()) order.push_back(node.Name());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Sparks", "Sign", "NearSign"}));
 }
 
 /// Turns the camera at `from` to look at the origin.
