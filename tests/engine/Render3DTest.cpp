@@ -126,12 +126,18 @@ TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATa
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
   auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});
   floor.materials[0]->rim = 0;
-  AddBox(Color::Hex(0xC0C0C0), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  const auto& caster = AddBox(Color::Hex(0xC0C0C0), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  // A copy of it, which the shadow map draws with it in one call.
+  auto& copy = world.AddChild("Copy").SetPosition({-3, 1, 6}).Add<MeshRenderer>();
+  copy.mesh = caster.mesh;
+  copy.materials = caster.materials;
   world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
   const Vec2 under = camera->WorldToScreen({-3, -1.9f, 0}), open = camera->WorldToScreen({3, -1.9f, 0});
+  const Vec2 underCopy = camera->WorldToScreen({-3, -1.9f, 6});
   EXPECT_NEAR(ColorAt(under).r, ColorAt(open).r, 0.02f);
   Draw3D::shadowDistance = 60;
   EXPECT_LT(ColorAt(under).r + 0.1f, ColorAt(open).r);
+  EXPECT_LT(ColorAt(underCopy).r + 0.1f, ColorAt(open).r);
   Draw3D::shadowDistance = 0;
 
   auto& chest = AddBox(Color::Hex(0xFF0000), {3, 1, 0}, MeshShader::Unlit, Vec3(2));
@@ -341,9 +347,9 @@ TEST_F(Render3D, StillPropsJoinIntoOneDrawACellAndMaterialAndLookAsBefore) {
   const Color red = Color::Hex(0xFF0000), green = Color::Hex(0x00FF00), darkRed = Color::Hex(0x800000);
   const Prop props[] = {
       {{-4.5f, 0, 0}, red}, {{-1.5f, 0, 0}, red, true}, {{1.5f, 0, 0}, green}, {{4.5f, 0, 0}, darkRed, false, true}};
-  // Wide cells hold every red prop in one; narrow ones part them.
-  for (const auto& [cellSize, draws] : {std::pair(40.0f, 3), std::pair(2.0f, 4)}) {
-    const Node props3D = world.AddChild("Props").SetPosition({0, 1, 0});
+  // Wide cells hold every red prop in one; narrow ones part them. A scene is often built while it is switched off.
+  for (const auto& [cellSize, draws, builtOff] : {std::tuple(40.0f, 3, false), std::tuple(2.0f, 4, true)}) {
+    const Node props3D = world.AddChild("Props").SetPosition({0, 1, 0}).SetActive(!builtOff);
     for (const Prop& prop : props) {
       auto& renderer = props3D.AddChild("Prop")
                            .SetPosition(prop.place)
@@ -355,6 +361,7 @@ TEST_F(Render3D, StillPropsJoinIntoOneDrawACellAndMaterialAndLookAsBefore) {
       if (prop.tinted) renderer.values.SetColor("_Color", Color::Hex(0x808080));
     }
     EXPECT_EQ(StaticBatch::Combine(props3D, cellSize).size(), size_t(draws - 1)) << cellSize;
+    props3D.SetActive(true);
     for (const Prop& prop : props) {
       EXPECT_THAT(ColorAt(camera->WorldToScreen(prop.place + Vec3(0, 1, 0))), LooksLike(prop.color)) << cellSize;
     }

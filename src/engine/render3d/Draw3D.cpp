@@ -181,6 +181,23 @@ class Instances {
   std::unordered_set<MeshRenderer*> drawnByAnother_;
 };
 
+/// Points locations 6 to 9 of the bound vertex array at the places of a run of copies.
+void BindInstances(const Instances::Run& run) {
+  glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+  for (int column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(6 + column);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+    glVertexAttribPointer(6 + column, 4, GL_FLOAT, false, sizeof(Mat4),
+                          reinterpret_cast<void*>(run.offset + column * sizeof(Vec4)));
+    glVertexAttribDivisor(6 + column, 1);
+  }
+}
+
+/// The software renderer reads every attribute that is switched on, whether or not a program uses it.
+void UnbindInstances() {
+  for (int column = 0; column < 4; ++column) glDisableVertexAttribArray(6 + column);
+}
+
 /// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance.
 struct SunShadow {
   unsigned texture = 0;
@@ -231,19 +248,33 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
   glCullFace(GL_FRONT);
   glFrontFace(GL_CCW);
   const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  std::vector<std::pair<float, MeshRenderer*>> casters;
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
     if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
+    casters.emplace_back(0, renderer);
+  }
+  const Instances instances(casters, false);
+  for (const auto& [unused, renderer] : casters) {
+    if (instances.IsDrawnByAnother(renderer)) continue;
     const bool skinned = joints.Bind(renderer);
     const Mat4& model = renderer->Object().WorldMatrix();
     glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
-    Program3D& program = DepthProgram(skinned);
+    const Instances::Run run = instances.RunOf(renderer);
+    Program3D& program = DepthProgram(skinned, run.count > 1);
     glUseProgram(program.Name());
     glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
     glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
     glUniform1f(program["outline"], 0);
     glBindVertexArray(renderer->mesh->VertexArray());
-    glDrawElements(GL_TRIANGLES, renderer->mesh->Data().indices.size(), GL_UNSIGNED_INT, nullptr);
+    const auto count = GLsizei(renderer->mesh->Data().indices.size());
+    if (run.count > 1) {
+      BindInstances(run);
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
+      UnbindInstances();
+    } else {
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
     ++thisFrame.drawCalls;
   }
   glCullFace(GL_BACK);
@@ -343,16 +374,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     const bool mirrored = (glm::determinant(Mat3(model)) < 0) != (target != nullptr);
     glFrontFace(mirrored != outline ? GL_CW : GL_CCW);
     glBindVertexArray(mesh.VertexArray());
-    if (instanced) {
-      glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
-      for (int column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(6 + column);
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
-        glVertexAttribPointer(6 + column, 4, GL_FLOAT, false, sizeof(Mat4),
-                              reinterpret_cast<void*>(run.offset + column * sizeof(Vec4)));
-        glVertexAttribDivisor(6 + column, 1);
-      }
-    }
+    if (instanced) BindInstances(run);
     const Vec4 tint = renderer.values.Get("_Color").value_or(Vec4(1));
     const Vec4 offset = renderer.values.Get("_Offset").value_or(Vec4(0));
     const std::optional<Vec4> skinColor = renderer.values.Get("_SkinColor");
@@ -429,10 +451,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       ++thisFrame.drawCalls;
       thisFrame.triangles += part.count / 3 * run.count;
     }
-    // The software renderer reads every attribute that is switched on, whether or not a program uses it.
-    if (instanced) {
-      for (int column = 0; column < 4; ++column) glDisableVertexAttribArray(6 + column);
-    }
+    if (instanced) UnbindInstances();
   };
 
   // Opaque surfaces first, then the outlines behind what can be tapped, then what lets the world show through.

@@ -247,14 +247,15 @@ Program3D& MeshProgram(const MeshVariant& variant) {
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 
-Program3D& DepthProgram(bool skinned) {
-  static std::map<bool, Program3D> programs;
-  if (const auto found = programs.find(skinned); found != programs.end()) return found->second;
+Program3D& DepthProgram(bool skinned, bool instanced) {
+  static std::map<std::pair<bool, bool>, Program3D> programs;
+  const auto key = std::pair(skinned, instanced && !skinned);
+  if (const auto found = programs.find(key); found != programs.end()) return found->second;
   const std::string defines = fmt::format(
       "#define SKINNED {}\n#define LIT 0\n#define SHADOWED 0\n#define OUTLINED 0\n#define POINTS 0\n#define INSTANCED "
-      "0\n#define SUN_WRAP 0.0\n",
-      int(skinned));
-  return programs.emplace(skinned, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
+      "{}\n#define SUN_WRAP 0.0\n",
+      int(key.first), int(key.second));
+  return programs.emplace(key, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
 }
 
 Program3D& SkyProgram() {

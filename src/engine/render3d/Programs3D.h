@@ -35,7 +35,7 @@ struct MeshVariant {
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
-Program3D& DepthProgram(bool skinned);
+Program3D& DepthProgram(bool skinned, bool instanced = false);
 Program3D& SkyProgram();
 /// The soft round shadows under figures.
 Program3D& BlobProgram();

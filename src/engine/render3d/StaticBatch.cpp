@@ -16,6 +16,14 @@ struct Key {
   bool operator<(const Key& other) const { return Tie() < other.Tie(); }
 };
 
+/// Shown whenever `root` is: a scene is often built before it is switched on.
+bool ActiveUnder(Node node, Node root) {
+  for (; node && node != root; node = node.Parent()) {
+    if (!node.IsActiveSelf()) return false;
+  }
+  return true;
+}
+
 bool CanJoin(const MeshRenderer& renderer) {
   if (!renderer.mesh || renderer.mesh->IsSkinned() || dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
     return false;
@@ -56,8 +64,8 @@ std::vector<Ref<MeshRenderer>> StaticBatch::Combine(Node root, float cellSize) {
   std::map<Key, MeshData> batches;
   std::vector<Ref<MeshRenderer>> joined;
   std::vector<std::shared_ptr<MeshMaterial>> looks;
-  for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
-    if (!renderer->IsEnabled() || !renderer->Object().IsActive() || !CanJoin(*renderer)) continue;
+  for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(true)) {
+    if (!renderer->IsEnabled() || !ActiveUnder(renderer->Object(), root) || !CanJoin(*renderer)) continue;
     const Mat4 toRoot = fromWorld * renderer->Object().WorldMatrix();
     const glm::ivec3 cell = glm::floor(Vec3(toRoot * Vec4(renderer->mesh->LocalBounds().Center(), 1)) / cellSize);
     const MeshData& data = renderer->mesh->Data();
