@@ -126,18 +126,30 @@ TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATa
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
   auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});
   floor.materials[0]->rim = 0;
-  const auto& caster = AddBox(Color::Hex(0xC0C0C0), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
-  // A copy of it, which the shadow map draws with it in one call.
+  // Copies behind the camera cast shadows but are not seen: the shadow map draws them and the view does not.
+  const auto unseen = Box(Vec3(1));
+  const auto white = Plain(WHITE, MeshShader::Lit);
+  for (const float x : {-2.0f, 2.0f}) {
+    auto& behind = world.AddChild("Behind").SetPosition({x, 1, -20}).Add<MeshRenderer>();
+    behind.mesh = unseen;
+    behind.materials = {white};
+  }
+  const auto& caster = AddBox(Color::Hex(0xC04040), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  // A copy of it, which the shadow map and the view each draw with it in one call.
   auto& copy = world.AddChild("Copy").SetPosition({-3, 1, 6}).Add<MeshRenderer>();
   copy.mesh = caster.mesh;
   copy.materials = caster.materials;
   world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
   const Vec2 under = camera->WorldToScreen({-3, -1.9f, 0}), open = camera->WorldToScreen({3, -1.9f, 0});
   const Vec2 underCopy = camera->WorldToScreen({-3, -1.9f, 6});
+  const Vec2 top = camera->WorldToScreen({-3, 2, 0.3f}), copyTop = camera->WorldToScreen({-3, 2, 6.3f});
   EXPECT_NEAR(ColorAt(under).r, ColorAt(open).r, 0.02f);
+  const Color topColor = ColorAt(top);
   Draw3D::shadowDistance = 60;
   EXPECT_LT(ColorAt(under).r + 0.1f, ColorAt(open).r);
   EXPECT_LT(ColorAt(underCopy).r + 0.1f, ColorAt(open).r);
+  EXPECT_THAT(ColorAt(top), LooksLike(topColor));
+  EXPECT_THAT(ColorAt(copyTop), LooksLike(topColor));
   Draw3D::shadowDistance = 0;
 
   auto& chest = AddBox(Color::Hex(0xFF0000), {3, 1, 0}, MeshShader::Unlit, Vec3(2));

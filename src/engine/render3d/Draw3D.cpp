@@ -344,7 +344,6 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
 
   const Lights lights = LightsFor(camera);
   const JointPages joints(camera);
-  const Instances instances(seen, target != nullptr);
   // Off-screen films light their own figure and go without.
   const bool shadowed = shadowDistance > 0 && !camera.target && lights.sunColor != Vec3(0);
   if (shadowed) {
@@ -352,6 +351,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
     glViewport(0, 0, size.x, size.y);
   }
+  // After the shadow map, whose copies' places take the same buffer.
+  const Instances instances(seen, target != nullptr);
   const Mat4 shadowMatrix = shadowed ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) *
                                            SunShadowMap().lightViewProjection
                                      : Mat4(1);
