@@ -404,10 +404,9 @@ TEST_F(Render3D, LabelsInTheWorldMeetTheMeshesDepthShowTheirMarkupOrNotAndSortWi
   const Color red = Color::Hex(0xFF0000), green = Color::Hex(0x00FF00);
   // A name over a head: a label on a canvas that is an object of the world, a hundredth of a unit a canvas unit.
   const auto worldCanvas = [this](const std::string& name, Vec3 position) {
-    // Made while inactive, so that it is never fitted to the screen.
-    const Node node = world.AddChild(name).SetActive(false).SetPosition(position).SetScale(Vec3(0.01f));
-    node.SetSize({1000, 300}).Add<Canvas>().mode = CanvasMode::World;
-    return node.SetActive(true);
+    const Node node = world.AddChild(name).SetPosition(position).SetScale(Vec3(0.01f)).SetSize({1000, 300});
+    node.Add<Canvas>(CanvasMode::World);
+    return node;
   };
   const Node sign = worldCanvas("Sign", {0, 0, 0});
   auto label = Ui::Text(sign, "<color=#00FF00>HHH</color>", {.size = 160, .color = red, .wrap = false});
