@@ -188,7 +188,7 @@ TEST(CandyJourney, DoubleTapsActOnce) {
 
   // Two quick taps on leaving the level take one life.
   app.Tap("PauseButton");
-  app.Tap("InGameMenuPopup/Panel/Buttons/ExitButton");
+  app.Tap("InGameSettingsPopup/Panel/Buttons/ExitButton");
   const Vec2 exit = app.WaitFor("ExitGamePopup/Panel/Buttons/ExitButton").position;
   app.Step(0.6);
   app.TapAt(exit);
@@ -219,7 +219,7 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   const Look paused = app.See();
   app.Step(20);
   EXPECT_EQ(paused.texts[1].text, app.See().texts[1].text) << "the pause menu holds the clock";
-  app.Tap("InGameMenuPopup/Panel/Buttons/ResumeButton");
+  app.Tap("InGameSettingsPopup/Panel/Buttons/ResumeButton");
   const auto outOfTime = [](const Look& look) {
     return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
   };
@@ -254,8 +254,11 @@ TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpen
   app.Step(3.5);
   app.Tap("BombBooster");
   app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
-  app.WaitForText("Moedas insuficientes.");
-  app.Tap("BuyBoostersPopup/Panel/CloseButton");
+  // Too few coins: the shop closes and says so, and takes nothing.
+  app.WaitForText("Você não tem moedas suficientes.");
+  app.Step(0.6);
+  EXPECT_FALSE(app.See().Find("BuyBoostersPopup/Panel"));
+  app.Tap("NotEnoughCoins/Panel/Buttons/OkButton");
   app.Step(0.8);
   app.Tap("LollipopBooster");
   app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
@@ -280,13 +283,13 @@ TEST(CandyJourney, TheCharacterChosenOutlastsARestartAndAnEraseLocksTheLevelsAga
   Driver app(ReturningChild(0, {.start = "VizeRovir_HomeScene", .store = {{"next_level", 4}, {"level_stars_2", 3}}}));
   app.Step(1.5);
   app.Tap("settingsButton");
-  app.Tap("SettingsPopup/Panel/Row/BoyButton");
+  app.Tap("SettingsPopup/Panel/Avatars/BoyButton");
   app.Step(0.5);
   app.Tap("SettingsPopup/Panel/Buttons/EraseButton");
   app.WaitForText("Tem certeza?");
   app.Step(0.6);
-  app.Tap("ErasePopup/Panel/Buttons/EraseButton");
-  app.Step(1);
+  app.Tap("EraseProgressPopup/Panel/Buttons/EraseButton");
+  app.WaitForText("Seu progresso foi apagado.");
   EXPECT_EQ(StoredInt(app, "next_level"), 0);
   EXPECT_FALSE(app.Stored("level_stars_2").has_value());
 

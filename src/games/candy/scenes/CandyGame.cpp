@@ -19,7 +19,8 @@ constexpr const char* BOARD_SOUNDS[] = {"CandyMatch",  "CandyFalling",    "Candy
                                         "ColorBomb",   "Error",           "LineVerticalHorizontal",
                                         "Marshmallow", "Syrup",           "BoosterAward",
                                         "ReachedGoal", "ComplimentText"};
-constexpr const char* SCREEN_SOUNDS[] = {"Win", "Lose", "Button", "PopupOpen", "PopupClose", "Coins"};
+constexpr const char* SCREEN_SOUNDS[] = {"Win",   "Lose",           "Button",       "PopupOpen", "PopupClose",
+                                         "Coins", "CoinsPopButton", "BuyPopButton", "Rain"};
 
 void LoadSounds() {
   std::vector<AudioClip> clips;

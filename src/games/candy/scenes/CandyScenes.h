@@ -18,6 +18,9 @@ void BuildHome(Node root);
 void BuildLevelMap(Node root);
 void BuildGame(Node root);
 void RegisterPopups();
+/// Shows the candy game's rewarded advert when one is ready, calling `onReward` (bound to `owner`) once it is watched;
+/// else says there is none and asks for another.
+void ShowRewardedAd(Component& owner, std::function<void()> onReward);
 /// Clouds that drift and candy trees that sway, behind a screen's controls.
 void AddScenery(Node canvas);
 

@@ -145,8 +145,8 @@ void GameScene::StartLevel() {
 }
 
 void GameScene::OpenGoals() {
-  Core::Popup* popup = scene->OpenPopup<Popups::GoalsPopup>(
-      "Popups/GoalsPopup", [this](Popups::GoalsPopup& goals) { goals.Fill(level, *this); });
+  Core::Popup* popup = scene->OpenPopup<Popups::LevelGoalsPopup>(
+      "Popups/LevelGoalsPopup", [this](Popups::LevelGoalsPopup& goals) { goals.Fill(level, *this); });
   Play("PopupOpen");
   if (!popup) StartGame();
 }
@@ -426,13 +426,13 @@ void GameScene::RestartGame() {
 void GameScene::Pause() {
   if (phase == Phase::Finished || ended_) return;
   if (Core::Popup* top = scene->TopPopup()) {
-    if (dynamic_cast<Popups::InGameMenuPopup*>(top)) top->Close();
+    if (dynamic_cast<Popups::InGameSettingsPopup*>(top)) top->Close();
     return;
   }
   if (phase != Phase::Playing) return;
   Play("PopupOpen");
-  scene->OpenPopup<Popups::InGameMenuPopup>("Popups/InGameMenuPopup",
-                                            [this](Popups::InGameMenuPopup& p) { p.Fill(*this); });
+  scene->OpenPopup<Popups::InGameSettingsPopup>("Popups/InGameSettingsPopup",
+                                                [this](Popups::InGameSettingsPopup& p) { p.Fill(*this); });
 }
 
 void GameScene::OnBoosterPressed(BoosterType type) {
