@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "games/candy/board/Board.h"
+#include "games/candy/scenes/BoardPools.h"
 #include "games/candy/scenes/CandyGame.h"
 #include "games/candy/shell/Sounds.h"
 
@@ -74,6 +75,8 @@ class GameScene : public Component, public Common::BoardView {
   Common::Level level;
   Core::BaseScene* scene = nullptr;
   Node boardNode, piecesNode;
+  Ref<Common::TilePool> tilePool;
+  Ref<Common::FxPool> fxPool;
   float cell = 130;
   Ref<Label> limitTitle, limitText, scoreText;
   Ref<Image> progressFill, character;
@@ -92,6 +95,8 @@ class GameScene : public Component, public Common::BoardView {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  /// Fills every piece and effect pool, once, before the first level.
+  void InitializeObjectPools();
   void StartLevel();
   void StartGame();
   void OpenNoMovesOrTime();
@@ -132,7 +137,13 @@ class GameScene : public Component, public Common::BoardView {
   std::optional<Common::Cell> CellAt(Vec2 screen) const;
   Node PieceNode(int id) const;
 
+  /// Takes a piece back into its pool at once.
+  void Return(Node node);
+  Node TakeEffect(Core::ObjectPool* pool, Vec2 at, Vec2 size);
+
   std::map<int, Node> pieces_;
+  /// While a level is set up again, leaving pieces go back at once.
+  bool resetting_ = false;
   std::map<int, std::vector<TweenHandle>> moves_;
   bool pointerHeld_ = false, pressed_ = false, released_ = false;
   Vec2 pointerAt_{0};

@@ -90,7 +90,20 @@ Node GameScene::PieceNode(int id) const {
 
 void GameScene::OnStart() {
   BackController::Instance().RegisterBackListener(BACK_KEY, {this, &GameScene::Pause});
+  InitializeObjectPools();
   StartLevel();
+}
+
+void GameScene::InitializeObjectPools() {
+  for (const Ref<Core::ObjectPool>& pool : tilePool->pools) pool->Initialize();
+  for (const Ref<Core::ObjectPool>& pool : fxPool->All()) pool->Initialize();
+}
+
+void GameScene::Return(Node node) {
+  if (!node) return;
+  if (const Ref<Core::PooledObject> pooled = node.Get<Core::PooledObject>(); pooled && pooled->pool) {
+    pooled->pool->ReturnObject(node);
+  }
 }
 
 void GameScene::OnDestroy() { BackController::Instance().UnregisterBackListener(BACK_KEY); }
@@ -103,9 +116,12 @@ void GameScene::StartLevel() {
     if (!loaded) loaded = FileUtils::LoadJsonFile<Level>("Levels/1");
     if (loaded) level = std::move(*loaded);
   }
-  for (auto& [id, node] : pieces_) Destroy(node);
+  // What the last attempt left goes back to its pools; the board returns its own pieces as it is set up again.
+  resetting_ = true;
+  for (auto& [id, node] : pieces_) Return(node);
   pieces_.clear();
   moves_.clear();
+  for (const Ref<Core::ObjectPool>& pool : fxPool->All()) pool->Reset();
   ++attempt_;
   ended_ = false;
   award = false;
@@ -115,7 +131,8 @@ void GameScene::StartLevel() {
 
   // The cells: a checkered cloth under every cell that is not a hole.
   const Node cells = boardNode.Find("Cells");
-  for (int i = cells.ChildCount() - 1; i >= 0; --i) Destroy(cells.Child(i));
+  tilePool->Get(Pools::LIGHT_BG).Reset();
+  tilePool->Get(Pools::DARK_BG).Reset();
   // The board takes the height left between the margins, and the width left between the two columns.
   const Vec2 room = boardNode.Parent().Size() - Vec2(2 * SIDE_COLUMN, BOARD_MARGIN);
   cell = std::floor(
@@ -126,14 +143,16 @@ void GameScene::StartLevel() {
       const LevelTile* tile = level.Cell(x, y);
       if (tile && dynamic_cast<const HoleTile*>(tile)) continue;
       const bool light = (x + y) % 2 == 0;
-      const Node back = Ui::Picture(cells, light ? "Game/LightBackground" : "Game/DarkBackground", Vec2(cell));
+      const Node back = tilePool->Get(light ? Pools::LIGHT_BG : Pools::DARK_BG).GetObject();
+      back.SetParent(cells, false);
+      back.SetSize(Vec2(cell));
       back.SetAnchoredPosition(CellPosition(static_cast<float>(x), static_cast<float>(y)));
-      back.Get<Image>()->blocksPointer = false;
     }
   }
 
   board.SetView(this);
   board.Load(level, manager.gameConfig, static_cast<uint64_t>(Random::Range(1, 1 << 30)) * 7919 + attempt_);
+  resetting_ = false;
   limitTitle->text = (level.limitType == LimitType::Time ? "Tempo" : "Jogadas");
   LimitChanged();
   shownScore_ = -1;
@@ -188,18 +207,20 @@ void GameScene::PointerUp() {
 }
 
 void GameScene::Placed(const Piece& piece, float x, float y) {
-  if (const Node old = PieceNode(piece.id)) Destroy(old);
-  const std::string name = piece.Name();
-  const Widget<Image> image = Ui::Picture(piecesNode, "Game/" + name, Vec2(cell * 0.94f));
-  image.SetName(name);
-  image.SetAnchoredPosition(CellPosition(x, y));
-  if (piece.kind == PieceKind::Overlay) {
-    image->blocksPointer = false;
-    image.SetSize(Vec2(cell));
-  } else {
-    image.Add<PieceTouch>().game = this;
-  }
-  pieces_[piece.id] = image;
+  if (const Node old = PieceNode(piece.id)) Return(old);
+  const Node node = tilePool->Get(piece.pool).GetObject();
+  const bool overlay = piece.kind == PieceKind::Overlay;
+  node.SetParent(piecesNode, false);
+  node.SetName(piece.Name());
+  node.SetSize(Vec2(overlay ? cell : cell * 0.94f));
+  node.SetAnchoredPosition(CellPosition(x, y));
+  // A piece taken again looks new: whole, upright, opaque, and with nothing sending it back.
+  node.SetScale({1, 1, 1});
+  node.SetAngle(0);
+  node.Get<Image>()->color.a = 1;
+  node.Get<Core::AutoKillPooled>()->SetEnabled(false);
+  if (const Ref<PieceTouch> touch = node.Get<PieceTouch>()) touch->SetEnabled(true);
+  pieces_[piece.id] = node;
 }
 
 void GameScene::Moved(int id, float x, float y, float seconds, Common::Ease ease) {
@@ -218,9 +239,16 @@ void GameScene::Returned(const Piece& piece) {
   const Node node = PieceNode(piece.id);
   pieces_.erase(piece.id);
   if (!node) return;
+  if (resetting_) {
+    Return(node);
+    return;
+  }
+  // It shrinks away, and its pool takes it back a moment later.
   if (const Ref<PieceTouch> touch = node.Get<PieceTouch>()) touch->SetEnabled(false);
   Tween::Scale(node, Vec3(0, 0, 1), 0.15f);
-  Destroy(node, 0.16f);
+  const Ref<Core::AutoKillPooled> later = node.Get<Core::AutoKillPooled>();
+  later->time = 0.16f;
+  later->SetEnabled(true);
 }
 
 void GameScene::Trigger(int id, std::string_view name) {
@@ -245,34 +273,62 @@ void GameScene::Sorting(int id, int order) {
   if (node.Parent() != layer) node.SetParent(layer);
 }
 
+Node GameScene::TakeEffect(Core::ObjectPool* pool, Vec2 at, Vec2 size) {
+  if (!pool) return {};
+  const Node effect = pool->GetObject();
+  effect.SetParent(boardNode.Find("Effects"), false);
+  effect.SetSize(size);
+  effect.SetAnchoredPosition(at);
+  // The effect plays from its first frame here, at its size.
+  if (const Ref<EffectPlayer> player = effect.Get<EffectPlayer>()) player->OnEnable();
+  return effect;
+}
+
 void GameScene::Effect(Fx fx, int variant, float x, float y) {
-  const Node effects = boardNode.Find("Effects");
   const Vec2 at = CellPosition(x, y);
-  static const Color COLOURS[] = {Color::Hex(0x2F8CFF), Color::Hex(0x33C75A), Color::Hex(0xFF8A1F),
-                                  Color::Hex(0xA24DF0), Color::Hex(0xF23B4C), Color::Hex(0xFFD21F)};
-  if (fx == Fx::HorizontalStriped || fx == Fx::VerticalStriped) {
-    const float length = cell * static_cast<float>(fx == Fx::HorizontalStriped ? level.width : level.height);
-    const Widget<Image> beam = Ui::Picture(effects, "Game/Beam", {length, cell * 0.7f});
-    beam.SetAnchoredPosition(fx == Fx::HorizontalStriped ? Vec2(0, at.y) : Vec2(at.x, 0));
-    if (fx == Fx::VerticalStriped) beam.SetAngle(90);
-    beam->blocksPointer = false;
-    Tween::ScaleY(beam, 0, 0.35f);
-    Destroy(beam, 0.36f);
-    return;
-  }
-  if (fx == Fx::Spawn) return;
-  const bool big = fx == Fx::Wrapped || fx == Fx::ColorBomb;
-  const int sparks = big ? 10 : 5;
-  for (int i = 0; i < sparks; ++i) {
-    const Widget<Image> spark = Ui::Picture(effects, "Game/Spark", Vec2(cell * (big ? 0.6f : 0.4f)));
-    spark->blocksPointer = false;
-    if (fx == Fx::CandyExplosion && variant >= 0 && variant < 6) spark->color = COLOURS[variant];
-    spark.SetAnchoredPosition(at);
-    const float angle = static_cast<float>(i) * 6.2832f / static_cast<float>(sparks) + Random::Range(0.0f, 0.5f);
-    const float reach = cell * (big ? 1.6f : 0.7f);
-    Tween::MoveAnchored(spark, at + Vec2(std::cos(angle), std::sin(angle)) * reach, 0.35f).Ease(Engine::Ease::OutQuad);
-    Tween::Scale(spark, Vec3(0.2f, 0.2f, 1), 0.35f);
-    Destroy(spark, 0.36f);
+  switch (fx) {
+    case Fx::Spawn:
+      TakeEffect(fxPool->spawnParticles.Get(), at, Vec2(cell));
+      return;
+    case Fx::CandyExplosion:
+      if (variant >= 0 && variant < 6) {
+        TakeEffect(fxPool->GetCandyExplosionPool(static_cast<CandyColor>(variant)), at, Vec2(cell));
+      }
+      return;
+    case Fx::HorizontalStriped:
+    case Fx::VerticalStriped: {
+      const bool horizontal = fx == Fx::HorizontalStriped;
+      const float length = cell * static_cast<float>(horizontal ? level.width : level.height);
+      const Node beam = TakeEffect(
+          fxPool->GetStripedCandyExplosionPool(horizontal ? StripeDirection::Horizontal : StripeDirection::Vertical),
+          horizontal ? Vec2(0, at.y) : Vec2(at.x, 0), {length, cell * 0.7f});
+      if (beam) beam.SetAngle(horizontal ? 0 : 90);
+      return;
+    }
+    case Fx::Wrapped:
+      TakeEffect(fxPool->wrappedCandyExplosion.Get(), at, Vec2(cell));
+      return;
+    case Fx::ColorBomb:
+      TakeEffect(fxPool->colorBombExplosion.Get(), at, Vec2(cell));
+      return;
+    case Fx::Honey:
+      TakeEffect(fxPool->GetElementExplosion(ElementType::Honey), at, Vec2(cell));
+      return;
+    case Fx::Ice:
+      TakeEffect(fxPool->GetElementExplosion(ElementType::Ice), at, Vec2(cell));
+      return;
+    case Fx::Syrup:
+      TakeEffect(fxPool->GetElementExplosion(ElementType::Syrup1), at, Vec2(cell));
+      return;
+    case Fx::Marshmallow:
+      TakeEffect(fxPool->GetSpecialBlockExplosion(SpecialBlockType::Marshmallow), at, Vec2(cell));
+      return;
+    case Fx::Chocolate:
+      TakeEffect(fxPool->GetSpecialBlockExplosion(SpecialBlockType::Chocolate), at, Vec2(cell));
+      return;
+    case Fx::Collectable:
+      TakeEffect(fxPool->collectableExplosion.Get(), at, Vec2(cell));
+      return;
   }
 }
 
@@ -344,15 +400,9 @@ void GameScene::GoalsChanged() {
 
 void GameScene::Compliment(ComplimentType type) {
   if (phase != Phase::Playing) return;
-  static const char* WORDS[] = {"Muito bem!", "Incrível!", "Delícia!"};
-  const Widget<Label> word = Kit::Title(complimentNode, WORDS[static_cast<int>(type)], 170, Kit::Darker(Kit::PINK))
-                                 .Place(Anchor::CENTER, {0, 0}, {1200, 220});
-  word.SetScale({0.2f, 0.2f, 1});
-  Tween::Scale(word, Vec3(1, 1, 1), 0.25f).Ease(Engine::Ease::OutBack);
-  Tween::MoveAnchoredY(word, 120, 1.0f).Delay(0.3f);
-  Tween::Alpha(word, 0, 0.3f).Delay(1.0f);
-  Destroy(word, 1.35f);
-  Play("ComplimentText");
+  const Node node = fxPool->complimentTextPool->GetObject();
+  node.SetParent(complimentNode, false);
+  node.Get<ComplimentText>()->SetComplimentType(type);
 }
 
 void GameScene::OpenPopup(std::string_view name) {
@@ -507,6 +557,17 @@ void BuildGame(Node root) {
   At(frame, Anchor::CENTER, {0, -30});
   game.boardNode = frame;
   frame.Add<BoardTouch>().game = &game;
+  // The pools lie under the board; what they hand out is put on the board's layers.
+  const Node pools = frame.AddChild("Pools");
+  game.fxPool = pools.AddChild("FxPool").Add<FxPool>();
+  game.fxPool->Build();
+  game.tilePool = pools.AddChild("TilePool").Add<TilePool>();
+  game.tilePool->Build([&game](Node node, int pool) {
+    // Overlays and the background squares let the pointer through to the piece or the board.
+    const bool touchable = (pool < Pools::HONEY || pool >= Pools::MARSHMALLOW) && pool < Pools::LIGHT_BG;
+    node.Get<Image>()->blocksPointer = touchable;
+    if (touchable) node.Add<PieceTouch>().game = &game;
+  });
   for (const char* layer : {"Cells", "Under", "Pieces", "Over", "Effects"}) {
     const Node node = frame.AddChild(layer).Stretch(Insets{20, 20, 20, 20});
     if (std::string_view(layer) == "Pieces") game.piecesNode = node;
