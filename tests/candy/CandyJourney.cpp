@@ -187,7 +187,7 @@ TEST(CandyJourney, DoubleTapsActOnce) {
   app.Step(2);
 
   // Two quick taps on leaving the level take one life.
-  app.Tap("PauseButton");
+  app.Tap("SettingsButton");
   app.Tap("InGameSettingsPopup/Panel/Buttons/ExitButton");
   const Vec2 exit = app.WaitFor("ExitGamePopup/Panel/Buttons/ExitButton").position;
   app.Step(0.6);
@@ -214,12 +214,15 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   app.Step(2.6);
   EXPECT_TRUE(ShowsExactly(app.See(), "00:59")) << "play begins a second down";
   app.Step(1.5);
-  app.Tap("PauseButton");
+  app.Tap("SettingsButton");
   app.Step(1);
   const Look paused = app.See();
   app.Step(20);
   EXPECT_EQ(paused.texts[1].text, app.See().texts[1].text) << "the pause menu holds the clock";
-  app.Tap("InGameSettingsPopup/Panel/Buttons/ResumeButton");
+  // The pause button lies over its own menu, and closes it.
+  app.Tap("SettingsButton");
+  app.Step(0.6);
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
   const auto outOfTime = [](const Look& look) {
     return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
   };

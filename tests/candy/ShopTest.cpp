@@ -2,6 +2,7 @@
 #include "app/economy/MoneySystem.h"
 #include "engine/assets/Packages.h"
 #include "games/candy/scenes/CandyPopups.h"
+#include "games/candy/scenes/ProgressBar.h"
 
 namespace {
 
@@ -56,6 +57,43 @@ TEST_F(ShopTest, TheAdvertPaysItsCoinsTimesTheMultiplierSavesThemAndCloses) {
   EXPECT_TRUE(Engine::Store::Has("user")) << "the wallet is saved";
   EXPECT_FALSE(scene->HasPopup());
   wallet.ResetCoinsMultiplier();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TheStarBarLightsAtEachThresholdAndStartsUnlitOnAReplay) {
+  UI::ProgressBar* bar = nullptr;
+  std::vector<Engine::Ref<Engine::Image>> stars;
+  Show([&](Engine::Node root) {
+    bar = &root.Add<UI::ProgressBar>();
+    bar->progressBarImage = Engine::Ui::Fill(root, WHITE);
+    Engine::Ref<UI::ProgressStar>* slots[] = {&bar->star1Image, &bar->star2Image, &bar->star3Image};
+    for (auto* slot : slots) {
+      const Engine::Widget<Engine::Image> star = Engine::Ui::Fill(root, WHITE);
+      *slot = star.Add<UI::ProgressStar>();
+      stars.push_back(star);
+    }
+  });
+  const auto lit = [&] {
+    std::string shown;
+    for (const auto& star : stars) shown += star->sprite.key == "Candy/Menu/StarOn" ? '*' : '.';
+    return shown;
+  };
+  bar->Fill(100, 200, 400);
+  bar->UpdateProgressBar(200);
+  EXPECT_EQ(lit(), "**.");
+  EXPECT_FLOAT_EQ(bar->progressBarImage->fillAmount, 0.5f);
+  bar->UpdateProgressBar(399);
+  EXPECT_FLOAT_EQ(bar->progressBarImage->fillAmount, 0.99f);
+  bar->Fill(100, 200, 400);
+  EXPECT_EQ(lit(), "...") << "a replay starts unlit";
+  bar->UpdateProgressBar(450);
+  EXPECT_EQ(lit(), "***");
+  bar->Fill(0, 0, 0);
+  bar->UpdateProgressBar(50);
+  EXPECT_FLOAT_EQ(bar->progressBarImage->fillAmount, 0) << "no third star's score keeps the bar empty";
 }
 
 }  // namespace

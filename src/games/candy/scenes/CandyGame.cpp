@@ -7,6 +7,7 @@
 #include "engine/storage/Store.h"
 #include "engine/ui/Layout.h"
 #include "games/candy/shell/AdjustCanvasToResolution.h"
+#include "games/candy/shell/SmallComponents.h"
 #include "games/candy/shell/Sounds.h"
 
 namespace Tessaro::Game {
@@ -74,6 +75,7 @@ Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway) {
   adjust.config = &manager.gameConfig;
   adjust.Apply();
   Kit::Background(canvas, colorway);
+  root.AddChild("SetFps").Add<Core::SetFps>();
   auto& scene = root.AddChild("Scene").Add<Core::BaseScene>();
   scene.canvas = canvas;
   auto& music = root.AddChild("BackgroundMusic").Add<Core::BackgroundMusic>();

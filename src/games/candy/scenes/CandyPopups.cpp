@@ -11,8 +11,10 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/kit/Look.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/Progress.h"
+#include "games/candy/shell/SmallComponents.h"
 #include "games/candy/shell/SpinWheelRules.h"
 #include "games/candy/shell/Transition.h"
 
@@ -24,6 +26,14 @@ using Vantor::Kelvaro::MoneySystem;
 using AppSound = Vantor::Marrek::Sound::SoundManager;
 
 LivesSystem* Lives() { return CandyGameManager::instance ? CandyGameManager::instance->livesSystem : nullptr; }
+
+/// The on and off looks of a sound or music button.
+Core::SpriteSwapper& SoundSwitch(Node button, const std::string& on, const std::string& off) {
+  auto& swapper = button.Find("Icon").Add<Core::SpriteSwapper>();
+  swapper.enabledSprite = Kit::IconKey(on);
+  swapper.disabledSprite = Kit::IconKey(off);
+  return swapper;
+}
 
 /// A row of buttons along the bottom of a panel.
 Node ButtonRow(Node panel, float y = 130) {
@@ -275,24 +285,38 @@ void InGameSettingsPopup::Fill(Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1200, 900}, "Pausa", Kit::VIOLET);
   CloseButton(panel, *this);
   const Node row = Layout::Row(panel, {.spacing = 60}).Place(Anchor::CENTER, {0, 60}, {});
-  const auto refresh = [](Node sound, Node music) {
-    Kit::SetIcon(sound, AppSound::Instance().isSoundEffectsEnabled() ? "sound" : "mute");
-    Kit::SetColor(music, AppSound::Instance().isMusicEnabled() ? Kit::PINK : Kit::GREY);
-  };
   Core::AnimatedButton& sound = Action(*this, row, {.icon = "sound", .color = Kit::SKY, .size = 220}, [] {});
   sound.Object().SetName("SoundButton");
   Core::AnimatedButton& music = Action(*this, row, {.icon = "music", .color = Kit::PINK, .size = 220}, [] {});
   music.Object().SetName("MusicButton");
-  const Node soundNode = sound.Object(), musicNode = music.Object();
-  refresh(soundNode, musicNode);
-  sound.onClick.Connect(sound, [=] {
+  Core::SpriteSwapper& soundSwitch = SoundSwitch(sound.Object(), "sound", "mute");
+  Core::SpriteSwapper& musicSwitch = SoundSwitch(music.Object(), "music", "mute");
+  soundSwitch.SetEnabled(AppSound::Instance().isSoundEffectsEnabled());
+  musicSwitch.SetEnabled(AppSound::Instance().isMusicEnabled());
+  sound.onClick.Connect(sound, [&soundSwitch] {
     Core::SoundManager::ToggleSound();
-    refresh(soundNode, musicNode);
+    soundSwitch.SetEnabled(AppSound::Instance().isSoundEffectsEnabled());
   });
-  music.onClick.Connect(music, [=] {
+  const Ref<Core::BackgroundMusic> tunes = game.music;
+  music.onClick.Connect(music, [&musicSwitch, tunes] {
     Core::SoundManager::ToggleMusic();
-    refresh(soundNode, musicNode);
+    const bool on = AppSound::Instance().isMusicEnabled();
+    musicSwitch.SetEnabled(on);
+    if (!tunes) return;
+    if (on) {
+      tunes->Play();
+    } else {
+      tunes->Stop();
+    }
   });
+  // The pause button comes over the menu, so that it closes it; it goes back to its place when the menu closes.
+  if (const Node button = game.scene->canvas.Find("SettingsButton")) {
+    const int place = button.SiblingIndex();
+    button.SetSiblingIndex(button.Parent().ChildCount() - 1);
+    onClose = [button, place] {
+      if (button) button.SetSiblingIndex(place);
+    };
+  }
   const Node buttons = ButtonRow(panel);
   Action(*this, buttons, {.text = "Sair", .icon = "exit", .color = Kit::RED, .size = {400, 190}},
          [this, &game] {

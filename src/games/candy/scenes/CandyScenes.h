@@ -10,6 +10,7 @@
 #include "games/candy/board/Board.h"
 #include "games/candy/scenes/BoardPools.h"
 #include "games/candy/scenes/CandyGame.h"
+#include "games/candy/scenes/ProgressBar.h"
 #include "games/candy/shell/Sounds.h"
 
 namespace Tessaro::Game::Scenes {
@@ -79,8 +80,8 @@ class GameScene : public Component, public Common::BoardView {
   Ref<Common::FxPool> fxPool;
   float cell = 130;
   Ref<Label> limitTitle, limitText, scoreText;
-  Ref<Image> progressFill, character;
-  std::vector<Ref<Image>> progressStars;
+  Ref<UI::ProgressBar> progressBar;
+  Ref<Core::BackgroundMusic> music;
   std::vector<Node> goalCards;
   std::map<Common::BoosterType, Node> boosterButtons;
   Node complimentNode;

@@ -157,7 +157,7 @@ void GameScene::StartLevel() {
   LimitChanged();
   shownScore_ = -1;
   ScoreChanged(0);
-  for (const Ref<Image>& star : progressStars) star->sprite = Assets::LoadSprite("Candy/Menu/StarOff");
+  progressBar->Fill(level.score1, level.score2, level.score3);
   GoalsChanged();
   ShowBoosters();
   OpenGoals();
@@ -338,19 +338,7 @@ void GameScene::ScoreChanged(int score) {
   if (score == shownScore_) return;
   shownScore_ = score;
   scoreText->text = (std::to_string(score));
-  const float fill = level.score3 > 0 ? static_cast<float>(score * 100 / level.score3) / 100 : 0;
-  progressFill->fillAmount = std::min(fill, 1.0f);
-  const int thresholds[] = {level.score1, level.score2, level.score3};
-  for (int i = 0; i < 3 && i < static_cast<int>(progressStars.size()); ++i) {
-    const bool lit = score >= thresholds[i] && thresholds[i] > 0;
-    const std::string key = lit ? "Candy/Menu/StarOn" : "Candy/Menu/StarOff";
-    if (progressStars[i]->sprite.key == key) continue;
-    progressStars[i]->sprite = Assets::LoadSprite(key);
-    if (lit) {
-      Tween::Scale(progressStars[i]->Object(), Vec3(1.4f, 1.4f, 1), 0.12f);
-      Tween::Scale(progressStars[i]->Object(), Vec3(1, 1, 1), 0.12f).Delay(0.12f);
-    }
-  }
+  progressBar->UpdateProgressBar(score);
 }
 
 void GameScene::LimitChanged() {
@@ -550,6 +538,7 @@ void BuildGame(Node root) {
   const Node canvas = screen.canvas;
   auto& game = root.AddChild("GameScene").Add<GameScene>();
   game.scene = screen.scene;
+  game.music = root.Find("BackgroundMusic").Get<Core::BackgroundMusic>();
   AddScenery(canvas);
 
   // The board, its centre on the screen's middle line.
@@ -586,17 +575,24 @@ void BuildGame(Node root) {
   const Widget<Image> fill = Kit::Pill(track, {460, 60}, Kit::PINK);
   fill.SetName("Fill").Stretch();
   fill->fillAmount = 0;
-  game.progressFill = fill;
+  auto& bar = track.Add<UI::ProgressBar>();
+  bar.progressBarImage = fill;
+  game.progressBar = bar;
   const Node starRow = track.AddChild("Stars").Stretch();
+  Ref<UI::ProgressStar>* stars[] = {&bar.star1Image, &bar.star2Image, &bar.star3Image};
   for (int i = 0; i < 3; ++i) {
     const Widget<Image> star = Ui::Picture(starRow, "Candy/Menu/StarOff", Vec2(90));
     star.SetName("ProgressStar" + std::to_string(i + 1)).Place(Anchor::LEFT, {115.0f + 130.0f * i, 10}, {90, 90});
-    game.progressStars.push_back(star);
+    *stars[i] = star.Add<UI::ProgressStar>();
   }
   const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -720}, {520, 260});
   game.goalCards.clear();
-  game.character = Ui::Picture(left, CharacterPicture(), {300, 340}).SetName("Girl").At(Anchor::BOTTOM, {0, 180});
-  Idle::Add(game.character->Object(), {.bob = 10, .sway = 2, .period = 1.6f});
+  for (const char* name : {"Girl", "Boy"}) {
+    const Node character = Ui::Picture(left, std::string("Candy/Menu/") + name, {300, 340}).SetName(name);
+    At(character, Anchor::BOTTOM, {0, 180});
+    Idle::Add(character, {.bob = 10, .sway = 2, .period = 1.6f});
+    (std::string_view(name) == "Girl" ? bar.girlAvatar : bar.boyAvatar) = character;
+  }
 
   // The goals come with the level; the cards are made again for each.
   struct Rebuild : Component {
@@ -618,7 +614,7 @@ void BuildGame(Node root) {
   // The right column: pause, and the four boosters.
   At(Button(canvas, {.icon = "pause", .color = Kit::VIOLET, .size = 190}, [&game] { game.Pause(); })
          .Object()
-         .SetName("PauseButton"),
+         .SetName("SettingsButton"),
      Anchor::TOP_RIGHT, {-150, -140});
   const Node boosters =
       Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::RIGHT, {-200, -90}, {});
