@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/tween/Tween.h"
 #include "framework/navigation/BackController.h"
 #include "games/candy/scenes/CandyPopups.h"
@@ -75,12 +76,20 @@ Vec2 GameScene::CellPosition(float x, float y) const {
 }
 
 std::optional<Cell> GameScene::CellAt(Vec2 screen) const {
+  // The 2D world is asked which piece holds the pointer's point; the cell is where the board holds that piece.
   const std::optional<Vec2> local = ScreenToLocal(piecesNode, screen);
   if (!local) return std::nullopt;
-  const int x = static_cast<int>(std::floor(local->x / cell + static_cast<float>(level.width) / 2));
-  const int y = static_cast<int>(std::floor(static_cast<float>(level.height) / 2 - local->y / cell));
-  if (x < 0 || y < 0 || x >= level.width || y >= level.height) return std::nullopt;
-  return Cell{x, y};
+  const Vec3 world = piecesNode.ToWorld(Vec3(local->x, local->y, 0));
+  for (const Ref<Collider2D>& collider : Physics2D::OverlapPoint({world.x, world.y})) {
+    const Node hit = collider->Object();
+    if (hit.Tag() != "Tile") continue;
+    const auto found = std::ranges::find_if(pieces_, [&hit](const auto& entry) { return entry.second == hit; });
+    if (found == pieces_.end()) continue;
+    for (int cell = 0; cell < level.width * level.height; ++cell) {
+      if (board.TileAt(cell).id == found->first) return Cell{cell % level.width, cell / level.width};
+    }
+  }
+  return std::nullopt;
 }
 
 Node GameScene::PieceNode(int id) const {
@@ -218,6 +227,8 @@ void GameScene::Placed(const Piece& piece, float x, float y) {
   node.SetScale({1, 1, 1});
   node.SetAngle(0);
   node.Get<Image>()->color.a = 1;
+  // The collider covers the whole cell, so that a finger between two pieces still finds one.
+  if (const Ref<BoxCollider2D> collider = node.Get<BoxCollider2D>()) collider->size = Vec2(cell);
   node.Get<Core::AutoKillPooled>()->SetEnabled(false);
   if (const Ref<PieceTouch> touch = node.Get<PieceTouch>()) touch->SetEnabled(true);
   pieces_[piece.id] = node;
@@ -555,7 +566,10 @@ void BuildGame(Node root) {
     // Overlays and the background squares let the pointer through to the piece or the board.
     const bool touchable = (pool < Pools::HONEY || pool >= Pools::MARSHMALLOW) && pool < Pools::LIGHT_BG;
     node.Get<Image>()->blocksPointer = touchable;
-    if (touchable) node.Add<PieceTouch>().game = &game;
+    if (!touchable) return;
+    node.Add<PieceTouch>().game = &game;
+    node.SetTag("Tile");
+    node.Add<BoxCollider2D>();
   });
   for (const char* layer : {"Cells", "Under", "Pieces", "Over", "Effects"}) {
     const Node node = frame.AddChild(layer).Stretch(Insets{20, 20, 20, 20});
