@@ -3,6 +3,7 @@
 #include "engine/assets/Packages.h"
 #include "games/candy/scenes/CandyPopups.h"
 #include "games/candy/scenes/ProgressBar.h"
+#include "games/candy/shell/BoosterStock.h"
 
 namespace {
 
@@ -94,6 +95,29 @@ TEST_F(ShopTest, TheStarBarLightsAtEachThresholdAndStartsUnlitOnAReplay) {
   bar->Fill(0, 0, 0);
   bar->UpdateProgressBar(50);
   EXPECT_FLOAT_EQ(bar->progressBarImage->fillAmount, 0) << "no third star's score keeps the bar empty";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TheDailyBonusMarksTheDaysReachedAndGivesTheDaysPrize) {
+  Loader().gameConfig.dailyBonus = {{.type = Common::DailyBonusType::Coins1, .amount = 20},
+                                    {.type = Common::DailyBonusType::Bomb, .amount = 2},
+                                    {.type = Common::DailyBonusType::Coins2, .amount = 40}};
+  auto* popup = scene->OpenPopup<Popups::DailyBonusPopup>("Popups/DailyBonusPopup",
+                                                          [](Popups::DailyBonusPopup& p) { p.SetInfo(1); });
+  ASSERT_TRUE(popup);
+  std::string ticks;
+  for (const auto& item : popup->items) {
+    if (item->Object().IsActiveSelf()) ticks += item->tickImage->Object().IsActiveSelf() ? '+' : '-';
+  }
+  EXPECT_EQ(ticks, "++-") << "the second day reached, of the three days of the tuning";
+  EXPECT_EQ(popup->items[1]->amountText->text, "x2");
+  const int bombs = Common::BoosterStock::Amount(Common::BoosterType::Bomb);
+  popup->Collect();
+  EXPECT_EQ(Common::BoosterStock::Amount(Common::BoosterType::Bomb), bombs + 2);
+  EXPECT_FALSE(scene->HasPopup());
 }
 
 }  // namespace

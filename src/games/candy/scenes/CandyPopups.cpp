@@ -614,6 +614,57 @@ void SpinWheelPrizePopup::SetInfo(const SpinWheelItem& item) {
       .SetName("OkButton");
 }
 
+void DailyBonusWidget::SetInfo(DailyBonusType type, int amount, bool reached) {
+  if (itemImage) itemImage->sprite = Assets::LoadSprite(PrizePicture(type));
+  if (amountText) amountText->text = "x" + std::to_string(amount);
+  if (bgImage) bgImage->color = reached ? Kit::YELLOW : Kit::LILAC;
+  if (tickImage) tickImage->Object().SetActive(reached);
+}
+
+void DailyBonusPopup::OnWake() {
+  const Node panel = Frame(Object(), {1700, 900}, "Bônus diário", Kit::GREEN);
+  CloseButton(panel, *this);
+  const Node row = Layout::Row(panel, {.spacing = 24}).SetName("Days").Place(Anchor::CENTER, {0, 60}, {});
+  for (int day = 0; day < 7; ++day) {
+    const Widget<Image> card = Kit::Rounded(row, {200, 280}, Kit::LILAC).SetName("Day" + std::to_string(day + 1));
+    auto& widget = card.Add<DailyBonusWidget>();
+    widget.bgImage = card;
+    Kit::Text(card, "Dia " + std::to_string(day + 1), 44, Kit::SOFT_INK).Place(Anchor::TOP, {0, -30}, {190, 60});
+    widget.itemImage = Ui::Picture(card, "Kit/Coin", {120, 120}).Place(Anchor::CENTER, {0, 0}, {120, 120});
+    widget.amountText = Kit::Title(card, "", 54, Kit::Darker(Kit::VIOLET)).Place(Anchor::BOTTOM, {0, 40}, {190, 70});
+    widget.tickImage = Kit::Icon(card, "check", 70, Kit::GREEN).At(Anchor::TOP_RIGHT, {-10, -10});
+    widget.tickImage->Object().SetActive(false);
+    items.push_back(widget);
+  }
+  Action(*this, ButtonRow(panel), {.text = "Pegar", .icon = "gift", .color = Kit::GREEN, .size = {460, 190}},
+         [this] { Collect(); })
+      .Object()
+      .SetName("CollectButton");
+}
+
+void DailyBonusPopup::SetInfo(int day) {
+  const std::vector<DailyBonusItem>& bonus = Loader().gameConfig.dailyBonus;
+  for (size_t i = 0; i < items.size(); ++i) {
+    // Days beyond the tuning's are not shown.
+    items[i]->Object().SetActive(i < bonus.size());
+    if (i < bonus.size()) items[i]->SetInfo(bonus[i].type, bonus[i].amount, static_cast<int>(i) <= day);
+  }
+  if (day >= 0 && day < static_cast<int>(bonus.size())) {
+    currentType = bonus[day].type;
+    currentAmount = bonus[day].amount;
+  }
+}
+
+void DailyBonusPopup::Collect() {
+  CandyGameManager& manager = Loader();
+  if (manager.coinsSystem && manager.livesSystem) {
+    SpinWheelRules::GivePrize({.type = currentType, .amount = currentAmount}, *manager.coinsSystem,
+                              *manager.livesSystem);
+  }
+  Play("CoinsPopButton");
+  Close();
+}
+
 void AlertPopup::Build() {
   if (panel_) return;
   panel_ = Frame(Object(), {1200, 700}, "Aviso", Kit::SKY);
@@ -855,6 +906,7 @@ void RegisterAll() {
   Alert("EraseProgressFail", "Oooops...", "Não foi possível apagar o progresso.");
   Register<SpinWheelPopup>("SpinWheelPopup");
   Register<SpinWheelPrizePopup>("SpinWheelPrizePopup");
+  Register<DailyBonusPopup>("DailyBonusPopup");
   Register<EraseProgressPopup>("EraseProgressPopup");
   Register<SettingsPopup>("SettingsPopup");
 }

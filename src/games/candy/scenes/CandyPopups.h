@@ -116,6 +116,26 @@ class SpinWheelPrizePopup : public Core::Popup {
   void SetInfo(const Common::SpinWheelItem& item);
 };
 
+/// One day of the daily bonus: its prize, lit with a tick once the day is reached.
+class DailyBonusWidget : public Component {
+ public:
+  Ref<Image> itemImage, bgImage, tickImage;
+  Ref<Label> amountText;
+  void SetInfo(Common::DailyBonusType type, int amount, bool reached);
+};
+
+/// The days of the tuning's daily bonus, up to `day` reached; its button gives that day's prize. No screen opens it.
+class DailyBonusPopup : public Core::Popup {
+ public:
+  std::vector<Ref<DailyBonusWidget>> items;
+  Common::DailyBonusType currentType = Common::DailyBonusType::Coins1;
+  int currentAmount = 0;
+
+  void OnWake() override;
+  void SetInfo(int day);
+  void Collect();
+};
+
 /// The picture and the words of a prize of the wheel or of the daily bonus.
 std::string PrizePicture(Common::DailyBonusType type);
 
