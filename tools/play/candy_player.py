@@ -86,6 +86,22 @@ def worth(grid, colours, cells):
     return value
 
 
+def shape_bonus(grid, colours, a, b, cells):
+    """What a swap makes beyond a plain line: a corner or a cross of lines (a wrapped candy), a line of four or five
+    (a striped candy, a colour bomb), and the specials already in the lines, which go off and clear more."""
+    bonus = 0.0
+    for cell in (a, b):
+        mine = line_cells(colours, cell)
+        rows = {y for _, y in mine}
+        columns = {x for x, _ in mine}
+        if len(rows) > 1 and len(columns) > 1:
+            bonus += 2.5
+    longest = max(line_length(colours, a), line_length(colours, b))
+    bonus += {4: 1.5, 5: 4}.get(min(longest, 5), 0)
+    bonus += sum(2 for cell in cells if any(kind in grid[cell][0] for kind in ("Striped", "Wrapped")))
+    return bonus
+
+
 def best_swap(grid, refused=()):
     colours = {key: colour_of(name) for key, (name, _, _) in grid.items()}
     best, chosen = 0, None
@@ -101,7 +117,8 @@ def best_swap(grid, refused=()):
                 swapped[(x, y)], swapped[other] = colours[other], colours[(x, y)]
                 score = max(line_length(swapped, (x, y)), line_length(swapped, other))
                 if score:
-                    score += worth(grid, swapped, line_cells(swapped, (x, y)) | line_cells(swapped, other))
+                    cells = line_cells(swapped, (x, y)) | line_cells(swapped, other)
+                    score += worth(grid, swapped, cells) + shape_bonus(grid, swapped, (x, y), other, cells)
             if score > best:
                 best, chosen = score, ((x, y), other)
     return chosen

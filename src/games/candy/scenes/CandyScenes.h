@@ -87,6 +87,7 @@ class GameScene : public Component, public Common::BoardView {
   Node complimentNode;
   /// What to do with the booster in hand, over the board.
   Ref<Label> boosterHint;
+  Ref<Image> ingameBoosterPanel;
 
   Phase phase = Phase::Goals;
   std::optional<Common::BoosterType> boosterMode;
@@ -150,6 +151,7 @@ class GameScene : public Component, public Common::BoardView {
   Vec2 pointerAt_{0};
   uint64_t attempt_ = 0;
   bool ended_ = false;
+  bool panelShown_ = false;
   int shownScore_ = 0;
 };
 

@@ -65,6 +65,14 @@ class BoardTouch : public Component, public PressHandler, public DragHandler {
   void OnDragEnd(const PointerEvent&) override { game->PointerUp(); }
 };
 
+/// The dark cover over the screen while a booster waits for its target: a press on it is a press beside the board.
+class BoosterPanelTouch : public Component, public PressHandler {
+ public:
+  GameScene* game = nullptr;
+  void OnPress(const PointerEvent& event) override { game->PointerDown(event.position); }
+  void OnRelease(const PointerEvent&) override { game->PointerUp(); }
+};
+
 void StopIdle(Node node) {
   if (const Ref<Idle> idle = node.Get<Idle>()) Destroy(idle);
 }
@@ -519,6 +527,18 @@ void GameScene::DisableBoosterMode() {
 }
 
 void GameScene::ShowBoosters() {
+  if (ingameBoosterPanel && boosterMode.has_value() != panelShown_) {
+    // It fades in over 0.4 s and then takes the pointer; it fades out over 0.2 s and lets it go.
+    panelShown_ = boosterMode.has_value();
+    Tween::Cancel(ingameBoosterPanel->Object());
+    ingameBoosterPanel->blocksPointer = false;
+    const Ref<Image> panel = ingameBoosterPanel;
+    const bool shown = panelShown_;
+    Tween::Alpha(panel->Object(), shown ? 0.6f : 0, shown ? 0.4f : 0.2f).OnComplete({*this, [panel, shown] {
+                                                                                       if (panel)
+                                                                                         panel->blocksPointer = shown;
+                                                                                     }});
+  }
   if (boosterHint) {
     static const char* HINTS[] = {"Selecione um espaço para o Pirulito:", "Selecione um espaço para a Bombinha:",
                                   "Troque dois doces:", "Selecione um espaço para o Brigadeirão:"};
@@ -645,6 +665,12 @@ void BuildGame(Node root) {
   hint.Place(Anchor::TOP, {0, -45}, {1500, 100});
   hint.SetActive(false);
   game.boosterHint = hint;
+  const Widget<Image> panel = Ui::Fill(canvas, Color::Hex(0x2A0F45)).SetName("IngameBoosterPanel");
+  panel->color.a = 0;
+  panel->blocksPointer = false;
+  panel.SetSiblingIndex(frame.SiblingIndex());
+  panel.Add<BoosterPanelTouch>().game = &game;
+  game.ingameBoosterPanel = panel;
   game.complimentNode = canvas.AddChild("Compliments").Place(Anchor::CENTER, {0, 200}, {1200, 300});
 }
 
