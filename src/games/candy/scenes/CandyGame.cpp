@@ -134,13 +134,13 @@ const Common::ReachScoreGoal* ScoreGoal(const Common::Level& level) {
   return nullptr;
 }
 
-std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height) {
+std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height, bool withScore) {
   std::vector<Node> cards;
   const Node row = Layout::Row(parent, {.spacing = height * 0.12f}).SetName("Goals");
   int others = 0;
   for (const auto& goal : level.goals) others += dynamic_cast<const Common::ReachScoreGoal*>(goal.get()) ? 0 : 1;
   const float scale = others >= 3 ? 0.8f : 1;
-  if (const Common::ReachScoreGoal* score = ScoreGoal(level)) {
+  if (const Common::ReachScoreGoal* score = withScore ? ScoreGoal(level) : nullptr) {
     const Node card = Kit::Rounded(row, {height * (others ? 1.6f : 2.4f), height}, Kit::LILAC, height * 0.2f)
                           .SetName(others ? "ScoreGoalItem" : "ScoreGoalOnlyItem");
     Ui::Picture(card, "Candy/Menu/StarOn", Vec2(height * 0.42f)).At(Anchor::TOP, {0, -height * 0.26f});

@@ -197,12 +197,36 @@ void EndMiddle(Node panel, int score, int stars, bool won) {
       .Place(Anchor::BOTTOM, {0, 60}, {560, 110});
 }
 
+/// The level's goals as the playing screen left them: a tick for each reached, a cross for each missed; or, on a
+/// level of score alone, a word that the score was the goal.
+void EndGoals(Node panel, const Level& level, const Scenes::GameScene& game, bool won) {
+  const Node holder = panel.AddChild("GoalGroup").Place(Anchor::CENTER, {120, -205}, {900, 120});
+  bool counting = false;
+  for (const auto& goal : level.goals) counting |= !dynamic_cast<const ReachScoreGoal*>(goal.get());
+  if (!counting) {
+    Kit::Text(holder, won ? "Pontos alcançados!" : "Faltaram pontos!", 54, Kit::Darker(won ? Kit::GREEN : Kit::RED))
+        .SetName("ScoreOnlyReachedText")
+        .Stretch();
+    return;
+  }
+  const std::vector<Node> cards = GoalRow(holder, level, 120, false);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const bool done = i < game.goalCards.size() && game.goalCards[i].Find("Tick").IsActiveSelf();
+    cards[i].Find("Amount").SetActive(false);
+    cards[i].Find("Tick").SetActive(done);
+    if (!done) {
+      Kit::Icon(cards[i], "close", 48, Kit::RED).SetName("Cross").At(Anchor::BOTTOM_RIGHT, {-14, 14});
+    }
+  }
+}
+
 }  // namespace
 
 void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::GREEN);
   Layout::Ignore(Kit::Confetti(panel));
   EndMiddle(panel, score, stars, true);
+  EndGoals(panel, level, game, true);
   Kit::Text(panel, "Você venceu!", 72, Kit::Darker(Kit::GREEN)).Place(Anchor::TOP, {120, -400}, {900, 90});
   EndButtons(*this, ButtonRow(panel), {.icon = "replay", .color = Kit::SKY, .size = 200},
              {.text = "Mapa", .icon = "grid", .color = Kit::GREEN, .size = {520, 200}}, game);
@@ -211,6 +235,7 @@ void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene&
 void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::RED);
   EndMiddle(panel, game.board.gameState().score, 0, false);
+  EndGoals(panel, level, game, false);
   Kit::Text(panel, "Não foi desta vez!", 72, Kit::Darker(Kit::RED)).Place(Anchor::TOP, {120, -400}, {900, 90});
   Ui::Picture(panel, "Candy/Menu/Cry", {160, 160}).At(Anchor::TOP_LEFT, {170, -230});
   // A little rain over the panel while the child looks at the loss.
@@ -220,7 +245,7 @@ void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
     drop->blocksPointer = false;
     const float x = -640.0f + 98.0f * static_cast<float>(i);
     drop.SetAnchoredPosition({x, 520});
-    drop->color = Color(1, 1, 1, 0.8f);
+    drop->color = Color(1, 1, 1, 0.55f);
     Tween::MoveAnchoredY(drop, -520, 1.4f).Delay(0.1f * static_cast<float>(i % 5)).Loop();
   }
   Core::SoundManager::Instance().PlaySound("Rain");
