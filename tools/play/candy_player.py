@@ -80,7 +80,7 @@ def worth(grid, colours, cells):
         for near in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
             if near in grid and grid[near][0] in ("Chocolate", "Marshmallow"):
                 # Chocolate spreads when none breaks: it is worth breaking first.
-                value += 2.5 if grid[near][0] == "Chocolate" else 1.5
+                value += 3.5 if grid[near][0] == "Chocolate" else 3
         if any(grid.get((x, above), ("",))[0] in ("Cherry", "Watermelon") for above in range(y)):
             value += 2
         value += 0.05 * y
@@ -96,10 +96,10 @@ def shape_bonus(grid, colours, a, b, cells):
         rows = {y for _, y in mine}
         columns = {x for x, _ in mine}
         if len(rows) > 1 and len(columns) > 1:
-            bonus += 1.5
+            bonus += 2.5
     longest = max(line_length(colours, a), line_length(colours, b))
-    bonus += {4: 1, 5: 3}.get(min(longest, 5), 0)
-    bonus += sum(1 for cell in cells if any(kind in grid[cell][0] for kind in ("Striped", "Wrapped")))
+    bonus += {4: 1.5, 5: 4}.get(min(longest, 5), 0)
+    bonus += sum(2 for cell in cells if any(kind in grid[cell][0] for kind in ("Striped", "Wrapped")))
     return bonus
 
 
