@@ -288,6 +288,12 @@ TEST(CandyJourney, TheCharacterChosenOutlastsARestartAndAnEraseLocksTheLevelsAga
   app.Tap("settingsButton");
   app.Tap("SettingsPopup/Panel/Avatars/BoyButton");
   app.Step(0.5);
+  // The music slider moved to 0 stops the tune.
+  ASSERT_FALSE(app.See().sounds.empty());
+  const Vec2 slider = app.WaitFor("SettingsPopup/Panel/Switches/MusicSlider/Slider").position;
+  app.Drag(slider, slider - Vec2(200, 0));
+  app.Step(1);
+  EXPECT_TRUE(app.See().sounds.empty()) << app.See().Describe();
   app.Tap("SettingsPopup/Panel/Buttons/EraseButton");
   app.WaitForText("Tem certeza?");
   app.Step(0.6);

@@ -816,28 +816,23 @@ void SettingsPopup::Fill(Scenes::HomeScene* home) {
   musicSlider->onChanged.Connect(*this, [this](float value) { OnMusicSliderValueChanged(value); });
 
   const Node buttons = ButtonRow(panel);
-  Action(*this, buttons, {.text = "Help", .icon = "help", .color = Kit::SKY, .size = {340, 180}},
-         [this] {
-           if (Core::BaseScene* scene = parentScene.Get()) {
-             scene->OpenPopup<AlertPopup>("Popups/AlertPopup", [](AlertPopup& p) {
-               p.SetTitle("Help");
-               p.SetText("Do you need help?");
-             });
-           }
-         })
-      .Object()
-      .SetName("HelpButton");
-  Action(*this, buttons, {.text = "About", .icon = "info", .color = Kit::GREEN, .size = {340, 180}},
-         [this] {
-           if (Core::BaseScene* scene = parentScene.Get()) {
-             scene->OpenPopup<AlertPopup>("Popups/AlertPopup", [](AlertPopup& p) {
-               p.SetTitle("About");
-               p.SetText("Doces Combinados: troque os doces, junte três da mesma cor e vença as 30 fases!");
-             });
-           }
-         })
-      .Object()
-      .SetName("AboutButton");
+  // Help and about: each an alert with its title and words.
+  const auto note = [this, buttons](const std::string& title, const std::string& icon, Color color,
+                                    const std::string& text) {
+    Action(*this, buttons, {.text = title, .icon = icon, .color = color, .size = {340, 180}},
+           [this, title, text] {
+             if (Core::BaseScene* scene = parentScene.Get()) {
+               scene->OpenPopup<AlertPopup>("Popups/AlertPopup", [&title, &text](AlertPopup& p) {
+                 p.SetTitle(title);
+                 p.SetText(text);
+               });
+             }
+           })
+        .Object()
+        .SetName(title + "Button");
+  };
+  note("Help", "help", Kit::SKY, "Do you need help?");
+  note("About", "info", Kit::GREEN, "Doces Combinados: troque os doces, junte três da mesma cor e vença as 30 fases!");
   eraseProgressButton =
       &Action(*this, buttons, {.text = "Apagar", .icon = "trash", .color = Kit::RED, .size = {380, 180}},
               [this] { OnEraseProgressButtonPressed(); });
