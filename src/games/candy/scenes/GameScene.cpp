@@ -625,6 +625,7 @@ void BuildGame(Node root) {
     const Node character = Ui::Picture(left, std::string("Candy/Menu/") + name, {300, 340}).SetName(name);
     At(character, Anchor::BOTTOM, {0, 180});
     Idle::Add(character, {.bob = 10, .sway = 2, .period = 1.6f});
+    character.Add<UI::Girl>();
     (std::string_view(name) == "Girl" ? bar.girlAvatar : bar.boyAvatar) = character;
   }
 

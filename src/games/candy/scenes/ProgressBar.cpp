@@ -3,6 +3,7 @@
 #include "app/profile/ApplicationData.h"
 #include "engine/assets/Assets.h"
 #include "engine/tween/Tween.h"
+#include "framework/ui/kit/Kit.h"
 
 namespace Tessaro::Game::UI {
 
@@ -21,6 +22,17 @@ void ProgressStar::Activate() {
   if (image) image->sprite = Assets::LoadSprite(onSprite);
   Tween::Sequence(Tween::Scale(Object(), Vec3(1.4f, 1.4f, 1), 0.12f), Tween::Scale(Object(), Vec3(1, 1, 1), 0.12f));
 }
+
+void Girl::Cheer() {
+  const Node node = Object();
+  if (!node.IsActive()) return;
+  Tween::Sequence(Tween::Scale(node, Vec3(1.15f, 1.15f, 1), 0.18f)
+                      .Ease(Ease::OutQuad)
+                      .OnComplete({*this, [this] { PlayParticles(); }}),
+                  Tween::Scale(node, Vec3(1, 1, 1), 0.22f).Ease(Ease::InQuad));
+}
+
+void Girl::PlayParticles() { Vantor::Kit::Burst(Object()); }
 
 void ProgressBar::OnStart() {
   const bool boy = Vantor::Kelvaro::CurrentProfile().match3Data->GetCurrentAvatar() != 0;
@@ -52,6 +64,11 @@ void ProgressBar::UpdateProgressBar(int score) {
     if (score < star.threshold || star.achieved) continue;
     star.achieved = true;
     if (star.star) star.star->Activate();
+    // Not for the stars that a new attempt starts with.
+    if (score == 0) continue;
+    for (const Node avatar : {girlAvatar, boyAvatar}) {
+      if (const Ref<Girl> girl = avatar ? avatar.Get<Girl>() : Ref<Girl>()) girl->Cheer();
+    }
   }
 }
 

@@ -20,6 +20,13 @@ class ProgressStar : public Engine::Component {
   void Activate();
 };
 
+/// The child's character beside the bar: it swells when a star lights, and sparkles at its fullest.
+class Girl : public Engine::Component {
+ public:
+  void Cheer();
+  void PlayParticles();
+};
+
 class ProgressBar : public Engine::Component {
  public:
   Engine::Ref<Engine::Image> progressBarImage;
