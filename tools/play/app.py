@@ -15,12 +15,17 @@ class Failure(Exception):
     """The app crashed, logged an error or did not do what was expected."""
 
 
+# Scenes that are only ever loaded beside another one, as the world's wardrobe is over its shop.
+OVERLAYS = ("Metaverse_Clothes_Menu",)
+
+
 def scenes(build):
-    """Every scene that a child can be in by itself. `--start` opens any scene, but a transition and a game's screen
-    (which is named "_UI") are only ever loaded beside the scene they serve: alone, they have nowhere to go."""
+    """Every scene that a child can be in by itself. `--start` opens any scene, but a transition, a game's screen
+    (which is named "_UI") and an overlay are only ever loaded beside the scene they serve: alone, they have nowhere to
+    go. A developer's scene ("Dev_") is for looking at content and offers no way on."""
     names = subprocess.run([Path(build) / "kelvaro-drive", "--list-scenes"], capture_output=True, text=True, check=True)
-    return [name for name in names.stdout.split()
-            if "Load" not in name and not name.endswith("_UI")]
+    return [name for name in names.stdout.split() if "Load" not in name and not name.endswith("_UI")
+            and name not in OVERLAYS and not name.startswith("Dev_")]
 
 
 def returning_child(coins=0):
