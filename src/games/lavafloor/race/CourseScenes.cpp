@@ -198,6 +198,8 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
   // Lava under everything, and the trigger that catches whoever falls into it.
   AddLava(root, 400, -4);
   Trigger(root, "LavaTrigger", TriggerReference::Triggers::LAVA, {0, -5, z / 2}, {400, 2, 400});
+  // Springs that splash beside the course, now on one side, now on the other.
+  for (int i = 0; i < 4; ++i) AddLavaSplash(root, {i % 2 ? 14.0f : -14.0f, -4, z * (0.2f + 0.24f * i)});
 }
 
 void AddCameras(Node root, LavaGameManager& manager, Vec3 goal) {

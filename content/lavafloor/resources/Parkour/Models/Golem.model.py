@@ -7,7 +7,7 @@ from critter import paint
 from rig import only
 from shapes import ball, material, rbox
 
-ROCK, DARK, MOSS, GLOW = "A89A86", "857766", "7BD957", "FF8A1F"
+ROCK, DARK, MOSS, GLOW = "C4A27C", "97775A", "7BD957", "FF8A1F"
 
 rig = creature([
     ("Root", None, (0, 0, 0), (0, 0.4, 0), False),

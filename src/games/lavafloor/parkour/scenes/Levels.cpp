@@ -19,6 +19,7 @@
 #include "games/lavafloor/parkour/player/PlayerParkour.h"
 #include "games/lavafloor/parkour/scenes/Figures.h"
 #include "games/lavafloor/parkour/scenes/Models.h"
+#include "games/lavafloor/race/RaceScenes.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
@@ -483,6 +484,8 @@ void BuildLevel(Node root, int index) {
   const Node blocks = root.AddChild("Course");
   // The lava under everything, and what it does to whoever falls in.
   Models::Lava(root, 600, {0, 0, dragonLevel ? -200.0f : 200.0f});
+  const float length = course.exit.z;
+  for (int i = 0; i < 4; ++i) AddLavaSplash(root, {i % 2 ? 16.0f : -16.0f, 0, length * (0.15f + 0.25f * i)});
   Trigger(root, "Lava", {400, 2, 600}, {0, -0.5f, dragonLevel ? -200.0f : 200.0f})
       .Add<TriggerReference>(TriggerReference::Triggers::LAVA);
 
