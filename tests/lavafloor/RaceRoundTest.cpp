@@ -156,16 +156,27 @@ TEST_F(Round, TheLiveRankingNumbersTheRowsByCurrentScoreWithTiesInRosterOrderAnd
   for (const RankingItem& item : view->items) {
     EXPECT_EQ(item.playerOutline.IsActiveSelf(), item.player->GetIsPlayer()) << "only the child's row is outlined";
   }
-  // The third bot ahead, the child level with the first and ahead of it, the last two level at the back.
-  const std::vector<float> scores = {4, 4, 1, 5, 1};
-  for (size_t i = 0; i < racers().size(); ++i) racers()[i]->SetCurrentScore(scores[i]);
-  view->players = LavaGameManager::Instance->GetPlayersSortedByCurrentScore();
-  view->UpdateRank();
-  const std::vector<int> expected = {2, 3, 4, 1, 5};
-  for (const RankingItem& item : view->items) {
-    const auto at = std::ranges::find(racers(), item.player.Get(), &Ref<BasePlayer>::Get) - racers().begin();
-    EXPECT_EQ(item.rankingText->text, std::to_string(expected[at])) << "racer " << at;
-    EXPECT_EQ(item.rankingItem.SiblingIndex(), expected[at] - 1) << "racer " << at;
+  // Scores by roster order (the child first), and the place each racer's row then shows. Ties keep the roster's
+  // order; the rows are bound in the first order, and the second reorders them in a way that moving each row in
+  // turn to its place would get wrong.
+  const auto rank = [&view](const std::vector<float>& scores) {
+    for (size_t i = 0; i < racers().size(); ++i) racers()[i]->SetCurrentScore(scores[i]);
+    view->players = LavaGameManager::Instance->GetPlayersSortedByCurrentScore();
+    if (!view->isPlayersReady) view->SetPlayers();
+    view->UpdateRank();
+  };
+  view->isPlayersReady = false;
+  struct Case {
+    std::vector<float> scores;
+    std::vector<int> places;
+  };
+  for (const Case& c : {Case{{5, 5, 3, 3, 1}, {1, 2, 3, 4, 5}}, Case{{9, 2, 2, 3, 5}, {1, 4, 5, 3, 2}}}) {
+    rank(c.scores);
+    for (const RankingItem& item : view->items) {
+      const auto at = std::ranges::find(racers(), item.player.Get(), &Ref<BasePlayer>::Get) - racers().begin();
+      EXPECT_EQ(item.rankingText->text, std::to_string(c.places[at])) << "racer " << at;
+      EXPECT_EQ(item.rankingItem.SiblingIndex(), c.places[at] - 1) << "racer " << at << "'s row stands out of place";
+    }
   }
 }
 
