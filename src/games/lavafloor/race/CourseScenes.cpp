@@ -289,8 +289,9 @@ void AddTitle(Node canvas, LavaGameManager& manager) {
 
 void BuildCourse(Node root, const CourseLook& look) {
   Physics3D::gravity = {0, -GRAVITY, 0};
-  // A race draws five figures over many platforms at speed: the round shadows alone, without the sun's map.
-  Draw3D::SetQuality(Draw3D::Quality::Medium);
+  // A race draws five figures over many platforms at speed: the round shadows alone, without the sun's map or the
+  // last touch of colour.
+  Draw3D::SetQuality(Draw3D::Quality::Low);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = look.sky;
   environment.skyHorizon = look.horizon;
@@ -349,7 +350,7 @@ void BuildBotTemplate(Node root) {
 }
 
 void BuildPodium(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = Color::Hex(0x7B5CE0);
   environment.skyHorizon = Color::Hex(0xFFB37A);

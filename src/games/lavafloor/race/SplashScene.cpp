@@ -36,7 +36,7 @@ class Drift : public Component {
 };
 
 PlayerOutfit& AddWorld(Node root, SplashScreenView& view) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 90;
   environment.fogEnd = 260;

@@ -3,6 +3,7 @@
 #include "app/profile/ApplicationData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
+#include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/Model.h"
 #include "games/lavafloor/Characters.h"
@@ -110,6 +111,8 @@ Node Portal(Node parent, Vec3 at, float radius) {
 }
 
 Node World(Node root, float yaw, Color skyTop, Color skyHorizon) {
+  // The round shadows under each figure, without the sun's map.
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = skyTop;
   environment.skyHorizon = skyHorizon;

@@ -476,6 +476,8 @@ void BuildLevel(Node root, int index) {
   const bool dragonLevel = index == 4;
   const float yaw = dragonLevel ? 180 : 0;
   Figures::World(root, yaw, level.look.skyTop, level.look.skyHorizon);
+  // Soft round shadows only: the sun's shadow map and the last touch of colour would cost a level its frame rate.
+  Draw3D::SetQuality(Draw3D::Quality::Low);
   Kit::ScreenFade(root, true);
   auto& manager = root.AddChild("ParkourGameManager").Add<ParkourGameManager>();
   manager.parkourTheme = AudioClip("Parkour/level_theme");
