@@ -25,8 +25,6 @@ Ref<PlayerRace> ChildsRacer(Collider3D& other) {
 }  // namespace
 
 void LoadingSceneController::Show() {
-  // Opened by itself, it has nowhere to lead, and stays.
-  if (Marrek::Navigation::NavigatorData::Instance().TransitionScene.empty()) return;
   if (!transitionPanel || !showPositionTransform) return;
   Tween::MoveWorld(transitionPanel, showPositionTransform.WorldPosition(), animTime)
       .Ease(Ease::InOutCubic)
@@ -34,6 +32,8 @@ void LoadingSceneController::Show() {
 }
 
 void LoadingSceneController::OnEnterAnimationCompleted() {
+  // Opened by itself, it has nowhere to lead, and stays.
+  if (Marrek::Navigation::NavigatorData::Instance().TransitionScene.empty()) return;
   // Each step once the one before it is done: the target loads after the caller has gone, and the screen leaves
   // after the target has come.
   Navigator::UnloadCallerScene({this, [this] {

@@ -133,7 +133,7 @@ void BuildResults(Node root) {
 void BuildLoading(Node root) {
   const Node camera = Figures::World(root, 0, LAVA_SKY_TOP, LAVA_SKY);
   camera.SetPosition({0, 3.2f, -12}).SetRotation({8, 0, 0});
-  Stand(root, Vec3(0));
+  Stand(root, {0, -0.6f, 12});
   const Node walker = root.AddChild("Walker").SetRotation({0, 90, 0});
   walker.Add<PlayerLoading>().playerOutfit = walker.Add<PlayerOutfit>();
   // The stones run under the walking feet, and round again.
