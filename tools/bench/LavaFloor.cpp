@@ -41,8 +41,8 @@ void Film(Engine::Runtime& runtime, const std::string& what, int seconds, const 
     if (drawn.triangles > most.triangles) most.triangles = drawn.triangles;
   }
   Feed(KeyEvent{Engine::Key::Up, false});
-  Report(fmt::format("{} ({} s at 1280x720; at most {} triangles, {} draws)", what, seconds, most.triangles,
-                     most.drawCalls),
+  Report(fmt::format("{} ({} triangles, {} draws at most; {} s at 1280x720)", what, most.triangles, most.drawCalls,
+                     seconds),
          frames);
 }
 

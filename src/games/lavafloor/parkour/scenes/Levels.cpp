@@ -179,7 +179,22 @@ void AddGem(Node parent, Vec3 at) {
 void AddCheckpoint(Node parent, Vec3 at) {
   const Node post = parent.AddChild("Checkpoint").SetPosition(at);
   const Node aura = Models::Place(post, "Checkpoint").Find("Aura");
-  if (aura) Tween::RotateBy(aura, Vec3(0, 360, 0), 2).Loop();
+  if (aura) {
+    Tween::RotateBy(aura, Vec3(0, 360, 0), 2).Loop();
+    // Glints rise from the ring for as long as the checkpoint holds.
+    Particles::In3D(aura.AddChild("Glints"), {.sprites = {"Kit/Sparkle"},
+                                              .colors = {WHITE, Color::Hex(0xFFE45C), Color::Hex(0xFFB8E0)},
+                                              .rate = 14,
+                                              .lifetime = {0.8f, 1.3f},
+                                              .shape = EmitterShape::Ring,
+                                              .speed = {1.5f, 3},
+                                              .area3D = {4.6f, 0.2f, 4.6f},
+                                              .direction3D = {0, 1, 0},
+                                              .spread3D = 10,
+                                              .size = {0.35f, 0.7f},
+                                              .sizeOverLife = {0, 1, 0},
+                                              .spin = {-120, 120}});
+  }
   const Node fireworks = post.AddChild("Fireworks").SetPosition({0, 6, 0});
   fireworks.Add<Figures::Fireworks>().burst = Burst(Effect::Sparkles, Color::Hex(0xFFD23F), 2.5f);
   fireworks.SetActive(false);
