@@ -359,6 +359,7 @@ void BuildPodium(Node root) {
   lens.orthographic = false;
   lens.fieldOfView = 45;
   AddLava(root, 300, -4);
+  for (const Vec3& at : {Vec3(-16, -4, 10), Vec3(17, -4, 14)}) AddLavaSplash(root, at);
 
   auto& podium = root.AddChild("Podium").Add<Podium>();
   podium.podiumCip = AudioClip("LavaFloor/Sounds/podium");
