@@ -3,4 +3,3 @@ from shapes import lathe, material
 
 lathe([(0.0, -2.5), (2.0, 0.2), (1.9, 0.9), (1.1, 1.7), (0.0, 1.8)], (0, 0, 0),
       material("FF4FD8", 0.15, glow=0.45, name="Gem"), segments=10)
-lathe([(0.0, 1.1), (0.7, 1.76), (0.0, 1.86)], (0, 0.1, 0.1), material("FFE0F7", 0.1, glow=0.9, name="Shine"), segments=6)

@@ -5,11 +5,12 @@ import math
 from shapes import ball, material, piece, rbox, torus
 
 with piece("Outer", at=(0, 0, 3)):
-    torus(3.0, 0.4, (0, 0, 3), material("9B5CFF", 0.4, glow=0.5, name="Ring"), turn=(90, 0, 0), segments=24, sides=8)
+    ring = material("FFFFFF", 0.35, name="Ring")
+    torus(3.0, 0.4, (0, 0, 3), ring, turn=(90, 0, 0), segments=24, sides=8, tint="9B5CFF")
     for i in range(6):
         a = 2 * math.pi * i / 6
-        ball(0.35, (3.0 * math.cos(a), 0, 3 + 3.0 * math.sin(a)), material("FFD23F", 0.3, glow=0.5, name="Stud"),
-             segments=8)
+        for y in (-0.38, 0.38):
+            ball(0.3, (3.0 * math.cos(a), y, 3 + 3.0 * math.sin(a)), ring, segments=8, tint="FFD23F")
 with piece("Inner", at=(0, 0, 3)):
     torus(1.9, 0.26, (0, 0, 3), material("5CE1FF", 0.3, glow=0.8, name="Swirl"), turn=(90, 0, 0), segments=20,
           sides=6, scale=(1, 1, 0.9))
