@@ -23,6 +23,7 @@
 #include "games/lavafloor/parkour/scenes/Levels.h"
 #include "games/lavafloor/parkour/scenes/Models.h"
 #include "games/lavafloor/race/Loading.h"
+#include "games/lavafloor/race/RaceScenes.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
@@ -46,6 +47,15 @@ void Stand(Node root, Vec3 at) {
            {-14, 18, 6}, {12, 24, 9}, {-26, 40, 12}, {26, 46, 7}, {0, 60, 14}}) {
     Models::Block(root, {6, h, 6}, at + Vec3(x, h * 0.5f - 3, z), Color::Hex(0xB28CF0), Color::Hex(0xFFD23F));
   }
+}
+
+/// Toy pillars standing out of the lava behind a scene, with springs splashing between them.
+void Backdrop(Node root, Vec3 at) {
+  for (const auto& [x, z, h] : std::initializer_list<std::tuple<float, float, float>>{
+           {-34, 26, 10}, {-14, 40, 16}, {8, 30, 8}, {26, 44, 14}, {44, 24, 9}}) {
+    Models::Block(root, {7, h, 7}, at + Vec3(x, h * 0.5f - 3, z), Color::Hex(0xB28CF0), Color::Hex(0xFFD23F));
+  }
+  for (const Vec3& spring : {Vec3(-22, -0.5f, 18), Vec3(18, -0.5f, 20)}) AddLavaSplash(root, at + spring);
 }
 
 /// A character on the stand, filmed from the front by the main camera.
@@ -159,6 +169,7 @@ void BuildIntro(Node root) {
   const Vec3 ground(1160, 4, -222.8f);
   Models::Lava(root, 300, {1160, 0, -200});
   Models::Block(root, {90, 8, 24}, ground + Vec3(0, -4.9f, 0), Color::Hex(0x8C5BD6), Color::Hex(0x5FD36B));
+  Backdrop(root, {1150, 0, -222.8f});
   auto& manager = root.AddChild("IntroCutscene").Add<ParkourIntroCutsceneManager>();
   const Node player = root.AddChild("Player").SetPosition({1105, 4.3f, -222.8f}).SetRotation({0, 90, 0});
   manager.player = player;
@@ -208,6 +219,7 @@ void BuildEnding(Node root) {
   const Vec3 ground(1180, 4, -222.8f);
   Models::Lava(root, 300, {1180, 0, -200});
   Models::Block(root, {40, 8, 20}, ground + Vec3(0, -4.9f, 0), Color::Hex(0x8C5BD6), Color::Hex(0x5FD36B));
+  Backdrop(root, {1180, 0, -222.8f});
   for (int i = 0; i < 5; ++i) {
     const Node gem = Models::Place(root, "Gem", ground + Vec3(-8 + 4 * i, 9, 6));
     Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
