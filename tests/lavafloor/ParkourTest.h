@@ -3,6 +3,7 @@
 #include "app/Register.h"
 #include "app/economy/MoneySystem.h"
 #include "app/profile/ApplicationData.h"
+#include "engine/assets/Packages.h"
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/physics3d/Collider3D.h"
@@ -26,6 +27,8 @@ class ParkourTest : public Testing::EngineTest {
     Marrek::Register();
     Kelvaro::Register();
     Kelvaro::LavaFloor::Register();
+    // The characters and the lava are the island's package's.
+    Packages::InstallAllLocally();
   }
 
   /// Opens a level as the menu would, and lets the player come out of its portal.

@@ -106,6 +106,80 @@ TEST_F(Round, ThreeRoundsOnDifferentCoursesLeadToThePodiumWithTheBestTimesStored
   EXPECT_FALSE(PlayerManager::Instance) << "the racers and the roster are gone";
 }
 
+TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRoster) {
+  // Totals by roster order (the child first, then the bots as made), and the places they lead to.
+  struct Case {
+    std::vector<float> totals;
+    std::vector<int> places;
+    const char* childsPlace;
+  };
+  const Case cases[] = {
+      {{7, 9, 7, 3, 7}, {1, 0, 2, 4, 3}, "SEGUNDO LUGAR"},
+      {{2, 2, 5, 2, 8}, {2, 3, 1, 4, 0}, "TERCEIRO LUGAR"},
+      {{1, 4, 4, 4, 1}, {3, 0, 1, 2, 4}, "QUARTO LUGAR"},
+  };
+  for (const Case& c : cases) {
+    Open(Scenes::LAVA_FLOOR_LAVA1);
+    ASSERT_EQ(racers().size(), 5u);
+    for (size_t i = 0; i < racers().size(); ++i) racers()[i]->totalScore = c.totals[i];
+    Stage::Load(Scenes::LAVA_FLOOR_PODIUM);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<Podium>()); }, 5));
+    Frames(2);
+    const Ref<Podium> podium = Stage::FindFirst<Podium>();
+    for (size_t i = 0; i < racers().size(); ++i) {
+      BasePlayer& racer = *racers()[i];
+      const int place = c.places[i];
+      EXPECT_NEAR(glm::distance(racer.Object().WorldPosition(), podium->positions[place].WorldPosition()), 0, 0.01f)
+          << "racer " << i << " on step " << place;
+      const Ref<Animator3D> animator = racer.animator;
+      ASSERT_TRUE(animator);
+      const bool cheering =
+          animator->GetBool("victory") || animator->GetBool("victory2") || animator->GetBool("victory3");
+      EXPECT_EQ(cheering, place < 3) << "racer " << i;
+      EXPECT_EQ(animator->GetBool("defeat"), place > 2) << "racer " << i;
+    }
+    EXPECT_EQ(podium->placingText->text, c.childsPlace);
+    EXPECT_EQ(podium->totalPointsText->text, fmt::format("PONTUAÇÃO: {}", c.totals[0]));
+    PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Frames(1);
+  }
+}
+
+TEST_F(Round, TheLiveRankingNumbersTheRowsByCurrentScoreWithTiesInRosterOrderAndOutlinesTheChild) {
+  Open(Scenes::LAVA_FLOOR_LAVA3);
+  UntilStarted();
+  Step(0.3);
+  const Ref<RankingView> view = Stage::FindFirst<RankingView>();
+  ASSERT_TRUE(view && view->isPlayersReady);
+  ASSERT_EQ(view->items.size(), 5u);
+  for (const RankingItem& item : view->items) {
+    EXPECT_EQ(item.playerOutline.IsActiveSelf(), item.player->GetIsPlayer()) << "only the child's row is outlined";
+  }
+  // Scores by roster order (the child first), and the place each racer's row then shows. Ties keep the roster's
+  // order; the rows are bound in the first order, and the second reorders them in a way that moving each row in
+  // turn to its place would get wrong.
+  const auto rank = [&view](const std::vector<float>& scores) {
+    for (size_t i = 0; i < racers().size(); ++i) racers()[i]->SetCurrentScore(scores[i]);
+    view->players = LavaGameManager::Instance->GetPlayersSortedByCurrentScore();
+    if (!view->isPlayersReady) view->SetPlayers();
+    view->UpdateRank();
+  };
+  view->isPlayersReady = false;
+  struct Case {
+    std::vector<float> scores;
+    std::vector<int> places;
+  };
+  for (const Case& c : {Case{{5, 5, 3, 3, 1}, {1, 2, 3, 4, 5}}, Case{{9, 2, 2, 3, 5}, {1, 4, 5, 3, 2}}}) {
+    rank(c.scores);
+    for (const RankingItem& item : view->items) {
+      const auto at = std::ranges::find(racers(), item.player.Get(), &Ref<BasePlayer>::Get) - racers().begin();
+      EXPECT_EQ(item.rankingText->text, std::to_string(c.places[at])) << "racer " << at;
+      EXPECT_EQ(item.rankingItem.SiblingIndex(), c.places[at] - 1) << "racer " << at << "'s row stands out of place";
+    }
+  }
+}
+
 TEST_F(Round, ABestTimeIsReplacedOnlyByAFasterOneAndOneThatIsNoWholeNumberCountsAsNone) {
   struct Case {
     std::string stored;

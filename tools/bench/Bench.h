@@ -22,7 +22,7 @@ void World3D(Engine::Runtime& runtime);
 void Slither(Engine::Runtime& runtime);
 void Session(Engine::Runtime& runtime);
 void Painting(Engine::Runtime& runtime);
-void Parkour(Engine::Runtime& runtime);
+void LavaFloor(Engine::Runtime& runtime);
 void Candy(Engine::Runtime& runtime);
 
 }  // namespace Bench

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     Bench::Slither(application.GetRuntime());
     Bench::Session(application.GetRuntime());
     Bench::Painting(application.GetRuntime());
-    Bench::Parkour(application.GetRuntime());
+    Bench::LavaFloor(application.GetRuntime());
     Bench::Candy(application.GetRuntime());
   });
 }

@@ -21,19 +21,24 @@ std::string Numbered(const char* folder, int value) {
 Characters Selected() { return static_cast<Characters>(CurrentProfile().lavaFloorData->characterSelected); }
 
 void BuildFigure(Node root, int value) {
-  const auto model = Model::Load(Numbered("Characters", value));
-  const auto rig = Model::Load("Humanoid/Rig");
-  // The shared skeleton, and each part of the character's model bound to it.
-  const Node figure = rig ? rig->Instantiate(root, "Figure") : root.AddChild("Figure");
-  for (const Ref<SkinnedMeshRenderer>& worn : model ? model->Dress(figure) : std::vector<Ref<SkinnedMeshRenderer>>()) {
-    // The body's shadow is the soft round one under the figure, which tells a child where a jump will land.
-    worn->castsShadow = worn->Object().Name() == "Body";
-  }
-  auto& animator = root.Add<Animator3D>(rig, RacerAnimatorGraph());
+  MakeFigure(root, static_cast<Characters>(value));
+  auto& animator = root.Add<Animator3D>(Model::Load("Humanoid/Rig"), RacerAnimatorGraph());
   animator.SetBool("ground", true);
 }
 
 }  // namespace
+
+Node MakeFigure(Node parent, Characters type) {
+  const auto model = Model::Load(Numbered("Characters", static_cast<int>(type)));
+  const auto rig = Model::Load("Humanoid/Rig");
+  // The shared skeleton, and each part of the character's model bound to it.
+  const Node figure = rig ? rig->Instantiate(parent, "Figure") : parent.AddChild("Figure");
+  for (const Ref<SkinnedMeshRenderer>& worn : model ? model->Dress(figure) : std::vector<Ref<SkinnedMeshRenderer>>()) {
+    // The body's shadow is the soft round one under the figure, which tells a child where a jump will land.
+    worn->castsShadow = worn->Object().Name() == "Body";
+  }
+  return figure;
+}
 
 bool IsFemale(Characters type) {
   switch (type) {
@@ -91,7 +96,7 @@ AnimatorGraph RacerAnimatorGraph() {
                      {.name = "Victory2", .clip = "dance1"},
                      {.name = "Victory3", .clip = "dance2"},
                      {.name = "Defeat", .clip = "lose"},
-                     {.name = "Get", .clip = "waving", .loop = false}},
+                     {.name = "Get", .clip = "wave", .loop = false}},
           .transitions = {{.to = "Dead", .when = {{"dead"}}, .blend = 0.1f},
                           {.to = "Victory", .when = {{"victory"}}, .blend = 0.25f},
                           {.to = "Victory2", .when = {{"victory2"}}, .blend = 0.25f},

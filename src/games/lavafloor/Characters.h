@@ -62,6 +62,9 @@ class CharacterDataset {
 /// "victory3", "defeat", "jump" and "get".
 AnimatorGraph RacerAnimatorGraph();
 
+/// The character's figure under `parent`: the shared skeleton, named "Figure", with the character's parts bound to it.
+Node MakeFigure(Node parent, Characters type);
+
 /// Registers each character's figure as a template of the island's package.
 void RegisterCharacterTemplates();
 

@@ -198,6 +198,8 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
   // Lava under everything, and the trigger that catches whoever falls into it.
   AddLava(root, 400, -4);
   Trigger(root, "LavaTrigger", TriggerReference::Triggers::LAVA, {0, -5, z / 2}, {400, 2, 400});
+  // Springs that splash beside the course, now on one side, now on the other.
+  for (int i = 0; i < 4; ++i) AddLavaSplash(root, {i % 2 ? 14.0f : -14.0f, -4, z * (0.2f + 0.24f * i)});
 }
 
 void AddCameras(Node root, LavaGameManager& manager, Vec3 goal) {
@@ -287,8 +289,9 @@ void AddTitle(Node canvas, LavaGameManager& manager) {
 
 void BuildCourse(Node root, const CourseLook& look) {
   Physics3D::gravity = {0, -GRAVITY, 0};
-  // A race draws five figures over many platforms at speed: the round shadows alone, without the sun's map.
-  Draw3D::SetQuality(Draw3D::Quality::Medium);
+  // A race draws five figures over many platforms at speed: the round shadows alone, without the sun's map or the
+  // last touch of colour.
+  Draw3D::SetQuality(Draw3D::Quality::Low);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = look.sky;
   environment.skyHorizon = look.horizon;
@@ -347,7 +350,7 @@ void BuildBotTemplate(Node root) {
 }
 
 void BuildPodium(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = Color::Hex(0x7B5CE0);
   environment.skyHorizon = Color::Hex(0xFFB37A);
@@ -356,6 +359,7 @@ void BuildPodium(Node root) {
   lens.orthographic = false;
   lens.fieldOfView = 45;
   AddLava(root, 300, -4);
+  for (const Vec3& at : {Vec3(-16, -4, 10), Vec3(17, -4, 14)}) AddLavaSplash(root, at);
 
   auto& podium = root.AddChild("Podium").Add<Podium>();
   podium.podiumCip = AudioClip("LavaFloor/Sounds/podium");

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Joystick.h"
 #include "framework/navigation/Navigator.h"
+#include "framework/navigation/NavigatorData.h"
 #include "framework/platform/Extensions.h"
 #include "games/lavafloor/race/Racer.h"
 
@@ -31,9 +32,13 @@ void LoadingSceneController::Show() {
 }
 
 void LoadingSceneController::OnEnterAnimationCompleted() {
-  Navigator::UnloadCallerScene();
-  Navigator::LoadTargetScene();
-  OnSceneLoadCompleted();
+  // Opened by itself, it has nowhere to lead, and stays.
+  if (Marrek::Navigation::NavigatorData::Instance().TransitionScene.empty()) return;
+  // Each step once the one before it is done: the target loads after the caller has gone, and the screen leaves
+  // after the target has come.
+  Navigator::UnloadCallerScene({this, [this] {
+                                  Navigator::LoadTargetScene({this, &LoadingSceneController::OnSceneLoadCompleted});
+                                }});
 }
 
 void LoadingSceneController::OnSceneLoadCompleted() {

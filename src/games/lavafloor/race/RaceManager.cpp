@@ -412,13 +412,17 @@ void RankingView::SetPlayers() {
 }
 
 void RankingView::UpdateRank() {
+  std::vector<std::pair<int, RankingItem*>> ranked;
   for (RankingItem& item : items) {
     const auto found = std::ranges::find(players, item.player.Get());
     if (found == players.end()) continue;
     const int rank = static_cast<int>(found - players.begin());
-    item.rankingItem.SetSiblingIndex(rank);
+    ranked.emplace_back(rank, &item);
     if (item.rankingText) item.rankingText->text = std::to_string(rank + 1);
   }
+  // Placed from the first place down: a row moved to its place afterwards would push one placed before it.
+  std::ranges::sort(ranked, {}, &std::pair<int, RankingItem*>::first);
+  for (const auto& [rank, item] : ranked) item->rankingItem.SetSiblingIndex(rank);
 }
 
 void RankingOutlineView::OnStart() {

@@ -19,5 +19,7 @@ void BuildRacerBody(Engine::Node root);
 
 /// A floor of flowing lava, `size` units across, lying at `height`.
 Engine::Node AddLava(Engine::Node parent, float size, float height);
+/// A spring in the lava at `at` that throws up a splash of glowing drops now and then.
+Engine::Node AddLavaSplash(Engine::Node parent, Engine::Vec3 at);
 
 }  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor

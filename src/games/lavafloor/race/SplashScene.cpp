@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/LookArea.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/kit/Kit.h"
+#include "games/lavafloor/race/Loading.h"
 #include "games/lavafloor/race/RaceScenes.h"
 #include "games/lavafloor/race/SplashScreen.h"
 
@@ -34,7 +36,7 @@ class Drift : public Component {
 };
 
 PlayerOutfit& AddWorld(Node root, SplashScreenView& view) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 90;
   environment.fogEnd = 260;
@@ -53,6 +55,7 @@ PlayerOutfit& AddWorld(Node root, SplashScreenView& view) {
   lens.background = Color::Hex(0xFF9E7A);
 
   AddLava(root, 220, -0.4f);
+  for (const Vec3& at : {Vec3(-9, -0.4f, 7), Vec3(10, -0.4f, 11), Vec3(-22, -0.4f, 30)}) AddLavaSplash(root, at);
   if (const auto island = Model::Load("LavaFloor/Splash/Island")) island->Instantiate(root, "Island");
 
   // The stage's figure turns under the finger while the picker is open.
@@ -164,6 +167,25 @@ Node AddLava(Node parent, float size, float height) {
   material->doubleSided = true;
   renderer.materials = {material};
   return lava;
+}
+
+Node AddLavaSplash(Node parent, Vec3 at) {
+  const Node spring = parent.AddChild("LavaSplash").SetPosition(at);
+  auto& splash = spring.Add<LavaSplash>();
+  splash.lavaParticle = Particles::In3D(
+      spring, {.colors = {Color::Hex(0xFFF3A0), Color::Hex(0xFFE45C), Color::Hex(0xFFC93C), Color::Hex(0xB8321A)},
+               .burst = 36,
+               .lifetime = {1.0f, 1.6f},
+               .speed = {9, 16},
+               .area3D = {1.5f, 0.2f, 1.5f},
+               .spread3D = 40,
+               .gravity3D = {0, -22, 0},
+               .size = {0.8f, 1.7f},
+               .sizeOverLife = {0.6f, 1, 0.9f, 0.3f},
+               .alphaOverLife = {1, 1, 1, 0.2f},
+               .worldSpace = true,
+               .playOnEnable = false});
+  return spring;
 }
 
 void BuildSplashScreen(Node root) {

@@ -1,17 +1,16 @@
 #include "games/lavafloor/parkour/scenes/Figures.h"
 
-#include "engine/core/Random.h"
+#include "app/profile/ApplicationData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
-#include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
-#include "games/lavafloor/parkour/scenes/Shapes.h"
+#include "games/lavafloor/Characters.h"
+#include "games/lavafloor/parkour/scenes/Models.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Figures {
 namespace {
-
-constexpr const char* PARTS[] = {"Body", "Legs", "Shoes", "Head", "Face", "Hair", "Arms", "Hands"};
-constexpr float BURST_TIME = 0.6f;
 
 AnimatorGraph CharacterGraph() {
   return AnimatorGraph{
@@ -35,80 +34,85 @@ AnimatorGraph CharacterGraph() {
                       {.from = "Jump", .to = "Move", .when = {{"ground"}, {"jump", Is::False}}, .blend = 0.1f}}};
 }
 
+ParticleSettings BurstSettings(Effect kind, Color color, float size) {
+  const Color light = Lerp(color, WHITE, 0.5f);
+  switch (kind) {
+    case Effect::Sparkles:
+      return {.sprites = {"Kit/Sparkle", "Kit/Star"},
+              .colors = {color, light, WHITE, Color::Hex(0xFFD23F)},
+              .burst = 26,
+              .lifetime = {0.6f, 1.1f},
+              .speed = {size * 3, size * 6},
+              .drag = 1.4f,
+              .area3D = Vec3(size * 0.3f),
+              .gravity3D = {0, -size * 4, 0},
+              .size = {size * 0.25f, size * 0.5f},
+              .sizeOverLife = {0.4f, 1, 1, 0},
+              .spin = {-200, 200},
+              .worldSpace = true,
+              .destroyWhenDone = true};
+    case Effect::Puff:
+      return {.colors = {color, light},
+              .burst = 16,
+              .lifetime = {0.5f, 0.8f},
+              .speed = {size * 1.5f, size * 3},
+              .drag = 2.5f,
+              .area3D = Vec3(size * 0.4f),
+              .gravity3D = {0, size * 1.5f, 0},
+              .size = {size * 0.5f, size * 0.9f},
+              .sizeOverLife = {0.3f, 1, 1.2f, 1.3f},
+              .alphaOverLife = {1, 0.9f, 0.5f, 0},
+              .worldSpace = true,
+              .destroyWhenDone = true};
+    case Effect::Blast:
+      return {.colors = {color, light, Color::Hex(0xFFE45C), Color::Hex(0x5A4A5A)},
+              .burst = 34,
+              .lifetime = {0.5f, 1.0f},
+              .speed = {size * 2, size * 5},
+              .drag = 2,
+              .area3D = Vec3(size * 0.3f),
+              .gravity3D = {0, size, 0},
+              .size = {size * 0.4f, size * 0.9f},
+              .sizeOverLife = {0.5f, 1.2f, 1, 0.2f},
+              .alphaOverLife = {1, 1, 0.6f, 0},
+              .worldSpace = true,
+              .destroyWhenDone = true};
+  }
+  return {};
+}
+
 }  // namespace
 
 Ref<Animator3D> Character(Node parent) {
+  const auto chosen = static_cast<Characters>(CurrentProfile().lavaFloorData->characterSelected);
   const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(parent, "Figure") : parent.AddChild("Figure");
-  for (const char* part : PARTS) {
-    const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
-    if (!model) continue;
-    for (const Ref<SkinnedMeshRenderer>& worn : model->Dress(figure, part)) {
-      worn->castsShadow = std::string_view(part) == "Body";
-    }
-  }
+  const Node figure = MakeFigure(parent, chosen);
   if (!rig) return {};
   return figure.Add<Animator3D>(rig, CharacterGraph());
 }
 
-Node DragonModel(Node parent) {
-  const Node model = parent.AddChild("Model");
-  const auto red = Shapes::Paint(Color::Hex(0xE0483A), 0.5f);
-  const auto belly = Shapes::Paint(Color::Hex(0xFFC46B), 0.4f);
-  const auto horn = Shapes::Paint(Color::Hex(0xFFF1C9), 0.5f);
-  const auto wingPaint = Shapes::Paint(Color::Hex(0xF08A3C), 0.5f);
-  Shapes::Ball(model, 3.6f, Vec3(0), red, true).SetScale(Vec3(1, 0.9f, 1.2f));
-  Shapes::Ball(model, 2.6f, {0, -0.9f, 1.2f}, belly).SetScale(Vec3(1, 0.8f, 1.1f));
-  const Node head = model.AddChild("Head").SetPosition({0, 2.6f, 4.4f});
-  Shapes::Ball(head, 2.2f, Vec3(0), red);
-  Shapes::Ball(head, 1.3f, {0, -0.5f, 1.9f}, red).SetScale(Vec3(1.1f, 0.8f, 1));
-  for (const float side : {-1.0f, 1.0f}) {
-    Shapes::Ball(head, 0.55f, {side * 0.9f, 0.7f, 1.7f}, Shapes::Paint(WHITE));
-    Shapes::Ball(head, 0.3f, {side * 0.95f, 0.75f, 2.15f}, Shapes::Paint(Color::Hex(0x2B1A3A)));
-    Shapes::Drum(head, 0.3f, 1.6f, {side * 1.1f, 1.5f, -0.4f}, horn, 8).SetRotation({-25, 0, side * 20});
-    Shapes::Ball(head, 0.2f, {side * 0.45f, -0.3f, 3.1f}, Shapes::Paint(Color::Hex(0x8A1A1A)));
-    const Node wing = model.AddChild("Wing").SetPosition({side * 2.8f, 1.8f, 0});
-    Shapes::Box(wing, {6.5f, 0.35f, 4.2f}, {side * 3.3f, 0, -0.4f}, wingPaint);
-    Shapes::Box(wing, {4, 0.3f, 2.6f}, {side * 6.5f, 0, -1.2f}, wingPaint);
-    Tween::Rotate(wing, Vec3(0, 0, side * 28), 0.45f).From(Vec3(0, 0, -side * 22)).Ease(Ease::InOutSine).PingPong();
-    Shapes::Ball(model, 1.1f, {side * 2, -2.8f, 0.5f}, red);
-  }
-  for (int i = 0; i < 4; ++i) {
-    Shapes::Ball(model, 1.5f - i * 0.3f, {0, 0.3f - i * 0.3f, -4.2f - i * 1.7f}, red);
-    Shapes::Gem(model, 0.9f - i * 0.15f, {0, 1.6f - i * 0.35f, -4.2f - i * 1.7f}, horn);
-  }
-  Tween::MoveY(model, 0.8f, 0.9f).Ease(Ease::InOutSine).PingPong();
-  return model;
-}
-
-Template Burst(Color color, float size, int bits) {
-  return [color, size, bits](Node parent) {
+Template Burst(Effect kind, Color color, float size) {
+  return [kind, color, size](Node parent) {
     const Node burst = parent.AddChild("Burst");
-    const auto paint = Shapes::Paint(color, 0.5f, Vec3(color.r, color.g, color.b) * 0.6f);
-    for (int i = 0; i < bits; ++i) {
-      const float a = 2 * PI * i / bits;
-      const Vec3 way(std::sin(a), Random::Range(0.2f, 1.0f), std::cos(a));
-      const Node bit = Shapes::Gem(burst, size * 0.3f, Vec3(0), paint);
-      Tween::Move(bit, way * size * 1.5f, BURST_TIME).Ease(Ease::OutQuad);
-      Tween::Scale(bit, 0, BURST_TIME).Ease(Ease::InQuad);
-    }
-    Tween::Delay(burst, BURST_TIME + 0.05f, [burst] { Destroy(burst); });
+    Particles::In3D(burst, BurstSettings(kind, color, size));
     return burst;
   };
 }
 
-Node PortalRing(Node parent, Vec3 at, float radius) {
+Node Portal(Node parent, Vec3 at, float radius) {
   const Node portal = parent.AddChild("Portal").SetPosition(at);
-  const Node ring = Shapes::Ring(portal, radius, 0.45f, Vec3(0, radius, 0),
-                                 Shapes::Paint(Color::Hex(0x9B5CFF), 0.6f, {0.5f, 0.2f, 0.9f}));
-  Tween::RotateBy(ring, Vec3(0, 0, 360), 3).Loop();
-  const Node inner = Shapes::Ring(portal, radius * 0.6f, 0.3f, Vec3(0, radius, 0),
-                                  Shapes::Paint(Color::Hex(0x5CE1FF), 0.6f, {0.2f, 0.7f, 0.9f}));
-  Tween::RotateBy(inner, Vec3(0, 0, -360), 2).Loop();
+  const Node model = Models::Place(portal, "Portal").SetScale(Vec3(radius / 3));
+  if (const Node outer = model.Find("Outer")) Tween::RotateBy(outer, Vec3(0, 0, 360), 3).Loop();
+  if (const Node inner = model.Find("Inner")) {
+    Tween::RotateBy(inner, Vec3(0, 0, -360), 2).Loop();
+    Tween::Scale(inner, Vec3(1.12f), 0.6f).Ease(Ease::InOutSine).PingPong();
+  }
   return portal;
 }
 
 Node World(Node root, float yaw, Color skyTop, Color skyHorizon) {
+  // The round shadows under each figure, without the sun's map.
+  Draw3D::SetQuality(Draw3D::Quality::Medium);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = skyTop;
   environment.skyHorizon = skyHorizon;

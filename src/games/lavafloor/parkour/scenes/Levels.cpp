@@ -6,6 +6,7 @@
 #include "engine/physics3d/Body3D.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -17,12 +18,14 @@
 #include "games/lavafloor/parkour/level/ParkourLevel.h"
 #include "games/lavafloor/parkour/player/PlayerParkour.h"
 #include "games/lavafloor/parkour/scenes/Figures.h"
-#include "games/lavafloor/parkour/scenes/Shapes.h"
+#include "games/lavafloor/parkour/scenes/Models.h"
+#include "games/lavafloor/race/RaceScenes.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
-using namespace Shapes;
+using Figures::Burst;
+using Figures::Effect;
 using Kit::GREEN;
 using Kit::ORANGE;
 using Kit::RED;
@@ -122,8 +125,7 @@ struct Level {
 
 Node Solid(Node parent, Vec3 size, Vec3 at, Color color, Color top) {
   const Node block = parent.AddChild("Block").SetPosition(at);
-  Box(block, size, Vec3(0), Paint(color), false);
-  Box(block, {size.x - 0.4f, 0.5f, size.z - 0.4f}, {0, size.y * 0.5f + 0.05f, 0}, Paint(top), false);
+  Models::Block(block, size, Vec3(0), color, top);
   block.Add<BoxCollider3D>(Vec3(size.x, size.y + 0.6f, size.z)).center = {0, 0.3f, 0};
   return block;
 }
@@ -144,7 +146,16 @@ Ref<AudioSource> Source(Node node, const std::string& clip) {
 Template FireballTemplate() {
   return [](Node parent) {
     const Node ball = parent.AddChild("Fireball");
-    Ball(ball, 0.8f, Vec3(0), Paint(Color::Hex(0xFF7A1A), 0.5f, {1, 0.5f, 0.1f}));
+    Models::Place(ball, "Fireball");
+    // A trail of embers that stays behind it.
+    Particles::In3D(ball, {.colors = {Color::Hex(0xFFB02E), Color::Hex(0xFF6A1A), Color::Hex(0xFFE45C)},
+                           .rate = 24,
+                           .lifetime = {0.25f, 0.45f},
+                           .speed = {0.5f, 1.5f},
+                           .area3D = Vec3(0.6f),
+                           .size = {0.4f, 0.8f},
+                           .sizeOverLife = {1, 0.6f, 0},
+                           .worldSpace = true});
     ball.Add<Scripts::Fireball>();
     ball.Add<AutoDestroyLF>().seconds = 4;
     ball.Add<Body3D>().type = Body3D::Type::Kinematic;
@@ -156,24 +167,36 @@ Template FireballTemplate() {
 
 void AddGem(Node parent, Vec3 at) {
   const Node gem = parent.AddChild("Gem").SetPosition(at);
-  const Node model = Shapes::Gem(gem, 1.4f, Vec3(0), Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
+  const Node model = Models::Place(gem, "Gem");
   Tween::RotateBy(model, Vec3(0, 360, 0), 2.5f).Loop();
   Tween::MoveY(model, 0.4f, 0.9f).Ease(Ease::InOutSine).PingPong();
   gem.Add<SphereCollider3D>(1.4f).isTrigger = true;
   auto& behaviour = gem.Add<Scripts::Gem>();
-  behaviour.sparklesEffect = Figures::Burst(Color::Hex(0x9FF3FF), 1.2f);
+  behaviour.sparklesEffect = Burst(Effect::Sparkles, Color::Hex(0x9FF3FF), 1.2f);
   behaviour.gemEffect = AudioClip("Parkour/gem");
 }
 
 void AddCheckpoint(Node parent, Vec3 at) {
   const Node post = parent.AddChild("Checkpoint").SetPosition(at);
-  Drum(post, 0.25f, 5, Vec3(0), Paint(WHITE));
-  Box(post, {2.2f, 1.4f, 0.2f}, {1.1f, 4.3f, 0}, Paint(Color::Hex(0xFF5C8A)));
-  const Node aura = Ring(post, 2.4f, 0.2f, {0, 0.3f, 0}, Paint(Color::Hex(0xFFE45C), 0.6f, {0.8f, 0.7f, 0.2f}));
-  aura.SetRotation({90, 0, 0});
-  Tween::RotateBy(aura, Vec3(0, 0, 360), 2).Loop();
+  const Node aura = Models::Place(post, "Checkpoint").Find("Aura");
+  if (aura) {
+    Tween::RotateBy(aura, Vec3(0, 360, 0), 2).Loop();
+    // Glints rise from the ring for as long as the checkpoint holds.
+    Particles::In3D(aura.AddChild("Glints"), {.sprites = {"Kit/Sparkle"},
+                                              .colors = {WHITE, Color::Hex(0xFFE45C), Color::Hex(0xFFB8E0)},
+                                              .rate = 14,
+                                              .lifetime = {0.8f, 1.3f},
+                                              .shape = EmitterShape::Ring,
+                                              .speed = {1.5f, 3},
+                                              .area3D = {4.6f, 0.2f, 4.6f},
+                                              .direction3D = {0, 1, 0},
+                                              .spread3D = 10,
+                                              .size = {0.35f, 0.7f},
+                                              .sizeOverLife = {0, 1, 0},
+                                              .spin = {-120, 120}});
+  }
   const Node fireworks = post.AddChild("Fireworks").SetPosition({0, 6, 0});
-  fireworks.Add<Figures::Fireworks>().burst = Figures::Burst(Color::Hex(0xFFD23F), 2.5f, 12);
+  fireworks.Add<Figures::Fireworks>().burst = Burst(Effect::Sparkles, Color::Hex(0xFFD23F), 2.5f);
   fireworks.SetActive(false);
   auto& checkpoint = post.Add<ParkourCheckpoint>();
   checkpoint.auraEffect = aura;
@@ -186,15 +209,7 @@ void AddCheckpoint(Node parent, Vec3 at) {
 void AddBat(Node parent, Vec3 at, float span) {
   const Node father = parent.AddChild("BatFlight").SetPosition(at);
   const Node bat = father.AddChild("Bat").SetRotation({0, 90, 0});
-  const Node model = bat.AddChild("Model");
-  Ball(model, 1.0f, Vec3(0), Paint(Color::Hex(0x5B3A8C)), true);
-  Ball(model, 0.25f, {0.4f, 0.3f, 0.85f}, Paint(WHITE));
-  Ball(model, 0.25f, {-0.4f, 0.3f, 0.85f}, Paint(WHITE));
-  for (const float side : {-1.0f, 1.0f}) {
-    const Node wing = Box(model, {1.8f, 0.15f, 1.0f}, {side * 1.5f, 0.2f, 0}, Paint(Color::Hex(0x7A52B3)));
-    Tween::Rotate(wing, Vec3(0, 0, side * 30), 0.18f).From(Vec3(0, 0, -side * 20)).PingPong();
-  }
-  Tween::MoveY(model, 0.5f, 0.6f).Ease(Ease::InOutSine).PingPong();
+  const Ref<Animator3D> flapping = Models::Bat(bat);
   bat.Add<Body3D>().type = Body3D::Type::Kinematic;
   bat.Add<BoxCollider3D>(Vec3(2.6f, 1.6f, 2));
   auto& above = bat.AddChild("Stomp").Add<SphereCollider3D>(1.6f);
@@ -202,12 +217,13 @@ void AddBat(Node parent, Vec3 at, float span) {
   above.center = {0, 1.3f, 0};
   auto& behaviour = bat.Add<Bat>();
   behaviour.fatherObject = father;
+  behaviour.animatedBat = flapping;
   behaviour.fireBallTemplate = FireballTemplate();
-  behaviour.explodeEffect = Figures::Burst(Color::Hex(0xFF9A3C), 0.8f, 6);
+  behaviour.explodeEffect = Burst(Effect::Blast, Color::Hex(0xFF9A3C), 0.8f);
   behaviour.fireBallPoint = bat.AddChild("Mouth").SetPosition({0, 0, 1.2f});
   behaviour.delayForFire = 3;
   behaviour.mySource = Source(bat, "spit");
-  behaviour.puffEffect = Figures::Burst(Color::Hex(0xC9B8FF), 1.5f);
+  behaviour.puffEffect = Burst(Effect::Puff, Color::Hex(0xC9B8FF), 1.5f);
   // The bat flies along x, between its two turn markers.
   Trigger(father, "BatBackward", {1, 4, 4}, {span, 0, 0});
   Trigger(father, "BatForward", {1, 4, 4}, {-span, 0, 0});
@@ -215,13 +231,10 @@ void AddBat(Node parent, Vec3 at, float span) {
 
 void AddGhost(Node parent, Vec3 at) {
   const Node ghost = parent.AddChild("Ghost").SetPosition(at);
-  const Node model = ghost.AddChild("Model");
-  Ball(model, 1.5f, {0, 1.8f, 0}, Paint(Color(0.95f, 0.95f, 1, 1), 0.7f, {0.2f, 0.2f, 0.3f}), true);
-  Ball(model, 0.3f, {0.5f, 2.2f, 1.3f}, Paint(Color::Hex(0x2B2250)));
-  Ball(model, 0.3f, {-0.5f, 2.2f, 1.3f}, Paint(Color::Hex(0x2B2250)));
-  Tween::MoveY(model, 0.6f, 1.2f).Ease(Ease::InOutSine).PingPong();
+  const Ref<Animator3D> floating = Models::Ghost(ghost);
   ghost.Add<Body3D>().type = Body3D::Type::Kinematic;
   auto& behaviour = ghost.Add<Ghost>();
+  behaviour.animator = floating;
   auto& body = ghost.AddChild("Body").Add<BoxCollider3D>(Vec3(2.6f, 3, 2.6f));
   body.center = {0, 1.8f, 0};
   auto& bite = ghost.AddChild("Bite").Add<SphereCollider3D>(4.5f);
@@ -235,15 +248,12 @@ void AddGhost(Node parent, Vec3 at) {
   behaviour.biteCollider = bite;
   behaviour.bitingCollider = biting;
   behaviour.mySource = Source(ghost, "bite");
-  behaviour.puffEffect = Figures::Burst(WHITE, 1.8f);
+  behaviour.puffEffect = Burst(Effect::Puff, WHITE, 1.8f);
 }
 
 void AddGolem(Node parent, Vec3 at) {
   const Node golem = parent.AddChild("Golem").SetPosition(at + Vec3(-4, 0, 0));
-  const Node model = golem.AddChild("Model");
-  Box(model, {3, 3, 3}, {0, 1.8f, 0}, Paint(Color::Hex(0x9A8C7A)), true);
-  Box(model, {1.2f, 0.5f, 0.3f}, {0, 2.4f, 1.55f}, Paint(Color::Hex(0xFF6A1A), 0.5f, {0.9f, 0.4f, 0.1f}));
-  Tween::RotateBy(model, Vec3(0, 360, 0), 0.8f).Loop();
+  const Ref<Animator3D> stomping = Models::Golem(golem);
   golem.Add<Body3D>().type = Body3D::Type::Kinematic;
   auto& body = golem.AddChild("Body").Add<BoxCollider3D>(Vec3(3, 3, 3));
   body.center = {0, 1.8f, 0};
@@ -252,22 +262,22 @@ void AddGolem(Node parent, Vec3 at) {
   hit.center = {0, 1.5f, 0};
   hit.SetEnabled(false);
   auto& behaviour = golem.Add<RockGolem>();
+  behaviour.animator = stomping;
   behaviour.bodyCollider = body;
   behaviour.hitCollider = hit;
   behaviour.mySource = Source(golem, "spin");
-  behaviour.puffEffect = Figures::Burst(Color::Hex(0xB8A890), 2);
+  behaviour.puffEffect = Burst(Effect::Puff, Color::Hex(0xB8A890), 2);
   for (const float x : {4.0f, -4.0f})
     behaviour.waypoints.push_back(parent.AddChild("Waypoint").SetPosition(at + Vec3(x, 0, 0)));
 }
 
 void AddAxe(Node parent, Vec3 at) {
   const Node frame = parent.AddChild("AxeFrame").SetPosition(at);
-  for (const float x : {-5.0f, 5.0f}) Drum(frame, 0.35f, 9, {x, 0, 0}, Paint(Color::Hex(0x8A5A3C)));
-  Box(frame, {10.6f, 0.6f, 0.6f}, {0, 9, 0}, Paint(Color::Hex(0x8A5A3C)));
+  Models::Place(frame, "AxeFrame");
   const Node axe = frame.AddChild("Axe").SetPosition({0, 9, 0});
-  Drum(axe, 0.2f, 6, {0, -6, 0}, Paint(Color::Hex(0xB0B0C0)));
-  const Node blade = axe.AddChild("Blade").SetPosition({0, -6.5f, 0});
-  Box(blade, {0.4f, 1.8f, 3}, Vec3(0), Paint(Color::Hex(0xD8DDE8), 0.7f), true);
+  const Node model = Models::Place(axe, "Axe");
+  Node blade = model.Find("Blade");
+  if (!blade) blade = axe.AddChild("Blade").SetPosition({0, -6.5f, 0});
   blade.Add<Body3D>().type = Body3D::Type::Kinematic;
   blade.Add<BoxCollider3D>(Vec3(0.8f, 1.8f, 3)).isTrigger = true;
   blade.Add<TriggerReference>(TriggerReference::Triggers::LAVA);
@@ -363,8 +373,8 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
   player.animator = Figures::Character(node);
   player.spawnPoint = spawnPoint;
   player.portal = [](Node parent) {
-    const Node portal = Figures::PortalRing(parent, Vec3(0));
-    portal.Add<Portal>().spawnEffect = Figures::Burst(Color::Hex(0xB98CFF), 2);
+    const Node portal = Figures::Portal(parent, Vec3(0));
+    portal.Add<Portal>().spawnEffect = Burst(Effect::Puff, Color::Hex(0xB98CFF), 2);
     return portal;
   };
   player.dieSound = AudioClip("Parkour/die");
@@ -391,7 +401,7 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
   // The dragon waits below the wall, out of sight, until the player breaks through.
   const Node dragonNode =
       root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 30}).SetRotation({0, 180, 0});
-  Figures::DragonModel(dragonNode);
+  const Ref<Animator3D> flying = Models::Dragon(dragonNode);
   const Node hurt = dragonNode.AddChild("Dragon");
   hurt.Add<Body3D>().type = Body3D::Type::Kinematic;
   auto& burn = hurt.Add<BoxCollider3D>(Vec3(14, 9, 12));
@@ -402,6 +412,7 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
   dragon.shakeValue = 20;
   dragon.mySource = Source(dragonNode, "roar");
   dragon.playerCam = level.playerCam;
+  dragon.animatedDragon = flying;
   auto& dragonCam =
       root.AddChild("DragonCam").SetPosition({wall.at.x + 14, wall.at.y + 10, wall.at.z + 6}).Add<VirtualCamera>();
   dragonCam.lookAt = dragonNode;
@@ -416,9 +427,7 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
 
   // The cracked wall that the player passes.
   const Node wallNode = root.AddChild("Wall").SetPosition(wall.at + Vec3(0, 1, 0));
-  for (int i = -2; i <= 2; ++i) {
-    Box(wallNode, {2.6f, 2.2f, 1}, {i * 2.7f, 6.5f, 0}, Paint(Color::Hex(0xA08C78)));
-  }
+  Models::Place(wallNode, "Wall");
   auto& wallBreak = Trigger(wallNode, "WallBreak", {14, 8, 2}, {0, 3, 0}).Add<WallBreakTrigger>();
   wallBreak.dragon = dragon;
   wallBreak.playerPostion = wallNode.AddChild("PlayerPosition").SetPosition({0, 0, -2});
@@ -427,24 +436,37 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
   // The final gem, on a stand, with its fireball and the two explosions.
   const Vec3 pose = FinalGem::PLAYER_POSE;
   const Node gemNode = root.AddChild("FinalGem").SetPosition(finale.at + Vec3(0, 3, 0));
-  const Node gemObject = Shapes::Gem(gemNode, 3, {0, 1, 0}, Paint(Color::Hex(0xFF4FD8), 0.8f, {0.6f, 0.2f, 0.5f}));
+  const Node gemObject = Models::Place(gemNode, "FinalGem", {0, 1, 0});
   Tween::RotateBy(gemObject, Vec3(0, 360, 0), 3).Loop();
-  const Node shine = Ring(gemNode, 2.6f, 0.15f, {0, 1, 0}, Paint(Color::Hex(0xFFE0F7), 0.5f, {0.8f, 0.6f, 0.8f}));
+  // Its shine: glints that rise about it for as long as it waits.
+  const Node shine = gemNode.AddChild("Shine").SetPosition({0, 1, 0});
+  Particles::In3D(shine, {.sprites = {"Kit/Sparkle"},
+                          .colors = {WHITE, Color::Hex(0xFFE0F7), Color::Hex(0xFF9FE8)},
+                          .rate = 10,
+                          .lifetime = {0.8f, 1.4f},
+                          .speed = {1, 2.5f},
+                          .area3D = Vec3(4),
+                          .size = {0.5f, 1},
+                          .sizeOverLife = {0, 1, 0},
+                          .spin = {-90, 90}});
   gemNode.Add<BoxCollider3D>(Vec3(4, 5, 4)).isTrigger = true;
   auto& finalGem = gemNode.Add<FinalGem>();
   finalGem.player = level.player->Object();
   finalGem.dragon = dragonNode;
+  finalGem.animatedDragon = flying;
   finalGem.gem = gemNode;
   finalGem.gemObject = gemObject;
   finalGem.gemShine = shine;
   const Node fireball = root.AddChild("FinalFireball").SetPosition(gemNode.Position() + Vec3(0, 22, 0));
-  Ball(fireball, 1.5f, Vec3(0), Paint(Color::Hex(0xFFB02E), 0.5f, {1, 0.6f, 0.1f}));
+  Models::Place(fireball, "Fireball").SetScale(Vec3(1.9f));
   finalGem.fireball = fireball;
   finalGem.fireballSound = Source(gemNode, "fireball");
-  finalGem.explosion1 = Figures::Burst(Color::Hex(0xFFD23F), 3, 12)(root);
-  finalGem.explosion1.SetPosition(fireball.Position()).SetActive(false);
+  // Each explosion bursts as it is shown.
+  finalGem.explosion1 = root.AddChild("Explosion1").SetPosition(fireball.Position());
+  finalGem.explosion1.Add<Figures::Fireworks>().burst = Burst(Effect::Blast, Color::Hex(0xFFD23F), 3);
+  finalGem.explosion1.SetActive(false);
   finalGem.explosion2 = root.AddChild("Explosion2").SetPosition({FinalGem::DRAGON_X, 12, finale.at.z});
-  Figures::Burst(Color::Hex(0xFF6A1A), 5, 14)(finalGem.explosion2);
+  finalGem.explosion2.Add<Figures::Fireworks>().burst = Burst(Effect::Blast, Color::Hex(0xFF6A1A), 5);
   finalGem.explosion2.SetActive(false);
   finalGem.dragonDeathSound = AudioClip("Parkour/dragon_death");
   finalGem.levelToLoad = "LF_ParkourDragonEnding";
@@ -469,6 +491,8 @@ void BuildLevel(Node root, int index) {
   const bool dragonLevel = index == 4;
   const float yaw = dragonLevel ? 180 : 0;
   Figures::World(root, yaw, level.look.skyTop, level.look.skyHorizon);
+  // Soft round shadows only: the sun's shadow map and the last touch of colour would cost a level its frame rate.
+  Draw3D::SetQuality(Draw3D::Quality::Low);
   Kit::ScreenFade(root, true);
   auto& manager = root.AddChild("ParkourGameManager").Add<ParkourGameManager>();
   manager.parkourTheme = AudioClip("Parkour/level_theme");
@@ -476,7 +500,9 @@ void BuildLevel(Node root, int index) {
   const Course course = Plan(index);
   const Node blocks = root.AddChild("Course");
   // The lava under everything, and what it does to whoever falls in.
-  LavaSheet(root, {400, 600}, {0, 0, dragonLevel ? -200.0f : 200.0f});
+  Models::Lava(root, 600, {0, 0, dragonLevel ? -200.0f : 200.0f});
+  const float length = course.exit.z;
+  for (int i = 0; i < 4; ++i) AddLavaSplash(root, {i % 2 ? 16.0f : -16.0f, 0, length * (0.15f + 0.25f * i)});
   Trigger(root, "Lava", {400, 2, 600}, {0, -0.5f, dragonLevel ? -200.0f : 200.0f})
       .Add<TriggerReference>(TriggerReference::Triggers::LAVA);
 
@@ -556,10 +582,10 @@ void BuildLevel(Node root, int index) {
         Solid(blocks, {14, 2, 14}, hidden, level.look.block, Color::Hex(0xFFE45C));
         AddGem(root, hidden + Vec3(0, 3.5f, 0));
         ++gems;
-        const Node door = Figures::PortalRing(root, top + Vec3(3, 0, 0), 1.6f);
+        const Node door = Figures::Portal(root, top + Vec3(3, 0, 0), 1.6f);
         auto& secret = Trigger(door, "SecretDoor", {3, 4, 2}, {0, 2, 0}).Add<SecretArea>();
         secret.spawnPoint = root.AddChild("SecretSpawn").SetPosition(hidden + Vec3(0, 1.5f, -4));
-        secret.teleportEffect = Figures::Burst(Color::Hex(0xB98CFF), 2);
+        secret.teleportEffect = Burst(Effect::Puff, Color::Hex(0xB98CFF), 2);
         auto& secretCam = root.AddChild("SecretCam").Add<VirtualCamera>();
         secretCam.follow = level.player->Object();
         secretCam.followOffset = Vec3(-6, 9, -14);
@@ -569,7 +595,7 @@ void BuildLevel(Node root, int index) {
         secret.secrectCam = secretCam;
         secret.playerCam = level.playerCam;
         // The way back: a door on the hidden island to the course ahead, which gives the view back.
-        const Node back = Figures::PortalRing(root, hidden + Vec3(0, 1, 5), 1.6f);
+        const Node back = Figures::Portal(root, hidden + Vec3(0, 1, 5), 1.6f);
         auto& home = Trigger(back, "WayBack", {3, 4, 2}, {0, 2, 0}).Add<SecretArea>();
         home.spawnPoint = root.AddChild("BackSpawn").SetPosition(top + Vec3(0, 1, 3));
         home.teleportEffect = secret.teleportEffect;
@@ -600,10 +626,10 @@ void BuildLevel(Node root, int index) {
   if (dragonLevel && wall && stop && finale) {
     AddDragonChase(level, *wall, *stop, *finale);
   } else {
-    const Node exit = Figures::PortalRing(root, course.exit, 3.5f);
+    const Node exit = Figures::Portal(root, course.exit, 3.5f);
     const Node passage = Trigger(exit, "Exit", {6, 7, 2}, {0, 3.5f, 0});
     passage.Add<TriggerReference>(TriggerReference::Triggers::PORTAL);
-    passage.Add<Portal>().spawnEffect = Figures::Burst(Color::Hex(0xB98CFF), 2.5f);
+    passage.Add<Portal>().spawnEffect = Burst(Effect::Puff, Color::Hex(0xB98CFF), 2.5f);
   }
 }
 

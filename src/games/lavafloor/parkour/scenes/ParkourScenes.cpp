@@ -21,12 +21,15 @@
 #include "games/lavafloor/parkour/menu/Menu.h"
 #include "games/lavafloor/parkour/scenes/Figures.h"
 #include "games/lavafloor/parkour/scenes/Levels.h"
-#include "games/lavafloor/parkour/scenes/Shapes.h"
+#include "games/lavafloor/parkour/scenes/Models.h"
+#include "games/lavafloor/race/Loading.h"
+#include "games/lavafloor/race/RaceScenes.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
 
-using namespace Shapes;
+using Figures::Burst;
+using Figures::Effect;
 using Kit::GREEN;
 using Kit::ORANGE;
 using Kit::RED;
@@ -38,13 +41,21 @@ constexpr Color LAVA_SKY_TOP = Color::Hex(0x6B4AD6), LAVA_SKY = Color::Hex(0xFFB
 
 /// A stand of toy blocks over a pool of lava, for a figure to stand on in front of the camera.
 void Stand(Node root, Vec3 at) {
-  LavaSheet(root, {200, 200}, at + Vec3(0, -3, 30));
-  Box(root, {8, 3, 8}, at + Vec3(0, -1.5f, 0), Paint(Color::Hex(0x8C5BD6)), false);
-  Box(root, {7.6f, 0.5f, 7.6f}, at + Vec3(0, 0.1f, 0), Paint(Color::Hex(0x5FD36B)), false);
+  Models::Lava(root, 200, at + Vec3(0, -3, 30));
+  Models::Block(root, {8, 3, 8}, at + Vec3(0, -1.95f, 0), Color::Hex(0x8C5BD6), Color::Hex(0x5FD36B));
   for (const auto& [x, z, h] : std::initializer_list<std::tuple<float, float, float>>{
            {-14, 18, 6}, {12, 24, 9}, {-26, 40, 12}, {26, 46, 7}, {0, 60, 14}}) {
-    Box(root, {6, h, 6}, at + Vec3(x, h * 0.5f - 3, z), Paint(Color::Hex(0xB28CF0)), false);
+    Models::Block(root, {6, h, 6}, at + Vec3(x, h * 0.5f - 3, z), Color::Hex(0xB28CF0), Color::Hex(0xFFD23F));
   }
+}
+
+/// Toy pillars standing out of the lava behind a scene, with springs splashing between them.
+void Backdrop(Node root, Vec3 at) {
+  for (const auto& [x, z, h] : std::initializer_list<std::tuple<float, float, float>>{
+           {-34, 26, 10}, {-14, 40, 16}, {8, 30, 8}, {26, 44, 14}, {44, 24, 9}}) {
+    Models::Block(root, {7, h, 7}, at + Vec3(x, h * 0.5f - 3, z), Color::Hex(0xB28CF0), Color::Hex(0xFFD23F));
+  }
+  for (const Vec3& spring : {Vec3(-22, -0.5f, 18), Vec3(18, -0.5f, 20)}) AddLavaSplash(root, at + spring);
 }
 
 /// A character on the stand, filmed from the front by the main camera.
@@ -127,30 +138,28 @@ void BuildResults(Node root) {
   Kit::ScreenFade(root, true);
 }
 
-/// The parkour's transition: the character walks on while the next scene loads.
-class ParkourLoading : public Component {
- protected:
-  void OnStart() override {
-    // Opened by itself, it has nowhere to lead, and stays.
-    if (Marrek::Navigation::NavigatorData::Instance().TransitionScene.empty()) return;
-    Tween::Delay(this, 0.8f, [this] {
-      Navigator::UnloadCallerScene({this, [this] {
-                                      Navigator::LoadTargetScene({this, [] { Navigator::UnloadTransitionScene(); }});
-                                    }});
-    });
-  }
-};
-
+/// The parkour's transition: the child's character walks along stepping stones while the next scene loads, and the
+/// banner slides up into view.
 void BuildLoading(Node root) {
-  const Ref<Animator3D> walker = Showcase(root, {0, 3, -12});
-  if (walker) walker->SetFloat("Speed", 9);
+  const Node camera = Figures::World(root, 0, LAVA_SKY_TOP, LAVA_SKY);
+  camera.SetPosition({0, 3.2f, -12}).SetRotation({8, 0, 0});
+  Stand(root, {0, -0.6f, 12});
+  const Node walker = root.AddChild("Walker").SetRotation({0, 90, 0});
+  walker.Add<PlayerLoading>().playerOutfit = walker.Add<PlayerOutfit>();
+  // The stones run under the walking feet, and round again.
+  const Node stones = root.AddChild("Stones");
+  for (int i = 0; i < 7; ++i) {
+    Models::Block(stones, {2.2f, 0.4f, 2.2f}, {3.0f * i - 9, -0.26f, 0}, Color::Hex(0xFFB347), Color::Hex(0xFFE45C));
+  }
+  Tween::MoveX(stones, -3, 0.42f).Loop();
+
   const Node canvas = Ui::Screen(root);
-  Kit::Title(canvas, "Carregando...", 110).Place(Anchor::BOTTOM, {0, 170}, {1200, 160});
-  // The ground runs under the walking feet.
-  const Node ground = root.AddChild("Ground");
-  for (int i = 0; i < 6; ++i) Box(ground, {2, 0.3f, 2}, {0, 0.35f, 4.0f * i - 10}, Paint(Color::Hex(0xFFE45C)));
-  Tween::MoveZ(ground, -4, 0.5f).Loop();
-  root.AddChild("ParkourLoading").Add<ParkourLoading>();
+  const Node shown = canvas.AddChild("Shown").Place(Anchor::BOTTOM, {0, 170}, {10, 10});
+  const auto banner = Kit::Pill(canvas, {900, 170}, Color(1, 1, 1, 0.92f)).At(Anchor::BOTTOM, {0, -200});
+  Kit::Title(banner, "Carregando...", 110).Stretch();
+  auto& controller = root.AddChild("LoadingSceneController").Add<LoadingSceneController>();
+  controller.transitionPanel = banner;
+  controller.showPositionTransform = shown;
 }
 
 void BuildIntro(Node root) {
@@ -158,9 +167,9 @@ void BuildIntro(Node root) {
   camera.SetPosition({1120, 18, -250});
   Kit::ScreenFade(root, true);
   const Vec3 ground(1160, 4, -222.8f);
-  LavaSheet(root, {300, 300}, {1160, 0, -200});
-  Box(root, {90, 8, 24}, ground + Vec3(0, -4, 0), Paint(Color::Hex(0x8C5BD6)), false);
-  Box(root, {89.6f, 0.5f, 23.6f}, ground + Vec3(0, 0.2f, 0), Paint(Color::Hex(0x5FD36B)), false);
+  Models::Lava(root, 300, {1160, 0, -200});
+  Models::Block(root, {90, 8, 24}, ground + Vec3(0, -4.9f, 0), Color::Hex(0x8C5BD6), Color::Hex(0x5FD36B));
+  Backdrop(root, {1150, 0, -222.8f});
   auto& manager = root.AddChild("IntroCutscene").Add<ParkourIntroCutsceneManager>();
   const Node player = root.AddChild("Player").SetPosition({1105, 4.3f, -222.8f}).SetRotation({0, 90, 0});
   manager.player = player;
@@ -172,13 +181,12 @@ void BuildIntro(Node root) {
   const Node gems = root.AddChild("Gems");
   for (int i = 0; i < 10; ++i) {
     const float a = 2 * PI * i / 10;
-    const Node gem = Shapes::Gem(gems, 1.4f, {1162 + 6 * std::sin(a), 8, -222.8f + 6 * std::cos(a)},
-                                 Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
+    const Node gem = Models::Place(gems, "Gem", {1162 + 6 * std::sin(a), 8, -222.8f + 6 * std::cos(a)});
     Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
     manager.gems.push_back(gem);
   }
   const Node dragon = root.AddChild("Dragon").SetPosition({1200, 40, -222.8f}).SetRotation({0, -90, 0});
-  Figures::DragonModel(dragon);
+  manager.animatedDragon = Models::Dragon(dragon);
   manager.dragon = dragon;
   auto& roar = dragon.Add<AudioSource>();
   roar.clip = AudioClip("Parkour/roar");
@@ -186,9 +194,9 @@ void BuildIntro(Node root) {
   manager.landingSound = AudioClip("Parkour/landing");
   manager.teleportSound = AudioClip("Parkour/teleport");
   manager.dragonTarget = root.AddChild("DragonTarget").SetPosition({1166, 12, -222.8f});
-  manager.portal = Figures::PortalRing(root, {1189, 4.3f, -222.8f}, 3.5f).SetRotation({0, 90, 0});
+  manager.portal = Figures::Portal(root, {1189, 4.3f, -222.8f}, 3.5f).SetRotation({0, 90, 0});
   manager.portal.SetActive(false);
-  manager.portalEffect = Figures::Burst(Color::Hex(0xB98CFF), 3, 12);
+  manager.portalEffect = Burst(Effect::Puff, Color::Hex(0xB98CFF), 3);
   manager.effectReference = root.AddChild("EffectReference").SetPosition({1187, 7, -222.8f});
   manager.levelToLoad = LEVEL_SCENES[0];
   const auto shot = [&root](const char* name, Vec3 at, Node look, bool on = false) {
@@ -209,20 +217,21 @@ void BuildEnding(Node root) {
   const Node camera = Figures::World(root, 0, Color::Hex(0x5CB4F5), Color::Hex(0xFFE0B8));
   camera.SetPosition({1182, 9, -240});
   const Vec3 ground(1180, 4, -222.8f);
-  LavaSheet(root, {300, 300}, {1180, 0, -200});
-  Box(root, {40, 8, 20}, ground + Vec3(0, -4, 0), Paint(Color::Hex(0x8C5BD6)), false);
-  Box(root, {39.6f, 0.5f, 19.6f}, ground + Vec3(0, 0.2f, 0), Paint(Color::Hex(0x5FD36B)), false);
+  Models::Lava(root, 300, {1180, 0, -200});
+  Models::Block(root, {40, 8, 20}, ground + Vec3(0, -4.9f, 0), Color::Hex(0x8C5BD6), Color::Hex(0x5FD36B));
+  Backdrop(root, {1180, 0, -222.8f});
   for (int i = 0; i < 5; ++i) {
-    Shapes::Gem(root, 1.6f, ground + Vec3(-8 + 4 * i, 9, 6), Paint(Color::Hex(0x2FC8F0), 0.8f, {0.02f, 0.15f, 0.25f}));
+    const Node gem = Models::Place(root, "Gem", ground + Vec3(-8 + 4 * i, 9, 6));
+    Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
   }
   auto& ending = root.AddChild("EndingCutscene").Add<ParkourEndingCutscene>();
   const Node player = root.AddChild("Player").SetPosition({1176, 4.3f, -222.8f}).SetRotation({0, 180, 0});
   ending.playerAnimator = Figures::Character(player);
   player.SetActive(false);
   ending.player = player;
-  Figures::PortalRing(root, {1175, 4.3f, -221}, 3.5f);
+  Figures::Portal(root, {1175, 4.3f, -221}, 3.5f);
   ending.effectReference = root.AddChild("EffectReference").SetPosition({1176, 7, -222.8f});
-  ending.portalEffect = Figures::Burst(Color::Hex(0xB98CFF), 3, 12);
+  ending.portalEffect = Burst(Effect::Puff, Color::Hex(0xB98CFF), 3);
   ending.teleportSound = AudioClip("Parkour/teleport");
   ending.victoryMusic = AudioClip("Parkour/victory");
   const auto shot = [&root, player](const char* name, Vec3 at, bool on) {
@@ -248,13 +257,15 @@ void BuildEnding(Node root) {
 }  // namespace
 
 void RegisterParkourScenes() {
-  Stage::Register("LF_ParkourMenu", BuildMenu);
-  Stage::Register("LF_ParkourResults", BuildResults);
-  Stage::Register("LF_ParkourLoading", BuildLoading);
-  Stage::Register("LF_ParkourIntro", BuildIntro);
-  Stage::Register("LF_ParkourDragonEnding", BuildEnding);
+  // In the island's package, with the characters and the lava that they show.
+  Stage::Register("LF_ParkourMenu", BuildMenu, PACKAGE);
+  Stage::Register("LF_ParkourResults", BuildResults, PACKAGE);
+  Stage::Register("LF_ParkourLoading", BuildLoading, PACKAGE);
+  Stage::Register("LF_ParkourIntro", BuildIntro, PACKAGE);
+  Stage::Register("LF_ParkourDragonEnding", BuildEnding, PACKAGE);
   for (int i = 0; i < std::ssize(LEVEL_SCENES); ++i) {
-    Stage::Register(LEVEL_SCENES[i], [i](Node root) { BuildLevel(root, i); });
+    Stage::Register(
+        LEVEL_SCENES[i], [i](Node root) { BuildLevel(root, i); }, PACKAGE);
   }
 }
 

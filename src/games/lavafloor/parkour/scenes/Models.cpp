@@ -1,0 +1,94 @@
+#include "games/lavafloor/parkour/scenes/Models.h"
+
+#include "engine/render3d/MeshRenderer.h"
+#include "engine/render3d/Model.h"
+#include "games/lavafloor/race/RaceScenes.h"
+
+namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Models {
+namespace {
+
+/// The block model's own size.
+constexpr Vec3 BLOCK(8, 2, 8);
+
+std::string Key(const std::string& name) { return "Parkour/Models/" + name; }
+
+/// A creature's model with its animator; its parts cast the soft round shadow that shows where it is.
+Ref<Animator3D> Creature(Node parent, const std::string& name, AnimatorGraph graph) {
+  const auto model = Model::Load(Key(name));
+  if (!model) return {};
+  const Node made = model->Instantiate(parent, name);
+  for (const Ref<MeshRenderer>& renderer : made.GetAllInChildren<MeshRenderer>()) renderer->castsShadow = true;
+  return made.Add<Animator3D>(model, std::move(graph));
+}
+
+/// A state of one clip that a trigger starts from `after`, and that goes back there once played.
+void Once(AnimatorGraph& graph, const std::string& state, const std::string& clip, const std::string& trigger,
+          const std::string& after) {
+  graph.states.push_back({.name = state, .clip = clip, .loop = false});
+  graph.transitions.push_back({.from = after, .to = state, .trigger = trigger, .blend = 0.08f});
+  graph.transitions.push_back({.from = state, .to = after, .exitTime = 1, .blend = 0.15f});
+}
+
+/// The state that a creature ends in: its last pose held.
+void Dies(AnimatorGraph& graph, const std::string& trigger) {
+  graph.states.push_back({.name = "Die", .clip = "die", .loop = false});
+  graph.transitions.push_back({.to = "Die", .trigger = trigger, .blend = 0.08f});
+}
+
+}  // namespace
+
+Node Place(Node parent, const std::string& name, Vec3 at) {
+  const auto model = Model::Load(Key(name));
+  const Node placed = model ? model->Instantiate(parent, name) : parent.AddChild(name);
+  return placed.SetPosition(at);
+}
+
+Node Block(Node parent, Vec3 size, Vec3 at, Color side, Color top) {
+  const Node block = Place(parent, "Block", at).SetScale(size / BLOCK);
+  for (const Ref<MeshRenderer>& renderer : block.GetAllInChildren<MeshRenderer>()) {
+    const bool isTop =
+        std::ranges::any_of(renderer->materials, [](const auto& paint) { return paint && paint->name == "Top"; });
+    renderer->values.SetColor("_Color", isTop ? top : side);
+  }
+  return block;
+}
+
+Node Lava(Node parent, float size, Vec3 middle) { return AddLava(parent, size, middle.y).SetPosition(middle); }
+
+Ref<Animator3D> Bat(Node parent) {
+  AnimatorGraph graph{.states = {{.name = "Fly", .clip = "fly"}}};
+  Once(graph, "Attack", "attack", "Soundwave Attack", "Fly");
+  Dies(graph, "Die");
+  return Creature(parent, "Bat", std::move(graph));
+}
+
+Ref<Animator3D> Ghost(Node parent) {
+  AnimatorGraph graph{.states = {{.name = "Float", .clip = "float"}}};
+  Once(graph, "Bite", "bite", "Bite Attack", "Float");
+  Dies(graph, "Die");
+  return Creature(parent, "Ghost", std::move(graph));
+}
+
+Ref<Animator3D> Golem(Node parent) {
+  AnimatorGraph graph{.states = {{.name = "Idle", .clip = "idle"}, {.name = "Spin", .clip = "spin"}},
+                      .transitions = {{.from = "Idle", .to = "Spin", .trigger = "Spin Attack Loop", .blend = 0.1f},
+                                      {.from = "Spin", .to = "Idle", .trigger = "Spin Attack Loop", .blend = 0.2f}}};
+  Dies(graph, "Die");
+  return Creature(parent, "Golem", std::move(graph));
+}
+
+Ref<Animator3D> Dragon(Node parent) {
+  // Asleep on its wings until it is let loose, then in full flight.
+  AnimatorGraph graph{.states = {{.name = "Hover", .clip = "fly", .speed = 0.6f}, {.name = "Fly", .clip = "fly"}},
+                      .transitions = {{.from = "Hover", .to = "Fly", .when = {{"Fly Idle"}}, .blend = 0.3f}}};
+  Once(graph, "Cast", "cast", "Fly Cast Spell", "Fly");
+  for (const char* trigger : {"Fly Cast Spell", "Cast Spell"}) {
+    graph.transitions.push_back({.from = "Hover", .to = "Cast", .trigger = trigger, .blend = 0.08f});
+  }
+  graph.transitions.push_back({.from = "Fly", .to = "Cast", .trigger = "Cast Spell", .blend = 0.08f});
+  Once(graph, "Hurt", "hurt", "Fly Take Damage", "Fly");
+  Dies(graph, "Fly Die");
+  return Creature(parent, "Dragon", std::move(graph));
+}
+
+}  // namespace Vantor::Kelvaro::Modules::Games::LavaFloor::Models
