@@ -60,3 +60,17 @@ tile("Candy", "#FFB8DC", scattered(
 tile("Space", "#2E2260", scattered(
     22, lambda x, y, r: star(x, y, r.uniform(8, 14), r.choice(["#6F5BC8", "#5B47B0"])), seed=5)
      + scattered(8, lambda x, y, r: circle(x, y, r.uniform(12, 24), r.choice(["#5B47B0", "#4A3A98"]), opacity=0.9), seed=6))
+
+
+def dunes():
+    """Soft bands of warm sand, each with a paler crest, which meet across the tile's edges."""
+    bands = ""
+    for row in range(4):
+        y = 50 + row * 100
+        crest = " ".join(f"{x},{y + 14 * math.sin(x / TILE * 4 * math.pi):.1f}" for x in range(0, TILE + 1, 20))
+        bands += path(f"M{crest} L{TILE},{y + 40} L0,{y + 40}Z", "#FFA869")
+        bands += path(f"M{crest}", "none", stroke="#FFD9A8", stroke_width=6)
+    return bands
+
+
+tile("Sunset", "#FFBF80", dunes())
