@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Store.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
 #include "games/candy/shell/BoosterStock.h"
@@ -387,8 +388,11 @@ void BuyBoostersPopup::Fill(BoosterType type, Scenes::GameScene* game) {
              Object().Find("Panel/Short").SetActive(true);
              return;
            }
-           coins->SpendCoins(cost);
-           BoosterStock::Add(type, amount);
+           // The price and the boosters it buys are kept in one write.
+           Engine::Store::Together([&] {
+             coins->SpendCoins(cost);
+             BoosterStock::Add(type, amount);
+           });
            Kit::Play(Kit::Sounds::COIN);
            if (game) game->ShowBoosters();
            Close();
