@@ -99,4 +99,18 @@ TEST_F(DamagedPaintingsJourney, ADamagedListOrImageKeepsEveryPainting) {
   EXPECT_EQ(Listed(), 3);
 }
 
+TEST_F(DamagedPaintingsJourney, WhatASaveCutShortLeftIsListedOrCleared) {
+  app.WaitFor("Page1");
+  // The images of a save that ended before its record, and the thumbnail of one that ended before its image.
+  Engine::Files::Write(Storage() / "Painting_2_2025_3_14_9_0_0.png", "not much of a picture");
+  Engine::Files::Write(Storage() / "Painting_2_2025_3_14_9_0_0_thumb.png", "a thumbnail");
+  Engine::Files::Write(Storage() / "Painting_3_2025_3_14_9_5_0_thumb.png", "a thumbnail");
+  app.Restart();
+  app.WaitFor("Page1");
+  EXPECT_EQ(Listed(), 1);
+  EXPECT_THAT(Images(), ElementsAre("Painting_2_2025_3_14_9_0_0.png", "Painting_2_2025_3_14_9_0_0_thumb.png"));
+  EXPECT_THAT(Engine::Files::Read(Storage() / "SavedPaintings.json"),
+              Optional(HasSubstr(R"({"paintingID":2,"savedPaintingFilename":"Painting_2_2025_3_14_9_0_0")")));
+}
+
 }  // namespace
