@@ -112,8 +112,8 @@ def check(app, before):
         lost += [f"the {before[figure][level]} {figure} of candy level {level}, now {after[figure][level]}"
                  for level in CANDY_LEVELS if after[figure][level] < before[figure][level]]
     lost += [f"the painting {stem}" for stem in before["paintings"].keys() - after["paintings"].keys() - deleting]
-    # Each save writes the images before the record; what a save or a delete cut short left behind goes at the next
-    # opening of the colouring book.
+    # Each save writes the images before the record; what a save or a delete cut short left is listed again, or
+    # cleared, when the colouring book opens.
     if look["active"] == PAINTING:
         lost += unmatched_paintings(after)
     lost += [f"the racer {racer}" for racer in before["racers"] - after["racers"]]
