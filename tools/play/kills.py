@@ -325,9 +325,13 @@ def painting_saved(app, chance):
 def painting_deleted(app, chance):
     open_colouring_book(app)
     yield
-    app.tap("SavedTab/Normal")
-    app.step(1)
-    saved = [target["name"] for target in app.look()["targets"] if target["name"].endswith("/DeleteButton")]
+    app.step(0.6)
+    saved = []
+    # The tabs show only while there are saved paintings.
+    if app.find("SavedTab/Normal"):
+        app.tap("SavedTab/Normal")
+        app.step(1)
+        saved = [target["name"] for target in app.look()["targets"] if target["name"].endswith("/DeleteButton")]
     if saved:
         name = chance.choice(saved)
         index = int(re.search(r"/Saved(\d+)/", name)[1])
