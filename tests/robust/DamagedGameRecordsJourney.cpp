@@ -91,23 +91,25 @@ struct Damage {
   std::string kept;
 };
 
-/// Home first, then the game opened as the hub opens it, played, and once more after a restart.
-void HomeThenPlay(const DriverOptions& usual, const Damage& damage) {
+/// The game played on the damaged record, then the app's own start to the home screen, and the game once more.
+void PlayThenHome(const DriverOptions& usual, const Damage& damage) {
   DriverOptions options = usual;
   options.store[damage.key] = damage.value;
+  options.start = damage.game.scene;
   Driver app(options);
+  damage.game.play(app);
+  app.options.start.clear();
+  app.Restart();
   ComeHome(app);
   if (!damage.keptAs.empty()) {
     EXPECT_THAT(app.Stored(damage.keptAs), Optional(HasSubstr(damage.kept)));
   }
   app.options.start = damage.game.scene;
-  for (int launch = 0; launch < 2; ++launch) {
-    app.Restart();
-    damage.game.play(app);
-  }
+  app.Restart();
+  damage.game.play(app);
 }
 
-TEST(DamagedGameRecordsJourney, EachStoredKeyDamagedInTurnStillLeadsHomeAndIntoItsGame) {
+TEST(DamagedGameRecordsJourney, EachStoredKeyDamagedInTurnStillPlaysAndLeadsHome) {
   const DriverOptions usual = ReturningChild(COINS);
   const std::vector<Damage> damages = {
       {"next_level", "", CANDY},
@@ -127,11 +129,11 @@ TEST(DamagedGameRecordsJourney, EachStoredKeyDamagedInTurnStillLeadsHomeAndIntoI
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.key + " as " + Written(damage.value));
-    HomeThenPlay(usual, damage);
+    PlayThenHome(usual, damage);
   }
 }
 
-TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillLeadsHomeAndIntoItsGame) {
+TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillPlaysAndLeadsHome) {
   const DriverOptions usual = ReturningChild(COINS);
   struct Member {
     std::string text;
@@ -154,7 +156,7 @@ TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillLeadsHomeAndInto
   };
   for (const Member& member : members) {
     SCOPED_TRACE(member.text);
-    HomeThenPlay(
+    PlayThenHome(
         usual, {"user", UserWith(member.text), member.game, member.setAside ? "UnreadableSaveData" : "", member.text});
   }
 }
