@@ -29,8 +29,10 @@ FREE_RACERS = {0, 1, 3, 9, 16}
 RACER_PRICE = 10000
 CANDY = "VizeRovir_GameScene"
 CANDY_LEVELS = range(1, 31)
-# The candy boosters by their stored index: the button's name and the price of one.
-BOOSTERS = [("LollipopBooster", 80), ("BombBooster", 120), ("SwitchBooster", 60), ("ColorBombBooster", 150)]
+# The candy boosters by their stored index: the button's name and the price of one, as the game is configured.
+CANDY_CONFIGURATION = ROOT / "content" / "candy" / "packages" / "candy" / "game_configuration.json"
+CANDY_PRICES = json.loads(CANDY_CONFIGURATION.read_text())["ingameBoosterCost"]
+BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bomb", "Switch", "ColorBomb")]
 PAINTING = "PaintingGameScene"
 
 
