@@ -51,8 +51,8 @@ void PlayCandy(Driver& app) {
   ASSERT_NE(piece, look.targets.end()) << look.Describe();
   app.Drag(piece->position, piece->position + Vec2(0, 60), 0.2);
   app.Step(2);
-  app.Tap("PauseButton");
-  app.WaitFor("InGameMenuPopup/Panel/Buttons/ExitButton");
+  app.Tap("SettingsButton");
+  app.WaitFor("InGameSettingsPopup/Panel/Buttons/ExitButton");
 }
 
 void PlaySnake(Driver& app) {
