@@ -4,23 +4,36 @@ that every save that had completed is still there and that the store and package
 
 Trials take turns: a slime run, which saves a coin at a time; a gift bought with an advert, which saves an item; the
 player's heart, which saves the favourites file; an island's download, which saves a package; a snake game played to
-its end, which saves a record; and a lava-floor racer bought, which saves the coins, the racer and the choice at once. `--seed N` replays the same kills, as far as real time allows.
+its end, which saves a record; a lava-floor racer bought, which saves the coins, the racer and the choice at once; a
+candy level played, whose win saves the next level, the stars and the score; a candy booster bought, which spends coins
+on it; and a painting saved or deleted, which writes or removes its record and its two images. `--seed N` replays the
+same kills, as far as real time allows.
 """
 
 import argparse
 import json
 import math
 import random
+import re
 import select
 import sys
 import time
 
 from app import FRAME, ROOT, App, Failure, returning_child
+from candy_player import board_from, best_swap, ended
+
 
 SELECT = "BubbleSlime_CharacterSelect"
 # The lava floor's racers that cost nothing, and the price of each of the others.
 FREE_RACERS = {0, 1, 3, 9, 16}
 RACER_PRICE = 10000
+CANDY = "VizeRovir_GameScene"
+CANDY_LEVELS = range(1, 31)
+# The candy boosters by their stored index: the button's name and the price of one, as the game is configured.
+CANDY_CONFIGURATION = ROOT / "content" / "candy" / "packages" / "candy" / "game_configuration.json"
+CANDY_PRICES = json.loads(CANDY_CONFIGURATION.read_text())["ingameBoosterCost"]
+BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bomb", "Switch", "ColorBomb")]
+PAINTING = "PaintingGameScene"
 
 
 def profile(app):
@@ -29,9 +42,25 @@ def profile(app):
     return json.loads(user["applicationSpecificDataJson"])["profile"]
 
 
+def stored_int(app, key):
+    value = app.ask("stored", key=key)["value"]
+    return int(value) if value is not None else 0
+
+
+def paintings(app):
+    """The saved paintings' records by their stem, and the images beside them. The list is read whole, or this fails."""
+    folder = app.data / "storage" / "resources"
+    listed = folder / "SavedPaintings.json"
+    records = json.loads(listed.read_text()) if listed.exists() else []
+    images = {path.name for path in folder.glob("Painting_*.png")} if folder.exists() else set()
+    return {record["savedPaintingFilename"]: record["savedThumbFilename"] for record in records}, images
+
+
 def snapshot(app):
     """Whatever must still be there after a kill, as far as the app has saved it."""
     saved = profile(app)
+    boosters = {entry["index"]: entry["amount"] for entry in (saved.get("match3Data") or {}).get("boosters") or []}
+    records, images = paintings(app)
     installed = app.data / "packages" / "installed.json"
     favourites = app.data / "storage" / "resources" / "Favorites.json"
     return {
@@ -44,12 +73,31 @@ def snapshot(app):
         "snakeRecord": (saved.get("slitherData") or {}).get("recordScore", 0),
         "racers": set(map(int, (saved.get("lavaFloorData") or {}).get("unlockedCharacters") or [])),
         "racer": (saved.get("lavaFloorData") or {}).get("characterSelected", 9),
+        "boosters": [boosters.get(index, 0) for index in range(len(BOOSTERS))],
+        "nextLevel": stored_int(app, "next_level"),
+        "stars": {level: stored_int(app, f"level_stars_{level}") for level in CANDY_LEVELS},
+        "scores": {level: stored_int(app, f"level_score_{level}") for level in CANDY_LEVELS},
+        "paintings": records,
+        "images": images,
     }
 
 
 def worth(snapshot):
-    """The coins and what they were spent on: a purchase moves coins into racers and must never lose either."""
-    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS)
+    """The coins and what they were spent on: a purchase moves coins into racers or boosters and must never lose
+    either."""
+    boosters = sum(amount * price for amount, (_, price) in zip(snapshot["boosters"], BOOSTERS))
+    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS) + boosters
+
+
+def unmatched_paintings(snapshot):
+    """Images without their record and records without their images."""
+    named = {f"{stem}.png" for pair in snapshot["paintings"].items() for stem in pair}
+    return [f"the image {name} without its record" for name in sorted(snapshot["images"] - named)] + [
+        f"the image {name} of a record" for name in sorted(named - snapshot["images"])]
+
+
+# The painting that the last step was deleting, which may well be gone.
+deleting = set()
 
 
 def check(app, before):
@@ -58,8 +106,18 @@ def check(app, before):
     after = snapshot(app)
     lost = []
     if worth(after) < worth(before):
-        lost.append(f"coins {before['coins']} with {sorted(before['racers'])} became {after['coins']} with "
-                    f"{sorted(after['racers'])}")
+        lost.append(f"coins {before['coins']} with {sorted(before['racers'])} and boosters {before['boosters']} "
+                    f"became {after['coins']} with {sorted(after['racers'])} and {after['boosters']}")
+    if after["nextLevel"] < before["nextLevel"]:
+        lost.append(f"the candy levels open up to {before['nextLevel']}, now {after['nextLevel']}")
+    for figure in ("stars", "scores"):
+        lost += [f"the {before[figure][level]} {figure} of candy level {level}, now {after[figure][level]}"
+                 for level in CANDY_LEVELS if after[figure][level] < before[figure][level]]
+    lost += [f"the painting {stem}" for stem in before["paintings"].keys() - after["paintings"].keys() - deleting]
+    # Each save writes the images before the record; what a save or a delete cut short left is listed again, or
+    # cleared, when the colouring book opens.
+    if look["active"] == PAINTING:
+        lost += unmatched_paintings(after)
     lost += [f"the racer {racer}" for racer in before["racers"] - after["racers"]]
     if after["racer"] not in after["racers"] | FREE_RACERS:
         lost.append(f"the chosen racer {after['racer']}, which is not the child's")
@@ -185,6 +243,107 @@ def racer_purchase(app, chance):
         yield chance.uniform(0.02, 0.5)
 
 
+def release_in_next_step(app, wanted):
+    """Presses the target, and lets go of it in the step that follows, which the kill may cut short."""
+    target = app.wait_until(wanted, lambda look: app.find(wanted, look))
+    app.step(0.6)
+    target = app.wait_until(wanted, lambda look: app.find(wanted, look))
+    app.touch("down", (target["x"], target["y"]))
+    app.ask("touch", phase="up", x=target["x"], y=target["y"], finger=0)
+
+
+def candy_level(app, chance):
+    """Plays the next level as candy_player does, a swap at a time, and after its end waits to be killed."""
+    app.launch(CANDY)
+    yield
+    app.step(3.5)
+    refused, last, swap = set(), None, None
+    # Most of a level is played before the steps that the kill may come in, so that some end.
+    quiet = chance.randrange(0, 40)
+    for move in range(400):
+        look = app.look()
+        if ended(look):
+            break
+        grid, _ = board_from(look)
+        names = sorted((cell, name) for cell, (name, _, _) in grid.items())
+        if names != last:
+            refused = set()
+        elif swap:
+            refused.add(swap)
+        last = names
+        swap = best_swap(grid, refused) if grid else None
+        if swap:
+            a, b = (grid[cell][1:] for cell in swap)
+            app.drag(tuple(a), tuple(b), 6)
+        # The board settles, the level may end and be saved.
+        if move < quiet:
+            app.step(1.2)
+        else:
+            yield chance.uniform(0.3, 1.5)
+    while True:
+        yield chance.uniform(0.2, 2)
+
+
+def candy_booster(app, chance):
+    """Uses up the boosters there are, then buys one, killed as it is bought."""
+    app.launch(CANDY)
+    yield
+    app.step(3.5)
+    for index, (button, _) in enumerate(BOOSTERS):
+        if snapshot(app)["boosters"][index] > 0:
+            app.tap(button)
+            grid, _ = board_from(app.look())
+            if grid:
+                _, x, y = chance.choice(list(grid.values()))
+                app.tap_at(x, y)
+            yield 3
+    amounts = snapshot(app)["boosters"]
+    missing = [button for amount, (button, price) in zip(amounts, BOOSTERS) if amount == 0 and app.coins() >= price]
+    if missing:
+        app.tap(chance.choice(missing))
+        release_in_next_step(app, "BuyButton")
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
+def open_colouring_book(app):
+    app.launch(PAINTING)
+    app.wait_until("the pages", lambda look: app.find("Page1", look))
+
+
+def painting_saved(app, chance):
+    open_colouring_book(app)
+    yield
+    app.tap(f"Page{chance.randrange(1, 5)}")
+    app.step(1.5)
+    for _ in range(chance.randrange(1, 4)):
+        app.drag((chance.randrange(400, 900), chance.randrange(150, 600)), (chance.randrange(400, 900), 360))
+    app.tap("PaintingsButton")
+    release_in_next_step(app, "ConfirmButton")
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
+def painting_deleted(app, chance):
+    open_colouring_book(app)
+    yield
+    app.step(0.6)
+    saved = []
+    # The tabs show only while there are saved paintings.
+    if app.find("SavedTab/Normal"):
+        app.tap("SavedTab/Normal")
+        app.step(1)
+        saved = [target["name"] for target in app.look()["targets"] if target["name"].endswith("/DeleteButton")]
+    if saved:
+        name = chance.choice(saved)
+        index = int(re.search(r"/Saved(\d+)/", name)[1])
+        deleting.add(list(snapshot(app)["paintings"])[index])
+        app.tap(name)
+        release_in_next_step(app, "Apagar")
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
 def kill_during_step(app, seconds, delay):
     """Asks for a step, and kills the app `delay` real seconds later; answers whether the step was still going on."""
     print(json.dumps({"do": "step", "seconds": seconds}), file=app.process.stdin, flush=True)
@@ -201,11 +360,12 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    trials = [slime_run, gift, favourite, download, snake_game, racer_purchase]
+    trials = [slime_run, gift, favourite, download, snake_game, racer_purchase, candy_level, candy_booster,
+              painting_saved, painting_deleted]
 
     midway = 0
-    # Enough for a few racers, which the slime runs add to.
-    with App(options.build, SELECT, store=returning_child(coins=3 * RACER_PRICE)) as app:
+    # Enough for a few racers and many boosters, which the slime runs add to.
+    with App(options.build, SELECT, store=returning_child(coins=3 * RACER_PRICE + 5000)) as app:
         before = snapshot(app)
         for kill in range(options.kills):
             trial = trials[kill % len(trials)]
@@ -214,6 +374,7 @@ def main():
                 # Launches again, and checks before anything new is saved.
                 next(steps)
                 before = check(app, before)
+                deleting.clear()
                 for _ in range(chance.randrange(0, 6)):
                     app.step(next(steps))
                 # Whatever the trial does before the last step is done, and saved, before it is killed.
@@ -225,7 +386,9 @@ def main():
                 return 1
             print(f"kill {kill} in {trial.__name__}: {before['coins']:g} coins, {len(before['keys'])} items, "
                   f"{len(before['favourites'])} favourites, {len(before['packages'])} packages, "
-              f"{len(before['racers'])} racers, a snake record of {before['snakeRecord']}", flush=True)
+                  f"{len(before['racers'])} racers, a snake record of {before['snakeRecord']}, candy level "
+                  f"{before['nextLevel']}, boosters {before['boosters']}, {len(before['paintings'])} paintings",
+                  flush=True)
         app.launch(SELECT)
         check(app, before)
     print(f"{options.kills} kills, {midway} of them during a step, and nothing lost")

@@ -121,7 +121,10 @@ void RegisterCharacterTemplates() {
 PlayerOutfit::Dressed PlayerOutfit::SetOutfit(Node parent) { return SetOutfitByType(Selected(), parent); }
 
 PlayerOutfit::Dressed PlayerOutfit::SetOutfitByType(Characters type, Node parent) {
-  return Dress(*characterDataset->GetCharacterData(type), parent);
+  const CharacterData* data = characterDataset->GetCharacterData(type);
+  // A stored racer that the catalogue does not hold, as damaged save data may name, is dressed as the first one.
+  if (!data) data = characterDataset->GetCharacterData(static_cast<Characters>(LavaFloorData::FIRST_CHARACTER));
+  return Dress(*data, parent);
 }
 
 PlayerOutfit::Dressed PlayerOutfit::SetOutfitBOT(std::vector<int>& outfitsSelected, Node parent) {

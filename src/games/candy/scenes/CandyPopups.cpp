@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Store.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/kit/Look.h"
@@ -505,10 +506,13 @@ void BuyBoostersPopup::Fill(BoosterType type, Scenes::GameScene* game) {
              if (scene) NotEnoughCoins(*scene);
              return;
            }
-           coins->SpendCoins(cost);
+           // The price and the boosters it buys are kept in one write.
+           Engine::Store::Together([&] {
+             coins->SpendCoins(cost);
+             BoosterStock::Add(type, amount);
+           });
            Kit::Burst(game->boosterButtons[type]);
            Play("CoinsPopButton");
-           BoosterStock::Add(type, amount);
            game->ShowBoosters();
          })
       .Object()

@@ -60,6 +60,8 @@ class PaintingProvider : public Component {
 
  private:
   void GenerateDatabase();
+  /// Adds a record for each painting's image that `list` does not name; answers whether there was any.
+  bool ListUnlistedImages(std::vector<SavedPainting>& list);
 };
 
 }  // namespace Vantor::Kelvaro::Minigames::PaintingGame

@@ -1,0 +1,164 @@
+// What the candy game, the snake game and the lava floor keep, each in turn empty, cut short or of another type: the
+// app still comes to the home screen, the game opens and plays, and what it could not read is kept.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Json.h"
+#include "support/ReturningChild.h"
+
+namespace {
+
+using namespace testing;
+using namespace Testing;
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr int COINS = 120;
+
+std::string Written(const Value& value) {
+  return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+/// The user record of a returning child whose save data holds `members` beside the coins.
+std::string UserWith(const std::string& members) {
+  const std::string saveData = fmt::format(
+      R"({{"profile":{{"wallet":{{"Currencies":[{{"Id":"standardCoin","Funds":{}}}]}},{}}}}})", COINS, members);
+  return fmt::format(R"({{"hasSeenOnboarding":true,"hasAgreedToTermsOfUser":true,"applicationSpecificDataJson":{}}})",
+                     Engine::Json::Write(saveData));
+}
+
+void ComeHome(Driver& app) {
+  app.WaitUntil(
+      "the home screen",
+      [](const Look& look) {
+        return look.active == "HomeScene" && (look.Shows("Jogos") || look.overlay == "permission");
+      },
+      60);
+}
+
+/// Each game from its first screen to a move of its own.
+void PlayCandy(Driver& app) {
+  app.WaitForScene("VizeRovir_HomeScene");
+  app.Tap("Jogar");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Tap("Level1");
+  app.Tap("StartGamePopup/Panel/Buttons/Jogar");
+  app.WaitForScene("VizeRovir_GameScene");
+  app.Step(3.5);
+  const Look look = app.See();
+  const auto piece = std::ranges::find_if(
+      look.targets, [](const Look::Target& target) { return target.name.find("Board/Pieces/") != std::string::npos; });
+  ASSERT_NE(piece, look.targets.end()) << look.Describe();
+  app.Drag(piece->position, piece->position + Vec2(0, 60), 0.2);
+  app.Step(2);
+  app.Tap("SettingsButton");
+  app.WaitFor("InGameSettingsPopup/Panel/Buttons/ExitButton");
+}
+
+void PlaySnake(Driver& app) {
+  app.WaitForScene("SlitherGame");
+  app.Tap("Jogar");
+  app.WaitFor("Joystick");
+  app.Step(3);
+}
+
+void PlayLavaFloor(Driver& app) {
+  app.WaitForScene("LF_SplashScreen");
+  app.Tap("CharacterButton");
+  app.WaitForText("Escolha seu corredor");
+  app.Tap("BackButton");
+  app.Tap("RaceButton");
+  app.WaitUntil("a course", [](const Look& look) { return look.active.starts_with("LF_Lava"); });
+  app.WaitForText("Fase 1");
+  app.Step(8);
+}
+
+struct Game {
+  std::string scene;
+  void (*play)(Driver&);
+};
+
+const Game CANDY{"VizeRovir_HomeScene", PlayCandy};
+const Game SNAKE{"SlitherGame", PlaySnake};
+const Game LAVA_FLOOR{"LF_SplashScreen", PlayLavaFloor};
+
+struct Damage {
+  std::string key;
+  Value value;
+  Game game;
+  /// Where the unreadable text must be found afterwards, and a part of it; empty where nothing is to be kept.
+  std::string keptAs;
+  std::string kept;
+};
+
+/// The game played on the damaged record, then the app's own start to the home screen, and the game once more.
+void PlayThenHome(const DriverOptions& usual, const Damage& damage) {
+  DriverOptions options = usual;
+  options.store[damage.key] = damage.value;
+  options.start = damage.game.scene;
+  Driver app(options);
+  damage.game.play(app);
+  app.options.start.clear();
+  app.Restart();
+  ComeHome(app);
+  if (!damage.keptAs.empty()) {
+    EXPECT_THAT(app.Stored(damage.keptAs), Optional(HasSubstr(damage.kept)));
+  }
+  app.options.start = damage.game.scene;
+  app.Restart();
+  damage.game.play(app);
+}
+
+TEST(DamagedGameRecordsJourney, EachStoredKeyDamagedInTurnStillPlaysAndLeadsHome) {
+  const DriverOptions usual = ReturningChild(COINS);
+  const std::vector<Damage> damages = {
+      {"next_level", "", CANDY},
+      {"next_level", 2.5f, CANDY},
+      {"level_stars_1", "three", CANDY},
+      {"level_score_1", "", CANDY},
+      {"num_coins", "[", CANDY},
+      {"next_life_time", "", CANDY},
+      {"next_life_time", "03/15/20", CANDY},
+      {"next_life_time", 5, CANDY},
+      {"date_last_spin", "13/45/2025", CANDY},
+      {"num_spins", "many", CANDY},
+      {"daily_bonus_day", "x", CANDY},
+      {"date_last_played", "03/1", CANDY},
+      {"date_last_played", 7, CANDY},
+      {"music_enabled", "", CANDY},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.key + " as " + Written(damage.value));
+    PlayThenHome(usual, damage);
+  }
+}
+
+TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillPlaysAndLeadsHome) {
+  const DriverOptions usual = ReturningChild(COINS);
+  struct Member {
+    std::string text;
+    Game game;
+    /// Whether it does not fit, which sets the save data aside whole, where it is kept.
+    bool setAside = true;
+  };
+  const std::vector<Member> members = {
+      {R"("match3Data":5)", CANDY},
+      {R"("match3Data":{"boosters":"x"})", CANDY},
+      {R"("match3Data":{"boosters":[{"id":"Bomb","index":9,"amount":-3}],"currentLives":"x"})", CANDY},
+      {R"("slitherData":"x")", SNAKE},
+      {R"("slitherData":{"recordScore":"big"})", SNAKE},
+      {R"("slitherData":{"recordScore":40,"skinID":7})", SNAKE},
+      {R"("lavaFloorData":[])", LAVA_FLOOR},
+      {R"("lavaFloorData":{"unlockedCharacters":"9","timeRecords":3})", LAVA_FLOOR},
+      {R"("lavaFloorData":{"characterSelected":99})", LAVA_FLOOR, false},
+      {R"("lavaFloorData":{"characterSelected":-1,"timeRecords":[{"key":"LF_Lava1","value":"soon"}]})", LAVA_FLOOR,
+       false},
+  };
+  for (const Member& member : members) {
+    SCOPED_TRACE(member.text);
+    PlayThenHome(
+        usual, {"user", UserWith(member.text), member.game, member.setAside ? "UnreadableSaveData" : "", member.text});
+  }
+}
+
+}  // namespace
