@@ -14,6 +14,7 @@
 #include "world/look/ShippedCatalogue.h"
 #include "world/people/Figures.h"
 #include "world/quests/FixIt.h"
+#include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
 #include "world/quests/ShippedQuests.h"
 
@@ -56,7 +57,7 @@ Widget<Button> HudButton(Node hud, const std::string& text, Color color, const s
 
 /// A picture over something, facing the camera: what a character offers, or a tick once it is done.
 Node Marker(Node parent, const std::string& icon, float height, Color color = Kit::ORANGE) {
-  const Node holder = parent.AddChild("Marker").SetPosition({0, height, 0}).SetScale(Vec3(0.008f));
+  const Node holder = parent.AddChild("Marker").SetPosition({0, height, 0}).SetScale(Vec3(0.0055f));
   holder.Add<Canvas>().mode = CanvasMode::World;
   holder.Add<Billboard>().upright = true;
   auto& bob = holder.Add<UpAndDownAnimation>();
@@ -401,6 +402,8 @@ void BuildSeals(Node root) {
     auto& bob = seal.Add<UpAndDownAnimation>();
     bob._maxDown = at.y;
     bob._maxUP = at.y + 0.5f;
+    // Turning, so that its star shows from every side.
+    seal.Add<LighthouseLightsAnimation>()._time = 4;
   }
 }
 
