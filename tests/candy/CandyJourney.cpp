@@ -187,8 +187,8 @@ TEST(CandyJourney, DoubleTapsActOnce) {
   app.Step(2);
 
   // Two quick taps on leaving the level take one life.
-  app.Tap("PauseButton");
-  app.Tap("InGameMenuPopup/Panel/Buttons/ExitButton");
+  app.Tap("SettingsButton");
+  app.Tap("InGameSettingsPopup/Panel/Buttons/ExitButton");
   const Vec2 exit = app.WaitFor("ExitGamePopup/Panel/Buttons/ExitButton").position;
   app.Step(0.6);
   app.TapAt(exit);
@@ -214,12 +214,15 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   app.Step(2.6);
   EXPECT_TRUE(ShowsExactly(app.See(), "00:59")) << "play begins a second down";
   app.Step(1.5);
-  app.Tap("PauseButton");
+  app.Tap("SettingsButton");
   app.Step(1);
   const Look paused = app.See();
   app.Step(20);
   EXPECT_EQ(paused.texts[1].text, app.See().texts[1].text) << "the pause menu holds the clock";
-  app.Tap("InGameMenuPopup/Panel/Buttons/ResumeButton");
+  // The pause button lies over its own menu, and closes it.
+  app.Tap("SettingsButton");
+  app.Step(0.6);
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
   const auto outOfTime = [](const Look& look) {
     return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
   };
@@ -254,8 +257,11 @@ TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpen
   app.Step(3.5);
   app.Tap("BombBooster");
   app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
-  app.WaitForText("Moedas insuficientes.");
-  app.Tap("BuyBoostersPopup/Panel/CloseButton");
+  // Too few coins: the shop closes and says so, and takes nothing.
+  app.WaitForText("Você não tem moedas suficientes.");
+  app.Step(0.6);
+  EXPECT_FALSE(app.See().Find("BuyBoostersPopup/Panel"));
+  app.Tap("NotEnoughCoins/Panel/Buttons/OkButton");
   app.Step(0.8);
   app.Tap("LollipopBooster");
   app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
@@ -280,13 +286,19 @@ TEST(CandyJourney, TheCharacterChosenOutlastsARestartAndAnEraseLocksTheLevelsAga
   Driver app(ReturningChild(0, {.start = "VizeRovir_HomeScene", .store = {{"next_level", 4}, {"level_stars_2", 3}}}));
   app.Step(1.5);
   app.Tap("settingsButton");
-  app.Tap("SettingsPopup/Panel/Row/BoyButton");
+  app.Tap("SettingsPopup/Panel/Avatars/BoyButton");
   app.Step(0.5);
+  // The music slider moved to 0 stops the tune.
+  ASSERT_FALSE(app.See().sounds.empty());
+  const Vec2 slider = app.WaitFor("SettingsPopup/Panel/Switches/MusicSlider/Slider").position;
+  app.Drag(slider, slider - Vec2(200, 0));
+  app.Step(1);
+  EXPECT_TRUE(app.See().sounds.empty()) << app.See().Describe();
   app.Tap("SettingsPopup/Panel/Buttons/EraseButton");
   app.WaitForText("Tem certeza?");
   app.Step(0.6);
-  app.Tap("ErasePopup/Panel/Buttons/EraseButton");
-  app.Step(1);
+  app.Tap("EraseProgressPopup/Panel/Buttons/EraseButton");
+  app.WaitForText("Seu progresso foi apagado.");
   EXPECT_EQ(StoredInt(app, "next_level"), 0);
   EXPECT_FALSE(app.Stored("level_stars_2").has_value());
 

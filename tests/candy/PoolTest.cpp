@@ -37,8 +37,12 @@ TEST_F(PoolTest, InstancesComeBackOnceAndStopMoving) {
   Step(1.1);
   EXPECT_EQ(pool->IdleCount(), 3);
   pool->GetObject();
+  // One taken and put on another layer comes back with the rest.
+  const Node moved = pool->GetObject();
+  moved.SetParent(Node::Create("Layer"));
   pool->Reset();
   EXPECT_EQ(pool->IdleCount(), 3);
+  EXPECT_FALSE(moved.IsActiveSelf());
 }
 
 }  // namespace

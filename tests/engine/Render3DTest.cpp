@@ -3,6 +3,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -10,6 +11,8 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
+#include "engine/render3d/StaticBatch.h"
+#include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -123,12 +126,30 @@ TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATa
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
   auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});
   floor.materials[0]->rim = 0;
-  AddBox(Color::Hex(0xC0C0C0), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  // Copies behind the camera cast shadows but are not seen: the shadow map draws them and the view does not.
+  const auto unseen = Box(Vec3(1));
+  const auto white = Plain(WHITE, MeshShader::Lit);
+  for (const float x : {-2.0f, 2.0f}) {
+    auto& behind = world.AddChild("Behind").SetPosition({x, 1, -20}).Add<MeshRenderer>();
+    behind.mesh = unseen;
+    behind.materials = {white};
+  }
+  const auto& caster = AddBox(Color::Hex(0xC04040), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  // A copy of it, which the shadow map and the view each draw with it in one call.
+  auto& copy = world.AddChild("Copy").SetPosition({-3, 1, 6}).Add<MeshRenderer>();
+  copy.mesh = caster.mesh;
+  copy.materials = caster.materials;
   world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
   const Vec2 under = camera->WorldToScreen({-3, -1.9f, 0}), open = camera->WorldToScreen({3, -1.9f, 0});
+  const Vec2 underCopy = camera->WorldToScreen({-3, -1.9f, 6});
+  const Vec2 top = camera->WorldToScreen({-3, 2, 0.3f}), copyTop = camera->WorldToScreen({-3, 2, 6.3f});
   EXPECT_NEAR(ColorAt(under).r, ColorAt(open).r, 0.02f);
+  const Color topColor = ColorAt(top);
   Draw3D::shadowDistance = 60;
   EXPECT_LT(ColorAt(under).r + 0.1f, ColorAt(open).r);
+  EXPECT_LT(ColorAt(underCopy).r + 0.1f, ColorAt(open).r);
+  EXPECT_THAT(ColorAt(top), LooksLike(topColor));
+  EXPECT_THAT(ColorAt(copyTop), LooksLike(topColor));
   Draw3D::shadowDistance = 0;
 
   auto& chest = AddBox(Color::Hex(0xFF0000), {3, 1, 0}, MeshShader::Unlit, Vec3(2));
@@ -286,6 +307,140 @@ TEST_F(Render3D, AQuaternionSetIsKeptAndAReparentedObjectKeepsItsWorldTurn) {
   EXPECT_EQ(box.Orientation(), glm::normalize(turn));
   box.SetRotation(box.Rotation());
   EXPECT_LT(glm::abs(glm::dot(box.Orientation(), turn)) - 1, 1e-4f);
+}
+
+/// The face of a box that looks at a camera on -z, alone: drawn mirrored without turning round, it would be culled.
+std::shared_ptr<Mesh> FrontFace(Vec3 size) {
+  const MeshData box = Box(size)->Data();
+  MeshData face;
+  for (uint32_t i = 16; i < 20; ++i) {
+    face.positions.push_back(box.positions[i]);
+    face.normals.push_back(box.normals[i]);
+  }
+  for (uint32_t i = 24; i < 30; ++i) face.indices.push_back(box.indices[i] - 16);
+  return Mesh::Make(std::move(face));
+}
+
+TEST_F(Render3D, CopiesOfOneMeshWithOneLookAreDrawnInOneCallEachInItsPlace) {
+  const auto mesh = Box(Vec3(1.5f));
+  const auto red = Plain(Color::Hex(0xFF0000));
+  std::vector<Vec3> places;
+  for (int i = 0; i < 5; ++i) {
+    places.emplace_back(-6 + 3 * i, i % 2 ? 1.5f : -1.5f, 0);
+    auto& copy = world.AddChild("Copy").SetPosition(places.back()).Add<MeshRenderer>();
+    copy.mesh = mesh;
+    copy.materials = {red};
+  }
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Draw3D::LastFrame().triangles, 5 * 12);
+  for (const Vec3& place : places) EXPECT_THAT(ColorAt(camera->WorldToScreen(place)), LooksLike(Color::Hex(0xFF0000)));
+
+  // A tint of its own, and a mirrored copy, are drawn apart; the mirrored one right side out.
+  auto& tinted = world.AddChild("Tinted").SetPosition({0, -4, 0}).Add<MeshRenderer>();
+  tinted.mesh = mesh;
+  tinted.materials = {red};
+  tinted.values.SetColor("_Color", Color::Hex(0x808080));
+  auto& mirrored = world.AddChild("Mirrored").SetPosition({0, 4, 0}).SetScale(Vec3(-1, 1, 1)).Add<MeshRenderer>();
+  mirrored.mesh = mesh;
+  mirrored.materials = {red};
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({0, -4, 0})), LooksLike(Color::Hex(0x800000)));
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 3);
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({0, 4, 0})), LooksLike(Color::Hex(0xFF0000)));
+}
+
+TEST_F(Render3D, StillPropsJoinIntoOneDrawACellAndMaterialAndLookAsBefore) {
+  struct Prop {
+    Vec3 place;
+    Color color;
+    bool mirrored = false;
+    bool tinted = false;
+  };
+  const Color red = Color::Hex(0xFF0000), green = Color::Hex(0x00FF00), darkRed = Color::Hex(0x800000);
+  const Prop props[] = {
+      {{-4.5f, 0, 0}, red}, {{-1.5f, 0, 0}, red, true}, {{1.5f, 0, 0}, green}, {{4.5f, 0, 0}, darkRed, false, true}};
+  // Wide cells hold every red prop in one; narrow ones part them. A scene is often built while it is switched off.
+  for (const auto& [cellSize, draws, builtOff] : {std::tuple(40.0f, 3, false), std::tuple(2.0f, 4, true)}) {
+    const Node props3D = world.AddChild("Props").SetPosition({0, 1, 0}).SetActive(!builtOff);
+    for (const Prop& prop : props) {
+      auto& renderer = props3D.AddChild("Prop")
+                           .SetPosition(prop.place)
+                           .SetScale(prop.mirrored ? Vec3(-1, 1, 1) : Vec3(1))
+                           .Add<MeshRenderer>();
+      renderer.mesh = FrontFace(Vec3(2));
+      // Each has a material of its own, as each part of a model has; those that look the same draw together.
+      renderer.materials = {Plain(prop.color == green ? green : red)};
+      if (prop.tinted) renderer.values.SetColor("_Color", Color::Hex(0x808080));
+    }
+    EXPECT_EQ(StaticBatch::Combine(props3D, cellSize).size(), size_t(draws - 1)) << cellSize;
+    props3D.SetActive(true);
+    for (const Prop& prop : props) {
+      EXPECT_THAT(ColorAt(camera->WorldToScreen(prop.place + Vec3(0, 1, 0))), LooksLike(prop.color)) << cellSize;
+    }
+    EXPECT_EQ(Draw3D::LastFrame().drawCalls, draws) << cellSize;
+    // The props themselves stay, and a tinted one draws itself.
+    EXPECT_EQ(props3D.GetAllInChildren<MeshRenderer>().size(), 4u + draws - 1);
+    EXPECT_EQ(
+        std::ranges::count_if(MeshRenderer::Live(), [](auto* renderer) { return renderer->Object().Name() == "Prop"; }),
+        1);
+    DestroyNow(props3D);
+  }
+}
+
+/// How many pixels of the screen are close to `color`.
+int PixelsLike(Color color) {
+  const Pixels screen = Screen::Capture();
+  int count = 0;
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      const Color off = screen.At(x, y) - color;
+      count += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.1f;
+    }
+  }
+  return count;
+}
+
+TEST_F(Render3D, LabelsInTheWorldMeetTheMeshesDepthShowTheirMarkupOrNotAndSortWithTheRest) {
+  const Color red = Color::Hex(0xFF0000), green = Color::Hex(0x00FF00);
+  // A name over a head: a label on a canvas that is an object of the world, a hundredth of a unit a canvas unit.
+  const auto worldCanvas = [this](const std::string& name, Vec3 position) {
+    const Node node = world.AddChild(name).SetPosition(position).SetScale(Vec3(0.01f)).SetSize({1000, 300});
+    node.Add<Canvas>(CanvasMode::World);
+    return node;
+  };
+  const Node sign = worldCanvas("Sign", {0, 0, 0});
+  auto label = Ui::Text(sign, "<color=#00FF00>HHH</color>", {.size = 160, .color = red, .wrap = false});
+  label.Place(Anchor::CENTER, {0, 0}, {900, 240});
+  Frames(1);
+  EXPECT_GT(PixelsLike(green), 2000);
+  EXPECT_EQ(PixelsLike(red), 0);
+
+  // Plain, the tags are letters like any other, in the label's own colour.
+  label->plain = true;
+  Frames(1);
+  EXPECT_EQ(PixelsLike(green), 0);
+  EXPECT_GT(PixelsLike(red), 4000);
+  EXPECT_EQ(label->CharacterCount(), int(std::string("<color=#00FF00>HHH</color>").size()));
+
+  // A box nearer the camera hides the text; one farther does not.
+  auto& box = AddBox(Color::Hex(0x0000FF), {0, 0, -2}, MeshShader::Unlit, Vec3(12, 4, 1));
+  Frames(1);
+  EXPECT_EQ(PixelsLike(red), 0);
+  box.Object().SetPosition({0, 0, 2});
+  Frames(1);
+  EXPECT_GT(PixelsLike(red), 4000);
+
+  // Texts, particles and sprites are drawn from the farthest to the nearest, whatever their order of making.
+  const Node nearSign = worldCanvas("NearSign", {1, 0, -4});
+  Ui::Text(nearSign, "Perto");
+  const Node sparks = world.AddChild("Sparks").SetPosition({0, 0, 6});
+  Particles::In3D(sparks, {.burst = 3});
+  std::vector<std::string> order;
+  for (const auto& [renderer, canvas] : DrawablesOf(*camera)) {
+    const Node node = renderer ? renderer->Object() : Canvas::RootOf(canvas->Object())->Object();
+    if (order.empty() || order.back() != node.Name()) order.push_back(node.Name());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Sparks", "Sign", "NearSign"}));
 }
 
 /// Turns the camera at `from` to look at the origin.

@@ -49,6 +49,32 @@ TEST_F(Components, TransformsAreDrawnSmoothlyBehindOnOthersAndTeleportsJump) {
   EXPECT_EQ(seen.Position().x, 50);
 }
 
+TEST_F(Components, ATransformThatChangesHandsStaysWhereItWas) {
+  Peer& a = Add();
+  Peer& b = Add();
+  Peer& c = Add();
+  Peer& d = Add();
+  ASSERT_TRUE(RunUntil([&] { return AllRunning(); }));
+  // One without an input authority, which passes to the new master; one whose input authority stays, which the master
+  // takes.
+  const uint32_t passed = a.runner->Spawn("Net/Avatar", Vec3{5, 0, 7})->Id();
+  const uint32_t taken = d.runner->Spawn("Net/Avatar", Vec3{-3, 0, 2}, {}, c.runner->LocalPlayer())->Id();
+  ASSERT_TRUE(RunUntil([&] { return c.runner->FindObject(passed) && c.runner->FindObject(taken); }));
+  Run(10);
+  for (Peer* leaver : {&a, &d}) {
+    DestroyNow(leaver->Object());
+    std::erase(peers, leaver);
+  }
+  Run(3);
+  ASSERT_TRUE(b.runner->IsMaster());
+  ASSERT_TRUE(b.runner->TakeStateAuthority(b.runner->FindObject(taken)));
+  Run(30);
+  for (Peer* peer : {&b, &c}) {
+    EXPECT_EQ(peer->runner->FindObject(passed)->Object().Position(), (Vec3{5, 0, 7}));
+    EXPECT_EQ(peer->runner->FindObject(taken)->Object().Position(), (Vec3{-3, 0, 2}));
+  }
+}
+
 TEST_F(Components, AnimatorParametersReachEveryPeer) {
   Peer& owner = Add();
   owner.spawnOnJoin = true;
@@ -74,6 +100,19 @@ TEST_F(Components, AnimatorParametersReachEveryPeer) {
   }
   EXPECT_THROW(mine->SetFloat("Jump", 1), std::invalid_argument);
   EXPECT_THROW(mine->SetTrigger("Dances"), std::invalid_argument);
+
+  // A late joiner plays none of the triggers and restarts of before it came, and each one after.
+  Peer& late = Add();
+  ASSERT_TRUE(RunUntil([&] { return late.BadgeOf(1) != nullptr; }));
+  const Node look = late.BadgeOf(1)->Object().Find("Look");
+  Run(4);
+  EXPECT_TRUE(look.Get<Played>()->heard.empty());
+  EXPECT_TRUE(look.Get<NetworkAnimator>()->GetBool("Sit"));
+  mine->SetTrigger("Swim");
+  Run(4);
+  EXPECT_THAT(look.Get<Played>()->heard, ElementsAre("trigger Swim"));
+  EXPECT_THAT(owner.avatar->Object().Find("Look").Get<Played>()->heard,
+              ElementsAre("trigger Swim", "restart Dances", "trigger Swim"));
 }
 
 TEST_F(Components, ReceiversDropWhatTheRelayShouldNotHaveLetThrough) {
@@ -115,6 +154,13 @@ TEST_F(Components, ReceiversDropWhatTheRelayShouldNotHaveLetThrough) {
   careless.Send(from(1, Message::State).Varint(1).Varint(crate).Varint(1).Varint(9).Signed(41).Take(), link);
   Run(2);
   EXPECT_EQ(object->Object().Get<Badge>()->score, 41);
+  // A length beyond a text's or dictionary's capacity reads as the capacity, never past it.
+  careless.Send(
+      from(1, Message::State).Varint(1).Varint(crate).Varint(2).Varint(0).Signed(5000).Varint(11).Signed(900).Take(),
+      link);
+  Run(2);
+  EXPECT_EQ(object->Object().Get<Badge>()->name.Get().size(), 8u);
+  EXPECT_EQ(object->Object().Get<Badge>()->marks.Count(), 16u);
   pumps.clear();
 }
 

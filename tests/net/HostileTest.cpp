@@ -20,8 +20,8 @@ std::string Spawn(uint32_t id, uint16_t templateIndex, const std::vector<int32_t
   return out.Take();
 }
 
-/// A crate's words: a name of eight, a score, a flag, 16 pairs, 24 ids.
-std::vector<int32_t> Crate() { return std::vector<int32_t>(9 + 1 + 1 + 33 + 48, 0); }
+/// A crate's words: a name of eight, a score, a flag, 16 pairs, 24 ids, the relayed score.
+std::vector<int32_t> Crate() { return std::vector<int32_t>(9 + 1 + 1 + 33 + 48 + 1, 0); }
 
 TEST_F(Hostile, ChangesNothingAndIsDroppedForWhatWouldBreakOthers) {
   Peer& owner = Add();
@@ -182,6 +182,11 @@ TEST_F(Hostile, WorkersSeatOnlyThoseTheFrontSentWithTheirTicket) {
     const uint16_t port = redirect.U16();
     seats.emplace_back(port, redirect.U64());
     EXPECT_EQ(Message(front.received.front()[0]), Message::Redirect);
+    // A link that asks again, to hold seats that nobody takes, is dropped.
+    front.Send(join(map, std::nullopt));
+    ASSERT_TRUE(RunUntil([&] { return front.farewell.has_value(); }));
+    EXPECT_EQ(*front.farewell, uint32_t(Farewell::Dropped));
+    EXPECT_EQ(front.received.size(), 1u);
   }
   ASSERT_NE(seats[0].first, seats[1].first);
   const struct {

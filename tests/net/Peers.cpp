@@ -12,7 +12,7 @@ void Peers::SetUp() {
     node.Add<NetworkObject>();
     node.Add<NetworkTransform>();
     node.Add<Badge>();
-    node.AddChild("Look").Add<NetworkAnimator>();
+    node.AddChild("Look").Add<NetworkAnimator>().Object().Add<Played>();
   });
   Templates::Register("Net/Crate", [](Node node) {
     node.Add<NetworkObject>();

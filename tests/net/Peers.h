@@ -48,13 +48,20 @@ struct Stick {
 class Badge : public NetworkBehaviour {
  public:
   NetText name{this, 8, "", [this] { names.push_back(name.Get()); }};
-  NetInt score{this, 0, [this] { scores.push_back(score); }};
+  NetInt score{this, 0, [this] {
+                 scores.push_back(score);
+                 if (echo) relayed = score * 10;
+               }};
   NetBool flag{this};
   NetDictionary<16> marks{this};
   NetIdArray<24> seats{this};
   NetCall<int32_t> cheer{this, CallTarget::All, [this](int32_t times) { cheers += times; }};
   NetCall<float> shout{this, CallTarget::All, [this](float) { ++shouts; }};
+  /// Written by the score's callback.
+  NetInt relayed{this, 0, [this] { relays.push_back(relayed); }};
   bool counting = false;
+  bool echo = false;
+  std::vector<int> relays;
   /// Walks along x each tick.
   float walking = 0;
   std::vector<std::string> names;
@@ -68,6 +75,19 @@ class Badge : public NetworkBehaviour {
     presses.push_back(GetInput<Stick>().presses);
     if (counting) score = score + 1;
     if (walking != 0) Object().SetPosition(Object().Position() + Vec3{walking, 0, 0});
+  }
+};
+
+/// Writes down what its animator plays, from the moment its copy is made.
+class Played : public Component {
+ public:
+  std::vector<std::string> heard;
+
+ protected:
+  void OnWake() override {
+    const Ref<NetworkAnimator> animator = Object().Get<NetworkAnimator>();
+    animator->onTrigger.Connect(this, [this](const std::string& name) { heard.push_back("trigger " + name); });
+    animator->onRestart.Connect(this, [this](const std::string& name) { heard.push_back("restart " + name); });
   }
 };
 

@@ -147,6 +147,14 @@ TEST_F(Sessions, ChangeCallbacksRunOnceAFrameAndAWriteInOneWaits) {
   badge->score = 9;
   Run();
   EXPECT_THAT(badge->scores, ElementsAre(9));
+  // The score's callback writes another property: its callback comes in the next pass, not in this one.
+  badge->echo = true;
+  badge->score = 10;
+  Run();
+  EXPECT_THAT(badge->scores, ElementsAre(9, 10));
+  EXPECT_TRUE(badge->relays.empty());
+  Run();
+  EXPECT_THAT(badge->relays, ElementsAre(100));
   Badge& plain = Node::Create("Loose").Add<Badge>();
   EXPECT_THROW(plain.score.Get(), std::logic_error);
   EXPECT_THROW(plain.score = 1, std::logic_error);

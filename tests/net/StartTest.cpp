@@ -53,6 +53,27 @@ TEST_F(Starts, EndWithOneReasonAndNothingAfter) {
   EXPECT_THAT(starting.heard, ElementsAre("shutdown 0"));
 }
 
+TEST_F(Starts, AnOfflineCopyTakesOverInTheFrameThatTheStartIsGivenUp) {
+  // As a world scene does after 16 s without a session: shut down, destroy, and start a single copy at once.
+  relay.reset();
+  Peer& peer = Add();
+  Run(16 * 60);
+  EXPECT_FALSE(peer.task->IsCompleted());
+  peer.runner->Shutdown();
+  EXPECT_TRUE(peer.task->IsCompleted());
+  DestroyNow(peer.runner->Object());
+  NetworkRunner& single = peer.Object().AddChild("Single").Add<NetworkRunner>();
+  single.templates = {"Net/Avatar", "Net/Crate"};
+  single.AddCallbacks(&peer);
+  const auto task = single.Start({.mode = GameMode::Single, .scene = peer.scene});
+  peer.runner = &single;
+  Run();
+  EXPECT_TRUE(task->Ok());
+  EXPECT_THAT(peer.heard, ElementsAre("shutdown 0", "joined 1"));
+  EXPECT_TRUE(single.IsMaster());
+  EXPECT_EQ(peer.SceneCounter()->count, 1);  // The scene's objects belong to the copy now.
+}
+
 /// A relay that answers as the test says.
 struct StandIn {
   explicit StandIn(std::vector<std::function<void()>>& pumps) : host(uint16_t(0)) {

@@ -85,7 +85,8 @@ TEST_F(Game, GivingUpWhileSnakesDieSavesNothingAndTheNextSceneKeepsTheCatalogue)
   ASSERT_TRUE(holder);
   Snake& player = Play();
   Frames();
-  player.points = 2000;
+  const int record = Saved().recordScore;
+  player.points = record + 2000;
   manager().OnClickBack();
   Frames();
   const Ref<GameManager> old = GameManager::Instance;
@@ -106,7 +107,7 @@ TEST_F(Game, GivingUpWhileSnakesDieSavesNothingAndTheNextSceneKeepsTheCatalogue)
   ASSERT_TRUE(SlitherAccessories::Instance);
   EXPECT_FALSE(SlitherAccessories::Instance->slitherAcessories->arenas.empty());
   EXPECT_TRUE(std::ranges::all_of(Snake::Live(), [](const Snake* s) { return s->GetColorTemplate(); }));
-  EXPECT_EQ(Saved().recordScore, 0);
+  EXPECT_EQ(Saved().recordScore, record);
   EXPECT_FALSE(manager().IsPlaying()) << "back on the main menu";
   EXPECT_TRUE(UIController::Instance->mainMenuCanvas.IsActive());
 }
@@ -197,6 +198,15 @@ TEST_F(Customize, QuickTapsWearOnlyTheLastChoiceAndRemoveTakesItOff) {
   cells[2]->OnClick();
   Frames(3);
   EXPECT_THAT(Worn(), ::testing::ElementsAre(cells[2]->item.asset.substr(cells[2]->item.asset.rfind('/') + 1)));
+
+  // The same cell tapped twice before its load ends: the second tap finds the load still running, and the preview
+  // still wears what it brings.
+  SlitherAcessoriesSO::ForgetLoads();
+  cells[0]->OnClick();
+  cells[0]->OnClick();
+  Frames(3);
+  EXPECT_THAT(Worn(), ::testing::ElementsAre(cells[0]->item.asset.substr(cells[0]->item.asset.rfind('/') + 1)));
+  EXPECT_EQ(Marked<ScrollViewItem>(), 1);
 
   // Glasses chosen, the head tab marks nothing.
   screen().OnClickCategory(static_cast<int>(CustomizeCategories::HEAD));

@@ -171,6 +171,21 @@ TEST_F(JigsawTest, ASecondFingerMovesNoPieceAndEveryFingerIsCountedOff) {
   EXPECT_EQ(manager->GetTouchesCount(), 0);
 }
 
+TEST_F(JigsawTest, TwoFingersOnOnePieceAreBothCountedOff) {
+  Play(1);
+  const Ref<PuzzlePiece> piece = TopOfTray();
+  const Vec2 from = At(piece->Object());
+  Touch(TouchPhase::Began, from, 0);
+  Touch(TouchPhase::Began, from + Vec2(10, 10), 1);
+  EXPECT_EQ(manager->GetTouchesCount(), 2);
+  Touch(TouchPhase::Ended, from + Vec2(10, 10), 1);
+  Touch(TouchPhase::Ended, from, 0);
+  EXPECT_EQ(manager->GetTouchesCount(), 0);
+  // Else no piece could ever be taken again.
+  DragPiece(piece, At(piece->target));
+  EXPECT_TRUE(piece->isInEndPosition);
+}
+
 TEST_F(JigsawTest, TheListButtonWaitsOutAWinAndTheBackKeyLeavesNoMusic) {
   Play(3);
   PlaceEveryPiece();

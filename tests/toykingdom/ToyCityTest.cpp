@@ -102,7 +102,8 @@ TEST_F(ToyCityTest, AWayOutThatTheNavigatorRefusesChangesNothing) {
   Navigator::NavigateWithTransition(Scenes::PAINT_GAME);
   ASSERT_TRUE(Navigator::IsBusy());
 
-  TapButton("HomeButton");
+  // The loading screen would take a tap on the button itself.
+  manager->OnHomeButtonPressed();
   Press(Key::Back);
   EXPECT_EQ(ToyCitySceneManager::toyCityIndex, ToyCityGame::MEMORY_GAME);
   EXPECT_TRUE(Plays(ToyCitySceneManager::MUSIC_KEY));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/Register.h"
+#include "avatar/Register.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Stage.h"
 #include "framework/Register.h"
+#include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/kit/Look.h"
 #include "games/toykingdom/Register.h"
@@ -21,7 +23,14 @@ class ToyKingdomTest : public Testing::EngineTest {
     Packages::InstallAllLocally();
     Marrek::Register();
     Kelvaro::Register();
+    Avatar::Register();
     ToyKingdom::Register();
+  }
+
+  void TearDown() override {
+    // The navigator lives for the process: a way out still under way would refuse the next test's.
+    (void)StepUntil([] { return !Marrek::Navigation::Navigator::IsBusy(); }, 10);
+    EngineTest::TearDown();
   }
 
   /// Loads a scene and runs until its components have started.

@@ -256,6 +256,10 @@ TEST_F(Look, APreviewKeepsTheChildsFaceAndHairWhateverOutfitItTries) {
       auto& preview = node.Add<PreviewPlayerClothingComponent>();
       preview._playerConfig = &config;
       preview._skinColorComponent = node.Get<PreviewPlayerSkinColorComponent>();
+      // A head, which no item dresses: it has no list.
+      const Node head = node.AddChild("Head");
+      head.Add<SkinnedMeshRenderer>().SetMesh(Triangle(), node);
+      head.Add<CharacterBodyPart>().BodyPart = BodyPartType::NONE;
     });
   });
   Frames();

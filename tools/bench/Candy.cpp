@@ -36,7 +36,7 @@ void Candy(Engine::Runtime& runtime) {
   for (int round = 0; round < 5; ++round) {
     // Two colour bombs side by side in the middle, swapped: the whole board goes, falls and refills.
     for (const int x : {4, 5}) {
-      game->board.Put(x, 4, Piece{.kind = PieceKind::ColorBomb});
+      game->board.Put(x, 4, Piece{.pool = Common::Pools::COLOR_BOMB, .kind = PieceKind::ColorBomb});
       game->Placed(game->board.GetTile(x, 4), static_cast<float>(x), 4);
     }
     game->board.HandleInput({.down = true, .hit = Common::Cell{4, 4}});

@@ -7,11 +7,14 @@ until the level's end popup opens.
 """
 
 import argparse
+import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from app import App, Failure, returning_child  # noqa: E402
+from app import ROOT, App, Failure, returning_child  # noqa: E402
+
+LEVELS = ROOT / "content/candy/packages/candy/Levels"
 
 COLOURS = ("Blue", "Green", "Orange", "Purple", "Red", "Yellow")
 PIECES = "/Board/Pieces/"
@@ -72,18 +75,65 @@ def line_cells(colours, cell):
     return found
 
 
+class Sight:
+    """What the child sees of a level beside its pieces: the goals' pictures, and the honey, ice and syrup on the cells,
+    which the player counts off as its own lines cover them (what a cascade clears it does not follow)."""
+
+    def __init__(self, level=None):
+        self.colours, self.layers = set(), {}
+        if level is None:
+            return
+        document = json.loads((LEVELS / f"{level}.json").read_text())
+        for goal in document["goals"]:
+            if goal["$type"].endswith("CollectCandyGoal"):
+                self.colours.add(goal["candyType"])
+        for index, tile in enumerate(document["tiles"]):
+            layers = {"Honey": 1, "Ice": 1, "Syrup1": 1, "Syrup2": 2}.get(tile.get("elementType"), 0)
+            if layers:
+                self.layers[(index % document["width"], index // document["width"])] = layers
+
+    def cleared(self, cells):
+        for cell in cells:
+            if self.layers.get(cell, 0) > 0:
+                self.layers[cell] -= 1
+
+
+SIGHT = Sight()
+
+
 def worth(grid, colours, cells):
-    """What a line is worth beside its length: blocks beside it break, collectables above it come down, and lower
-    lines stir more of the board."""
+    """What a line is worth beside its length: blocks beside it break, collectables above it come down, overlays under
+    it and candies that the goals ask for go, and lower lines stir more of the board."""
     value = 0.0
     for x, y in cells:
+        if colours.get((x, y)) in SIGHT.colours:
+            value += 1
+        if SIGHT.layers.get((x, y), 0) > 0:
+            value += 2
         for near in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
             if near in grid and grid[near][0] in ("Chocolate", "Marshmallow"):
-                value += 1.5
+                # Chocolate spreads when none breaks: it is worth breaking first.
+                value += 3.5 if grid[near][0] == "Chocolate" else 3
         if any(grid.get((x, above), ("",))[0] in ("Cherry", "Watermelon") for above in range(y)):
             value += 2
         value += 0.05 * y
     return value
+
+
+def shape_bonus(grid, colours, a, b, cells):
+    """What a swap makes beyond a plain line: a corner or a cross of lines (a wrapped candy), a line of four or five
+    (a striped candy, a colour bomb), and the specials already in the lines, which go off and clear more."""
+    bonus = 0.0
+    for cell in (a, b):
+        mine = line_cells(colours, cell)
+        rows = {y for _, y in mine}
+        columns = {x for x, _ in mine}
+        if len(rows) > 1 and len(columns) > 1:
+            bonus += 2.5
+    longest = max(line_length(colours, a), line_length(colours, b))
+    bonus += {4: 1.5, 5: 4}.get(min(longest, 5), 0)
+    bonus += sum(2 for cell in cells if any(kind in grid[cell][0] for kind in ("Striped", "Wrapped")))
+    return bonus
 
 
 def best_swap(grid, refused=()):
@@ -101,7 +151,8 @@ def best_swap(grid, refused=()):
                 swapped[(x, y)], swapped[other] = colours[other], colours[(x, y)]
                 score = max(line_length(swapped, (x, y)), line_length(swapped, other))
                 if score:
-                    score += worth(grid, swapped, line_cells(swapped, (x, y)) | line_cells(swapped, other))
+                    cells = line_cells(swapped, (x, y)) | line_cells(swapped, other)
+                    score += worth(grid, swapped, cells) + shape_bonus(grid, swapped, (x, y), other, cells)
             if score > best:
                 best, chosen = score, ((x, y), other)
     return chosen
@@ -117,6 +168,8 @@ def ended(look):
 
 
 def play_level(build, level, seed, size="1280x720"):
+    global SIGHT
+    SIGHT = Sight(level)
     store = returning_child()
     store["next_level"] = level
     swap = None
@@ -139,6 +192,9 @@ def play_level(build, level, seed, size="1280x720"):
             if swap:
                 a, b = (grid[cell][1:] for cell in swap)
                 app.drag(tuple(a), tuple(b), 6)
+                colours = {key: colour_of(name) for key, (name, _, _) in grid.items()}
+                colours[swap[0]], colours[swap[1]] = colours.get(swap[1]), colours.get(swap[0])
+                SIGHT.cleared(line_cells(colours, swap[0]) | line_cells(colours, swap[1]))
             app.step(1.2)
         raise Failure(f"level {level} never ended")
 

@@ -31,6 +31,13 @@ def poor(coins=0):
     return returning_child(coins)
 
 
+def at_level(level, coins=500):
+    """A returning child who has reached this candy level."""
+    store = returning_child(coins)
+    store["next_level"] = level
+    return store
+
+
 def first_month():
     """A returning child whose monthly gift has not been taken yet."""
     store = returning_child(500)
@@ -185,6 +192,22 @@ JOURNEYS = [
     ("pirâmide: papiro", "PiramidKingdom", None, [wait(1), "SpeechBarrier", "RightArrow", wait(1), "Papyrus"]),
     ("pirâmide: esfinge", "PiramidKingdom", None, [wait(1), "SpeechBarrier", "RightArrow", wait(1), "Sphinx"]),
     ("pirâmide: sair?", "PiramidKingdom", None, [wait(1), "SpeechBarrier", back, text("Tem certeza que deseja sair do jogo?")]),
+    ("doces: ajustes", "VizeRovir_HomeScene", None, ["settingsButton"]),
+    ("doces: apagar?", "VizeRovir_HomeScene", None, ["settingsButton", "SettingsPopup/Panel/Buttons/EraseButton"]),
+    ("doces: sair do jogo", "VizeRovir_HomeScene", None, [back, text("Tem certeza que deseja sair do jogo?")]),
+    ("doces: fase", "VizeRovir_LevelScene", at_level(3), ["Level3"]),
+    ("doces: roleta", "VizeRovir_LevelScene", None, ["SpinWheelButton"]),
+    ("doces: objetivos", "VizeRovir_GameScene", at_level(11), [wait(0.5)]),
+    ("doces: pausa", "VizeRovir_GameScene", None, [wait(3), "SettingsButton"]),
+    ("doces: sair da fase?", "VizeRovir_GameScene", None, [wait(3), "SettingsButton",
+                                                           "InGameSettingsPopup/Panel/Buttons/ExitButton"]),
+    ("doces: reforço", "VizeRovir_GameScene", None, [wait(3), "BombBooster"]),
+    ("doces: sem moedas", "VizeRovir_GameScene", poor(), [wait(3), "BombBooster", "BuyBoostersPopup/Panel/Buttons/BuyButton",
+                                                          text("Você não tem moedas suficientes.")]),
+    ("doces: tempo acabou", "VizeRovir_GameScene", at_level(5), [wait(66), text("Seu tempo Acabou!")]),
+    ("doces: moedas por vídeo", "VizeRovir_GameScene", at_level(5, 0), [wait(66), "NoMovesOrTimePopup/Panel/Buttons/PlayButton",
+                                                                        wait(1)]),
+    ("doces: derrota", "VizeRovir_GameScene", at_level(5), [wait(66), "NoMovesOrTimePopup/Panel/Buttons/ExitButton"]),
 ]
 
 

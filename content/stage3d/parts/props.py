@@ -237,6 +237,24 @@ def flower(colour):
     ball(0.11, (0, 0, 0.72), ORANGE if colour == YELLOW else YELLOW, segments=10)
 
 
+def flower_bed(seed=1, count=5):
+    """A few flowers of the palette's colours together, in a patch of grass about a unit and a half across."""
+    chance = random.Random(seed)
+    for k in range(count):
+        a = 2 * math.pi * k / count + chance.uniform(-0.3, 0.3)
+        r = 0.25 + 0.5 * chance.random()
+        with group((r * math.cos(a), r * math.sin(a), 0), turn=chance.uniform(0, 360), scale=chance.uniform(0.85, 1.2)):
+            flower([RED, YELLOW, VIOLET, WHITE, ORANGE, PINK][(seed + k) % 6])
+
+
+def cloud():
+    """A fair-weather cloud: white puffs on a flattened bottom, about twelve units long, lying along x."""
+    puff = material("FFFFFF", 0.7, glow=0.35)
+    for dx, dz, r in ((0, 0.6, 2.6), (-2.6, 0.1, 1.9), (2.7, 0.2, 2.0), (-1.2, 1.6, 1.8), (1.4, 1.5, 1.7),
+                      (-4.4, -0.3, 1.2), (4.6, -0.2, 1.3)):
+        ball(r, (dx, 0, dz), puff, scale=(1, 0.8, 0.82), segments=20)
+
+
 def fountain():
     """Tiered bowls with a jet: lilac basin, sky bowl, water that glows a little."""
     water = material(WATER, 0.08, glow=0.3)

@@ -109,6 +109,13 @@ def hat(kind):
             cylinder(1.7, 0.08, (C.x, C.y, C.z + 0.62), main, segments=24, bevel=0.04)
             ball(0.98, (C.x, C.y + 0.05, C.z + 0.6), main, scale=(1.0, 1.0, 0.75), dome=True, segments=16)
             torus(0.94, 0.1, (C.x, C.y + 0.05, C.z + 0.72), trim, segments=28, sides=6)
+        elif kind == "Bow":
+            # A headband with a big bow at the side.
+            torus(1.0, 0.09, (C.x, C.y + 0.12, C.z + 0.35), main, segments=28, sides=6, turn=(-75, 0, 0))
+            for s in (-1, 1):
+                ball(0.34, (C.x + 0.62 + s * 0.3, C.y + 0.25, C.z + 0.98), main, scale=(1.0, 0.45, 0.7), segments=12,
+                     turn=(0, s * 25, 0))
+            ball(0.14, (C.x + 0.62, C.y + 0.22, C.z + 0.98), trim, segments=10, tint=YELLOW)
         else:
             raise ValueError(f"no hat {kind}")
 

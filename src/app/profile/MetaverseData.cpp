@@ -1,5 +1,7 @@
 #include "app/profile/MetaverseData.h"
 
+#include <algorithm>
+
 #include "app/profile/ApplicationData.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Store.h"
@@ -208,6 +210,41 @@ void MetaverseData::UpdateChosenCustomization(BodyPartType part, int index) {
   } else {
     _chosenCustomization->push_back({part, index});
   }
+}
+
+std::vector<MetaverseInventoryItem> MetaverseData::GetInventoryData() {
+  CreateIfAbsent(inventory);
+  std::vector<MetaverseInventoryItem> held;
+  for (const MetaverseInventoryItem& entry : *inventory) {
+    if (entry.Count > 0) held.push_back(entry);
+  }
+  return held;
+}
+
+bool MetaverseData::IsInInventory(const std::string& key) {
+  CreateIfAbsent(inventory);
+  return std::ranges::any_of(*inventory, [&](const auto& entry) { return entry.Key == key && entry.Count > 0; });
+}
+
+void MetaverseData::AddItemToInventory(const std::string& key) {
+  CreateIfAbsent(inventory);
+  const auto found = std::ranges::find(*inventory, key, &MetaverseInventoryItem::Key);
+  if (found != inventory->end()) {
+    ++found->Count;
+  } else {
+    inventory->push_back({key, 1});
+  }
+  ApplicationData::Save();
+}
+
+void MetaverseData::RemoveItemFromInvenory(const std::string& key, bool removeAll) {
+  CreateIfAbsent(inventory);
+  const auto found = std::ranges::find(*inventory, key, &MetaverseInventoryItem::Key);
+  if (found == inventory->end()) return;
+  if (--found->Count <= 0 || removeAll) {
+    std::erase_if(*inventory, [&](const MetaverseInventoryItem& entry) { return entry.Key == key; });
+  }
+  ApplicationData::Save();
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -106,6 +106,15 @@ struct MetaverseData {
   void UpdateChosenCustomization(BodyPartType part, int index);
   static std::string ClothesKey(BodyPartType part);
 
+  // World items. Both changes save.
+  /// The entries with a count above 0, in stored order.
+  std::vector<MetaverseInventoryItem> GetInventoryData();
+  bool IsInInventory(const std::string& key);
+  /// One more of the item, or a first one.
+  void AddItemToInventory(const std::string& key);
+  /// One fewer, or none when `removeAll`; an entry that reaches 0 goes. Without an entry nothing happens.
+  void RemoveItemFromInvenory(const std::string& key, bool removeAll);
+
   /// 1 or 0.
   int hasFinishedIntro = 0;
   int hasFinishedCustomization = 0;

@@ -30,7 +30,8 @@ void NetworkTransform::Keep(const Pose& pose) {
 
 void NetworkTransform::Spawned() {
   heard_.clear();
-  if (HasStateAuthority()) {
+  ticking_ = HasStateAuthority();
+  if (ticking_) {
     Keep(Read());
     previous_ = current_;
   } else {
@@ -47,7 +48,17 @@ void NetworkTransform::Teleport(Vec3 position, std::optional<Vec3> rotation) {
   Write(current_);
 }
 
-void NetworkTransform::BeforeTick() { Write(current_); }
+void NetworkTransform::TakeOver() {
+  if (ticking_) return;
+  ticking_ = true;
+  heard_.clear();
+  previous_ = current_ = FromState();
+}
+
+void NetworkTransform::BeforeTick() {
+  TakeOver();
+  Write(current_);
+}
 
 void NetworkTransform::AfterTick() {
   previous_ = current_;
@@ -67,6 +78,7 @@ void NetworkTransform::StateArrived() {
 
 void NetworkTransform::Render() {
   if (HasStateAuthority()) {
+    TakeOver();
     const float t = std::clamp(Runner().TickAlpha(), 0.0f, 1.0f);
     Write({glm::mix(previous_.position, current_.position, t),
            {LerpAngle(previous_.rotation.x, current_.rotation.x, t),
@@ -88,6 +100,17 @@ void NetworkTransform::Render() {
   Write({glm::mix(a.pose.position, b.pose.position, t),
          {LerpAngle(a.pose.rotation.x, b.pose.rotation.x, t), LerpAngle(a.pose.rotation.y, b.pose.rotation.y, t),
           LerpAngle(a.pose.rotation.z, b.pose.rotation.z, t)}});
+}
+
+void NetworkAnimator::Spawned() {
+  swimsPlayed_ = swims_;
+  dancesPlayed_ = dances_;
+}
+
+void NetworkAnimator::Played(const NetInt& count, int32_t& played, Signal<std::string>& signal, const char* name) {
+  if (count == played) return;
+  played = count;
+  signal.Emit(name);
 }
 
 NetFloat& NetworkAnimator::Float(std::string_view name) {

@@ -41,17 +41,22 @@ class NetworkTransform : public NetworkBehaviour {
   Pose FromState() const;
   void Keep(const Pose& pose);
   void Hear();
+  /// On a peer that has just come to hold the state authority: goes on from what the last holder sent.
+  void TakeOver();
 
   NetVector3 position_{this};
   NetVector3 rotation_{this};
   NetInt teleports_{this};
   Pose previous_, current_;
   std::deque<Heard> heard_;
+  /// Whether this peer's ticks move the object.
+  bool ticking_ = false;
 };
 
 /// What other peers need to play an avatar's animations: the floats "Speed" and "DanceIndex", the bools "Grounded",
 /// "Jump", "FreeFall" and "Sit", the trigger "Swim" and restarts of the state "Dances". Only the state authority sets
-/// them; every peer, the owner too, hears of each change once a frame.
+/// them; every peer, the owner too, hears of each change once a frame. A copy made for a late joiner hears only the
+/// triggers and restarts that come after it.
 class NetworkAnimator : public NetworkBehaviour {
  public:
   void SetFloat(std::string_view name, float value);
@@ -68,6 +73,9 @@ class NetworkAnimator : public NetworkBehaviour {
   Signal<std::string> onTrigger;
   Signal<std::string> onRestart;
 
+ protected:
+  void Spawned() override;
+
  private:
   NetFloat& Float(std::string_view name);
   NetBool& Bool(std::string_view name);
@@ -78,8 +86,11 @@ class NetworkAnimator : public NetworkBehaviour {
   NetBool jump_{this, false, [this] { onParameter.Emit("Jump"); }};
   NetBool freeFall_{this, false, [this] { onParameter.Emit("FreeFall"); }};
   NetBool sit_{this, false, [this] { onParameter.Emit("Sit"); }};
-  NetInt swims_{this, 0, [this] { onTrigger.Emit("Swim"); }};
-  NetInt dances_{this, 0, [this] { onRestart.Emit("Dances"); }};
+  /// Counts of the triggers and restarts so far, and what this copy has played of them.
+  NetInt swims_{this, 0, [this] { Played(swims_, swimsPlayed_, onTrigger, "Swim"); }};
+  NetInt dances_{this, 0, [this] { Played(dances_, dancesPlayed_, onRestart, "Dances"); }};
+  int32_t swimsPlayed_ = 0, dancesPlayed_ = 0;
+  static void Played(const NetInt& count, int32_t& played, Signal<std::string>& signal, const char* name);
 };
 
 }  // namespace Engine::Net

@@ -12,6 +12,7 @@
 // callbacks; drawn transforms. Ticks run on the engine's clock, so they stand still while the app is paused.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -258,7 +259,8 @@ class NetDictionary : public NetProperty {
   explicit NetDictionary(NetworkBehaviour* owner, std::function<void()> onChanged = {})
       : NetProperty(owner, Rules(), std::move(onChanged)) {}
   static constexpr size_t Capacity() { return N; }
-  size_t Count() const { return size_t(Word(0)); }
+  /// Within the capacity, whatever arrived.
+  size_t Count() const { return size_t(std::clamp(Word(0), 0, int32_t(N))); }
   std::optional<int32_t> Get(int32_t key) const {
     const size_t at = Find(key);
     if (at == Count()) return std::nullopt;

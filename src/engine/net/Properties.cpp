@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,7 +60,8 @@ NetText::NetText(NetworkBehaviour* owner, uint16_t capacity, std::string initial
 
 std::string NetText::Get() const {
   std::u32string characters;
-  const int32_t length = Word(0);
+  // Within the capacity, whatever arrived.
+  const int32_t length = std::clamp(Word(0), 0, int32_t(capacity_));
   for (int32_t i = 0; i < length; ++i) characters.push_back(char32_t(Word(1 + i)));
   return Utf8::Encode(characters);
 }

@@ -717,20 +717,31 @@ void NetworkRunner::SendState() {
 }
 
 void NetworkRunner::CallBackChanges() {
-  for (const auto& [id, object] : std::map(objects_)) {
+  // What differs is found before any callback runs, so that a write inside one waits for the next pass.
+  struct Change {
+    Ref<NetworkObject> object;
+    Ref<NetworkBehaviour> behaviour;
+    size_t watch;
+  };
+  std::vector<Change> changes;
+  for (const auto& [id, object] : objects_) {
     if (!object || !object->spawned_) continue;
-    for (NetworkBehaviour* behaviour : std::vector(object->behaviours_)) {
-      for (const NetworkBehaviour::Watch& watch : behaviour->watches_) {
-        if (!object || !object->spawned_) break;
+    for (NetworkBehaviour* behaviour : object->behaviours_) {
+      for (size_t index = 0; index < behaviour->watches_.size(); ++index) {
+        const NetworkBehaviour::Watch& watch = behaviour->watches_[index];
         const auto from = behaviour->base_ + watch.offset;
         if (std::equal(object->words_.begin() + from, object->words_.begin() + from + watch.count,
                        object->seen_.begin() + from)) {
           continue;
         }
         std::copy_n(object->words_.begin() + from, watch.count, object->seen_.begin() + from);
-        if (watch.onChanged) Guarded(Owner(behaviour), watch.onChanged);
+        if (watch.onChanged) changes.push_back({object, behaviour, index});
       }
     }
+  }
+  for (const Change& change : changes) {
+    if (!change.object || !change.object->spawned_ || !change.behaviour) continue;
+    Guarded(Owner(change.behaviour), change.behaviour->watches_[change.watch].onChanged);
   }
 }
 

@@ -6,7 +6,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <bit>
+#include <map>
 #include <ranges>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -119,6 +121,83 @@ class JointPages {
   std::unordered_map<MeshRenderer*, size_t> offsets_;
 };
 
+/// Copies of one mesh with one look that a camera sees, each drawn with the others in one call where the nearest of
+/// them comes. Their places are written into one buffer before anything is drawn, as the joints are.
+class Instances {
+ public:
+  struct Run {
+    size_t offset = 0;
+    int count = 1;
+  };
+
+  Instances(const std::vector<std::pair<float, MeshRenderer*>>& seen, bool mirroredTarget) {
+    using Look = std::tuple<const Mesh*, std::vector<const MeshMaterial*>, bool, int>;
+    std::map<Look, std::vector<MeshRenderer*>> groups;
+    std::vector<std::vector<MeshRenderer*>*> order;
+    for (const auto& [distance, renderer] : seen) {
+      if (!Repeatable(*renderer)) continue;
+      std::vector<const MeshMaterial*> materials;
+      for (const auto& material : renderer->materials) materials.push_back(material.get());
+      const Mat4& model = renderer->Object().WorldMatrix();
+      const bool mirrored = (glm::determinant(Mat3(model)) < 0) != mirroredTarget;
+      auto [group, isNew] =
+          groups.try_emplace(Look(renderer->mesh.get(), std::move(materials), mirrored, renderer->Object().Layer()));
+      if (isNew) order.push_back(&group->second);
+      group->second.push_back(renderer);
+    }
+    std::vector<Mat4> places;
+    for (const std::vector<MeshRenderer*>* group : order) {
+      if (group->size() < 2) continue;
+      runs_[group->front()] = {places.size() * sizeof(Mat4), int(group->size())};
+      for (MeshRenderer* renderer : *group) {
+        places.push_back(renderer->Object().WorldMatrix());
+        if (renderer != group->front()) drawnByAnother_.insert(renderer);
+      }
+    }
+    if (places.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+    glBufferData(GL_ARRAY_BUFFER, places.size() * sizeof(Mat4), places.data(), GL_STREAM_DRAW);
+  }
+
+  /// The copies that this renderer draws; one, its own, if it is alone.
+  Run RunOf(MeshRenderer* renderer) const {
+    const auto found = runs_.find(renderer);
+    return found == runs_.end() ? Run{} : found->second;
+  }
+  bool IsDrawnByAnother(MeshRenderer* renderer) const { return drawnByAnother_.contains(renderer); }
+
+ private:
+  /// Values of its own or joints make a renderer's drawing its own, and what the world shows through is sorted alone.
+  static bool Repeatable(const MeshRenderer& renderer) {
+    if (!renderer.values.values.empty() || renderer.mesh->IsSkinned()) return false;
+    if (dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return false;
+    for (size_t slot = 0; slot < renderer.mesh->Data().submeshes.size(); ++slot) {
+      if (renderer.MaterialOf(slot).blend != Blend::Opaque) return false;
+    }
+    return true;
+  }
+
+  std::unordered_map<MeshRenderer*, Run> runs_;
+  std::unordered_set<MeshRenderer*> drawnByAnother_;
+};
+
+/// Points locations 6 to 9 of the bound vertex array at the places of a run of copies.
+void BindInstances(const Instances::Run& run) {
+  glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+  for (int column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(6 + column);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+    glVertexAttribPointer(6 + column, 4, GL_FLOAT, false, sizeof(Mat4),
+                          reinterpret_cast<void*>(run.offset + column * sizeof(Vec4)));
+    glVertexAttribDivisor(6 + column, 1);
+  }
+}
+
+/// The software renderer reads every attribute that is switched on, whether or not a program uses it.
+void UnbindInstances() {
+  for (int column = 0; column < 4; ++column) glDisableVertexAttribArray(6 + column);
+}
+
 /// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance.
 struct SunShadow {
   unsigned texture = 0;
@@ -169,19 +248,33 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
   glCullFace(GL_FRONT);
   glFrontFace(GL_CCW);
   const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  std::vector<std::pair<float, MeshRenderer*>> casters;
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
     if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
+    casters.emplace_back(0, renderer);
+  }
+  const Instances instances(casters, false);
+  for (const auto& [unused, renderer] : casters) {
+    if (instances.IsDrawnByAnother(renderer)) continue;
     const bool skinned = joints.Bind(renderer);
     const Mat4& model = renderer->Object().WorldMatrix();
     glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
-    Program3D& program = DepthProgram(skinned);
+    const Instances::Run run = instances.RunOf(renderer);
+    Program3D& program = DepthProgram(skinned, run.count > 1);
     glUseProgram(program.Name());
     glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
     glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
     glUniform1f(program["outline"], 0);
     glBindVertexArray(renderer->mesh->VertexArray());
-    glDrawElements(GL_TRIANGLES, renderer->mesh->Data().indices.size(), GL_UNSIGNED_INT, nullptr);
+    const auto count = GLsizei(renderer->mesh->Data().indices.size());
+    if (run.count > 1) {
+      BindInstances(run);
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
+      UnbindInstances();
+    } else {
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
     ++thisFrame.drawCalls;
   }
   glCullFace(GL_BACK);
@@ -258,6 +351,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
     glViewport(0, 0, size.x, size.y);
   }
+  // After the shadow map, whose copies' places take the same buffer.
+  const Instances instances(seen, target != nullptr);
   const Mat4 shadowMatrix = shadowed ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) *
                                            SunShadowMap().lightViewProjection
                                      : Mat4(1);
@@ -273,11 +368,14 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   const auto drawRenderer = [&](MeshRenderer& renderer, bool outline) {
     const Mesh& mesh = *renderer.mesh;
     const bool skinned = joints.Bind(&renderer);
+    const Instances::Run run = outline ? Instances::Run{} : instances.RunOf(&renderer);
+    const bool instanced = run.count > 1;
     const Mat4& model = renderer.Object().WorldMatrix();
     // A mirrored object turns its triangles round; so does drawing into a texture, upside down.
     const bool mirrored = (glm::determinant(Mat3(model)) < 0) != (target != nullptr);
     glFrontFace(mirrored != outline ? GL_CW : GL_CCW);
     glBindVertexArray(mesh.VertexArray());
+    if (instanced) BindInstances(run);
     const Vec4 tint = renderer.values.Get("_Color").value_or(Vec4(1));
     const Vec4 offset = renderer.values.Get("_Offset").value_or(Vec4(0));
     const std::optional<Vec4> skinColor = renderer.values.Get("_SkinColor");
@@ -290,7 +388,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
                                         .shadowed = shadowed,
                                         .outlined = outline,
                                         .graded = postProcessing,
-                                        .points = int(lights.pointPositions.size())});
+                                        .points = int(lights.pointPositions.size()),
+                                        .instanced = instanced && !skinned});
       glUseProgram(program.Name());
       if (shadowed) {
         glActiveTexture(GL_TEXTURE1);
@@ -347,16 +446,21 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       if (blended) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(blended ? GL_FALSE : GL_TRUE);
       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
-      glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(part.start * sizeof(uint32_t)));
+      const auto* first = reinterpret_cast<void*>(part.start * sizeof(uint32_t));
+      instanced ? glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, first, run.count)
+                : glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, first);
       ++thisFrame.drawCalls;
-      thisFrame.triangles += part.count / 3;
+      thisFrame.triangles += part.count / 3 * run.count;
     }
+    if (instanced) UnbindInstances();
   };
 
   // Opaque surfaces first, then the outlines behind what can be tapped, then what lets the world show through.
   const auto isBlended = [](const MeshRenderer& renderer) { return renderer.MaterialOf(0).blend != Blend::Opaque; };
   for (const auto& [distance, renderer] : seen) {
-    if (!isBlended(*renderer)) Guarded(renderer, [&] { drawRenderer(*renderer, false); });
+    if (!isBlended(*renderer) && !instances.IsDrawnByAnother(renderer)) {
+      Guarded(renderer, [&] { drawRenderer(*renderer, false); });
+    }
   }
   for (const auto& [distance, renderer] : seen) {
     if (outlineLayer >= 0 && renderer->Object().Layer() == outlineLayer) {
@@ -394,7 +498,9 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 
   for (const auto& [distance, renderer] : std::views::reverse(seen)) {
-    if (isBlended(*renderer)) Guarded(renderer, [&] { drawRenderer(*renderer, false); });
+    if (isBlended(*renderer) && !instances.IsDrawnByAnother(renderer)) {
+      Guarded(renderer, [&] { drawRenderer(*renderer, false); });
+    }
   }
 
   glDepthMask(GL_TRUE);

@@ -22,7 +22,13 @@ layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in vec4 inJoints;
 layout(location = 5) in vec4 inWeights;
+#if INSTANCED
+// Each copy of a repeated mesh brings its own place.
+layout(location = 6) in mat4 inModel;
+#define model inModel
+#else
 uniform mat4 model;
+#endif
 uniform mat4 viewProjection;
 uniform float outline;
 #if SKINNED
@@ -229,26 +235,27 @@ int Program3D::operator[](const char* uniform) {
 }
 
 Program3D& MeshProgram(const MeshVariant& variant) {
-  static std::map<std::tuple<bool, bool, bool, bool, bool, int>, Program3D> programs;
-  const auto key =
-      std::tuple(variant.skinned, variant.lit, variant.shadowed, variant.outlined, variant.graded, variant.points);
+  static std::map<std::tuple<bool, bool, bool, bool, bool, int, bool>, Program3D> programs;
+  const auto key = std::tuple(variant.skinned, variant.lit, variant.shadowed, variant.outlined, variant.graded,
+                              variant.points, variant.instanced);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
   const std::string defines = fmt::format(
       "#define SKINNED {}\n#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n"
-      "#define POINTS {}\n#define SUN_WRAP {:.3f}\n",
+      "#define POINTS {}\n#define INSTANCED {}\n#define SUN_WRAP {:.3f}\n",
       int(variant.skinned), int(variant.lit), int(variant.shadowed && variant.lit), int(variant.outlined),
-      int(variant.graded), variant.lit ? variant.points : 0, SUN_WRAP);
+      int(variant.graded), variant.lit ? variant.points : 0, int(variant.instanced && !variant.skinned), SUN_WRAP);
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 
-Program3D& DepthProgram(bool skinned) {
-  static std::map<bool, Program3D> programs;
-  if (const auto found = programs.find(skinned); found != programs.end()) return found->second;
+Program3D& DepthProgram(bool skinned, bool instanced) {
+  static std::map<std::pair<bool, bool>, Program3D> programs;
+  const auto key = std::pair(skinned, instanced && !skinned);
+  if (const auto found = programs.find(key); found != programs.end()) return found->second;
   const std::string defines = fmt::format(
-      "#define SKINNED {}\n#define LIT 0\n#define SHADOWED 0\n#define OUTLINED 0\n#define POINTS 0\n#define SUN_WRAP "
-      "0.0\n",
-      int(skinned));
-  return programs.emplace(skinned, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
+      "#define SKINNED {}\n#define LIT 0\n#define SHADOWED 0\n#define OUTLINED 0\n#define POINTS 0\n#define INSTANCED "
+      "{}\n#define SUN_WRAP 0.0\n",
+      int(key.first), int(key.second));
+  return programs.emplace(key, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
 }
 
 Program3D& SkyProgram() {
@@ -267,6 +274,15 @@ unsigned JointBuffer() {
     glGenBuffers(1, &name);
     glBindBuffer(GL_UNIFORM_BUFFER, name);
     glBufferData(GL_UNIFORM_BUFFER, MAX_JOINTS * sizeof(Mat4), nullptr, GL_DYNAMIC_DRAW);
+    return name;
+  }();
+  return buffer;
+}
+
+unsigned InstanceBuffer() {
+  static unsigned buffer = [] {
+    unsigned name = 0;
+    glGenBuffers(1, &name);
     return name;
   }();
   return buffer;

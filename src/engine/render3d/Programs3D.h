@@ -30,15 +30,19 @@ struct MeshVariant {
   bool outlined = false;
   bool graded = false;
   int points = 0;
+  /// Places come from a buffer, one a copy, at locations 6 to 9.
+  bool instanced = false;
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
-Program3D& DepthProgram(bool skinned);
+Program3D& DepthProgram(bool skinned, bool instanced = false);
 Program3D& SkyProgram();
 /// The soft round shadows under figures.
 Program3D& BlobProgram();
 /// The joints' matrices, bound to block 0.
 unsigned JointBuffer();
+/// The places of repeated meshes' copies.
+unsigned InstanceBuffer();
 /// For programs that make their corners from the vertex number.
 unsigned EmptyArray();
 

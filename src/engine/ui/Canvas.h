@@ -22,6 +22,10 @@ class Canvas : public Component, public Roster<Canvas> {
  public:
   static constexpr float REFERENCE_HEIGHT = 1536;
 
+  /// Added to an object that is already live, a canvas is fitted at once: one for the world says so as it is added,
+  /// `Add<Canvas>(CanvasMode::World)`, or it would first be sized and placed for the screen.
+  explicit Canvas(CanvasMode mode = CanvasMode::Overlay) : mode(mode) {}
+
   /// The outermost canvas above `node`, which decides how it is shown; empty if there is none.
   static Ref<Canvas> RootOf(Node node);
 

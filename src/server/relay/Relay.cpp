@@ -48,6 +48,8 @@ struct Peer {
   Session* session = nullptr;
   uint32_t player = 0;
   bool dropped = false;
+  /// Given a ticket by the front: a link gets one, or it could hold seats for others without end.
+  bool directed = false;
   double allowance = MAX_BYTES_PER_SECOND;
   Clock::time_point checked = Clock::now();
 };
@@ -331,7 +333,9 @@ struct Relay::Impl {
   void Direct(Peer& peer, std::map<std::string, int32_t> properties, std::string_view table, uint64_t fingerprint,
               std::optional<uint64_t> ticket) {
     Require(!ticket, "a ticket at the front");
+    Require(!peer.directed, "a second join at the front");
     Schema::Decode(table);
+    peer.directed = true;
     const std::scoped_lock hold(directory->lock);
     const Clock::time_point now = Clock::now();
     for (auto old = directory->tickets.begin(); old != directory->tickets.end();) {

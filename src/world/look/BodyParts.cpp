@@ -28,16 +28,20 @@ void CharacterBodyPart::SetClothingIndex(int index) {
 }
 
 void CharacterBodyPart::ResetClothes(int index) {
-  if (index < 0) return;
+  // A part that no item dresses, such as the head, has nothing to take off.
+  const ClothesListSO* list = List();
+  if (index < 0 || !list) return;
   try {
-    for (const ClothesData& data : (*List())[index].ClothesData) SetEmptyClothes(data);
+    for (const ClothesData& data : (*list)[index].ClothesData) SetEmptyClothes(data);
   } catch (const std::exception&) {
     // A broken item must not keep the next one off.
   }
 }
 
 void CharacterBodyPart::SetNewClothes(int index) {
-  for (const ClothesData& data : (*List())[index].ClothesData) SetClothes(data);
+  const ClothesListSO* list = List();
+  if (!list) return;
+  for (const ClothesData& data : (*list)[index].ClothesData) SetClothes(data);
 }
 
 void CharacterBodyPart::SetInitialClothes() {

@@ -1,6 +1,7 @@
 #include "world/look/PlayerConfig.h"
 
 #include "app/profile/ApplicationData.h"
+#include "world/avatar/Player.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -38,7 +39,31 @@ int PlayerConfig::GetHairColorIndex() const { return Saved().GetHairColorIndex()
 
 std::string PlayerConfig::Name() const { return Saved().GetPlayerName(); }
 
-void PlayerConfig::SetName(const std::string& name) { Saved().UpdatePlayerName(name); }
+void PlayerConfig::SetName(const std::string& name) {
+  Saved().UpdatePlayerName(name);
+  if (Player* player = GetPlayer()) player->SetName();
+}
+
+Player* PlayerConfig::GetPlayer() const { return Player::Local.Get(); }
+
+void PlayerConfig::SetPlayer(Player& player) { Player::Local = player; }
+
+void PlayerConfig::SetState(PlayerState state) {
+  if (Player* player = GetPlayer()) player->SetPlayerState(state);
+}
+
+bool PlayerConfig::IsMoving() const {
+  const Player* player = GetPlayer();
+  if (!player) return false;
+  const Vec2 direction = player->InputData().Direction;
+  return glm::dot(direction, direction) > 0;
+}
+
+Vec3 PlayerConfig::GetPlayerPosition() const {
+  const Player* player = GetPlayer();
+  if (!player) return Vec3(0);
+  return player->Body ? player->Body.WorldPosition() : player->Object().WorldPosition();
+}
 
 void PlayerConfig::AddListenerClothingIndex(const Owner& owner, std::function<void(BodyPartType, int)> listener) {
   OnChangeClothing.Connect(Callback<BodyPartType, int>(owner, std::move(listener)));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/profile/MetaverseData.h"
+#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -23,8 +24,21 @@ struct PlayerConfigSkinColor {
   static void SaveColorIndex(int index);
 };
 
+class Player;
+enum class PlayerState : int32_t;
+
 class PlayerConfig {
  public:
+  // The child's own avatar, from its spawn; before it, or once it has gone, there is none.
+  Player* GetPlayer() const;
+  void SetPlayer(Player& player);
+  /// The state and its once-step, when the avatar exists.
+  void SetState(PlayerState state);
+  /// Whether the child is steering the avatar now; false without one.
+  bool IsMoving() const;
+  /// Where the avatar's body is; the origin without one.
+  Vec3 GetPlayerPosition() const;
+
   /// When `shouldSave`, the index is saved; then every follower dresses. Quests lend accessories without saving.
   void SetClothingIndex(BodyPartType part, int index, bool shouldSave);
   int GetClothingIndex(BodyPartType part) const { return PlayerConfigClothes::GetClothingIndex(part); }
@@ -43,6 +57,7 @@ class PlayerConfig {
   void RemoveListenerColorIndex(const Owner& owner);
 
   static inline Signal<BodyPartType, int> OnChangeClothing;
+
   static inline Signal<int> OnChangeColor;
 };
 

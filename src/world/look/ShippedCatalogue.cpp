@@ -31,12 +31,37 @@ struct PartRecord {
   KELVARO_RECORD(part, items)
 };
 
+struct PoolsRecord {
+  std::vector<std::string> Hat, Face, Hair, Body, Leg, Shoes;
+  KELVARO_RECORD(Hat, Face, Hair, Body, Leg, Shoes)
+};
+
 struct CatalogueRecord {
   std::vector<PartRecord> parts;
+  PoolsRecord pools;
   std::vector<Color> hair;
   std::vector<Color> skins;
-  KELVARO_RECORD(parts, hair, skins)
+  KELVARO_RECORD(parts, pools, hair, skins)
 };
+
+/// The items of those names, in order; a missing one logs an error.
+std::vector<ClothesItem> Named(const ClothesCatalogSO& catalog, const std::vector<std::string>& names) {
+  std::vector<ClothesItem> found;
+  for (const std::string& name : names) {
+    ClothesItem match;
+    for (const ClothesCatalogItem& entry : catalog.GetCatalogItems()) {
+      for (const ClothesItem& item : entry.ClothesList->Clothes) {
+        if (item->name == name) match = item;
+      }
+    }
+    if (match) {
+      found.push_back(match);
+    } else {
+      Log::Error("The catalogue has no item {}", name);
+    }
+  }
+  return found;
+}
 
 /// What shows where a part wears nothing.
 std::shared_ptr<MeshMaterial> Invisible() {
@@ -101,7 +126,14 @@ const ShippedCatalogue& ShippedCatalogue::Get() {
       catalog->_hairList->_colors.push_back(
           std::make_shared<HairColorSO>(HairColorSO{.name = fmt::format("Hair{}", i), ._color = record.hair[i]}));
     }
-    return ShippedCatalogue{catalog, std::make_shared<SkinColorsSO>(SkinColorsSO{record.skins})};
+    auto pools = std::make_shared<NPCRandomOutfitSO>();
+    pools->Hat = Named(*catalog, record.pools.Hat);
+    pools->Face = Named(*catalog, record.pools.Face);
+    pools->Hair = Named(*catalog, record.pools.Hair);
+    pools->Body = Named(*catalog, record.pools.Body);
+    pools->Leg = Named(*catalog, record.pools.Leg);
+    pools->Shoes = Named(*catalog, record.pools.Shoes);
+    return ShippedCatalogue{catalog, std::make_shared<SkinColorsSO>(SkinColorsSO{record.skins}), pools};
   }();
   return shipped;
 }

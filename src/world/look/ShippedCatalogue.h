@@ -9,6 +9,8 @@ namespace Vantor::Kelvaro::Metaverse {
 struct ShippedCatalogue {
   std::shared_ptr<const ClothesCatalogSO> catalog;
   std::shared_ptr<const SkinColorsSO> skins;
+  /// The random looks of the world's characters.
+  std::shared_ptr<const NPCRandomOutfitSO> pools;
 
   /// Read once; a missing model or mesh logs an error and leaves its entry without one.
   static const ShippedCatalogue& Get();

@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/customize/MetaverseCustomization.h"
+#include "world/look/AvatarRig.h"
 #include "world/look/LocalLook.h"
 #include "world/look/ShippedCatalogue.h"
 
@@ -24,6 +25,28 @@ constexpr int STUDIO_LAYER = 21;
 constexpr int THUMB_PIXELS = 192;
 constexpr Vec2 CELL{250, 250};
 constexpr float PANEL_WIDTH = 1400;
+/// The room that the avatar needs at the left of the panels.
+constexpr float AVATAR_ROOM = 780;
+
+/// How much the panels shrink on a narrow screen, so that they leave the avatar whole.
+float PanelScale(float aspect) {
+  return std::clamp((Canvas::REFERENCE_HEIGHT * aspect - AVATAR_ROOM - 60) / PANEL_WIDTH, 0.75f, 1.0f);
+}
+
+/// Keeps a panel at the right edge, at the scale that the screen allows.
+class PanelFit : public Component {
+ public:
+  Ref<Camera> camera;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!camera) return;
+    const float scale = PanelScale(camera->Aspect());
+    Object().SetScale(scale);
+    const Vec2 at = Object().AnchoredPosition();
+    Object().SetAnchoredPosition({-PANEL_WIDTH * scale / 2 - 60, at.y});
+  }
+};
 
 struct Tab {
   BodyPartType part;
@@ -32,16 +55,6 @@ struct Tab {
 constexpr Tab TABS[] = {{BodyPartType::HAIR, "World/Icons/Hair"},   {BodyPartType::HAT, "World/Icons/Hat"},
                         {BodyPartType::BODY, "World/Icons/Top"},    {BodyPartType::LEG, "World/Icons/Legs"},
                         {BodyPartType::SHOES, "World/Icons/Shoes"}, {BodyPartType::FACE, "World/Icons/Face"}};
-
-struct AvatarPart {
-  const char* model;
-  BodyPartType part;
-};
-/// The head is painted with the skin like a part, but no item dresses it.
-constexpr AvatarPart AVATAR_PARTS[] = {
-    {"Body", BodyPartType::BODY}, {"Legs", BodyPartType::LEG},   {"Shoes", BodyPartType::SHOES},
-    {"Head", BodyPartType::NONE}, {"Face", BodyPartType::FACE},  {"Hair", BodyPartType::HAIR},
-    {"Arms", BodyPartType::ARM},  {"Hands", BodyPartType::HAND}, {"", BodyPartType::HAT}};
 
 /// Sways the stand from side to side, so that the child sees the look from round about.
 class Turning : public Component {
@@ -69,7 +82,8 @@ class AvatarFraming : public Component {
   void OnLateUpdate() override {
     if (!camera || !avatar) return;
     const float aspect = camera->Aspect();
-    const float free = std::clamp(1 - (PANEL_WIDTH + 140) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
+    const float free =
+        std::clamp(1 - (PANEL_WIDTH * PanelScale(aspect) + 140) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
     // The middle of the free room, from -1 at the left edge to 1 at the right.
     const float across = free - 1;
     const float distance = avatar.WorldPosition().z - camera->Object().Position().z;
@@ -93,36 +107,20 @@ OwnLook OwnMesh(const char* model) {
 }
 
 Node BuildAvatar(Node parent, std::vector<Ref<CharacterBodyPart>>& parts) {
-  const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(parent, "Avatar") : parent.AddChild("Avatar");
-  figure.Add<CharacterBodyParts>();
-  figure.Add<LocalPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins;
-  figure.Add<LocalPlayerClothingComponent>();
-  for (const AvatarPart& each : AVATAR_PARTS) {
-    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
-    auto& renderer = node.Add<SkinnedMeshRenderer>();
-    renderer.castsShadow = each.part == BodyPartType::BODY;
-    if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
-      renderer.SetMesh(model->meshes[0], figure);
-      renderer.materials = model->materials[0];
-    }
-    auto& part = node.Add<CharacterBodyPart>();
-    part.BodyPart = each.part;
-    part._defaultMesh = renderer.mesh;
-    auto empty = std::make_shared<MeshMaterial>();
-    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
-    empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
-    part._emptyMaterial = empty;
-    parts.push_back(part);
-    if (each.part == BodyPartType::HAIR) {
-      // Outside the session the hair keeps the colour that the barber saved.
-      const int saved = CurrentProfile().metaverseData->GetHairColorIndex();
-      if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
-        colour->UseColor(renderer);
-      }
+  const AvatarOptions options{.sources = [](Node figure) {
+    figure.Add<LocalPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins;
+    figure.Add<LocalPlayerClothingComponent>();
+  }};
+  const Node figure = BuildDressableAvatar(parent, "Avatar", options, &parts);
+  // Outside the session the hair keeps the colour that the barber saved.
+  const int saved = CurrentProfile().metaverseData->GetHairColorIndex();
+  for (const Ref<CharacterBodyPart>& part : parts) {
+    if (part->BodyPart != BodyPartType::HAIR || !part->Mesh) continue;
+    if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
+      colour->UseColor(*part->Mesh);
     }
   }
-  if (rig) {
+  if (const auto rig = Model::Load("Humanoid/Rig")) {
     figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}}});
   }
   return figure;
@@ -315,6 +313,8 @@ void BuildCustomization(Node root) {
   Kit::BackButton(canvas)->onClick.Connect(manager, &MetaverseCustomization::OnClickExit);
   BuildWardrobe(root, canvas, manager);
   BuildNamePanel(canvas, manager);
+  const Ref<Camera> lens = root.Find("Camera").Get<Camera>();
+  for (const char* name : {"Clothes", "Name"}) canvas.Find(name).Add<PanelFit>().camera = lens;
 }
 
 void RegisterLookScenes() { Engine::Stage::Register(Scenes::METAVERSE_CUSTOMIZATION, BuildCustomization); }

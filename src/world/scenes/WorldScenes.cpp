@@ -17,8 +17,11 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
+#include "world/hud/AvatarDisplay.h"
+#include "world/places/PlazaPieces.h"
 #include "world/scenes/PlazaPeople.h"
 #include "world/scenes/SplashScreen.h"
+#include "world/store/PlazaPlaces.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -75,15 +78,21 @@ void BuildPlayer(Node root) {
                                {.name = "Jump", .clip = "jump", .loop = false},
                                {.name = "Fall", .clip = "fall"},
                                {.name = "Land", .clip = "land", .loop = false},
-                               {.name = "Sit", .clip = "sit"}},
+                               {.name = "Sit", .clip = "sit"},
+                               {.name = "Dances",
+                                .blend = {{0, "dance1"}, {1, "dance2"}, {2, "dance3"}, {3, "dance4"}},
+                                .blendBy = "DanceIndex"}},
                     .transitions = {{.to = "Jump", .when = {{"Jump"}}, .blend = 0.08f},
                                     {.from = "Jump", .to = "Fall", .exitTime = 1, .blend = 0.15f},
                                     {.from = "Move", .to = "Fall", .when = {{"FreeFall"}}, .blend = 0.2f},
                                     {.from = "Fall", .to = "Land", .when = {{"Grounded"}}, .blend = 0.06f},
                                     {.from = "Land", .to = "Move", .exitTime = 0.6f, .blend = 0.2f},
                                     {.from = "Move", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f},
-                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f}}});
+                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f},
+                                    {.from = "Dances", .to = "Move", .when = {{"Speed", Is::Above, 1}}, .blend = 0.25f},
+                                    {.from = "Dances", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f}}});
   player.Animations = animations;
+  AddDisplayParts(root, player);
   auto& sounds = figure.Add<PlayerAnimationEvents>();
   sounds._controller = controller;
   sounds.FootstepAudioClips = {"Stage3D/step"};
@@ -169,6 +178,8 @@ Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int pl
 
 float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
 
+}  // namespace
+
 Node BuildControls(Node root) {
   const Node canvas = Ui::Screen(root, "Controls");
   root.Add<WorldControls>();
@@ -187,7 +198,6 @@ Node BuildControls(Node root) {
   return canvas;
 }
 
-/// The sky, the sun, the camera that films whichever view is live, and a view over the scene until the child's own.
 void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   Draw3D::SetQuality(Draw3D::Quality::High);
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
@@ -204,8 +214,6 @@ void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   overview.priority = -1;
 }
 
-/// A door with an area before it: standing there shows the button that goes to `scene`, and coming back puts the
-/// child somewhere in front of it.
 void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
   const Node door = Place(root, "Door", at, yaw, false);
   for (const float side : {-1.0f, 1.0f}) {
@@ -230,6 +238,8 @@ void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string&
   shows.button = button;
 }
 
+namespace {
+
 void BuildPlazaScene(Node root) {
   BuildStage(root, {0, 26, -44}, Color::Hex(0x9ED2FF));
 
@@ -250,6 +260,7 @@ void BuildPlazaScene(Node root) {
   auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
   seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
                   BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
+  BuildPlazaPieces(root, hud);
   const Node counter = root.AddChild("PlayerCounter");
   counter.Add<NetworkObject>();
   counter.Add<MultiplayerPlayerEventsManager>();
@@ -270,6 +281,7 @@ void BuildPlazaScene(Node root) {
     Place(root, model, at, FacingTheMiddle(at) + 180, false);
   }
   BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
+  BuildPlazaLookPlaces(root, hud);
   BuildPlazaPeople(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
@@ -365,6 +377,15 @@ void RegisterScenes() {
   Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
   Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
   Stage::Register(Scenes::METAVERSE_CASTLE, BuildCastleScene);
+}
+
+Node BuildWorldStage(Node root, Vec3 overviewAt, Color sky) {
+  BuildStage(root, overviewAt, sky);
+  return BuildControls(root);
+}
+
+void BuildSceneDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
+  BuildButtonDoor(root, hud, at, yaw, scene, returnKey);
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse

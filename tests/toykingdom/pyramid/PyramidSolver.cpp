@@ -1,5 +1,7 @@
 #include "toykingdom/pyramid/PyramidSolver.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 namespace Testing {
@@ -36,16 +38,20 @@ std::string PyramidSolver::Settle() {
       continue;
     }
     if (look.Find("Answer1")) {
-      for (const auto& [word, answer] : ANSWERS) {
-        if (look.Shows(word) && look.Find(answer)) {
-          app_.Tap(answer);
-          break;
+      if (!reads_) {
+        app_.Tap(fmt::format("Answer{}", 1 + guess_++ % 3));
+      } else {
+        for (const auto& [word, answer] : ANSWERS) {
+          if (look.Shows(word) && look.Find(answer)) {
+            app_.Tap(answer);
+            break;
+          }
         }
       }
       app_.Step(1.3);
       continue;
     }
-    if (look.Shows("Papiro") && look.Find("Panel/CloseButton")) {
+    if (look.Find("PapyrusDialog/Panel/CloseButton")) {
       app_.Tap("Panel/CloseButton");
       app_.Step(1);
       continue;

@@ -1,5 +1,6 @@
 // Plays the pyramid through the driver as a patient child would: it taps what it sees, listens to the hints and
-// tries each item where one is wanted. It starts from any state of a play.
+// tries each item where one is wanted. It starts from any state of a play. A child who cannot read yet answers the
+// sphinx by tapping one answer after another, and knows the papyrus by its picture, not its title.
 #pragma once
 
 #include "support/Driver.h"
@@ -8,7 +9,7 @@ namespace Testing {
 
 class PyramidSolver {
  public:
-  explicit PyramidSolver(Driver& app) : app_(app) {}
+  explicit PyramidSolver(Driver& app, bool reads = true) : app_(app), reads_(reads) {}
 
   /// From wherever the play stands to the win dialog.
   void Win();
@@ -29,6 +30,9 @@ class PyramidSolver {
   bool Sees(const std::string& name);
 
   Driver& app_;
+  bool reads_;
+  /// The answer that a child who cannot read taps next.
+  int guess_ = 0;
 };
 
 }  // namespace Testing

@@ -7,6 +7,7 @@
 #include "engine/storage/Store.h"
 #include "engine/ui/Layout.h"
 #include "games/candy/shell/AdjustCanvasToResolution.h"
+#include "games/candy/shell/SmallComponents.h"
 #include "games/candy/shell/Sounds.h"
 
 namespace Tessaro::Game {
@@ -19,7 +20,8 @@ constexpr const char* BOARD_SOUNDS[] = {"CandyMatch",  "CandyFalling",    "Candy
                                         "ColorBomb",   "Error",           "LineVerticalHorizontal",
                                         "Marshmallow", "Syrup",           "BoosterAward",
                                         "ReachedGoal", "ComplimentText"};
-constexpr const char* SCREEN_SOUNDS[] = {"Win", "Lose", "Button", "PopupOpen", "PopupClose", "Coins"};
+constexpr const char* SCREEN_SOUNDS[] = {"Win",   "Lose",           "Button",       "PopupOpen", "PopupClose",
+                                         "Coins", "CoinsPopButton", "BuyPopButton", "Rain"};
 
 void LoadSounds() {
   std::vector<AudioClip> clips;
@@ -73,6 +75,7 @@ Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway) {
   adjust.config = &manager.gameConfig;
   adjust.Apply();
   Kit::Background(canvas, colorway);
+  root.AddChild("SetFps").Add<Core::SetFps>();
   auto& scene = root.AddChild("Scene").Add<Core::BaseScene>();
   scene.canvas = canvas;
   auto& music = root.AddChild("BackgroundMusic").Add<Core::BackgroundMusic>();
@@ -131,13 +134,13 @@ const Common::ReachScoreGoal* ScoreGoal(const Common::Level& level) {
   return nullptr;
 }
 
-std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height) {
+std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height, bool withScore) {
   std::vector<Node> cards;
   const Node row = Layout::Row(parent, {.spacing = height * 0.12f}).SetName("Goals");
   int others = 0;
   for (const auto& goal : level.goals) others += dynamic_cast<const Common::ReachScoreGoal*>(goal.get()) ? 0 : 1;
   const float scale = others >= 3 ? 0.8f : 1;
-  if (const Common::ReachScoreGoal* score = ScoreGoal(level)) {
+  if (const Common::ReachScoreGoal* score = withScore ? ScoreGoal(level) : nullptr) {
     const Node card = Kit::Rounded(row, {height * (others ? 1.6f : 2.4f), height}, Kit::LILAC, height * 0.2f)
                           .SetName(others ? "ScoreGoalItem" : "ScoreGoalOnlyItem");
     Ui::Picture(card, "Candy/Menu/StarOn", Vec2(height * 0.42f)).At(Anchor::TOP, {0, -height * 0.26f});

@@ -66,8 +66,8 @@ std::string GoalAmount(const Common::Goal& goal);
 const Common::ReachScoreGoal* ScoreGoal(const Common::Level& level);
 
 /// The goals of a level in a row of cards: the score goal's own card, or one per other goal. Answers the cards of the
-/// counting goals, in the level's order.
-std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height);
+/// counting goals, in the level's order; without `withScore`, only those.
+std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height, bool withScore = true);
 
 /// Three stars, lit up to `lit`.
 std::vector<Ref<Image>> Stars(Node parent, int lit, float size, float spacing);

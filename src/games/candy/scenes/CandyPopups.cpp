@@ -5,13 +5,16 @@
 #include "app/profile/ApplicationData.h"
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/kit/Look.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/Progress.h"
+#include "games/candy/shell/SmallComponents.h"
 #include "games/candy/shell/SpinWheelRules.h"
 #include "games/candy/shell/Transition.h"
 
@@ -23,6 +26,14 @@ using Vantor::Kelvaro::MoneySystem;
 using AppSound = Vantor::Marrek::Sound::SoundManager;
 
 LivesSystem* Lives() { return CandyGameManager::instance ? CandyGameManager::instance->livesSystem : nullptr; }
+
+/// The on and off looks of a sound or music button.
+Core::SpriteSwapper& SoundSwitch(Node button, const std::string& on, const std::string& off) {
+  auto& swapper = button.Find("Icon").Add<Core::SpriteSwapper>();
+  swapper.enabledSprite = Kit::IconKey(on);
+  swapper.disabledSprite = Kit::IconKey(off);
+  return swapper;
+}
 
 /// A row of buttons along the bottom of a panel.
 Node ButtonRow(Node panel, float y = 130) {
@@ -40,6 +51,19 @@ void Register(const std::string& name) {
       PACKAGE);
 }
 
+/// An alert template with its own title and message.
+void Alert(const std::string& name, std::string title, std::string text) {
+  Templates::Register(
+      "Popups/" + name,
+      [title = std::move(title), text = std::move(text)](Node root) {
+        root.Stretch();
+        AlertPopup& alert = root.Add<AlertPopup>();
+        alert.SetTitle(title);
+        alert.SetText(text);
+      },
+      PACKAGE);
+}
+
 std::string BoosterName(BoosterType type) {
   switch (type) {
     case BoosterType::Lollipop:
@@ -47,7 +71,7 @@ std::string BoosterName(BoosterType type) {
     case BoosterType::Bomb:
       return "Bombinha";
     case BoosterType::Switch:
-      return "Troca";
+      return "Troca Balas";
     case BoosterType::ColorBomb:
       return "Brigadeirão";
   }
@@ -57,13 +81,13 @@ std::string BoosterName(BoosterType type) {
 std::string BoosterText(BoosterType type) {
   switch (type) {
     case BoosterType::Lollipop:
-      return "Destroi um doce à sua escolha.";
+      return "Destroi um doce a sua escolha.";
     case BoosterType::Bomb:
-      return "Destroi os doces em volta do espaço escolhido.";
+      return "Destroi todos os doces próximos.";
     case BoosterType::Switch:
-      return "Troca dois doces vizinhos sem gastar jogada.";
+      return "Troca dois doces de lugar.";
     case BoosterType::ColorBomb:
-      return "Vira uma bomba de cores no espaço escolhido.";
+      return "Destroi todos os doces de uma cor a sua escolha.";
   }
   return "";
 }
@@ -143,7 +167,7 @@ void StartGamePopup::LoadLevelData(int level) {
   Idle::Add(play.Object(), {.pulse = 0.04f, .period = 1.2f});
 }
 
-void GoalsPopup::Fill(const Level& level, Scenes::GameScene& game) {
+void LevelGoalsPopup::Fill(const Level& level, Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1500, 820}, "Nível " + std::to_string(level.id), Kit::SKY);
   Kit::Text(panel, "Objetivos", 70, Kit::SOFT_INK).Place(Anchor::TOP, {0, -200}, {900, 90});
   GoalRow(panel.AddChild("GoalGroup").Place(Anchor::CENTER, {0, -80}, {1300, 280}), level, 260);
@@ -173,12 +197,36 @@ void EndMiddle(Node panel, int score, int stars, bool won) {
       .Place(Anchor::BOTTOM, {0, 60}, {560, 110});
 }
 
+/// The level's goals as the playing screen left them: a tick for each reached, a cross for each missed; or, on a
+/// level of score alone, a word that the score was the goal.
+void EndGoals(Node panel, const Level& level, const Scenes::GameScene& game, bool won) {
+  const Node holder = panel.AddChild("GoalGroup").Place(Anchor::CENTER, {120, -205}, {900, 120});
+  bool counting = false;
+  for (const auto& goal : level.goals) counting |= !dynamic_cast<const ReachScoreGoal*>(goal.get());
+  if (!counting) {
+    Kit::Text(holder, won ? "Pontos alcançados!" : "Faltaram pontos!", 54, Kit::Darker(won ? Kit::GREEN : Kit::RED))
+        .SetName("ScoreOnlyReachedText")
+        .Stretch();
+    return;
+  }
+  const std::vector<Node> cards = GoalRow(holder, level, 120, false);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const bool done = i < game.goalCards.size() && game.goalCards[i].Find("Tick").IsActiveSelf();
+    cards[i].Find("Amount").SetActive(false);
+    cards[i].Find("Tick").SetActive(done);
+    if (!done) {
+      Kit::Icon(cards[i], "close", 48, Kit::RED).SetName("Cross").At(Anchor::BOTTOM_RIGHT, {-14, 14});
+    }
+  }
+}
+
 }  // namespace
 
 void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::GREEN);
   Layout::Ignore(Kit::Confetti(panel));
   EndMiddle(panel, score, stars, true);
+  EndGoals(panel, level, game, true);
   Kit::Text(panel, "Você venceu!", 72, Kit::Darker(Kit::GREEN)).Place(Anchor::TOP, {120, -400}, {900, 90});
   EndButtons(*this, ButtonRow(panel), {.icon = "replay", .color = Kit::SKY, .size = 200},
              {.text = "Mapa", .icon = "grid", .color = Kit::GREEN, .size = {520, 200}}, game);
@@ -187,11 +235,25 @@ void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene&
 void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::RED);
   EndMiddle(panel, game.board.gameState().score, 0, false);
+  EndGoals(panel, level, game, false);
   Kit::Text(panel, "Não foi desta vez!", 72, Kit::Darker(Kit::RED)).Place(Anchor::TOP, {120, -400}, {900, 90});
   Ui::Picture(panel, "Candy/Menu/Cry", {160, 160}).At(Anchor::TOP_LEFT, {170, -230});
+  // A little rain over the panel while the child looks at the loss.
+  const Node rain = panel.AddChild("Rain").Stretch();
+  for (int i = 0; i < 14; ++i) {
+    const Widget<Image> drop = Ui::Picture(rain, "Candy/Menu/Drop", {40, 60});
+    drop->blocksPointer = false;
+    const float x = -640.0f + 98.0f * static_cast<float>(i);
+    drop.SetAnchoredPosition({x, 520});
+    drop->color = Color(1, 1, 1, 0.55f);
+    Tween::MoveAnchoredY(drop, -520, 1.4f).Delay(0.1f * static_cast<float>(i % 5)).Loop();
+  }
+  Core::SoundManager::Instance().PlaySound("Rain");
   EndButtons(*this, ButtonRow(panel), {.text = "De novo", .icon = "replay", .color = Kit::GREEN, .size = {520, 200}},
              {.text = "Mapa", .icon = "grid", .color = Kit::SKY, .size = {460, 200}}, game);
 }
+
+void LosePopup::OnDestroy() { Core::SoundManager::Instance().StopSound("Rain"); }
 
 void NoMovesOrTimePopup::Fill(const Level& level, Scenes::GameScene& game) {
   const GameConfiguration& config = Loader().gameConfig;
@@ -225,7 +287,8 @@ void NoMovesOrTimePopup::Fill(const Level& level, Scenes::GameScene& game) {
            CoinsSystem* coins = CandyGameManager::instance ? CandyGameManager::instance->coinsSystem : nullptr;
            if (coins && coins->Balance() >= price) {
              coins->SpendCoins(price);
-             Kit::Play(Kit::Sounds::COIN);
+             Kit::Burst(Object().Find("Panel"), {0, -100});
+             Play("CoinsPopButton");
              Close();
              game.Continue();
              return;
@@ -233,20 +296,9 @@ void NoMovesOrTimePopup::Fill(const Level& level, Scenes::GameScene& game) {
            Play("Button");
            Close();
            Scenes::GameScene* scene = &game;
-           game.scene->OpenPopup<CoinsForAdvertPopup>("Popups/BuyCoinsWithAdPopup", [scene](CoinsForAdvertPopup& p) {
-             const Node panel = Frame(p.Object(), {1400, 900}, "Moedas", Kit::ORANGE);
-             CloseButton(panel, p);
-             Ui::Picture(panel, "Candy/Menu/Advert", {260, 260}).At(Anchor::CENTER, {-360, 40});
-             Kit::Text(panel, "Assista a um vídeo e ganhe 200 moedas!", 64, Kit::INK)
-                 .Place(Anchor::CENTER, {160, 40}, {760, 200});
-             Action(p, ButtonRow(panel), {.text = "Assistir", .icon = "video", .color = Kit::GREEN, .size = {520, 200}},
-                    [&p] {
-                      Vantor::Kelvaro::AdmobController::Instance().ShowRewarded(
-                          "candyRewarded", [] { MoneySystem::Instance().AddCoins(200); }, [] {});
-                      p.Close();
-                    })
-                 .Object()
-                 .SetName("WatchButton");
+           game.scene->OpenPopup<BuyCoinsWithAdPopup>("Popups/BuyCoinsWithAdPopup", [scene](BuyCoinsWithAdPopup& p) {
+             p.CoinsRewarded = 200;
+             p.Fill();
              p.onClose = [scene] { scene->After(Seconds(0.6f), [scene] { scene->OpenNoMovesOrTime(); }); };
            });
          })
@@ -254,28 +306,42 @@ void NoMovesOrTimePopup::Fill(const Level& level, Scenes::GameScene& game) {
       .SetName("PlayButton");
 }
 
-void InGameMenuPopup::Fill(Scenes::GameScene& game) {
+void InGameSettingsPopup::Fill(Scenes::GameScene& game) {
   const Node panel = Frame(Object(), {1200, 900}, "Pausa", Kit::VIOLET);
   CloseButton(panel, *this);
   const Node row = Layout::Row(panel, {.spacing = 60}).Place(Anchor::CENTER, {0, 60}, {});
-  const auto refresh = [](Node sound, Node music) {
-    Kit::SetIcon(sound, AppSound::Instance().isSoundEffectsEnabled() ? "sound" : "mute");
-    Kit::SetColor(music, AppSound::Instance().isMusicEnabled() ? Kit::PINK : Kit::GREY);
-  };
   Core::AnimatedButton& sound = Action(*this, row, {.icon = "sound", .color = Kit::SKY, .size = 220}, [] {});
   sound.Object().SetName("SoundButton");
   Core::AnimatedButton& music = Action(*this, row, {.icon = "music", .color = Kit::PINK, .size = 220}, [] {});
   music.Object().SetName("MusicButton");
-  const Node soundNode = sound.Object(), musicNode = music.Object();
-  refresh(soundNode, musicNode);
-  sound.onClick.Connect(sound, [=] {
+  Core::SpriteSwapper& soundSwitch = SoundSwitch(sound.Object(), "sound", "mute");
+  Core::SpriteSwapper& musicSwitch = SoundSwitch(music.Object(), "music", "mute");
+  soundSwitch.SetEnabled(AppSound::Instance().isSoundEffectsEnabled());
+  musicSwitch.SetEnabled(AppSound::Instance().isMusicEnabled());
+  sound.onClick.Connect(sound, [&soundSwitch] {
     Core::SoundManager::ToggleSound();
-    refresh(soundNode, musicNode);
+    soundSwitch.SetEnabled(AppSound::Instance().isSoundEffectsEnabled());
   });
-  music.onClick.Connect(music, [=] {
+  const Ref<Core::BackgroundMusic> tunes = game.music;
+  music.onClick.Connect(music, [&musicSwitch, tunes] {
     Core::SoundManager::ToggleMusic();
-    refresh(soundNode, musicNode);
+    const bool on = AppSound::Instance().isMusicEnabled();
+    musicSwitch.SetEnabled(on);
+    if (!tunes) return;
+    if (on) {
+      tunes->Play();
+    } else {
+      tunes->Stop();
+    }
   });
+  // The pause button comes over the menu, so that it closes it; it goes back to its place when the menu closes.
+  if (const Node button = game.scene->canvas.Find("SettingsButton")) {
+    const int place = button.SiblingIndex();
+    button.SetSiblingIndex(button.Parent().ChildCount() - 1);
+    onClose = [button, place] {
+      if (button) button.SetSiblingIndex(place);
+    };
+  }
   const Node buttons = ButtonRow(panel);
   Action(*this, buttons, {.text = "Sair", .icon = "exit", .color = Kit::RED, .size = {400, 190}},
          [this, &game] {
@@ -333,37 +399,87 @@ void TimedPopup::OnStart() {
 
 void BuyLivesPopup::Fill() {
   const GameConfiguration& config = Loader().gameConfig;
-  const Node panel = Frame(Object(), {1300, 900}, "Vidas", Kit::RED);
+  const Node panel = Frame(Object(), {1300, 950}, "Vidas", Kit::RED);
   CloseButton(panel, *this);
-  const Node hearts = Layout::Row(panel, {.spacing = 20}).Place(Anchor::CENTER, {0, 140}, {});
-  const int lives = Lives() ? Lives()->Lives() : 0;
-  for (int i = 0; i < config.maxLives; ++i) {
-    const Widget<Image> heart = Ui::Picture(hearts, "Candy/Menu/Heart", {140, 140});
-    if (i >= lives) heart->color = Color(0.4f, 0.4f, 0.45f, 0.6f);
+  const Node hearts = Layout::Row(panel, {.spacing = 20}).SetName("Hearts").Place(Anchor::CENTER, {0, 170}, {});
+  // Never more hearts than lives, so that each stands for a whole number of them.
+  const int count = std::clamp(config.maxLives, 1, 5);
+  for (int i = 0; i < count; ++i) {
+    const Node slot = hearts.AddChild("Heart" + std::to_string(i)).SetSize({140, 140});
+    const Widget<Image> empty = Ui::Picture(slot, "Candy/Menu/Heart", {140, 140});
+    empty->color = Color(0.4f, 0.4f, 0.45f, 0.5f);
+    const Widget<Image> full = Ui::Picture(slot, "Candy/Menu/Heart", {140, 140});
+    full.SetName("Fill");
+    full->fillAmount = 0;
+    lifeImages.push_back(full);
   }
-  Kit::Text(panel, "Encha suas vidas para continuar jogando!", 62, Kit::INK)
-      .Place(Anchor::CENTER, {0, -40}, {1000, 150});
-  Action(*this, ButtonRow(panel),
-         {.text = std::to_string(config.livesRefillCost), .icon = "Kit/Coin", .color = Kit::GREEN, .size = {480, 200}},
-         [this, cost = config.livesRefillCost] {
-           CoinsSystem* coins = CandyGameManager::instance ? CandyGameManager::instance->coinsSystem : nullptr;
-           LivesSystem* lives = Lives();
-           if (!coins || !lives) return;
-           if (coins->Balance() < cost) {
-             Play("Error");
-             if (const Node wallet = Object().Find("Panel/Short")) wallet.SetActive(true);
-             return;
-           }
-           lives->RefillLives(true);
-           Kit::Play(Kit::Sounds::COIN);
-           Close();
-         })
-      .Object()
-      .SetName("BuyButton");
-  Kit::Text(panel, "Moedas insuficientes.", 54, Kit::RED)
-      .SetName("Short")
-      .Place(Anchor::BOTTOM, {0, 290}, {900, 70})
-      .SetActive(false);
+  timeToNextLifeText = Kit::Title(panel, "", 80, Kit::Darker(Kit::RED)).SetName("TimeToNextLife");
+  timeToNextLifeText->Object().Place(Anchor::CENTER, {0, 10}, {600, 100});
+  Kit::Text(panel, "Encha suas vidas para continuar jogando!", 58, Kit::INK)
+      .Place(Anchor::CENTER, {0, -100}, {1000, 120});
+  lifeParticles = Kit::Confetti(panel, 50);
+  Layout::Ignore(lifeParticles);
+  lifeParticles.SetActive(false);
+  refillButton = &Action(
+      *this, ButtonRow(panel),
+      {.text = std::to_string(config.livesRefillCost), .icon = "Kit/Coin", .color = Kit::GREEN, .size = {480, 200}},
+      [this, cost = config.livesRefillCost] {
+        CoinsSystem* coins = CandyGameManager::instance ? CandyGameManager::instance->coinsSystem : nullptr;
+        LivesSystem* lives = Lives();
+        if (!coins || !lives) return;
+        if (coins->Balance() >= cost) {
+          lives->RefillLives(true);
+          lifeParticles.SetActive(true);
+          Play("BuyPopButton");
+          DisableRefill();
+          return;
+        }
+        Core::BaseScene* scene = parentScene.Get();
+        if (scene) scene->CloseCurrentPopup();
+        Play("Button");
+        if (scene) NotEnoughCoins(*scene);
+      });
+  refillButton->Object().SetName("BuyButton");
+  LivesSystem* lives = Lives();
+  if (!lives) return;
+  if (lives->Lives() >= config.maxLives) DisableRefill();
+  DrawHearts(lives->Lives());
+  timeToNextLifeText->text = lives->runningCountdown() ? "" : "Full";
+  subscription_ = lives->Subscribe(
+      [this](int seconds, int left) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d", (std::max(seconds, 0) / 60) % 60, std::max(seconds, 0) % 60);
+        timeToNextLifeText->text = text;
+        DrawHearts(left);
+      },
+      [this](int left) {
+        timeToNextLifeText->text = "Full";
+        DrawHearts(left);
+      });
+}
+
+void BuyLivesPopup::DrawHearts(int lives) {
+  const int maxLives = Loader().gameConfig.maxLives;
+  const int k = static_cast<int>(lifeImages.size());
+  if (k == 0 || maxLives <= 0) return;
+  const int per = std::max(maxLives / k, 1);
+  const int n = std::min(lives, maxLives);
+  const int full = n / per;
+  const float rest = static_cast<float>(n % per) / static_cast<float>(per);
+  for (int i = 0; i < k; ++i) {
+    if (lifeImages[i]) lifeImages[i]->fillAmount = i < full ? 1 : i == full ? rest : 0;
+  }
+  if (n == maxLives) DisableRefill();
+}
+
+void BuyLivesPopup::DisableRefill() {
+  if (!refillButton) return;
+  refillButton->interactable = false;
+  Kit::SetColor(refillButton->Object(), Kit::GREY);
+}
+
+void BuyLivesPopup::OnDestroy() {
+  if (LivesSystem* lives = Lives(); lives && subscription_ >= 0) lives->Unsubscribe(subscription_);
 }
 
 void BuyBoostersPopup::Fill(BoosterType type, Scenes::GameScene* game) {
@@ -380,25 +496,25 @@ void BuyBoostersPopup::Fill(BoosterType type, Scenes::GameScene* game) {
   Action(*this, ButtonRow(panel),
          {.text = std::to_string(cost), .icon = "Kit/Coin", .color = Kit::GREEN, .size = {480, 200}},
          [this, type, amount, cost, game] {
+           Core::BaseScene* scene = parentScene.Get();
+           Close();
            CoinsSystem* coins = CandyGameManager::instance ? CandyGameManager::instance->coinsSystem : nullptr;
-           if (!coins) return;
+           if (!game || !coins) return;
            if (coins->Balance() < cost) {
-             Play("Error");
-             Object().Find("Panel/Short").SetActive(true);
+             Play("Button");
+             if (scene) NotEnoughCoins(*scene);
              return;
            }
            coins->SpendCoins(cost);
+           Kit::Burst(game->boosterButtons[type]);
+           Play("CoinsPopButton");
            BoosterStock::Add(type, amount);
-           Kit::Play(Kit::Sounds::COIN);
-           if (game) game->ShowBoosters();
-           Close();
+           game->ShowBoosters();
          })
       .Object()
       .SetName("BuyButton");
-  Kit::Text(panel, "Moedas insuficientes.", 54, Kit::RED)
-      .SetName("Short")
-      .Place(Anchor::BOTTOM, {0, 290}, {900, 70})
-      .SetActive(false);
+  const Kit::Labelled wallet = Kit::CoinCounter(panel, std::to_string(MoneySystem::Instance().GetPlayerCoinsInt()));
+  At(wallet.SetName("NumCoins"), Anchor::TOP_LEFT, {300, -200});
 }
 
 std::string PrizePicture(DailyBonusType type) {
@@ -471,9 +587,9 @@ void SpinWheelPopup::Spin() {
   CandyGameManager& manager = Loader();
   if (!isFreeSpin) {
     if (!manager.coinsSystem || manager.coinsSystem->Balance() < spinCost) {
+      Core::BaseScene* scene = parentScene.Get();
       Close();
-      parentScene->OpenPopup<AlertPopup>("Popups/AlertPopup",
-                                         [](AlertPopup& p) { p.SetText("Moedas insuficientes para girar."); });
+      if (scene) NotEnoughCoins(*scene);
       return;
     }
     manager.coinsSystem->SpendCoins(spinCost);
@@ -523,84 +639,295 @@ void SpinWheelPrizePopup::SetInfo(const SpinWheelItem& item) {
       .SetName("OkButton");
 }
 
-void AlertPopup::SetText(const std::string& text) {
-  const Node panel = Frame(Object(), {1200, 700}, "Aviso", Kit::SKY);
+void DailyBonusWidget::SetInfo(DailyBonusType type, int amount, bool reached) {
+  if (itemImage) itemImage->sprite = Assets::LoadSprite(PrizePicture(type));
+  if (amountText) amountText->text = "x" + std::to_string(amount);
+  if (bgImage) bgImage->color = reached ? Kit::YELLOW : Kit::LILAC;
+  if (tickImage) tickImage->Object().SetActive(reached);
+}
+
+void DailyBonusPopup::OnWake() {
+  const Node panel = Frame(Object(), {1700, 900}, "Bônus diário", Kit::GREEN);
   CloseButton(panel, *this);
-  Kit::Text(panel, text, 70, Kit::INK).Place(Anchor::CENTER, {0, -20}, {1000, 260});
-  Action(*this, ButtonRow(panel, 110), {.text = "Ok", .icon = "check", .color = Kit::GREEN, .size = {400, 180}},
+  const Node row = Layout::Row(panel, {.spacing = 24}).SetName("Days").Place(Anchor::CENTER, {0, 60}, {});
+  for (int day = 0; day < 7; ++day) {
+    const Widget<Image> card = Kit::Rounded(row, {200, 280}, Kit::LILAC).SetName("Day" + std::to_string(day + 1));
+    auto& widget = card.Add<DailyBonusWidget>();
+    widget.bgImage = card;
+    Kit::Text(card, "Dia " + std::to_string(day + 1), 44, Kit::SOFT_INK).Place(Anchor::TOP, {0, -30}, {190, 60});
+    widget.itemImage = Ui::Picture(card, "Kit/Coin", {120, 120}).Place(Anchor::CENTER, {0, 0}, {120, 120});
+    widget.amountText = Kit::Title(card, "", 54, Kit::Darker(Kit::VIOLET)).Place(Anchor::BOTTOM, {0, 40}, {190, 70});
+    widget.tickImage = Kit::Icon(card, "check", 70, Kit::GREEN).At(Anchor::TOP_RIGHT, {-10, -10});
+    widget.tickImage->Object().SetActive(false);
+    items.push_back(widget);
+  }
+  Action(*this, ButtonRow(panel), {.text = "Pegar", .icon = "gift", .color = Kit::GREEN, .size = {460, 190}},
+         [this] { Collect(); })
+      .Object()
+      .SetName("CollectButton");
+}
+
+void DailyBonusPopup::SetInfo(int day) {
+  const std::vector<DailyBonusItem>& bonus = Loader().gameConfig.dailyBonus;
+  for (size_t i = 0; i < items.size(); ++i) {
+    // Days beyond the tuning's are not shown.
+    items[i]->Object().SetActive(i < bonus.size());
+    if (i < bonus.size()) items[i]->SetInfo(bonus[i].type, bonus[i].amount, static_cast<int>(i) <= day);
+  }
+  if (day >= 0 && day < static_cast<int>(bonus.size())) {
+    currentType = bonus[day].type;
+    currentAmount = bonus[day].amount;
+  }
+}
+
+void DailyBonusPopup::Collect() {
+  CandyGameManager& manager = Loader();
+  if (manager.coinsSystem && manager.livesSystem) {
+    SpinWheelRules::GivePrize({.type = currentType, .amount = currentAmount}, *manager.coinsSystem,
+                              *manager.livesSystem);
+  }
+  Play("CoinsPopButton");
+  Close();
+}
+
+void AlertPopup::Build() {
+  if (panel_) return;
+  panel_ = Frame(Object(), {1200, 700}, "Aviso", Kit::SKY);
+  title_ = panel_.Find("Ribbon/Text").Get<Label>();
+  CloseButton(panel_, *this);
+  text_ = Kit::Text(panel_, "", 70, Kit::INK).SetName("Message").Place(Anchor::CENTER, {0, -20}, {1000, 260});
+  Action(*this, ButtonRow(panel_, 110), {.text = "Ok", .icon = "check", .color = Kit::GREEN, .size = {400, 180}},
          [this] { Close(); })
       .Object()
       .SetName("OkButton");
 }
 
-void SettingsPopup::Fill(Scenes::HomeScene* home) {
-  const Node panel = Frame(Object(), {1400, 1050}, "Ajustes", Kit::VIOLET);
+void AlertPopup::OnStart() {
+  Build();
+  Core::Popup::OnStart();
+}
+
+void AlertPopup::SetTitle(const std::string& title) {
+  Build();
+  if (title_) title_->text = title;
+}
+
+void AlertPopup::SetText(const std::string& text) {
+  Build();
+  if (text_) text_->text = text;
+}
+
+void NotEnoughCoins(Core::BaseScene& scene) { scene.OpenPopup<AlertPopup>("Popups/NotEnoughCoins"); }
+
+void BuyCoinsWithAdPopup::Fill() {
+  const Node panel = Frame(Object(), {1400, 950}, "Moedas", Kit::ORANGE);
   CloseButton(panel, *this);
-  Kit::Text(panel, "Personagem", 62, Kit::SOFT_INK).Place(Anchor::TOP, {0, -200}, {900, 80});
-  const Node row = Layout::Row(panel, {.spacing = 80}).Place(Anchor::CENTER, {0, 80}, {});
-  const int chosen = Vantor::Kelvaro::CurrentProfile().match3Data->GetCurrentAvatar();
+  const Node tv = Ui::Picture(panel, "Candy/Menu/Advert", {280, 280}).SetName("TvIcon");
+  At(tv, Anchor::CENTER, {-380, 60});
+  Idle::Add(tv, {.bob = 8, .sway = 3, .period = 1.6f});
+  Kit::Text(panel, "Assista a um vídeo e ganhe " + Coins(CoinsRewarded) + " moedas!", 64, Kit::INK)
+      .SetName("AndroidMessage")
+      .Place(Anchor::CENTER, {170, 110}, {760, 200});
+  const Kit::Labelled wallet = Kit::CoinCounter(panel, Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
+  At(wallet.SetName("NumCoins"), Anchor::CENTER, {170, -70});
+  numCoinsText_ = wallet;
+  coinsParticles_ = Kit::Confetti(panel, 40);
+  Layout::Ignore(coinsParticles_);
+  coinsParticles_.SetActive(false);
+  Play("CoinsPopButton");
+  Action(*this, ButtonRow(panel), {.text = "Assistir", .icon = "video", .color = Kit::GREEN, .size = {520, 200}},
+         [this] { Scenes::ShowRewardedAd(*this, [this] { Reward(); }); })
+      .Object()
+      .SetName("WatchAdButton");
+}
+
+void BuyCoinsWithAdPopup::Reward() {
+  MoneySystem& wallet = MoneySystem::Instance();
+  wallet.AddCoins(CoinsRewarded);
+  wallet.SavePlayerCoins();
+  if (numCoinsText_) numCoinsText_->text = Coins(wallet.GetPlayerCoinsInt());
+  if (coinsParticles_) coinsParticles_.SetActive(true);
+  Play("CoinsPopButton");
+  Close();
+}
+
+void EraseProgressPopup::Fill() {
+  const Node panel = Frame(Object(), {1300, 850}, "Apagar progresso", Kit::RED);
+  CloseButton(panel, *this);
+  Kit::Text(panel, "Tem certeza? As fases voltam para a primeira.", 64, Kit::INK)
+      .Place(Anchor::CENTER, {0, 40}, {1000, 220});
+  const Node row = ButtonRow(panel);
+  Action(*this, row, {.text = "Não", .icon = "close", .color = Kit::SKY, .size = {360, 190}},
+         [this] {
+           if (OnResume) OnResume();
+           Close();
+         })
+      .Object()
+      .SetName("ResumeButton");
+  Action(*this, row, {.text = "Apagar", .icon = "trash", .color = Kit::RED, .size = {420, 190}},
+         [this] {
+           const std::function<void()> erase = OnEraseProgress;
+           Close();
+           if (erase) erase();
+         })
+      .Object()
+      .SetName("EraseButton");
+}
+
+void SettingsPopup::Fill(Scenes::HomeScene* home) {
+  const Node panel = Frame(Object(), {1500, 1150}, "Ajustes", Kit::VIOLET);
+  CloseButton(panel, *this);
+  currentAvatar = Vantor::Kelvaro::CurrentProfile().match3Data->GetCurrentAvatar();
+  Kit::Text(panel, "Personagem", 58, Kit::SOFT_INK).Place(Anchor::TOP_LEFT, {380, -200}, {600, 80});
+  const Node row = Layout::Row(panel, {.spacing = 50}).SetName("Avatars").Place(Anchor::CENTER, {-310, 90}, {});
   auto cards = std::make_shared<std::vector<Ref<Image>>>();
   for (int avatar = 0; avatar < 2; ++avatar) {
-    const Widget<Image> card = Kit::Rounded(row, {320, 360}, avatar == chosen ? Kit::YELLOW : Kit::LILAC);
+    const Widget<Image> card = Kit::Rounded(row, {280, 330}, avatar == currentAvatar ? Kit::YELLOW : Kit::LILAC);
     card.SetName(avatar == 0 ? "GirlButton" : "BoyButton");
-    Ui::Picture(card, avatar == 0 ? "Candy/Menu/Girl" : "Candy/Menu/Boy", {280, 320});
+    Ui::Picture(card, avatar == 0 ? "Candy/Menu/Girl" : "Candy/Menu/Boy", {250, 290});
     cards->push_back(card);
     auto& button = card.Add<Core::AnimatedButton>();
     button.onClick.Connect(button, [this, avatar, home, cards] {
       if (!Accepts()) return;
-      Kit::Play(Kit::Sounds::TAP);
-      Progress::ChooseCharacter(avatar);
+      Play("Button");
+      currentAvatar = avatar;
+      SaveSettings(SettingType::Avatar);
       for (int i = 0; i < static_cast<int>(cards->size()); ++i) {
         if ((*cards)[i]) (*cards)[i]->color = i == avatar ? Kit::YELLOW : Kit::LILAC;
       }
       if (home && home->character) home->character.Get<Image>()->sprite = Assets::LoadSprite(CharacterPicture());
     });
   }
-  Action(*this, ButtonRow(panel), {.text = "Apagar progresso", .icon = "trash", .color = Kit::RED, .size = {700, 190}},
-         [this, home] {
-           Close();
-           if (!home || !home->scene) return;
-           home->scene->OpenPopup<AlertPopup>("Popups/ErasePopup", [](AlertPopup& p) {
-             const Node panel = Frame(p.Object(), {1300, 850}, "Apagar progresso", Kit::RED);
-             CloseButton(panel, p);
-             Kit::Text(panel, "Tem certeza? As fases voltam para a primeira.", 64, Kit::INK)
-                 .Place(Anchor::CENTER, {0, 40}, {1000, 220});
-             const Node row = ButtonRow(panel);
-             Action(p, row, {.text = "Não", .icon = "close", .color = Kit::SKY, .size = {360, 190}},
-                    [&p] { p.Close(); })
-                 .Object()
-                 .SetName("NoButton");
-             Action(p, row, {.text = "Apagar", .icon = "trash", .color = Kit::RED, .size = {420, 190}},
-                    [&p] {
-                      Progress::Erase();
-                      Play("PopupClose");
-                      p.Close();
-                    })
-                 .Object()
-                 .SetName("EraseButton");
-           });
-         })
-      .Object()
-      .SetName("EraseButton");
+
+  // Sound and music: a slider each, off at 0 and on at 1.
+  const Node switches = Layout::Column(panel, {.spacing = 30}).SetName("Switches").Place(Anchor::CENTER, {380, 90}, {});
+  const auto addSlider = [&](const std::string& name, const std::string& icon, bool on, Color color) {
+    const Node line = Layout::Row(switches, {.spacing = 30}).SetName(name);
+    Kit::Icon(line, icon, 100, Kit::Darker(color));
+    const Widget<Slider> slider = Kit::Slider(line, 320, color);
+    slider->wholeNumbers = true;
+    slider->SetValueSilently(on ? 1 : 0);
+    return slider;
+  };
+  music_ = home ? home->music.Get() : nullptr;
+  soundSlider = addSlider("SoundSlider", "sound", AppSound::Instance().isSoundEffectsEnabled(), Kit::SKY);
+  musicSlider = addSlider("MusicSlider", "music", AppSound::Instance().isMusicEnabled(), Kit::PINK);
+  soundSlider->onChanged.Connect(*this, [this](float value) { OnSoundSliderValueChanged(value); });
+  musicSlider->onChanged.Connect(*this, [this](float value) { OnMusicSliderValueChanged(value); });
+
+  const Node buttons = ButtonRow(panel);
+  // Help and about: each an alert with its title and words.
+  const auto note = [this, buttons](const std::string& title, const std::string& icon, Color color,
+                                    const std::string& text) {
+    Action(*this, buttons, {.text = title, .icon = icon, .color = color, .size = {340, 180}},
+           [this, title, text] {
+             if (Core::BaseScene* scene = parentScene.Get()) {
+               scene->OpenPopup<AlertPopup>("Popups/AlertPopup", [&title, &text](AlertPopup& p) {
+                 p.SetTitle(title);
+                 p.SetText(text);
+               });
+             }
+           })
+        .Object()
+        .SetName(title + "Button");
+  };
+  note("Help", "help", Kit::SKY, "Do you need help?");
+  note("About", "info", Kit::GREEN, "Doces Combinados: troque os doces, junte três da mesma cor e vença as 30 fases!");
+  eraseProgressButton =
+      &Action(*this, buttons, {.text = "Apagar", .icon = "trash", .color = Kit::RED, .size = {380, 180}},
+              [this] { OnEraseProgressButtonPressed(); });
+  eraseProgressButton->Object().SetName("EraseButton");
+}
+
+void SettingsPopup::OnSoundSliderValueChanged(float value) {
+  if (!shouldAlowSoundSwitch) return;
+  currentSound = static_cast<int>(value);
+  SaveSettings(SettingType::Sound);
+}
+
+void SettingsPopup::OnMusicSliderValueChanged(float value) {
+  if (!shouldAlowMusicSwitch) return;
+  currentMusic = static_cast<int>(value);
+  SaveSettings(SettingType::Music);
+}
+
+void SettingsPopup::SaveSettings(SettingType type) {
+  switch (type) {
+    case SettingType::All:
+      SaveSettings(SettingType::Avatar);
+      SaveSettings(SettingType::Sound);
+      SaveSettings(SettingType::Music);
+      return;
+    case SettingType::Avatar:
+      Progress::ChooseCharacter(currentAvatar);
+      return;
+    case SettingType::Sound: {
+      const bool on = currentSound == 1;
+      if (on != AppSound::Instance().isSoundEffectsEnabled()) Core::SoundManager::SetSoundEnabled(on);
+      Play("Button");
+      return;
+    }
+    case SettingType::Music: {
+      const bool on = currentMusic == 1;
+      if (on != AppSound::Instance().isMusicEnabled()) Core::SoundManager::SetMusicEnabled(on);
+      Play("Button");
+      if (!music_) return;
+      if (on) {
+        music_->Play();
+      } else {
+        music_->Stop();
+      }
+      return;
+    }
+  }
+}
+
+void SettingsPopup::OnEraseProgressButtonPressed() {
+  Core::BaseScene* scene = parentScene.Get();
+  if (!scene) return;
+  scene->OpenPopup<EraseProgressPopup>("Popups/EraseProgressPopup", [this](EraseProgressPopup& p) {
+    p.Fill();
+    p.OnEraseProgress = [this] { EraseProgress(); };
+  });
+}
+
+void SettingsPopup::EraseProgress() {
+  Core::BaseScene* scene = parentScene.Get();
+  try {
+    Loader().lastSelectedLevel = 0;
+    Progress::Erase();
+    if (eraseProgressButton) {
+      Kit::SetColor(eraseProgressButton->Object(), Kit::GREY);
+      eraseProgressButton->interactable = false;
+    }
+    if (scene) scene->OpenPopup<AlertPopup>("Popups/EraseProgressSuccess");
+  } catch (const std::exception& error) {
+    Log::Error("Could not erase progress. {}", error.what());
+    if (scene) scene->OpenPopup<AlertPopup>("Popups/EraseProgressFail");
+  }
 }
 
 void RegisterAll() {
   Register<StartGamePopup>("StartGamePopup");
-  Register<GoalsPopup>("GoalsPopup");
+  Register<LevelGoalsPopup>("LevelGoalsPopup");
   Register<WinPopup>("WinPopup");
   Register<LosePopup>("LosePopup");
   Register<NoMovesOrTimePopup>("NoMovesOrTimePopup");
-  Register<InGameMenuPopup>("InGameMenuPopup");
+  Register<InGameSettingsPopup>("InGameSettingsPopup");
   Register<ExitGamePopup>("ExitGamePopup");
   Register<TimedPopup>("SpecialCandiesAwardPopup");
   Register<TimedPopup>("RegenLevelPopup");
   Register<BuyLivesPopup>("BuyLivesPopup");
   Register<BuyBoostersPopup>("BuyBoostersPopup");
-  Register<CoinsForAdvertPopup>("BuyCoinsWithAdPopup");
+  Register<BuyCoinsWithAdPopup>("BuyCoinsWithAdPopup");
   Register<AlertPopup>("AlertPopup");
+  Alert("NotEnoughCoins", "Sem moedas", "Você não tem moedas suficientes.");
+  Alert("EraseProgressSuccess", "Pronto!", "Seu progresso foi apagado.");
+  Alert("EraseProgressFail", "Oooops...", "Não foi possível apagar o progresso.");
   Register<SpinWheelPopup>("SpinWheelPopup");
   Register<SpinWheelPrizePopup>("SpinWheelPrizePopup");
-  Register<AlertPopup>("ErasePopup");
+  Register<DailyBonusPopup>("DailyBonusPopup");
+  Register<EraseProgressPopup>("EraseProgressPopup");
   Register<SettingsPopup>("SettingsPopup");
 }
 

@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "games/candy/board/Board.h"
+#include "games/candy/scenes/BoardPools.h"
 #include "games/candy/scenes/CandyGame.h"
+#include "games/candy/scenes/ProgressBar.h"
 #include "games/candy/shell/Sounds.h"
 
 namespace Tessaro::Game::Scenes {
@@ -18,6 +20,9 @@ void BuildHome(Node root);
 void BuildLevelMap(Node root);
 void BuildGame(Node root);
 void RegisterPopups();
+/// Shows the candy game's rewarded advert when one is ready, calling `onReward` (bound to `owner`) once it is watched;
+/// else says there is none and asks for another.
+void ShowRewardedAd(Component& owner, std::function<void()> onReward);
 /// Clouds that drift and candy trees that sway, behind a screen's controls.
 void AddScenery(Node canvas);
 
@@ -71,15 +76,18 @@ class GameScene : public Component, public Common::BoardView {
   Common::Level level;
   Core::BaseScene* scene = nullptr;
   Node boardNode, piecesNode;
+  Ref<Common::TilePool> tilePool;
+  Ref<Common::FxPool> fxPool;
   float cell = 130;
   Ref<Label> limitTitle, limitText, scoreText;
-  Ref<Image> progressFill, character;
-  std::vector<Ref<Image>> progressStars;
+  Ref<UI::ProgressBar> progressBar;
+  Ref<Core::BackgroundMusic> music;
   std::vector<Node> goalCards;
   std::map<Common::BoosterType, Node> boosterButtons;
   Node complimentNode;
   /// What to do with the booster in hand, over the board.
   Ref<Label> boosterHint;
+  Ref<Image> ingameBoosterPanel;
 
   Phase phase = Phase::Goals;
   std::optional<Common::BoosterType> boosterMode;
@@ -89,6 +97,8 @@ class GameScene : public Component, public Common::BoardView {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  /// Fills every piece and effect pool, once, before the first level.
+  void InitializeObjectPools();
   void StartLevel();
   void StartGame();
   void OpenNoMovesOrTime();
@@ -129,12 +139,19 @@ class GameScene : public Component, public Common::BoardView {
   std::optional<Common::Cell> CellAt(Vec2 screen) const;
   Node PieceNode(int id) const;
 
+  /// Takes a piece back into its pool at once.
+  void Return(Node node);
+  Node TakeEffect(Core::ObjectPool* pool, Vec2 at, Vec2 size);
+
   std::map<int, Node> pieces_;
+  /// While a level is set up again, leaving pieces go back at once.
+  bool resetting_ = false;
   std::map<int, std::vector<TweenHandle>> moves_;
   bool pointerHeld_ = false, pressed_ = false, released_ = false;
   Vec2 pointerAt_{0};
   uint64_t attempt_ = 0;
   bool ended_ = false;
+  bool panelShown_ = false;
   int shownScore_ = 0;
 };
 

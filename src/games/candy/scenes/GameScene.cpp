@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/tween/Tween.h"
 #include "framework/navigation/BackController.h"
 #include "games/candy/scenes/CandyPopups.h"
@@ -64,6 +65,14 @@ class BoardTouch : public Component, public PressHandler, public DragHandler {
   void OnDragEnd(const PointerEvent&) override { game->PointerUp(); }
 };
 
+/// The dark cover over the screen while a booster waits for its target: a press on it is a press beside the board.
+class BoosterPanelTouch : public Component, public PressHandler {
+ public:
+  GameScene* game = nullptr;
+  void OnPress(const PointerEvent& event) override { game->PointerDown(event.position); }
+  void OnRelease(const PointerEvent&) override { game->PointerUp(); }
+};
+
 void StopIdle(Node node) {
   if (const Ref<Idle> idle = node.Get<Idle>()) Destroy(idle);
 }
@@ -75,12 +84,20 @@ Vec2 GameScene::CellPosition(float x, float y) const {
 }
 
 std::optional<Cell> GameScene::CellAt(Vec2 screen) const {
+  // The 2D world is asked which piece holds the pointer's point; the cell is where the board holds that piece.
   const std::optional<Vec2> local = ScreenToLocal(piecesNode, screen);
   if (!local) return std::nullopt;
-  const int x = static_cast<int>(std::floor(local->x / cell + static_cast<float>(level.width) / 2));
-  const int y = static_cast<int>(std::floor(static_cast<float>(level.height) / 2 - local->y / cell));
-  if (x < 0 || y < 0 || x >= level.width || y >= level.height) return std::nullopt;
-  return Cell{x, y};
+  const Vec3 world = piecesNode.ToWorld(Vec3(local->x, local->y, 0));
+  for (const Ref<Collider2D>& collider : Physics2D::OverlapPoint({world.x, world.y})) {
+    const Node hit = collider->Object();
+    if (hit.Tag() != "Tile") continue;
+    const auto found = std::ranges::find_if(pieces_, [&hit](const auto& entry) { return entry.second == hit; });
+    if (found == pieces_.end()) continue;
+    for (int cell = 0; cell < level.width * level.height; ++cell) {
+      if (board.TileAt(cell).id == found->first) return Cell{cell % level.width, cell / level.width};
+    }
+  }
+  return std::nullopt;
 }
 
 Node GameScene::PieceNode(int id) const {
@@ -90,7 +107,20 @@ Node GameScene::PieceNode(int id) const {
 
 void GameScene::OnStart() {
   BackController::Instance().RegisterBackListener(BACK_KEY, {this, &GameScene::Pause});
+  InitializeObjectPools();
   StartLevel();
+}
+
+void GameScene::InitializeObjectPools() {
+  for (const Ref<Core::ObjectPool>& pool : tilePool->pools) pool->Initialize();
+  for (const Ref<Core::ObjectPool>& pool : fxPool->All()) pool->Initialize();
+}
+
+void GameScene::Return(Node node) {
+  if (!node) return;
+  if (const Ref<Core::PooledObject> pooled = node.Get<Core::PooledObject>(); pooled && pooled->pool) {
+    pooled->pool->ReturnObject(node);
+  }
 }
 
 void GameScene::OnDestroy() { BackController::Instance().UnregisterBackListener(BACK_KEY); }
@@ -103,9 +133,12 @@ void GameScene::StartLevel() {
     if (!loaded) loaded = FileUtils::LoadJsonFile<Level>("Levels/1");
     if (loaded) level = std::move(*loaded);
   }
-  for (auto& [id, node] : pieces_) Destroy(node);
+  // What the last attempt left goes back to its pools; the board returns its own pieces as it is set up again.
+  resetting_ = true;
+  for (auto& [id, node] : pieces_) Return(node);
   pieces_.clear();
   moves_.clear();
+  for (const Ref<Core::ObjectPool>& pool : fxPool->All()) pool->Reset();
   ++attempt_;
   ended_ = false;
   award = false;
@@ -115,7 +148,8 @@ void GameScene::StartLevel() {
 
   // The cells: a checkered cloth under every cell that is not a hole.
   const Node cells = boardNode.Find("Cells");
-  for (int i = cells.ChildCount() - 1; i >= 0; --i) Destroy(cells.Child(i));
+  tilePool->Get(Pools::LIGHT_BG).Reset();
+  tilePool->Get(Pools::DARK_BG).Reset();
   // The board takes the height left between the margins, and the width left between the two columns.
   const Vec2 room = boardNode.Parent().Size() - Vec2(2 * SIDE_COLUMN, BOARD_MARGIN);
   cell = std::floor(
@@ -126,27 +160,29 @@ void GameScene::StartLevel() {
       const LevelTile* tile = level.Cell(x, y);
       if (tile && dynamic_cast<const HoleTile*>(tile)) continue;
       const bool light = (x + y) % 2 == 0;
-      const Node back = Ui::Picture(cells, light ? "Game/LightBackground" : "Game/DarkBackground", Vec2(cell));
+      const Node back = tilePool->Get(light ? Pools::LIGHT_BG : Pools::DARK_BG).GetObject();
+      back.SetParent(cells, false);
+      back.SetSize(Vec2(cell));
       back.SetAnchoredPosition(CellPosition(static_cast<float>(x), static_cast<float>(y)));
-      back.Get<Image>()->blocksPointer = false;
     }
   }
 
   board.SetView(this);
   board.Load(level, manager.gameConfig, static_cast<uint64_t>(Random::Range(1, 1 << 30)) * 7919 + attempt_);
+  resetting_ = false;
   limitTitle->text = (level.limitType == LimitType::Time ? "Tempo" : "Jogadas");
   LimitChanged();
   shownScore_ = -1;
   ScoreChanged(0);
-  for (const Ref<Image>& star : progressStars) star->sprite = Assets::LoadSprite("Candy/Menu/StarOff");
+  progressBar->Fill(level.score1, level.score2, level.score3);
   GoalsChanged();
   ShowBoosters();
   OpenGoals();
 }
 
 void GameScene::OpenGoals() {
-  Core::Popup* popup = scene->OpenPopup<Popups::GoalsPopup>(
-      "Popups/GoalsPopup", [this](Popups::GoalsPopup& goals) { goals.Fill(level, *this); });
+  Core::Popup* popup = scene->OpenPopup<Popups::LevelGoalsPopup>(
+      "Popups/LevelGoalsPopup", [this](Popups::LevelGoalsPopup& goals) { goals.Fill(level, *this); });
   Play("PopupOpen");
   if (!popup) StartGame();
 }
@@ -188,18 +224,22 @@ void GameScene::PointerUp() {
 }
 
 void GameScene::Placed(const Piece& piece, float x, float y) {
-  if (const Node old = PieceNode(piece.id)) Destroy(old);
-  const std::string name = piece.Name();
-  const Widget<Image> image = Ui::Picture(piecesNode, "Game/" + name, Vec2(cell * 0.94f));
-  image.SetName(name);
-  image.SetAnchoredPosition(CellPosition(x, y));
-  if (piece.kind == PieceKind::Overlay) {
-    image->blocksPointer = false;
-    image.SetSize(Vec2(cell));
-  } else {
-    image.Add<PieceTouch>().game = this;
-  }
-  pieces_[piece.id] = image;
+  if (const Node old = PieceNode(piece.id)) Return(old);
+  const Node node = tilePool->Get(piece.pool).GetObject();
+  const bool overlay = piece.kind == PieceKind::Overlay;
+  node.SetParent(piecesNode, false);
+  node.SetName(piece.Name());
+  node.SetSize(Vec2(overlay ? cell : cell * 0.94f));
+  node.SetAnchoredPosition(CellPosition(x, y));
+  // A piece taken again looks new: whole, upright, opaque, and with nothing sending it back.
+  node.SetScale({1, 1, 1});
+  node.SetAngle(0);
+  node.Get<Image>()->color.a = 1;
+  // The collider covers the whole cell, so that a finger between two pieces still finds one.
+  if (const Ref<BoxCollider2D> collider = node.Get<BoxCollider2D>()) collider->size = Vec2(cell);
+  node.Get<Core::AutoKillPooled>()->SetEnabled(false);
+  if (const Ref<PieceTouch> touch = node.Get<PieceTouch>()) touch->SetEnabled(true);
+  pieces_[piece.id] = node;
 }
 
 void GameScene::Moved(int id, float x, float y, float seconds, Common::Ease ease) {
@@ -218,9 +258,16 @@ void GameScene::Returned(const Piece& piece) {
   const Node node = PieceNode(piece.id);
   pieces_.erase(piece.id);
   if (!node) return;
+  if (resetting_) {
+    Return(node);
+    return;
+  }
+  // It shrinks away, and its pool takes it back a moment later.
   if (const Ref<PieceTouch> touch = node.Get<PieceTouch>()) touch->SetEnabled(false);
   Tween::Scale(node, Vec3(0, 0, 1), 0.15f);
-  Destroy(node, 0.16f);
+  const Ref<Core::AutoKillPooled> later = node.Get<Core::AutoKillPooled>();
+  later->time = 0.16f;
+  later->SetEnabled(true);
 }
 
 void GameScene::Trigger(int id, std::string_view name) {
@@ -245,34 +292,62 @@ void GameScene::Sorting(int id, int order) {
   if (node.Parent() != layer) node.SetParent(layer);
 }
 
+Node GameScene::TakeEffect(Core::ObjectPool* pool, Vec2 at, Vec2 size) {
+  if (!pool) return {};
+  const Node effect = pool->GetObject();
+  effect.SetParent(boardNode.Find("Effects"), false);
+  effect.SetSize(size);
+  effect.SetAnchoredPosition(at);
+  // The effect plays from its first frame here, at its size.
+  if (const Ref<EffectPlayer> player = effect.Get<EffectPlayer>()) player->OnEnable();
+  return effect;
+}
+
 void GameScene::Effect(Fx fx, int variant, float x, float y) {
-  const Node effects = boardNode.Find("Effects");
   const Vec2 at = CellPosition(x, y);
-  static const Color COLOURS[] = {Color::Hex(0x2F8CFF), Color::Hex(0x33C75A), Color::Hex(0xFF8A1F),
-                                  Color::Hex(0xA24DF0), Color::Hex(0xF23B4C), Color::Hex(0xFFD21F)};
-  if (fx == Fx::HorizontalStriped || fx == Fx::VerticalStriped) {
-    const float length = cell * static_cast<float>(fx == Fx::HorizontalStriped ? level.width : level.height);
-    const Widget<Image> beam = Ui::Picture(effects, "Game/Beam", {length, cell * 0.7f});
-    beam.SetAnchoredPosition(fx == Fx::HorizontalStriped ? Vec2(0, at.y) : Vec2(at.x, 0));
-    if (fx == Fx::VerticalStriped) beam.SetAngle(90);
-    beam->blocksPointer = false;
-    Tween::ScaleY(beam, 0, 0.35f);
-    Destroy(beam, 0.36f);
-    return;
-  }
-  if (fx == Fx::Spawn) return;
-  const bool big = fx == Fx::Wrapped || fx == Fx::ColorBomb;
-  const int sparks = big ? 10 : 5;
-  for (int i = 0; i < sparks; ++i) {
-    const Widget<Image> spark = Ui::Picture(effects, "Game/Spark", Vec2(cell * (big ? 0.6f : 0.4f)));
-    spark->blocksPointer = false;
-    if (fx == Fx::CandyExplosion && variant >= 0 && variant < 6) spark->color = COLOURS[variant];
-    spark.SetAnchoredPosition(at);
-    const float angle = static_cast<float>(i) * 6.2832f / static_cast<float>(sparks) + Random::Range(0.0f, 0.5f);
-    const float reach = cell * (big ? 1.6f : 0.7f);
-    Tween::MoveAnchored(spark, at + Vec2(std::cos(angle), std::sin(angle)) * reach, 0.35f).Ease(Engine::Ease::OutQuad);
-    Tween::Scale(spark, Vec3(0.2f, 0.2f, 1), 0.35f);
-    Destroy(spark, 0.36f);
+  switch (fx) {
+    case Fx::Spawn:
+      TakeEffect(fxPool->spawnParticles.Get(), at, Vec2(cell));
+      return;
+    case Fx::CandyExplosion:
+      if (variant >= 0 && variant < 6) {
+        TakeEffect(fxPool->GetCandyExplosionPool(static_cast<CandyColor>(variant)), at, Vec2(cell));
+      }
+      return;
+    case Fx::HorizontalStriped:
+    case Fx::VerticalStriped: {
+      const bool horizontal = fx == Fx::HorizontalStriped;
+      const float length = cell * static_cast<float>(horizontal ? level.width : level.height);
+      const Node beam = TakeEffect(
+          fxPool->GetStripedCandyExplosionPool(horizontal ? StripeDirection::Horizontal : StripeDirection::Vertical),
+          horizontal ? Vec2(0, at.y) : Vec2(at.x, 0), {length, cell * 0.7f});
+      if (beam) beam.SetAngle(horizontal ? 0 : 90);
+      return;
+    }
+    case Fx::Wrapped:
+      TakeEffect(fxPool->wrappedCandyExplosion.Get(), at, Vec2(cell));
+      return;
+    case Fx::ColorBomb:
+      TakeEffect(fxPool->colorBombExplosion.Get(), at, Vec2(cell));
+      return;
+    case Fx::Honey:
+      TakeEffect(fxPool->GetElementExplosion(ElementType::Honey), at, Vec2(cell));
+      return;
+    case Fx::Ice:
+      TakeEffect(fxPool->GetElementExplosion(ElementType::Ice), at, Vec2(cell));
+      return;
+    case Fx::Syrup:
+      TakeEffect(fxPool->GetElementExplosion(ElementType::Syrup1), at, Vec2(cell));
+      return;
+    case Fx::Marshmallow:
+      TakeEffect(fxPool->GetSpecialBlockExplosion(SpecialBlockType::Marshmallow), at, Vec2(cell));
+      return;
+    case Fx::Chocolate:
+      TakeEffect(fxPool->GetSpecialBlockExplosion(SpecialBlockType::Chocolate), at, Vec2(cell));
+      return;
+    case Fx::Collectable:
+      TakeEffect(fxPool->collectableExplosion.Get(), at, Vec2(cell));
+      return;
   }
 }
 
@@ -282,19 +357,7 @@ void GameScene::ScoreChanged(int score) {
   if (score == shownScore_) return;
   shownScore_ = score;
   scoreText->text = (std::to_string(score));
-  const float fill = level.score3 > 0 ? static_cast<float>(score * 100 / level.score3) / 100 : 0;
-  progressFill->fillAmount = std::min(fill, 1.0f);
-  const int thresholds[] = {level.score1, level.score2, level.score3};
-  for (int i = 0; i < 3 && i < static_cast<int>(progressStars.size()); ++i) {
-    const bool lit = score >= thresholds[i] && thresholds[i] > 0;
-    const std::string key = lit ? "Candy/Menu/StarOn" : "Candy/Menu/StarOff";
-    if (progressStars[i]->sprite.key == key) continue;
-    progressStars[i]->sprite = Assets::LoadSprite(key);
-    if (lit) {
-      Tween::Scale(progressStars[i]->Object(), Vec3(1.4f, 1.4f, 1), 0.12f);
-      Tween::Scale(progressStars[i]->Object(), Vec3(1, 1, 1), 0.12f).Delay(0.12f);
-    }
-  }
+  progressBar->UpdateProgressBar(score);
 }
 
 void GameScene::LimitChanged() {
@@ -344,15 +407,9 @@ void GameScene::GoalsChanged() {
 
 void GameScene::Compliment(ComplimentType type) {
   if (phase != Phase::Playing) return;
-  static const char* WORDS[] = {"Muito bem!", "Incrível!", "Delícia!"};
-  const Widget<Label> word = Kit::Title(complimentNode, WORDS[static_cast<int>(type)], 170, Kit::Darker(Kit::PINK))
-                                 .Place(Anchor::CENTER, {0, 0}, {1200, 220});
-  word.SetScale({0.2f, 0.2f, 1});
-  Tween::Scale(word, Vec3(1, 1, 1), 0.25f).Ease(Engine::Ease::OutBack);
-  Tween::MoveAnchoredY(word, 120, 1.0f).Delay(0.3f);
-  Tween::Alpha(word, 0, 0.3f).Delay(1.0f);
-  Destroy(word, 1.35f);
-  Play("ComplimentText");
+  const Node node = fxPool->complimentTextPool->GetObject();
+  node.SetParent(complimentNode, false);
+  node.Get<ComplimentText>()->SetComplimentType(type);
 }
 
 void GameScene::OpenPopup(std::string_view name) {
@@ -426,13 +483,13 @@ void GameScene::RestartGame() {
 void GameScene::Pause() {
   if (phase == Phase::Finished || ended_) return;
   if (Core::Popup* top = scene->TopPopup()) {
-    if (dynamic_cast<Popups::InGameMenuPopup*>(top)) top->Close();
+    if (dynamic_cast<Popups::InGameSettingsPopup*>(top)) top->Close();
     return;
   }
   if (phase != Phase::Playing) return;
   Play("PopupOpen");
-  scene->OpenPopup<Popups::InGameMenuPopup>("Popups/InGameMenuPopup",
-                                            [this](Popups::InGameMenuPopup& p) { p.Fill(*this); });
+  scene->OpenPopup<Popups::InGameSettingsPopup>("Popups/InGameSettingsPopup",
+                                                [this](Popups::InGameSettingsPopup& p) { p.Fill(*this); });
 }
 
 void GameScene::OnBoosterPressed(BoosterType type) {
@@ -470,6 +527,18 @@ void GameScene::DisableBoosterMode() {
 }
 
 void GameScene::ShowBoosters() {
+  if (ingameBoosterPanel && boosterMode.has_value() != panelShown_) {
+    // It fades in over 0.4 s and then takes the pointer; it fades out over 0.2 s and lets it go.
+    panelShown_ = boosterMode.has_value();
+    Tween::Cancel(ingameBoosterPanel->Object());
+    ingameBoosterPanel->blocksPointer = false;
+    const Ref<Image> panel = ingameBoosterPanel;
+    const bool shown = panelShown_;
+    Tween::Alpha(panel->Object(), shown ? 0.6f : 0, shown ? 0.4f : 0.2f).OnComplete({*this, [panel, shown] {
+                                                                                       if (panel)
+                                                                                         panel->blocksPointer = shown;
+                                                                                     }});
+  }
   if (boosterHint) {
     static const char* HINTS[] = {"Selecione um espaço para o Pirulito:", "Selecione um espaço para a Bombinha:",
                                   "Troque dois doces:", "Selecione um espaço para o Brigadeirão:"};
@@ -500,6 +569,7 @@ void BuildGame(Node root) {
   const Node canvas = screen.canvas;
   auto& game = root.AddChild("GameScene").Add<GameScene>();
   game.scene = screen.scene;
+  game.music = root.Find("BackgroundMusic").Get<Core::BackgroundMusic>();
   AddScenery(canvas);
 
   // The board, its centre on the screen's middle line.
@@ -507,6 +577,20 @@ void BuildGame(Node root) {
   At(frame, Anchor::CENTER, {0, -30});
   game.boardNode = frame;
   frame.Add<BoardTouch>().game = &game;
+  // The pools lie under the board; what they hand out is put on the board's layers.
+  const Node pools = frame.AddChild("Pools");
+  game.fxPool = pools.AddChild("FxPool").Add<FxPool>();
+  game.fxPool->Build();
+  game.tilePool = pools.AddChild("TilePool").Add<TilePool>();
+  game.tilePool->Build([&game](Node node, int pool) {
+    // Overlays and the background squares let the pointer through to the piece or the board.
+    const bool touchable = (pool < Pools::HONEY || pool >= Pools::MARSHMALLOW) && pool < Pools::LIGHT_BG;
+    node.Get<Image>()->blocksPointer = touchable;
+    if (!touchable) return;
+    node.Add<PieceTouch>().game = &game;
+    node.SetTag("Tile");
+    node.Add<BoxCollider2D>();
+  });
   for (const char* layer : {"Cells", "Under", "Pieces", "Over", "Effects"}) {
     const Node node = frame.AddChild(layer).Stretch(Insets{20, 20, 20, 20});
     if (std::string_view(layer) == "Pieces") game.piecesNode = node;
@@ -525,17 +609,25 @@ void BuildGame(Node root) {
   const Widget<Image> fill = Kit::Pill(track, {460, 60}, Kit::PINK);
   fill.SetName("Fill").Stretch();
   fill->fillAmount = 0;
-  game.progressFill = fill;
+  auto& bar = track.Add<UI::ProgressBar>();
+  bar.progressBarImage = fill;
+  game.progressBar = bar;
   const Node starRow = track.AddChild("Stars").Stretch();
+  Ref<UI::ProgressStar>* stars[] = {&bar.star1Image, &bar.star2Image, &bar.star3Image};
   for (int i = 0; i < 3; ++i) {
     const Widget<Image> star = Ui::Picture(starRow, "Candy/Menu/StarOff", Vec2(90));
     star.SetName("ProgressStar" + std::to_string(i + 1)).Place(Anchor::LEFT, {115.0f + 130.0f * i, 10}, {90, 90});
-    game.progressStars.push_back(star);
+    *stars[i] = star.Add<UI::ProgressStar>();
   }
   const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -720}, {520, 260});
   game.goalCards.clear();
-  game.character = Ui::Picture(left, CharacterPicture(), {300, 340}).SetName("Girl").At(Anchor::BOTTOM, {0, 180});
-  Idle::Add(game.character->Object(), {.bob = 10, .sway = 2, .period = 1.6f});
+  for (const char* name : {"Girl", "Boy"}) {
+    const Node character = Ui::Picture(left, std::string("Candy/Menu/") + name, {300, 340}).SetName(name);
+    At(character, Anchor::BOTTOM, {0, 180});
+    Idle::Add(character, {.bob = 10, .sway = 2, .period = 1.6f});
+    character.Add<UI::Girl>();
+    (std::string_view(name) == "Girl" ? bar.girlAvatar : bar.boyAvatar) = character;
+  }
 
   // The goals come with the level; the cards are made again for each.
   struct Rebuild : Component {
@@ -557,7 +649,7 @@ void BuildGame(Node root) {
   // The right column: pause, and the four boosters.
   At(Button(canvas, {.icon = "pause", .color = Kit::VIOLET, .size = 190}, [&game] { game.Pause(); })
          .Object()
-         .SetName("PauseButton"),
+         .SetName("SettingsButton"),
      Anchor::TOP_RIGHT, {-150, -140});
   const Node boosters =
       Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::RIGHT, {-200, -90}, {});
@@ -574,6 +666,12 @@ void BuildGame(Node root) {
   hint.Place(Anchor::TOP, {0, -45}, {1500, 100});
   hint.SetActive(false);
   game.boosterHint = hint;
+  const Widget<Image> panel = Ui::Fill(canvas, Color::Hex(0x2A0F45)).SetName("IngameBoosterPanel");
+  panel->color.a = 0;
+  panel->blocksPointer = false;
+  panel.SetSiblingIndex(frame.SiblingIndex());
+  panel.Add<BoosterPanelTouch>().game = &game;
+  game.ingameBoosterPanel = panel;
   game.complimentNode = canvas.AddChild("Compliments").Place(Anchor::CENTER, {0, 200}, {1200, 300});
 }
 

@@ -130,22 +130,23 @@ void LevelScene::OnBuyLivesPressed() {
   scene->OpenPopup<Popups::BuyLivesPopup>("Popups/BuyLivesPopup", [](Popups::BuyLivesPopup& p) { p.Fill(); });
 }
 
-void LevelScene::ShowRewardedAd() {
+void ShowRewardedAd(Component& owner, std::function<void()> onReward) {
   const std::string key = Constants::Admob::CANDY_REWARDED_REQUESTKEY;
   if (AdmobController::Instance().IsAdUnitReady(key)) {
-    AdmobController::Instance().ShowRewarded(key,
-                                             {*this,
-                                              [this] {
-                                                MoneySystem::Instance().AddCoins(500);
-                                                coinsText->text = (Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
-                                              }},
-                                             [] {});
+    AdmobController::Instance().ShowRewarded(key, {owner, std::move(onReward)}, [] {});
     return;
   }
   Vantor::Marrek::BaseUI::AlertDialog::Show("Oooops...",
                                             "Nenhum anúncio disponível no momento. Tente novamente mais tarde.", {}, {},
                                             {}, {}, Vantor::Marrek::BaseUI::DialogType::NoButtons);
   AdmobController::Instance().LoadRewardedAdUnit(Constants::Admob::CANDY_REWARDED(), key);
+}
+
+void LevelScene::ShowRewardedAd() {
+  Scenes::ShowRewardedAd(*this, [this] {
+    MoneySystem::Instance().AddCoins(500);
+    coinsText->text = (Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
+  });
 }
 
 namespace {

@@ -14,6 +14,7 @@ void ObjectPool::Initialize() {
 Engine::Node ObjectPool::Create() {
   const Engine::Node instance = Engine::Build(Object(), templateName, templateBuilder);
   instance.GetOrAdd<PooledObject>().pool = *this;
+  made_.push_back(instance);
   return instance;
 }
 
@@ -37,8 +38,9 @@ void ObjectPool::ReturnObject(Engine::Node instance) {
 }
 
 void ObjectPool::Reset() {
-  for (const auto& pooled : Object().GetAllInChildren<PooledObject>()) {
-    if (pooled->pool.Get() == this) ReturnObject(pooled->Object());
+  std::erase_if(made_, [](const Engine::Node& instance) { return !instance; });
+  for (const Engine::Node& instance : made_) {
+    if (instance.IsActiveSelf()) ReturnObject(instance);
   }
 }
 

@@ -33,13 +33,15 @@ class ObjectPool : public Engine::Component {
   Engine::Node GetObject();
   /// Takes an instance back, stopping whatever moves it; a second return changes nothing.
   void ReturnObject(Engine::Node instance);
-  /// Takes back every active instance.
+  /// Takes back every active instance, under the pool or moved elsewhere.
   void Reset();
   int IdleCount() const { return static_cast<int>(instances_.size()); }
 
  private:
   Engine::Node Create();
   std::vector<Engine::Node> instances_;
+  /// Every instance made, wherever it has been put since.
+  std::vector<Engine::Node> made_;
 };
 
 /// Sends its object back to its pool a set time after it is taken.

@@ -137,6 +137,7 @@ void CustomizeManager::LoadAccessory(const std::string& id, CustomizeCategories 
 
 void CustomizeManager::LoadAccessoryItem(std::string id, CustomizeCategories type) {
   const int request = ++accessoryRequest_;
+  awaited_.clear();
   // Each load is released once, however many choices follow it.
   if (loadedAsset) SlitherAcessoriesSO::ReleaseAccessory(*std::exchange(loadedAsset, std::nullopt));
   const AccessoryItem* item = nullptr;
@@ -145,8 +146,12 @@ void CustomizeManager::LoadAccessoryItem(std::string id, CustomizeCategories typ
   if (!item) return;
   const std::string asset = item->asset;
   const auto attach = [this, request, asset](const Marrek::Addressables::ObjectTemplate* accessory) {
-    // A delivery for an earlier choice comes too late to be shown.
-    if (request != accessoryRequest_) return SlitherAcessoriesSO::ReleaseAccessory(asset);
+    // A delivery for an earlier choice comes too late to be shown, unless it brings what the latest choice found
+    // still loading: the same cell tapped twice.
+    if (request != accessoryRequest_ && !(accessory && asset == awaited_)) {
+      return SlitherAcessoriesSO::ReleaseAccessory(asset);
+    }
+    awaited_ = accessory ? "" : asset;
     loadedAsset = asset;
     if (!accessory || !acessoriesParent) return;
     const Node copy = accessory->Instantiate(acessoriesParent);

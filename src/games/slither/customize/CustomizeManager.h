@@ -75,6 +75,8 @@ class CustomizeManager : public Component {
 
   /// Counts the loads asked for, so that only the last one's delivery is attached.
   int accessoryRequest_ = 0;
+  /// The template that the latest choice found still loading, and so got nothing of yet.
+  std::string awaited_;
 };
 
 /// A cell of a head accessory or of glasses.

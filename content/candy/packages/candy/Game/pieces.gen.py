@@ -3,7 +3,7 @@ and wrapped forms, the colour bomb, the overlays, the blocks, the collectables a
 
 import math
 
-from art import WHITE, circle, darker, ellipse, gradient, group, lighter, line, path, radial, rect, star, svg
+from art import WHITE, circle, darker, ellipse, gradient, group, lighter, line, path, radial, rect, star, svg, text
 from kelvaro import emit
 
 SIZE = 160
@@ -128,3 +128,8 @@ emit("Hint.svg", svg(SIZE, SIZE, rect(4, 4, SIZE - 8, SIZE - 8, radial((WHITE, 0
 emit("Spark.svg", svg(120, 120, star(60, 60, 56, "#FFF6B0", points=4, inner=0.3), circle(60, 60, 14, WHITE)))
 emit("Beam.svg", svg(400, 80, rect(0, 10, 400, 60, gradient((WHITE, 0), (WHITE, 0.9), (WHITE, 0), across=True),
                                    radius=30)))
+
+# The compliments of a long cascade, in the game's own lettering.
+for name, words, fill, rim in [("Good", "Muito bem!", "#FFF27A", "#D6246E"), ("Super", "Incrível!", "#7FE3FF", "#7A2BC2"),
+                                ("Yummy", "Delícia!", "#FFB0D8", "#B0206A")]:
+    emit(f"Compliment{name}.svg", svg(900, 300, text(words, 450, 200, 170, fill, outline=rim)))

@@ -32,7 +32,7 @@ void PuzzlePiece::OnPress(const PointerEvent& event) {
   if (!sceneManager) return;
   const bool anotherHeld = sceneManager->GetTouchesCount() != 0;
   sceneManager->AddTouch();
-  pressed_ = true;
+  pressed_.push_back(event.finger);
   if (anotherHeld || !IsAvailable()) return;
   // A press ends every hint and hop, whichever release began them.
   StopRoutines();
@@ -57,7 +57,7 @@ Routine PuzzlePiece::Follow() {
 void PuzzlePiece::OnDrag(const PointerEvent& event) {
   if (!finger_ || event.finger != *finger_) return;
   pointer_ = event.position;
-  if (!sceneManager->CanContinueMove(Object().WorldPosition())) return Release();
+  if (!sceneManager->CanContinueMove(Object().WorldPosition())) return Release(event.finger);
   if (IsAvailable() && !isInDragParent) {
     isInDragParent = true;
     Object().SetParent(sceneManager->draggingPiecesTransform, true);
@@ -65,10 +65,14 @@ void PuzzlePiece::OnDrag(const PointerEvent& event) {
   }
 }
 
-void PuzzlePiece::OnRelease(const PointerEvent&) { Release(); }
+void PuzzlePiece::OnRelease(const PointerEvent& event) { Release(event.finger); }
 
-void PuzzlePiece::Release() {
-  if (!std::exchange(pressed_, false) || !sceneManager) return;
+void PuzzlePiece::Release(int finger) {
+  // Each finger is counted off once: two on one piece would otherwise leave the count up, and no piece could be taken
+  // again.
+  const auto pressed = std::ranges::find(pressed_, finger);
+  if (pressed == pressed_.end() || !sceneManager) return;
+  pressed_.erase(pressed);
   sceneManager->RemoveTouch();
   if (!IsAvailable()) return;
   StopHolding();

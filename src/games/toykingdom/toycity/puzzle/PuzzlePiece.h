@@ -40,16 +40,16 @@ class PuzzlePiece : public Component, public PressHandler, public DragHandler {
  private:
   Routine Follow();
   Routine Hint();
-  /// The release of the finger that holds the piece, or of a drop at a barrier; once a press.
-  void Release();
+  /// The release of a finger pressed on the piece, or the drop at a barrier of the one that holds it; once a press.
+  void Release(int finger);
   void Fit();
   void StopHolding();
 
   RoutineHandle hint_, follow_;
   /// The finger that holds the piece, and where it is.
   std::optional<int> finger_;
-  /// Whether the finger that pressed the piece has yet to be counted off.
-  bool pressed_ = false;
+  /// The fingers pressed on the piece that have yet to be counted off.
+  std::vector<int> pressed_;
   Vec2 pointer_{0};
 };
 

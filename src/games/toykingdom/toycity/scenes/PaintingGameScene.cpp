@@ -18,8 +18,9 @@ namespace {
 using Application::SlimeUI::ColorEnum;
 
 constexpr float VIEW_HALF_HEIGHT = 5.6f;
-/// A tablet's narrower view sees more around the page, to leave the tools and the swatches their room beside it.
-constexpr float TABLET_VIEW_HALF_HEIGHT = 6.5f;
+/// A tablet's narrower view sees more around the page, to leave the tools, the swatches and the corner's buttons their
+/// room beside it; the page moves a little towards the tools, which are the narrower column.
+constexpr float TABLET_VIEW_HALF_HEIGHT = 7.4f, TABLET_PAGE_X = -0.25f;
 constexpr int MIN_WIDTH = 2, MAX_WIDTH = 30;
 /// No pure black: black is what the lines are made of, which can never be erased or filled over.
 constexpr ColorEnum SWATCHES[] = {ColorEnum::hot_4,   ColorEnum::hot_7,  ColorEnum::hot_1,   ColorEnum::green_3,
@@ -49,6 +50,7 @@ void AddCanvas(Node root, PaintingGameSceneManager& manager) {
   canvas.sortingOrder = 2;
   auto& drawable = page.Add<Drawable>();
   drawable.outlineObject = outline;
+  drawable.tabletPos = TABLET_PAGE_X;
   manager.drawable = drawable;
 
   // The snapshot frames the page exactly, on white, and sees no interface.

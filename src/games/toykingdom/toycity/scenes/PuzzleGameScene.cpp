@@ -20,8 +20,11 @@ constexpr float CELL = 300, PIECE_BOX = 460;
 constexpr Vec2 PICTURE{COLUMNS * CELL, ROWS* CELL};
 constexpr Vec2 BOARD = PICTURE + Vec2(90);
 constexpr Vec2 TRAY{560, 1180};
-/// Where the board's middle is, from the left edge: on a tablet closer, to leave the tray its room.
-constexpr Vec2 BOARD_AT{900, -30}, TABLET_BOARD_AT{735, -30};
+/// From the screen's right edge to the tray's.
+constexpr float TRAY_MARGIN = 90;
+/// The board sits in the middle of what the tray leaves, so that a wide screen shares its room evenly out; on a tablet
+/// its middle is this far from the left edge, to leave the tray its room.
+constexpr Vec2 BOARD_AT{0, -30}, TABLET_BOARD_AT{735, -30};
 constexpr float EDGE = 50;
 
 std::string Puzzle(const std::string& name) { return "ToyCity/Puzzle/" + name; }
@@ -35,8 +38,12 @@ std::array<Node, 4> AddBarriers(Node canvas, const char* suffix) {
           marker("Bottom", Anchor::BOTTOM, {0, EDGE}), marker("Left", Anchor::LEFT, {EDGE, 0})};
 }
 
+/// The screen left of the tray.
+Node AddBoardArea(Node canvas) { return canvas.AddChild("BoardArea").Stretch({0, 0, TRAY.x + TRAY_MARGIN, 0}); }
+
 void AddBoard(Node canvas, PuzzleGameSceneManager& manager, std::vector<Node>& targets) {
-  const Node board = Kit::Rounded(canvas, BOARD, WHITE, 60).SetName("Board").Place(Anchor::LEFT, BOARD_AT, BOARD);
+  const Node area = AddBoardArea(canvas);
+  const Node board = Kit::Rounded(area, BOARD, WHITE, 60).SetName("Board").Place(Anchor::CENTER, BOARD_AT, BOARD);
   Kit::Rounded(board, PICTURE + Vec2(12), Kit::PAPER, 24);
   const Widget<Image> whole = Ui::Picture(board, "", PICTURE).SetName("Whole");
   whole->color = WHITE.WithAlpha(0.3f);
@@ -48,7 +55,7 @@ void AddBoard(Node canvas, PuzzleGameSceneManager& manager, std::vector<Node>& t
     }
   }
   manager.board = board;
-  manager.endPositions = canvas.AddChild("EndPositions").Place(Anchor::LEFT, BOARD_AT, BOARD);
+  manager.endPositions = area.AddChild("EndPositions").Place(Anchor::CENTER, BOARD_AT, BOARD);
   manager.endCanvas = canvas.AddChild("Placed").Stretch();
   manager.tabletAnchor = canvas.AddChild("TabletAnchor").Place(Anchor::LEFT, TABLET_BOARD_AT, {0, 0});
   manager.imageObjects.resize(COLUMNS * ROWS);
@@ -56,8 +63,9 @@ void AddBoard(Node canvas, PuzzleGameSceneManager& manager, std::vector<Node>& t
 }
 
 void AddTray(Node canvas, PuzzleGameSceneManager& manager, const std::vector<Node>& targets) {
-  const Node tray = Kit::Rounded(canvas, TRAY, Kit::PAPER.WithAlpha(0.7f), 70).SetName("Tray");
-  tray.Place(Anchor::RIGHT, {-TRAY.x / 2 - 90, -110}, TRAY);
+  // Nearly opaque, so that the backdrop's balloons and stars do not pass for pieces.
+  const Node tray = Kit::Rounded(canvas, TRAY, Kit::PAPER.WithAlpha(0.92f), 70).SetName("Tray");
+  tray.Place(Anchor::RIGHT, {-TRAY.x / 2 - TRAY_MARGIN, -110}, TRAY);
   const Widget<ScrollView> list = ToyCity::NestedScrollList(tray, VERTICAL, {.spacing = 10, .padding = {0, 30, 0, 30}});
   list->horizontal = false;
   manager.piecesScrollViewTransform = tray;
@@ -97,7 +105,8 @@ void BuildPuzzleGameScene(Node root) {
       .At(Anchor::TOP_RIGHT, {-170, -170})
       ->onClick.Connect(manager, &PuzzleGameSceneManager::OnPuzzleListButtonPressed);
   manager.buttons = buttons;
-  manager.counter = Kit::Title(canvas, "", 320).SetName("Counter").Place(Anchor::LEFT, BOARD_AT, {800, 400});
+  manager.counter =
+      Kit::Title(AddBoardArea(canvas), "", 320).SetName("Counter").Place(Anchor::CENTER, BOARD_AT, {800, 400});
   manager.counter->Object().SetActive(false);
   manager.draggingPiecesTransform = canvas.AddChild("Dragging").Stretch();
 }

@@ -70,3 +70,5 @@ emit("WheelDisc.svg", svg(1000, 1000, circle(500, 500, 500, "#B0206A"), wedges, 
                           circle(500, 500, 80, "none", stroke=PINK, stroke_width=10)))
 emit("WheelPointer.svg", svg(160, 200, path("M80 190L10 40Q80 -10 150 40Z", "#FFFFFF"),
                              path("M80 170L28 46Q80 10 132 46Z", gradient("#FF7DBE", "#D6246E"))))
+emit("Drop.svg", svg(40, 60, path("M20 2Q36 30 36 42A16 16 0 0 1 4 42Q4 30 20 2Z", gradient("#BFE8FF", "#4AA8F0")),
+                     ellipse(14, 40, 4, 7, WHITE, opacity=0.7)))

@@ -1,0 +1,4 @@
+# A round bush of four puffs, about three units across.
+from props import bush
+
+bush()

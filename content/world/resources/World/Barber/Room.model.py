@@ -1,0 +1,4 @@
+# The barber shop.
+from barber import room
+
+room()

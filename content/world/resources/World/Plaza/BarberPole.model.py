@@ -1,0 +1,4 @@
+# BarberPole in the plaza.
+from plaza_corners import barber_pole
+
+barber_pole()

@@ -1,0 +1,4 @@
+# A mannequin's pedestal.
+from store import pedestal
+
+pedestal()

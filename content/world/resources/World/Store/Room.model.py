@@ -1,0 +1,4 @@
+# The clothing store.
+from store import room
+
+room()

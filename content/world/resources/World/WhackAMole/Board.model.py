@@ -1,0 +1,4 @@
+# Board of the whack-a-mole garden.
+from whack import board
+
+board()

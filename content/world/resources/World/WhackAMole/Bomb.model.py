@@ -1,0 +1,4 @@
+# Bomb of the whack-a-mole garden.
+from whack import bomb
+
+bomb()

@@ -1,0 +1,4 @@
+# Boom of the whack-a-mole garden.
+from whack import boom
+
+boom()

@@ -1,0 +1,4 @@
+# Mole of the whack-a-mole garden.
+from whack import mole
+
+mole()

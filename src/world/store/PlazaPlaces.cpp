@@ -1,0 +1,70 @@
+#include "world/store/PlazaPlaces.h"
+
+#include "world/store/OfferDialog.h"
+
+#include "app/tables/Scenes.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/render/Billboard.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/kit/Kit.h"
+#include "world/customize/SkinColorPanel.h"
+#include "world/games/WhackAMole.h"
+#include "world/scenes/WorldScenes.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+namespace {
+
+constexpr Vec3 SKIN_ZONE{-2, 0, -17};
+constexpr Vec3 BARBER_DOOR{12, 0, 22};
+constexpr Vec3 GARDEN_DOOR{-22, 0, 6};
+
+float FacingTheMiddle(Vec3 at) { return glm::degrees(std::atan2(-at.x, -at.z)); }
+
+Node Prop(Node parent, const std::string& key, Vec3 at, float yaw) {
+  const auto model = Model::Load("World/Plaza/" + key);
+  const Node placed = model ? model->Instantiate(parent, key) : parent.AddChild(key);
+  return placed.SetPosition(at).SetRotation({0, yaw, 0});
+}
+
+/// A name over a place, turned to whoever looks.
+void Sign(Node parent, const std::string& text, Vec3 at, Color colour) {
+  const Node label = parent.AddChild("Sign").SetPosition(at).SetScale(Vec3(0.0065f));
+  label.Add<Canvas>().mode = CanvasMode::World;
+  label.Add<Billboard>().upright = true;
+  Kit::Pill(label, {900, 230}, colour);
+  auto name = Ui::Text(label, text, {.size = 130, .color = WHITE, .outline = Kit::INK});
+  name.Place(Anchor::CENTER, {0, 6}, {880, 200});
+}
+
+}  // namespace
+
+void BuildPlazaLookPlaces(Node root, Node hud) {
+  // Standing on the pad brings the skin colours up.
+  const Node pad = Prop(root, "SkinZone", SKIN_ZONE, FacingTheMiddle(SKIN_ZONE) + 180);
+  const Node area = pad.AddChild("SkinColorZone");
+  auto& zone = area.Add<BoxCollider3D>(Vec3(6.4f, 4, 6.4f));
+  zone.center = {0, 2, 0};
+  zone.isTrigger = true;
+  area.Add<SkinColorTrigger>();
+  area.Add<OnPlayerTrigger>();
+  pad.AddChild("Stand").Add<CapsuleCollider3D>(0.4f, 4.0f).center = {0, 2, -4.1f};
+  Sign(pad, "Cor da pele", {0, 6.2f, -4.1f}, Kit::PINK);
+
+  BuildButtonDoor(root, hud, BARBER_DOOR, 180, Scenes::METAVERSE_BARBER, "Plaza");
+  Prop(root, "BarberPole", BARBER_DOOR + Vec3(-3.6f, 0, 0.3f), 0).Add<CapsuleCollider3D>(0.5f, 4.2f).center = {0, 2.1f,
+                                                                                                               0};
+  Sign(root, "Barbearia", BARBER_DOOR + Vec3(0, 7.6f, 0), Kit::SKY);
+
+  const float yaw = FacingTheMiddle(GARDEN_DOOR);
+  BuildButtonDoor(root, hud, GARDEN_DOOR, yaw, WhackAMoleManager::SCENE, "Plaza");
+  const Vec3 beside = GARDEN_DOOR + Vec3(std::cos(glm::radians(yaw)), 0, -std::sin(glm::radians(yaw))) * 4.2f;
+  Prop(root, "MoleSign", beside, yaw + 180).Add<BoxCollider3D>(Vec3(3.4f, 4.4f, 0.6f)).center = {0, 2.2f, 0};
+  Sign(root, "Jardim das Toupeiras", GARDEN_DOOR + Vec3(0, 7.6f, 0), Kit::GREEN);
+
+  root.AddChild("ClothingOffers").Add<OfferOnArrival>();
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse

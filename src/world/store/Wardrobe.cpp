@@ -1,0 +1,270 @@
+// "Metaverse_Clothes_Menu": the child's figure at the left in the outfit chosen, the owned outfits at the right, each
+// on a figure of its own in a cell, and the wear button.
+#include "world/store/Wardrobe.h"
+
+#include "engine/animation/Animator3D.h"
+#include "engine/core/Stage.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/kit/Kit.h"
+#include "world/hud/UISceneManager.h"
+#include "world/look/AvatarRig.h"
+#include "world/look/ShippedCatalogue.h"
+#include "world/session/MultiplayerSceneManager.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+
+namespace {
+
+namespace Navigator = Marrek::Navigation::Navigator;
+
+/// The layer of the wardrobe's studios, which no world camera films.
+constexpr int WARDROBE_LAYER = 23;
+constexpr Vec2 CELL{300, 410};
+constexpr float PANEL_WIDTH = 1300;
+constexpr float FADE_TIME = 0.2f;
+
+void LockHud(bool locked) {
+  if (UISceneManager::Instance) UISceneManager::Instance->LockInteraction(locked);
+}
+
+Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera, Vec2 pixels) {
+  const Node figure = BuildDressableAvatar(studio, "Figure", options);
+  if (const auto rig = Model::Load("Humanoid/Rig")) {
+    figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}}});
+  }
+  auto& light = studio.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
+  light.layerMask = 1u << WARDROBE_LAYER;
+  light.intensity = 1.3f;
+  auto& film = studio.AddChild("Film").SetPosition({0, 2.2f, 11.5f}).SetRotation({3, 180, 0}).Add<Camera>();
+  film.orthographic = false;
+  film.fieldOfView = 30;
+  film.background = CLEAR;
+  film.layerMask = 1u << WARDROBE_LAYER;
+  film.drawsOnlyChanges = true;
+  (void)pixels;
+  camera = film;
+  studio.SetLayerOfTree(WARDROBE_LAYER);
+  return figure;
+}
+
+int studios = 0;
+
+void BuildCell(Node root) {
+  root.SetSize(CELL);
+  auto& cell = root.Add<MVClothingPreviewCell>();
+  cell._skinColors = ShippedCatalogue::Get().skins;
+  Kit::Rounded(root, CELL - Vec2(12), Kit::LILAC, 44).SetName("Plate");
+  const auto border = Kit::Rounded(root, CELL, Kit::VIOLET, 50).SetName("Border");
+  border.SetSiblingIndex(0);
+  cell._borderImg = border;
+  cell._rawTexture = root.AddChild("Figure").Place(Anchor::CENTER, {0, 0}, CELL - Vec2(30)).Add<RawImage>();
+  const Node studio = root.AddChild("Studio").SetPosition({7000.0f + 40 * (studios++ % 200), 0, 0});
+  const Node figure =
+      StudioFigure(studio, {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); }}, cell._camera, {320, 437});
+  cell._charBodyParts = figure.Get<CharacterBodyParts>();
+  cell._charSkinColors = figure.Get<CharacterSkinColorComponent>();
+  root.Add<Button>().onClick.Connect(cell, &MVClothingPreviewCell::OnSelectButtonPressed);
+}
+
+void BuildWardrobe(Node root) {
+  auto& manager = root.AddChild("MVClothesMenuSceneManager").Add<MVClothesMenuSceneManager>();
+  manager._outfitListSO = ShippedOutfits::Get().list;
+  const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::DIALOG - 10});
+  manager._canvasGroup = canvas.Add<CanvasGroup>();
+  Ui::Fill(canvas.AddChild("Shade").Stretch(), Color::Hex(0x2A1A4A, 0.55f))->blocksPointer = true;
+  Kit::BackButton(canvas)->onClick.Connect(manager, &MVClothesMenuSceneManager::OnBackButtonPressed);
+
+  // The child's figure at the left, in what is chosen.
+  const Node stage = canvas.AddChild("Preview").Place(Anchor::LEFT, {520, -40}, {640, 900});
+  manager._previewStage = stage;
+  Kit::Rounded(stage, {660, 920}, Kit::LILAC, 80);
+  auto& picture = stage.AddChild("Figure").Place(Anchor::CENTER, {0, 0}, {640, 876}).Add<RawImage>();
+  const Node studio = root.AddChild("PreviewStudio").SetPosition({6000, 0, 0});
+  Ref<Camera> film;
+  const Node figure = StudioFigure(
+      studio,
+      {.sources = [](Node f) { f.Add<PreviewPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins; }},
+      film, {512, 700});
+  film->target = Texture::Blank(512, 700);
+  picture.texture = film->target;
+  auto& preview = figure.Add<PreviewPlayerClothingComponent>();
+  preview._skinColorComponent = figure.Get<PreviewPlayerSkinColorComponent>();
+  manager._previewChar = preview;
+
+  const Node panel = Kit::Panel(canvas, {PANEL_WIDTH, 1340}, Kit::PAPER)
+                         .SetName("Wardrobe")
+                         .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
+  Kit::Title(panel, "Meu armário", 96).At(Anchor::TOP, {0, 20});
+  const Widget<ScrollView> list =
+      Ui::ScrollGrid(panel, {.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)})
+          .Place(Anchor::CENTER, {0, 40}, {PANEL_WIDTH - 80, 2 * CELL.y + 60});
+  list.SetName("Outfits");
+  manager._contentTransform = list->content;
+  manager._noItemsText = Kit::Text(panel, "Você ainda não tem roupas.\nVisite a loja de roupas!", 72, Kit::SOFT_INK)
+                             .Place(Anchor::CENTER, {0, 40}, {1100, 300});
+  const auto wear = Kit::Button(panel, {.text = "Vestir", .icon = "check", .color = Kit::GREEN, .size = {460, 170}});
+  wear.SetName("Wear").At(Anchor::BOTTOM, {0, 150});
+  wear->onClick.Connect(manager, &MVClothesMenuSceneManager::OnWearButtonPressed);
+  manager._wearButton = wear;
+}
+
+}  // namespace
+
+// ---- Cells ---------------------------------------------------------------------------------------------------------
+
+Ref<MVClothingPreviewCell> MVClothingPreviewCell::Setup(Outfit outfit, const std::string& assetReference, Node parent,
+                                                        bool isSelected, std::function<void(Outfit)> buttonAction) {
+  if (!Templates::IsRegistered(assetReference)) return {};
+  const Ref<MVClothingPreviewCell> cell = Instantiate(assetReference, parent).Get<MVClothingPreviewCell>();
+  if (!cell) return {};
+  cell->OutfitSO = std::move(outfit);
+  cell->_buttonAction = std::move(buttonAction);
+  cell->SetupClothes();
+  cell->CreateTexture();
+  cell->SetSelected(isSelected);
+  return cell;
+}
+
+void MVClothingPreviewCell::SetSelected(bool selected) {
+  _isSelected = selected;
+  if (_borderImg) _borderImg.SetActive(selected);
+}
+
+void MVClothingPreviewCell::OnSelectButtonPressed() {
+  if (_buttonAction) _buttonAction(OutfitSO);
+}
+
+void MVClothingPreviewCell::SetupClothes() {
+  if (!_charBodyParts || !OutfitSO) return;
+  const auto& skins = _skinColors ? _skinColors : ShippedCatalogue::Get().skins;
+  const Color skin = skins ? skins->ColorOrFirst(PlayerConfigSkinColor::GetColorIndex()) : WHITE;
+  if (_charSkinColors) _charSkinColors->SetColor(skin);
+  SkinColorHelper::SetBodyPartsSkinColor(*_charBodyParts, skin);
+  ClothingHelper::SetClothes(*_charBodyParts, OutfitSO->Clothes);
+  ClothingHelper::SetAppearanceFromConfig(_playerConfig, *_charBodyParts, BodyPartType::HAIR);
+  ClothingHelper::SetAppearanceFromConfig(_playerConfig, *_charBodyParts, BodyPartType::FACE);
+  if (_charBodyParts->Has(BodyPartType::HAIR)) {
+    const CharacterBodyPart& hair = _charBodyParts->GetBodyPart(BodyPartType::HAIR);
+    const HairColorSO* colour =
+        CustomizationManager::Instance().HairListSO().ColorOrFirst(_playerConfig.GetHairColorIndex());
+    if (colour && hair.Mesh) colour->UseColor(*hair.Mesh);
+  }
+}
+
+void MVClothingPreviewCell::CreateTexture() {
+  _texture = Texture::Blank(320, 437);
+  if (!_texture || !_camera) return;
+  _camera->Object().SetActive(true);
+  _camera->target = _texture;
+  if (_rawTexture) _rawTexture->texture = _texture;
+}
+
+// ---- The wardrobe --------------------------------------------------------------------------------------------------
+
+void MVClothesMenuSceneManager::Show(std::function<void()> onWearAction) {
+  if (IsOpen()) return;
+  _onWearAction = std::move(onWearAction);
+  loading_ = true;
+  Navigator::LoadUI(ADDRESSABLE_PATH);
+}
+
+void MVClothesMenuSceneManager::OnWake() {
+  loading_ = false;
+  if (_sceneInstance && _sceneInstance != this) {
+    Destroy(Object());
+    return;
+  }
+  _sceneInstance = this;
+}
+
+void MVClothesMenuSceneManager::OnDestroy() {
+  if (_sceneInstance == this) _sceneInstance = nullptr;
+}
+
+void MVClothesMenuSceneManager::OnStart() {
+  LockHud(true);
+  if (_canvasGroup) {
+    _canvasGroup->alpha = 0;
+    _canvasGroup->interactable = false;
+  }
+  if (_previewChar) {
+    _previewChar->LoadPlayerCurrentOutfit();
+    // The saved hair colour, which the outfit leaves be.
+    const Ref<CharacterBodyParts> parts = _previewChar->Object().Get<CharacterBodyParts>();
+    const HairColorSO* colour =
+        CustomizationManager::Instance().HairListSO().ColorOrFirst(_playerConfig.GetHairColorIndex());
+    if (parts && parts->Has(BodyPartType::HAIR) && colour && parts->GetBodyPart(BodyPartType::HAIR).Mesh) {
+      colour->UseColor(*parts->GetBodyPart(BodyPartType::HAIR).Mesh);
+    }
+  }
+  const std::vector<Outfit> owned = _outfitListSO ? _outfitListSO->GetOutfits(true) : std::vector<Outfit>{};
+  for (const Outfit& outfit : owned) {
+    const auto cell = MVClothingPreviewCell::Setup(outfit, _cellTemplateReference, _contentTransform, false,
+                                                   [this](Outfit chosen) { OnOutfitSelectButtonPressed(chosen); });
+    if (cell) cells_.push_back(cell);
+  }
+  if (_noItemsText) _noItemsText.SetActive(owned.empty());
+  if (_wearButton) _wearButton.SetActive(!owned.empty());
+  if (_canvasGroup) {
+    Tween::Alpha(Ref<Component>(_canvasGroup), 1, FADE_TIME).OnComplete({this, [this] {
+                                                                           if (_canvasGroup)
+                                                                             _canvasGroup->interactable = true;
+                                                                         }});
+  }
+}
+
+void MVClothesMenuSceneManager::OnLateUpdate() {
+  // The figure in the room that the panel leaves at the left, smaller on a narrow screen.
+  if (!_previewStage || !_previewStage.Parent()) return;
+  const float room = _previewStage.Parent().LocalRect().Size().x - PANEL_WIDTH - 100;
+  const float scale = std::clamp(room / 720, 0.4f, 1.0f);
+  _previewStage.SetScale(scale);
+  _previewStage.SetAnchoredPosition({std::min(520.0f, room / 2 + 10), -40});
+}
+
+void MVClothesMenuSceneManager::OnUpdate() {
+  // A lost world connection takes the wardrobe with it.
+  if (MultiplayerSceneManager::connectionDidFailed && !closing_) OnBackButtonPressed();
+}
+
+void MVClothesMenuSceneManager::OnOutfitSelectButtonPressed(Outfit outfit) {
+  _selectedOutfitSO = outfit;
+  for (const Ref<MVClothingPreviewCell>& cell : cells_) {
+    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
+  }
+  if (_previewChar && outfit) _previewChar->SetOutfit(*outfit);
+}
+
+void MVClothesMenuSceneManager::OnWearButtonPressed() {
+  if (!_selectedOutfitSO || closing_) return;
+  WearOutfit(*_selectedOutfitSO, _playerConfig);
+  Marrek::Sound::SoundManager::Instance().PlaySound("dressed", AudioClip("World/Store/dressed"));
+  const std::function<void()> after = _onWearAction;
+  OnBackButtonPressed();
+  if (after) after();
+}
+
+void MVClothesMenuSceneManager::OnBackButtonPressed() {
+  if (closing_) return;
+  closing_ = true;
+  const auto unload = [] {
+    Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
+  };
+  if (!_canvasGroup) {
+    unload();
+    return;
+  }
+  _canvasGroup->interactable = false;
+  Tween::Alpha(Ref<Component>(_canvasGroup), 0, FADE_TIME).OnComplete({this, unload});
+}
+
+void RegisterWardrobe() {
+  Stage::Register(MVClothesMenuSceneManager::ADDRESSABLE_PATH, BuildWardrobe);
+  Templates::Register(MVClothingPreviewCell::TEMPLATE, BuildCell);
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse

@@ -1,0 +1,106 @@
+// The barber's shop with the shipped catalogue: the grid's marks follow what the figure wears, a colour stays on
+// through a new style, confirming saves the three, leaving without it saves nothing, and a second visit starts clean.
+#include "app/Register.h"
+#include "app/profile/ApplicationData.h"
+#include "app/tables/Scenes.h"
+#include "engine/assets/Packages.h"
+#include "framework/Register.h"
+#include "support/EngineTest.h"
+#include "world/Register.h"
+#include "world/barber/Barber.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+using namespace BarberShop::UI;
+
+class Barber : public ::Testing::EngineTest {
+ protected:
+  Barber() { options.contentDir = Runtime::ProgramDir() / "content"; }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    Packages::InstallAllLocally();
+    Marrek::Register();
+    Kelvaro::Register();
+    Metaverse::Register();
+    CurrentProfile().InitMetaverseData(false);
+    Saved().UpdateClothingIndexForBodyPart(BodyPartType::HAIR, 2);
+    Saved().UpdateHairColorIndex(1);
+    Open();
+  }
+  void Open() {
+    Stage::Load(Scenes::METAVERSE_BARBER);
+    ASSERT_TRUE(StepUntil([] { return BarberUIShopControl::Instance() && BarberShopPlayer::Instance(); }, 5));
+    Frames(3);
+  }
+  static MetaverseData& Saved() { return *CurrentProfile().metaverseData; }
+  static BarberItemsGrid& Grid() { return *BarberUIShopControl::Instance()->_grid; }
+  static CharacterBodyPart& Hair() { return BarberShopPlayer::Instance()->GetBodyPart(BodyPartType::HAIR); }
+  static std::vector<int> Marked() {
+    std::vector<int> marked;
+    for (size_t i = 0; i < Grid()._cells.size(); ++i) {
+      if (Grid()._cells[i]->Object().IsActive() && Grid()._cells[i]->HasFeedback()) marked.push_back(int(i));
+    }
+    return marked;
+  }
+  static Vec4 HairPaint() { return Hair().Mesh->values.Get(HairColorSO::ColorPropName).value_or(Vec4(-1)); }
+  static Vec4 Paint(int index) {
+    const Color colour = CustomizationManager::Instance().HairListSO()[index].Color();
+    return {colour.r, colour.g, colour.b, colour.a};
+  }
+};
+
+TEST_F(Barber, TheMarksFollowTheFigureAndAColourOutlivesANewStyle) {
+  EXPECT_EQ(Hair().ClothingIndex(), 2);
+  EXPECT_EQ(HairPaint(), Paint(1));
+  EXPECT_EQ(Marked(), std::vector{2});
+  Grid()._cells[4]->OnButtonPressed();
+  EXPECT_EQ(Hair().ClothingIndex(), 4);
+  EXPECT_EQ(Marked(), std::vector{4});
+
+  BarberUIShopControl::Instance()->LoadHairColor();
+  EXPECT_EQ(Marked(), std::vector{1});
+  Grid()._cells[3]->OnButtonPressed();
+  EXPECT_EQ(BarberShopPlayer::Instance()->CurrentChosenHairColor, 3);
+  BarberUIShopControl::Instance()->LoadHairClothe();
+  EXPECT_EQ(Marked(), std::vector{4});
+  Grid()._cells[5]->OnButtonPressed();
+  EXPECT_EQ(Hair().ClothingIndex(), 5);
+  EXPECT_EQ(HairPaint(), Paint(3));
+  // Nothing is saved while trying.
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::HAIR), 2);
+  EXPECT_EQ(Saved().GetHairColorIndex(), 1);
+}
+
+TEST_F(Barber, ConfirmSavesTheThreeAndBackWithoutItSavesNothing) {
+  Grid()._cells[6]->OnButtonPressed();
+  BarberUIShopControl::Instance()->LoadHairColor();
+  Grid()._cells[4]->OnButtonPressed();
+  BarberShopControl::Instance()->OnBuyButtonPressed();
+  BarberShopControl::Instance()->OnBuyButtonPressed();
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::HAIR), 6);
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::FACE), 0);
+  EXPECT_EQ(Saved().GetHairColorIndex(), 4);
+
+  // A second visit: the saved look, and tabs and cells of its own.
+  Open();
+  EXPECT_EQ(Hair().ClothingIndex(), 6);
+  EXPECT_EQ(Marked(), std::vector{6});
+  Grid()._cells[1]->OnButtonPressed();
+  EXPECT_EQ(Marked(), std::vector{1});
+  BarberShopControl::Instance()->OnBackButtonPressed();
+  ASSERT_TRUE(StepUntil([] { return !BarberShopPlayer::Instance(); }, 10));
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::HAIR), 6);
+  EXPECT_EQ(Saved().GetHairColorIndex(), 4);
+}
+
+TEST(BarberItems, AnItemOfAnotherPartIsRefused) {
+  const auto hat =
+      std::make_shared<ClothesSO>(ClothesSO{.name = "Cap", .ClothesData = {{.BodyPart = BodyPartType::HAT}}});
+  EXPECT_THROW(BarberHairClothItem{hat}, std::invalid_argument);
+  EXPECT_THROW(BarberFaceClothItem{hat}, std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Metaverse

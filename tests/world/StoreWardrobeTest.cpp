@@ -1,0 +1,65 @@
+// The wardrobe over the world: opened once however quickly it is asked for, the owned outfits in cells with one
+// marked, the chosen one worn and saved, and the scene gone after the back button.
+#include "app/Register.h"
+#include "app/profile/ApplicationData.h"
+#include "engine/assets/Packages.h"
+#include "framework/Register.h"
+#include "support/EngineTest.h"
+#include "world/Register.h"
+#include "world/store/Wardrobe.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+class StoreWardrobe : public ::Testing::EngineTest {
+ protected:
+  StoreWardrobe() { options.contentDir = Runtime::ProgramDir() / "content"; }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    Packages::InstallAllLocally();
+    Marrek::Register();
+    Kelvaro::Register();
+    Metaverse::Register();
+    Stage::Register("Bare", [](Node) {});
+    Stage::Load("Bare");
+    Frames();
+    CurrentProfile().InitMetaverseData(false);
+  }
+  static std::vector<Ref<MVClothesMenuSceneManager>> Wardrobes() { return Stage::FindAll<MVClothesMenuSceneManager>(); }
+};
+
+TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
+  int worn = 0;
+  MVClothesMenuSceneManager::Show([&] { ++worn; });
+  MVClothesMenuSceneManager::Show();
+  ASSERT_TRUE(StepUntil([] { return !Wardrobes().empty(); }, 5));
+  MVClothesMenuSceneManager::Show();
+  Step(0.5);
+  ASSERT_EQ(Wardrobes().size(), 1u);
+  MVClothesMenuSceneManager& wardrobe = *Wardrobes().front();
+  const auto owned = ShippedOutfits::Get().list->GetOutfits(true);
+  ASSERT_EQ(wardrobe.Cells().size(), owned.size());
+  EXPECT_TRUE(wardrobe._wearButton.IsActive());
+  EXPECT_FALSE(wardrobe._noItemsText.IsActive());
+  // Nothing chosen: the button does nothing.
+  wardrobe.OnWearButtonPressed();
+  EXPECT_EQ(worn, 0);
+
+  wardrobe.Cells()[0]->OnSelectButtonPressed();
+  wardrobe.Cells()[3]->OnSelectButtonPressed();
+  int marked = 0;
+  for (const auto& cell : wardrobe.Cells()) marked += cell->IsSelected();
+  EXPECT_EQ(marked, 1);
+  EXPECT_TRUE(wardrobe.Cells()[3]->IsSelected());
+  const OutfitSO& chosen = *owned[3];
+  wardrobe.OnWearButtonPressed();
+  EXPECT_EQ(worn, 1);
+  const auto [part, index] = CustomizationManager::Instance().Catalog().GetClothing(*chosen.Clothes[0]);
+  EXPECT_EQ(CurrentProfile().metaverseData->GetClothingIndexForBodyPart(part), index);
+  ASSERT_TRUE(StepUntil([] { return Wardrobes().empty(); }, 5));
+  EXPECT_FALSE(MVClothesMenuSceneManager::IsOpen());
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Metaverse
