@@ -11,12 +11,16 @@
 #include "engine/ui/Canvas.h"
 #include "framework/ui/input/ClickableGameElement.h"
 #include "framework/ui/kit/Kit.h"
+#include "world/boosts/PlayerSkills.h"
+#include "world/hud/UISceneManager.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/people/Figures.h"
+#include "world/places/PlazaPieces.h"
 #include "world/quests/FixIt.h"
 #include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
 #include "world/quests/ShippedQuests.h"
+#include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -332,7 +336,13 @@ void BuildSodaMachines(Node root, Node hud) {
     behaviour.DoneFeedback = BrokenSign(machine, 8.2f);
     Tappable(machine, {3.4f, 6.4f, 2.4f}, {0, 3.2f, 0})
         .onClick.Connect(behaviour, &QuestSMBehaviour::EmptyMachineBehaviour);
-    if (SMMachinesControll::addBoostSale) SMMachinesControll::addBoostSale(machine, hud);
+    // Only a working machine sells: the sale lives on the working model, which shows once mended.
+    if (SMMachinesControll::addBoostSale && looks._machineNormal) {
+      SMMachinesControll::addBoostSale(looks._machineNormal, hud);
+      if (const Node area = looks._machineNormal.Find("SaleArea")) {
+        if (const Ref<ShowButtonInArea> shows = area.Get<ShowButtonInArea>()) shows->button.SetActive(false);
+      }
+    }
     controller.FixableItemBehaviours.push_back(behaviour);
   }
 }
@@ -449,6 +459,12 @@ void BuildPlazaPeople(Node root, Node hud) {
 }
 
 void RegisterPlazaPeople() {
+  // The boosts that the salesman, the mended soda machines and the trampoline deal with.
+  SalesmanNPC::salesDonutOn = [] {
+    if (UISceneManager::Instance) UISceneManager::Instance->SalesDonutOn();
+  };
+  SMMachinesControll::addBoostSale = AddSodaSale;
+  JumpPlatform::superJumpRunning = [] { return PlayerSkillsControll::IsJumpActive(); };
   Templates::Register(CUSTOMER, BuildCustomer);
   Templates::Register(COINS_TEXT, BuildCoinsText);
   Templates::Register(LITTER, BuildLitter);
