@@ -57,10 +57,10 @@ void BuildArrow(Node root) {
 }
 
 void BuildRow(Node root) {
-  root.SetSize({1100, 130});
+  root.SetSize({740, 124});
   auto& row = root.Add<QuestUI>();
-  row._background = Kit::Rounded(root, {1100, 120}, Kit::LILAC, 40);
-  row._title = Kit::Text(root, "", 52, Kit::INK, Align::Left).Place(Anchor::LEFT, {520, 0}, {880, 110});
+  row._background = Kit::Rounded(root, {740, 114}, Kit::LILAC, 40);
+  row._title = Kit::Text(root, "", 48, Kit::INK, Align::Left).Place(Anchor::LEFT, {320, 0}, {580, 104});
   const auto tick = Kit::Rounded(root, {96, 96}, WHITE, 48).At(Anchor::RIGHT, {-70, 0});
   row._checkmark = Kit::Icon(tick, "check", 84, Kit::GREEN).SetName("Check");
   row._checkmark.SetActive(false);
@@ -225,7 +225,7 @@ void BuildQuestHud(Node root, Node canvas) {
 void BuildAchievementList(Node parent) {
   auto& list = parent.Add<QuestsUI>();
   list._achievementList = &ShippedQuests::Get().achievements;
-  list._questsParent = Layout::Column(parent, {.spacing = 24});
+  list._questsParent = Layout::Column(parent, {.spacing = 16});
 }
 
 void RegisterQuestScreens() {
