@@ -40,6 +40,9 @@ constexpr Vec3 LITTER_AT[] = {{-21, 0.2f, -2}, {6, 0.2f, -25}, {22, 0.2f, 2}, {-
 constexpr Vec3 SEALS_AT[] = {{-36, 8.6f, -8}, {34, 0.3f, -30},  {-30, 0.3f, 28}, {0, 0.3f, 44},
                              {44, 0.3f, 14},  {-46, 0.3f, -6},  {14, 0.3f, -34}, {-14, 0.3f, 34},
                              {26, 0.3f, 26},  {-26, 0.3f, -30}, {38, 0.3f, -8},  {-8, 0.3f, -38}};
+// As many pieces of litter as the errand has tasks, and one seal for each that its achievement counts.
+static_assert(std::size(LITTER_AT) == ShippedQuests::LITTER);
+static_assert(std::size(SEALS_AT) == ShippedQuests::SEALS);
 /// The hand-over button's place, beside the jump button, where every area's button stands.
 constexpr Vec2 BESIDE_JUMP{-300, 520};
 
