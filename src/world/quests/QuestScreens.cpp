@@ -1,6 +1,7 @@
 #include "world/quests/QuestScreens.h"
 
 #include "engine/core/Stage.h"
+#include "engine/render/Particles.h"
 #include "engine/render3d/Model.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
@@ -66,6 +67,30 @@ void BuildRow(Node root) {
   row._checkmark.SetActive(false);
   row._backgroundDone = Color::Hex(0xC8F5C2);
   row._titleDone = Color::Hex(0x1E7A35);
+}
+
+/// The trophy message: a card with the trophy that comes down from the top, stays a while and goes back up.
+void BuildTrophy(Node root) {
+  const Node canvas = Ui::Screen(root, "TrophyCanvas", {.sortingOrder = Kit::Order::TOAST});
+  const Node card = Kit::Card(canvas, {1200, 300}).SetName("Trophy");
+  card.SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 200});
+  auto& popup = card.Add<AchievementPopUp>();
+  popup._parentObject = root;
+  popup._upPosition = -360;
+  popup._downPosition = 200;
+  Kit::Rays(card, 360, Kit::YELLOW).At(Anchor::LEFT, {170, 0});
+  Kit::Icon(card, "World/Quest/Trophy", 200).At(Anchor::LEFT, {170, 0});
+  popup._achievementText = Kit::Text(card, "", 60, Kit::INK).Place(Anchor::RIGHT, {-420, 0}, {800, 260});
+  Particles::OnCanvas(card.AddChild("Confetti"), {.sprites = {"Kit/Confetto"},
+                                                  .colors = {Kit::YELLOW, Kit::PINK, Kit::SKY, Kit::GREEN},
+                                                  .burst = 40,
+                                                  .duration = 0.1f,
+                                                  .lifetime = {0.8f, 1.4f},
+                                                  .speed = {400, 900},
+                                                  .gravity = {0, -1500},
+                                                  .size = {30, 60},
+                                                  .angle = {0, 360},
+                                                  .spin = {-180, 180}});
 }
 
 }  // namespace
@@ -233,6 +258,7 @@ void RegisterQuestScreens() {
   Templates::Register(QuestSystemUI::TASK_TEMPLATE, BuildTask);
   Templates::Register(ARROW_TEMPLATE, BuildArrow);
   Templates::Register(QuestsUI::ROW_TEMPLATE, BuildRow);
+  Templates::Register(BaseAchievementSO::POPUP_TEMPLATE, BuildTrophy);
   QuestManager::showQuest = ShowQuestCard;
 }
 
