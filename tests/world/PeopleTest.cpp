@@ -223,6 +223,26 @@ TEST_F(People, TheArrowRidesOverTheAvatarAndFacesItsTarget) {
   EXPECT_FALSE(CurrentArrow());
 }
 
+TEST_F(People, ATrampolineMendedInAnEarlierRunBouncesAndOffersNothing) {
+  QuestDialogHandler definition;
+  definition.Title = "Cama de teste";
+  definition.SetCompleted(true);
+  auto& controller = root.AddChild("Controller").Add<Controller>();
+  controller.QuestDialogHandler = &definition;
+  const Node trampoline = root.AddChild("Trampoline");
+  auto& platform = trampoline.Add<JumpPlatform>();
+  auto& behaviour = trampoline.Add<FixJumpQuestBehaviour>();
+  behaviour.Controller = controller;
+  behaviour.QuestDialogHandler = &definition;
+  behaviour._jumpPlatform = platform;
+  Frames(2);
+  EXPECT_TRUE(platform.IsFixed());
+  EXPECT_EQ(behaviour.BehaviourState, FixableItemState::Done);
+  behaviour.OnFixableItemClick();
+  Frames(3);
+  EXPECT_FALSE(DialogueBox::IsOpenOrLoading());
+}
+
 TEST_F(People, TheTrampolineGivesBackTheUsualJumpUnlessABoughtOneRuns) {
   const Node trampoline = root.AddChild("Trampoline");
   auto& area = trampoline.Add<BoxCollider3D>(Vec3(6, 3, 6));

@@ -5,6 +5,7 @@
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/assets/Packages.h"
+#include "engine/ui/Ui.h"
 #include "framework/Register.h"
 #include "framework/navigation/WorldFlags.h"
 #include "framework/storage/User.h"
@@ -300,6 +301,24 @@ TEST_F(Quests, SealsAreRestoredInSavedOrderAndStepTheirAchievementOnlyWhenFound)
   EXPECT_EQ(unlocked, std::vector<BaseAchievementSO*>{&achievement});
   // The unknown indexes stay saved.
   EXPECT_EQ(CurrentProfile().metaverseData->GetUniqueCollectableList(seals.CollectedIndexesKey()), "2,0,7,x,1");
+}
+
+TEST_F(Quests, TheAchievementListHoldsEachOnceAndTicksTheUnlocked) {
+  const ShippedQuests& shipped = ShippedQuests::Get();
+  AchievementDataHelper::UpdateStepCount(shipped.trampolineAchievement.AchievementID, 1);
+  const Node panel = Ui::Screen(root, "Panel");
+  BuildAchievementList(panel);
+  for (int shown = 0; shown < 2; ++shown) {
+    panel.SetActive(false);
+    panel.SetActive(true);
+    Frames(1);
+    const std::vector<Ref<QuestUI>> rows = panel.GetAllInChildren<QuestUI>();
+    ASSERT_EQ(rows.size(), shipped.achievements.GetAchievementsList().size());
+    for (const Ref<QuestUI>& row : rows) {
+      EXPECT_EQ(row->_checkmark.IsActiveSelf(), row->_title->text == shipped.trampolineAchievement.Title)
+          << row->_title->text;
+    }
+  }
 }
 
 TEST_F(Quests, TheShippedSealsAchievementWantsEveryShippedSeal) {

@@ -118,7 +118,8 @@ def seal():
     """A seal to find: a gold badge with a star, standing on its edge, on a glowing ring."""
     cylinder(1.0, 0.3, (0, 0.15, 1.8), material(YELLOW, 0.3, glow=0.3), segments=24, turn=(90, 0, 0))
     torus(1.0, 0.14, (0, 0, 1.8), ORANGE, turn=(90, 0, 0), segments=24, sides=6)
-    extrude(star(0.62, 0.27), 0.2, (0, -0.2, 1.8), material(RED, 0.4), turn=(90, 0, 0))
+    for side in (-1, 1):
+        extrude(star(0.62, 0.27), 0.2, (0, side * 0.2 + 0.15 * (side > 0), 1.8), material(RED, 0.4))
     torus(0.9, 0.08, (0, 0, 0.05), material("FFF2A8", 0.3, glow=1.2), segments=20, sides=4)
 
 

@@ -19,6 +19,7 @@
 #include "world/customize/MetaverseCustomization.h"
 #include "world/hud/UISceneManager.h"
 #include "world/look/PlayerConfig.h"
+#include "world/quests/QuestScreens.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -362,9 +363,8 @@ void BuildSmartphone(Node root, Node canvas) {
 
   phone._questsContent = content.AddChild("Quests").Stretch();
   Kit::Title(phone._questsContent, "Missões", 96).Place(Anchor::TOP, {60, -100}, {500, 140});
-  Kit::Icon(phone._questsContent, "World/Hud/Trophy", 300).At(Anchor::CENTER, {0, 80});
-  Kit::Text(phone._questsContent, "Missões completas", 60, Kit::INK).Place(Anchor::CENTER, {0, -150}, {700, 100});
-  phone._questsText = Kit::Title(phone._questsContent, "0", 140).Place(Anchor::CENTER, {0, -290}, {400, 180});
+  // The achievements, with a tick on each one unlocked.
+  BuildAchievementList(phone._questsContent.AddChild("Achievements").Place(Anchor::TOP, {0, -560}, {760, 680}));
 
   phone._settingsContent = content.AddChild("Settings").Stretch();
   Kit::Title(phone._settingsContent, "Ajustes", 96).Place(Anchor::TOP, {60, -100}, {500, 140});

@@ -43,6 +43,7 @@ void BaseAchievementSO::PresentTrophy() {
 
 void BaseAchievementSO::ShowAchievementPopUp(const std::string& text) {
   if (achievementsPopupTemplate.empty() || !Templates::IsRegistered(achievementsPopupTemplate)) return;
+  // The copy starts with the message: its first frame shows it.
   const Node made = Instantiate(achievementsPopupTemplate);
   if (const Ref<AchievementPopUp> popup = made.GetInChildren<AchievementPopUp>()) popup->achievementDataText = text;
 }

@@ -1,6 +1,7 @@
 #include "world/quests/QuestScreens.h"
 
 #include "engine/core/Stage.h"
+#include "engine/render/Particles.h"
 #include "engine/render3d/Model.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
@@ -57,15 +58,39 @@ void BuildArrow(Node root) {
 }
 
 void BuildRow(Node root) {
-  root.SetSize({1100, 130});
+  root.SetSize({740, 124});
   auto& row = root.Add<QuestUI>();
-  row._background = Kit::Rounded(root, {1100, 120}, Kit::LILAC, 40);
-  row._title = Kit::Text(root, "", 52, Kit::INK, Align::Left).Place(Anchor::LEFT, {520, 0}, {880, 110});
+  row._background = Kit::Rounded(root, {740, 114}, Kit::LILAC, 40);
+  row._title = Kit::Text(root, "", 48, Kit::INK, Align::Left).Place(Anchor::LEFT, {320, 0}, {580, 104});
   const auto tick = Kit::Rounded(root, {96, 96}, WHITE, 48).At(Anchor::RIGHT, {-70, 0});
   row._checkmark = Kit::Icon(tick, "check", 84, Kit::GREEN).SetName("Check");
   row._checkmark.SetActive(false);
   row._backgroundDone = Color::Hex(0xC8F5C2);
   row._titleDone = Color::Hex(0x1E7A35);
+}
+
+/// The trophy message: a card with the trophy that comes down from the top, stays a while and goes back up.
+void BuildTrophy(Node root) {
+  const Node canvas = Ui::Screen(root, "TrophyCanvas", {.sortingOrder = Kit::Order::TOAST});
+  const Node card = Kit::Card(canvas, {1200, 300}).SetName("Trophy");
+  card.SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 200});
+  auto& popup = card.Add<AchievementPopUp>();
+  popup._parentObject = root;
+  popup._upPosition = -360;
+  popup._downPosition = 200;
+  Kit::Rays(card, 360, Kit::YELLOW).At(Anchor::LEFT, {170, 0});
+  Kit::Icon(card, "World/Quest/Trophy", 200).At(Anchor::LEFT, {170, 0});
+  popup._achievementText = Kit::Text(card, "", 60, Kit::INK).Place(Anchor::RIGHT, {-420, 0}, {800, 260});
+  Particles::OnCanvas(card.AddChild("Confetti"), {.sprites = {"Kit/Confetto"},
+                                                  .colors = {Kit::YELLOW, Kit::PINK, Kit::SKY, Kit::GREEN},
+                                                  .burst = 40,
+                                                  .duration = 0.1f,
+                                                  .lifetime = {0.8f, 1.4f},
+                                                  .speed = {400, 900},
+                                                  .gravity = {0, -1500},
+                                                  .size = {30, 60},
+                                                  .angle = {0, 360},
+                                                  .spin = {-180, 180}});
 }
 
 }  // namespace
@@ -225,7 +250,7 @@ void BuildQuestHud(Node root, Node canvas) {
 void BuildAchievementList(Node parent) {
   auto& list = parent.Add<QuestsUI>();
   list._achievementList = &ShippedQuests::Get().achievements;
-  list._questsParent = Layout::Column(parent, {.spacing = 24});
+  list._questsParent = Layout::Column(parent, {.spacing = 16});
 }
 
 void RegisterQuestScreens() {
@@ -233,6 +258,7 @@ void RegisterQuestScreens() {
   Templates::Register(QuestSystemUI::TASK_TEMPLATE, BuildTask);
   Templates::Register(ARROW_TEMPLATE, BuildArrow);
   Templates::Register(QuestsUI::ROW_TEMPLATE, BuildRow);
+  Templates::Register(BaseAchievementSO::POPUP_TEMPLATE, BuildTrophy);
   QuestManager::showQuest = ShowQuestCard;
 }
 

@@ -11,11 +11,16 @@
 #include "engine/ui/Canvas.h"
 #include "framework/ui/input/ClickableGameElement.h"
 #include "framework/ui/kit/Kit.h"
+#include "world/boosts/PlayerSkills.h"
+#include "world/hud/UISceneManager.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/people/Figures.h"
+#include "world/places/PlazaPieces.h"
 #include "world/quests/FixIt.h"
+#include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
 #include "world/quests/ShippedQuests.h"
+#include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -35,6 +40,9 @@ constexpr Vec3 LITTER_AT[] = {{-21, 0.2f, -2}, {6, 0.2f, -25}, {22, 0.2f, 2}, {-
 constexpr Vec3 SEALS_AT[] = {{-36, 8.6f, -8}, {34, 0.3f, -30},  {-30, 0.3f, 28}, {0, 0.3f, 44},
                              {44, 0.3f, 14},  {-46, 0.3f, -6},  {14, 0.3f, -34}, {-14, 0.3f, 34},
                              {26, 0.3f, 26},  {-26, 0.3f, -30}, {38, 0.3f, -8},  {-8, 0.3f, -38}};
+// As many pieces of litter as the errand has tasks, and one seal for each that its achievement counts.
+static_assert(std::size(LITTER_AT) == ShippedQuests::LITTER);
+static_assert(std::size(SEALS_AT) == ShippedQuests::SEALS);
 /// The hand-over button's place, beside the jump button, where every area's button stands.
 constexpr Vec2 BESIDE_JUMP{-300, 520};
 
@@ -56,7 +64,7 @@ Widget<Button> HudButton(Node hud, const std::string& text, Color color, const s
 
 /// A picture over something, facing the camera: what a character offers, or a tick once it is done.
 Node Marker(Node parent, const std::string& icon, float height, Color color = Kit::ORANGE) {
-  const Node holder = parent.AddChild("Marker").SetPosition({0, height, 0}).SetScale(Vec3(0.008f));
+  const Node holder = parent.AddChild("Marker").SetPosition({0, height, 0}).SetScale(Vec3(0.0055f));
   holder.Add<Canvas>().mode = CanvasMode::World;
   holder.Add<Billboard>().upright = true;
   auto& bob = holder.Add<UpAndDownAnimation>();
@@ -331,7 +339,13 @@ void BuildSodaMachines(Node root, Node hud) {
     behaviour.DoneFeedback = BrokenSign(machine, 8.2f);
     Tappable(machine, {3.4f, 6.4f, 2.4f}, {0, 3.2f, 0})
         .onClick.Connect(behaviour, &QuestSMBehaviour::EmptyMachineBehaviour);
-    if (SMMachinesControll::addBoostSale) SMMachinesControll::addBoostSale(machine, hud);
+    // Only a working machine sells: the sale lives on the working model, which shows once mended.
+    if (SMMachinesControll::addBoostSale && looks._machineNormal) {
+      SMMachinesControll::addBoostSale(looks._machineNormal, hud);
+      if (const Node area = looks._machineNormal.Find("SaleArea")) {
+        if (const Ref<ShowButtonInArea> shows = area.Get<ShowButtonInArea>()) shows->button.SetActive(false);
+      }
+    }
     controller.FixableItemBehaviours.push_back(behaviour);
   }
 }
@@ -401,6 +415,8 @@ void BuildSeals(Node root) {
     auto& bob = seal.Add<UpAndDownAnimation>();
     bob._maxDown = at.y;
     bob._maxUP = at.y + 0.5f;
+    // Turning, so that its star shows from every side.
+    seal.Add<LighthouseLightsAnimation>()._time = 4;
   }
 }
 
@@ -446,6 +462,12 @@ void BuildPlazaPeople(Node root, Node hud) {
 }
 
 void RegisterPlazaPeople() {
+  // The boosts that the salesman, the mended soda machines and the trampoline deal with.
+  SalesmanNPC::salesDonutOn = [] {
+    if (UISceneManager::Instance) UISceneManager::Instance->SalesDonutOn();
+  };
+  SMMachinesControll::addBoostSale = AddSodaSale;
+  JumpPlatform::superJumpRunning = [] { return PlayerSkillsControll::IsJumpActive(); };
   Templates::Register(CUSTOMER, BuildCustomer);
   Templates::Register(COINS_TEXT, BuildCoinsText);
   Templates::Register(LITTER, BuildLitter);
