@@ -98,7 +98,8 @@ namespace {
 
 /// A machine with its game's name lit over it and the island's picture on its screen.
 void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) {
-  const Node machine = PlaceModel(root, "World/Places/Arcade", at, yaw, false).SetName(std::string("Arcade") + entry.name);
+  const Node machine =
+      PlaceModel(root, "World/Places/Arcade", at, yaw, false).SetName(std::string("Arcade") + entry.name);
   auto& arcade = machine.Add<Arcade>();
   arcade._label = Stage::PackageOf(entry.scene);
   arcade._assetSceneReference = Marrek::Navigation::SceneReference(entry.scene);
