@@ -89,6 +89,37 @@ TEST_F(Boost, APurchaseIsRefusedBeforeAnyCoinIsSpent) {
   EXPECT_FALSE(PlayerSkillsControll::IsSpeedctive());
 }
 
+TEST_F(Boost, TheSaleDialogGivesTheDisplayBackAtOnceAndGoesASecondLater) {
+  SpawnOffline();
+  Frames(2);
+  UISceneManager& display = *hud.Get<UISceneManager>();
+  const Node canvas = hud.AddChild("Canvas");
+  display._canvasList = {canvas};
+  display.SalesSodaOn();
+  Frames(2);
+  EXPECT_FALSE(canvas.IsActiveSelf());
+  const Ref<SalesPanelUI> sale = Stage::FindFirst<SalesPanelUI>();
+  ASSERT_TRUE(sale);
+  EXPECT_TRUE(sale->_sodaPanel.IsActiveSelf());
+  EXPECT_FALSE(sale->_donutPanel.IsActiveSelf());
+  MoneySystem::Instance().AddCoins(149);
+  sale->BuyButton();
+  EXPECT_TRUE(canvas.IsActiveSelf()) << "at once";
+  EXPECT_EQ(Coins(), 149);
+  EXPECT_FALSE(PlayerSkillsControll::IsSpeedctive());
+  Step(0.5);
+  EXPECT_TRUE(Stage::FindFirst<SalesPanelUI>());
+  Step(0.7);
+  EXPECT_FALSE(Stage::FindFirst<SalesPanelUI>());
+
+  display.SalesDonutOn();
+  Frames(2);
+  MoneySystem::Instance().AddCoins(1);
+  Stage::FindFirst<SalesPanelUI>()->BuyButton();
+  EXPECT_TRUE(PlayerSkillsControll::IsJumpActive());
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(Boost, ARunningBoostGoesOnInTheNextScene) {
   SpawnOffline();
   Frames(2);

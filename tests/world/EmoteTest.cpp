@@ -5,6 +5,7 @@
 #include "framework/Register.h"
 #include "world/avatar/Player.h"
 #include "world/emotes/Emotes.h"
+#include "world/input/PlayerMovementInput.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -111,6 +112,45 @@ TEST_F(Emote, PhrasesAlternateRowsAndAPressBeforeTheAvatarDoesNothing) {
   EXPECT_EQ(delivered, 0);
   DanceSystem::Shared().SetPlayerAnimations(nullptr);
   DanceSystem::Shared().Dance(2);
+  DestroyNow(root);
+}
+
+TEST_F(Emote, TheTextDanceListPressesItsBackButtonAndAMoveShutsThePanel) {
+  const Node root = Node::Create("Dances");
+  auto& back = root.AddChild("Back").Add<Button>();
+  int backs = 0;
+  back.onClick.Connect(root, [&] { ++backs; });
+  auto& list = root.Add<DancePanel>();
+  list._backButton = back;
+  list._dancesList._dances = {"Roda", "Pula", "Gira"};
+  list._dancesParent = root.AddChild("List");
+  list._danceTemplate = [](Node parent) {
+    const Node button = parent.AddChild("Dance");
+    button.Add<DanceDeliverer>()._textMesh = button.Add<Label>();
+    return button;
+  };
+  Frames(2);
+  const auto deliverers = list._dancesParent.GetAllInChildren<DanceDeliverer>();
+  ASSERT_EQ(deliverers.size(), 3u);
+  EXPECT_EQ(deliverers[2]->_danceIndex, 2);
+  EXPECT_EQ(deliverers[2]->_textMesh->text, "Gira");
+  deliverers[1]->DeliverDance();
+  EXPECT_EQ(backs, 1);
+
+  // The emote panel before the avatar has come: nothing steers, so it opens; a move shuts it again.
+  auto& panel = root.AddChild("Panel").Add<InteractionPanel>();
+  panel._dancesObject = root.AddChild("DancesUp");
+  panel._dancesObject.SetAnchoredPosition({0, InteractionPanel::DANCES_DOWN});
+  Frames();
+  ASSERT_FALSE(Player::Local);
+  PlayerMovementInput::Shared().MoveInput({1, 0});
+  panel.GoToDance();
+  Step(0.5);
+  EXPECT_EQ(panel._dancesObject.AnchoredPosition().y, InteractionPanel::DANCES_UP) << "no avatar: no steering";
+  PlayerMovementInput::Shared().MoveInput({0, 1});
+  Step(0.5);
+  EXPECT_EQ(panel._dancesObject.AnchoredPosition().y, InteractionPanel::DANCES_DOWN) << "a move shuts it";
+  PlayerMovementInput::Shared().Clear();
   DestroyNow(root);
 }
 

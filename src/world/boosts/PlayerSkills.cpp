@@ -200,10 +200,9 @@ void PlayerSkillsPanel::ClickBuySoda() {
 // ---- Sale dialog ---------------------------------------------------------------------------------------------------
 
 void SalesPanelUI::OnWake() {
+  // Both offers lie on the one panel that the dialog animates; only the chosen one shows.
   if (_donutPanel) _donutPanel.SetActive(donut);
   if (_sodaPanel) _sodaPanel.SetActive(soda);
-  if (donut && _donutPanel) dialogObject = _donutPanel;
-  if (soda && _sodaPanel) dialogObject = _sodaPanel;
 }
 
 void SalesPanelUI::BuyButton() {

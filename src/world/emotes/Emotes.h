@@ -174,9 +174,9 @@ class MessagesPanel : public Component {
 class InteractionPanel : public Component {
  public:
   static constexpr float SLIDE_SECONDS = 0.3f;
-  /// Where each sub-panel's bottom edge rests: above the buttons that raise them, or below the screen.
-  static constexpr float DANCES_UP = 250, DANCES_DOWN = -280;
-  static constexpr float MESSAGES_UP = 250, MESSAGES_DOWN = -380;
+  /// Where each sub-panel's bottom edge rests: above the stick and the jump button on any screen, or below it.
+  static constexpr float DANCES_UP = 540, DANCES_DOWN = -280;
+  static constexpr float MESSAGES_UP = 540, MESSAGES_DOWN = -380;
 
   void GoToDance();
   void GoToMessages();

@@ -190,7 +190,8 @@ namespace {
 /// A framed poster with a picture on a world canvas of its own.
 Ref<Image> BuildPoster(Node parent, const std::string& name, Vec3 at, float yaw) {
   const Node poster = PlaceModel(parent, "World/Places/PosterFrame", at, yaw, false).SetName(name);
-  const Node face = poster.AddChild("Picture").SetPosition({0, 2.25f, -0.12f}).SetScale(Vec3(0.01f));
+  // A canvas faces the way a model's back does: turned round, it lies on the frame's front.
+  const Node face = poster.AddChild("Picture").SetPosition({0, 2.25f, 0.12f}).SetScale(Vec3(0.01f));
   face.Add<Canvas>().mode = CanvasMode::World;
   face.SetRotation({0, 180, 0});
   auto picture = Ui::Picture(face, "", {300, 420});
@@ -206,9 +207,10 @@ const std::vector<MoviesInappsAsset>& ComboMovies() {
 
 void BuildCinemaScene(Node root) {
   const Node hud = BuildWorldStage(root, {0, 9, -24}, Color::Hex(0x2A1A66));
-  PlaceModel(root, "World/Places/CinemaHall", {0, 0, 0});
+  // The screen at the far end, the seats facing it.
+  PlaceModel(root, "World/Places/CinemaHall", {0, 0, 0}, 180);
   for (int row = 0; row < 3; ++row) {
-    PlaceModel(root, "World/Places/SeatRow", {0, row * 0.6f, 4.0f - row * 4.0f}, 180);
+    PlaceModel(root, "World/Places/SeatRow", {0, row * 0.6f, 4.0f - row * 4.0f});
   }
   auto& cinema = root.AddChild("MVCinemaSceneManager").Add<MVCinemaSceneManager>();
   cinema._fadeScreenViewTransform = root.AddChild("Fades");
@@ -218,7 +220,7 @@ void BuildCinemaScene(Node root) {
   for (size_t i = 0; i < movies.size(); ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const float z = 8.0f - float(i / 2) * 9.0f;
-    const Ref<Image> picture = BuildPoster(root, "Poster" + std::to_string(i), {side * 16.4f, 1.6f, z}, side * 90);
+    const Ref<Image> picture = BuildPoster(root, "Poster" + std::to_string(i), {side * 16.4f, 1.6f, z}, -side * 90);
     const Node poster = picture->Object().Parent().Parent();
     auto& movie = poster.Add<MVMovie>();
     movie._movieInappSO = movies[i];
@@ -237,7 +239,7 @@ void BuildCinemaScene(Node root) {
   // Totems by the screen: each plays its film at once.
   auto& session = root.AddChild("Manager").Add<CinemaSession>();
   for (size_t i = 0; i < movies.size() && i < 2; ++i) {
-    BuildTotem(root, movies[i], {i == 0 ? -9.0f : 9.0f, 0, 14}, 0, false, &session._spawnPositionAsset);
+    BuildTotem(root, movies[i], {i == 0 ? -9.0f : 9.0f, 0, 14}, 180, false, &session._spawnPositionAsset);
   }
   BuildExitDoor(root, hud, {0, 0, -25}, 0, Scenes::METAVERSE_PLAZA, "Cinema");
   Ambience(root, "World/cinema_theme");
@@ -258,7 +260,7 @@ Node BuildTotem(Node parent, const MoviesInappsAsset& movie, Vec3 at, float yaw,
   film._movieSO = movie;
   film._shouldReturnToMetaversePlaza = toPlaza;
   film._spawnPositionSO = spawnPosition;
-  film._spawnPoint = totem.AddChild("SpawnPoint").SetPosition({0, 0.5f, -3});
+  film._spawnPoint = totem.AddChild("SpawnPoint").SetPosition({0, 0.5f, 3});
   const Node tap = totem.AddChild("Tap");
   tap.Add<BoxCollider3D>(Vec3(1.8f, 5, 1.4f)).center = {0, 2.5f, 0};
   tap.Add<Selectable3D>().onSelect.Connect(film, &MovieTotem::OnClick);

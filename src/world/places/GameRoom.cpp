@@ -98,7 +98,8 @@ namespace {
 
 /// A machine with its game's name lit over it and the island's picture on its screen.
 void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) {
-  const Node machine = PlaceModel(root, "World/Places/Arcade", at, yaw).SetName(std::string("Arcade") + entry.name);
+  const Node machine =
+      PlaceModel(root, "World/Places/Arcade", at, yaw, false).SetName(std::string("Arcade") + entry.name);
   auto& arcade = machine.Add<Arcade>();
   arcade._label = Stage::PackageOf(entry.scene);
   arcade._assetSceneReference = Marrek::Navigation::SceneReference(entry.scene);
@@ -106,11 +107,14 @@ void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) 
   tap.Add<BoxCollider3D>(Vec3(2.4f, 5.2f, 2.4f)).center = {0, 2.6f, 0};
   arcade._leanSelectable = tap.Add<Selectable3D>();
 
+  // Canvases face the way a model's back does: turned round, they face the room with the machine.
   const Node sign = machine.AddChild("Sign").SetPosition({0, 6.2f, 0}).SetScale(Vec3(0.006f));
   sign.Add<Canvas>().mode = CanvasMode::World;
+  sign.SetRotation({0, 180, 0});
   Kit::Plate(sign, {.text = entry.title, .color = entry.color, .size = {0, 150}});
-  const Node screen = machine.AddChild("Screen").SetPosition({0, 3.3f, -1.12f}).SetScale(Vec3(0.0045f));
+  const Node screen = machine.AddChild("Screen").SetPosition({0, 3.3f, 1.12f}).SetScale(Vec3(0.0045f));
   screen.Add<Canvas>().mode = CanvasMode::World;
+  screen.SetRotation({0, 180, 0});
   Kit::Icon(screen, entry.Icon(), 300);
   AddNearOutline(machine, 5);
 }
@@ -127,7 +131,7 @@ void BuildGameroomScene(Node root) {
   }
   for (size_t i = 0; i < games.size(); ++i) {
     const float across = (float(i) - (games.size() - 1) / 2.0f) * 5.5f;
-    BuildArcade(root, *games[i], {across, 0, 12}, 0);
+    BuildArcade(root, *games[i], {across, 0, 12}, 180);
   }
   auto& session = root.AddChild("Manager").Add<GameroomSession>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &session._spawnPositionAsset;

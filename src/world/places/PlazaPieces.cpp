@@ -18,7 +18,7 @@ void AddSodaSale(Node machine, Node hud) {
   auto& sale = machine.Add<SodaMachineBehaviour>();
   const Node area = machine.AddChild("SaleArea");
   auto& zone = area.Add<BoxCollider3D>(Vec3(6, 4, 5));
-  zone.center = {0, 2, -3};
+  zone.center = {0, 2, 3};
   zone.isTrigger = true;
   auto& shows = area.Add<ShowButtonInArea>();
   area.Add<OnPlayerTrigger>();
@@ -32,8 +32,8 @@ void AddSodaSale(Node machine, Node hud) {
 
 void BuildPlazaPieces(Node root, Node hud) {
   const Node pieces = root.AddChild("PlazaPieces");
-  // The soda machine by the game room.
-  const Node soda = PlaceModel(pieces, "World/Places/SodaMachine", {21, 0, 8}, -120);
+  // The soda machine by the lift.
+  const Node soda = PlaceModel(pieces, "World/Places/SodaMachine", {-13, 0, -4}, 90);
   AddSodaSale(soda, hud);
 
   // The totem by the cinema plays the featured film and brings the child back here.
