@@ -14,6 +14,7 @@
 #include "world/look/AvatarRig.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/session/MultiplayerSceneManager.h"
+#include "world/store/OfferDialog.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -53,6 +54,27 @@ Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera
 
 int studios = 0;
 
+/// Keeps the child's figure in the room that the panel leaves at the left, smaller on a narrow screen.
+class PreviewFit : public Component {
+ protected:
+  void OnLateUpdate() override {
+    if (!Object().Parent()) return;
+    const float room = Object().Parent().LocalRect().Size().x - PANEL_WIDTH - 100;
+    Object().SetScale(std::clamp(room / 720, 0.4f, 1.0f));
+    Object().SetAnchoredPosition({std::min(520.0f, room / 2 + 10), -40});
+  }
+};
+
+/// The saved hair colour on a preview, which an outfit leaves be.
+void PaintSavedHair(const PreviewPlayerClothingComponent& preview) {
+  const Ref<CharacterBodyParts> parts = preview.Object().Get<CharacterBodyParts>();
+  const HairColorSO* colour =
+      CustomizationManager::Instance().HairListSO().ColorOrFirst(PlayerConfig().GetHairColorIndex());
+  if (parts && parts->Has(BodyPartType::HAIR) && colour && parts->GetBodyPart(BodyPartType::HAIR).Mesh) {
+    colour->UseColor(*parts->GetBodyPart(BodyPartType::HAIR).Mesh);
+  }
+}
+
 void BuildCell(Node root) {
   root.SetSize(CELL);
   auto& cell = root.Add<MVClothingPreviewCell>();
@@ -70,17 +92,30 @@ void BuildCell(Node root) {
   root.Add<Button>().onClick.Connect(cell, &MVClothingPreviewCell::OnSelectButtonPressed);
 }
 
-void BuildWardrobe(Node root) {
-  auto& manager = root.AddChild("MVClothesMenuSceneManager").Add<MVClothesMenuSceneManager>();
-  manager._outfitListSO = ShippedOutfits::Get().list;
+/// What the wardrobe and the package preview share: the child's figure at the left, a panel of cells at the right.
+struct Layout {
+  Ref<CanvasGroup> group;
+  Ref<Button> back;
+  Node previewStage;
+  Ref<PreviewPlayerClothingComponent> preview;
+  Ref<Label> title;
+  Node content;
+  Node noItems;
+  Node wear;
+  Ref<Button> wearButton;
+};
+
+Layout BuildLayout(Node root, const std::string& title) {
+  Layout made;
   const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::DIALOG - 10});
-  manager._canvasGroup = canvas.Add<CanvasGroup>();
+  made.group = canvas.Add<CanvasGroup>();
   Ui::Fill(canvas.AddChild("Shade").Stretch(), Color::Hex(0x2A1A4A, 0.55f))->blocksPointer = true;
-  Kit::BackButton(canvas)->onClick.Connect(manager, &MVClothesMenuSceneManager::OnBackButtonPressed);
+  made.back = Kit::BackButton(canvas);
 
   // The child's figure at the left, in what is chosen.
   const Node stage = canvas.AddChild("Preview").Place(Anchor::LEFT, {520, -40}, {640, 900});
-  manager._previewStage = stage;
+  made.previewStage = stage;
+  stage.Add<PreviewFit>();
   Kit::Rounded(stage, {660, 920}, Kit::LILAC, 80);
   auto& picture = stage.AddChild("Figure").Place(Anchor::CENTER, {0, 0}, {640, 876}).Add<RawImage>();
   const Node studio = root.AddChild("PreviewStudio").SetPosition({6000, 0, 0});
@@ -93,23 +128,51 @@ void BuildWardrobe(Node root) {
   picture.texture = film->target;
   auto& preview = figure.Add<PreviewPlayerClothingComponent>();
   preview._skinColorComponent = figure.Get<PreviewPlayerSkinColorComponent>();
-  manager._previewChar = preview;
+  made.preview = preview;
 
   const Node panel = Kit::Panel(canvas, {PANEL_WIDTH, 1340}, Kit::PAPER)
                          .SetName("Wardrobe")
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
-  Kit::Title(panel, "Meu armário", 96).At(Anchor::TOP, {0, 20});
+  made.title = Kit::Title(panel, title, 96).At(Anchor::TOP, {0, 20});
   const Widget<ScrollView> list =
       Ui::ScrollGrid(panel, {.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)})
           .Place(Anchor::CENTER, {0, 40}, {PANEL_WIDTH - 80, 2 * CELL.y + 60});
   list.SetName("Outfits");
-  manager._contentTransform = list->content;
-  manager._noItemsText = Kit::Text(panel, "Você ainda não tem roupas.\nVisite a loja de roupas!", 72, Kit::SOFT_INK)
-                             .Place(Anchor::CENTER, {0, 40}, {1100, 300});
+  made.content = list->content;
+  made.noItems = Kit::Text(panel, "Você ainda não tem roupas.\nVisite a loja de roupas!", 72, Kit::SOFT_INK)
+                     .Place(Anchor::CENTER, {0, 40}, {1100, 300});
   const auto wear = Kit::Button(panel, {.text = "Vestir", .icon = "check", .color = Kit::GREEN, .size = {460, 170}});
   wear.SetName("Wear").At(Anchor::BOTTOM, {0, 150});
-  wear->onClick.Connect(manager, &MVClothesMenuSceneManager::OnWearButtonPressed);
-  manager._wearButton = wear;
+  made.wear = wear;
+  made.wearButton = wear;
+  return made;
+}
+
+void BuildWardrobe(Node root) {
+  auto& manager = root.AddChild("MVClothesMenuSceneManager").Add<MVClothesMenuSceneManager>();
+  manager._outfitListSO = ShippedOutfits::Get().list;
+  const Layout layout = BuildLayout(root, "Meu armário");
+  manager._canvasGroup = layout.group;
+  layout.back->onClick.Connect(manager, &MVClothesMenuSceneManager::OnBackButtonPressed);
+  manager._previewStage = layout.previewStage;
+  manager._previewChar = layout.preview;
+  manager._contentTransform = layout.content;
+  manager._noItemsText = layout.noItems;
+  layout.wearButton->onClick.Connect(manager, &MVClothesMenuSceneManager::OnWearButtonPressed);
+  manager._wearButton = layout.wear;
+}
+
+/// The package preview: its outfits, tried on the child's figure; nothing here wears them.
+void BuildOfferScene(Node root) {
+  auto& manager = root.AddChild("MVClothesOfferSceneManager").Add<MVClothesOfferSceneManager>();
+  const Layout layout = BuildLayout(root, "");
+  manager._canvasGroup = layout.group;
+  layout.back->onClick.Connect(manager, &MVClothesOfferSceneManager::OnBackButtonPressed);
+  manager._previewChar = layout.preview;
+  manager._titleText = layout.title;
+  manager._contentTransform = layout.content;
+  layout.noItems.SetActive(false);
+  layout.wear.SetActive(false);
 }
 
 }  // namespace
@@ -193,13 +256,7 @@ void MVClothesMenuSceneManager::OnStart() {
   }
   if (_previewChar) {
     _previewChar->LoadPlayerCurrentOutfit();
-    // The saved hair colour, which the outfit leaves be.
-    const Ref<CharacterBodyParts> parts = _previewChar->Object().Get<CharacterBodyParts>();
-    const HairColorSO* colour =
-        CustomizationManager::Instance().HairListSO().ColorOrFirst(_playerConfig.GetHairColorIndex());
-    if (parts && parts->Has(BodyPartType::HAIR) && colour && parts->GetBodyPart(BodyPartType::HAIR).Mesh) {
-      colour->UseColor(*parts->GetBodyPart(BodyPartType::HAIR).Mesh);
-    }
+    PaintSavedHair(*_previewChar);
   }
   const std::vector<Outfit> owned = _outfitListSO ? _outfitListSO->GetOutfits(true) : std::vector<Outfit>{};
   for (const Outfit& outfit : owned) {
@@ -215,15 +272,6 @@ void MVClothesMenuSceneManager::OnStart() {
                                                                              _canvasGroup->interactable = true;
                                                                          }});
   }
-}
-
-void MVClothesMenuSceneManager::OnLateUpdate() {
-  // The figure in the room that the panel leaves at the left, smaller on a narrow screen.
-  if (!_previewStage || !_previewStage.Parent()) return;
-  const float room = _previewStage.Parent().LocalRect().Size().x - PANEL_WIDTH - 100;
-  const float scale = std::clamp(room / 720, 0.4f, 1.0f);
-  _previewStage.SetScale(scale);
-  _previewStage.SetAnchoredPosition({std::min(520.0f, room / 2 + 10), -40});
 }
 
 void MVClothesMenuSceneManager::OnUpdate() {
@@ -262,8 +310,92 @@ void MVClothesMenuSceneManager::OnBackButtonPressed() {
   Tween::Alpha(Ref<Component>(_canvasGroup), 0, FADE_TIME).OnComplete({this, unload});
 }
 
+// ---- The package preview -------------------------------------------------------------------------------------------
+
+void MVClothesOfferSceneManager::Show(const MVClothingPackageSO* package, std::function<void()> onSuccessAction) {
+  if (_sceneInstance || loading_) return;
+  _package = package;
+  _onSuccessAction = std::move(onSuccessAction);
+  loading_ = true;
+  Navigator::LoadUI(ADDRESSABLE_PATH);
+}
+
+void MVClothesOfferSceneManager::OnWake() {
+  loading_ = false;
+  _sceneInstance = this;
+}
+
+void MVClothesOfferSceneManager::OnDestroy() {
+  if (_sceneInstance == this) _sceneInstance = nullptr;
+  _package = nullptr;
+}
+
+void MVClothesOfferSceneManager::OnStart() {
+  LockHud(true);
+  if (_canvasGroup) {
+    _canvasGroup->alpha = 0;
+    _canvasGroup->interactable = false;
+  }
+  // Opened by itself, it shows the first package.
+  const MVClothingPackageSO* package = _package;
+  if (!package && !ShippedOutfits::Get().packages.empty()) package = ShippedOutfits::Get().packages.front().get();
+  if (package) {
+    if (_titleText) _titleText->text = package->Title;
+    if (!package->Outfits.empty()) _selectedOutfitSO = package->Outfits.front();
+    for (const Outfit& outfit : package->Outfits) {
+      const auto cell =
+          MVClothingPreviewCell::Setup(outfit, _cellTemplateReference, _contentTransform, outfit == _selectedOutfitSO,
+                                       [this](Outfit chosen) { OnOutfitSelectButtonPressed(chosen); });
+      if (cell) cells_.push_back(cell);
+    }
+  }
+  if (_previewChar) {
+    _previewChar->SetupDefaultAppearance();
+    PaintSavedHair(*_previewChar);
+    if (_selectedOutfitSO) _previewChar->SetOutfit(*_selectedOutfitSO);
+  }
+  if (_canvasGroup) {
+    Tween::Alpha(Ref<Component>(_canvasGroup), 1, FADE_TIME).OnComplete({this, [this] {
+                                                                           if (_canvasGroup)
+                                                                             _canvasGroup->interactable = true;
+                                                                         }});
+  }
+}
+
+void MVClothesOfferSceneManager::OnUpdate() {
+  if (MultiplayerSceneManager::connectionDidFailed && !closing_) OnBackButtonPressed();
+}
+
+void MVClothesOfferSceneManager::OnOutfitSelectButtonPressed(Outfit outfit) {
+  _selectedOutfitSO = outfit;
+  for (const Ref<MVClothingPreviewCell>& cell : cells_) {
+    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
+  }
+  if (_previewChar && outfit) _previewChar->SetOutfit(*outfit);
+}
+
+void MVClothesOfferSceneManager::EquipSelectedOutfit() {
+  if (_selectedOutfitSO) WearOutfit(*_selectedOutfitSO, _playerConfig);
+}
+
+void MVClothesOfferSceneManager::OnBackButtonPressed() {
+  if (closing_) return;
+  closing_ = true;
+  const auto unload = [] {
+    Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
+    if (MVOfferDialog* offers = MVOfferDialog::Instance()) offers->LockInteraction(false);
+  };
+  if (!_canvasGroup) {
+    unload();
+    return;
+  }
+  _canvasGroup->interactable = false;
+  Tween::Alpha(Ref<Component>(_canvasGroup), 0, FADE_TIME).OnComplete({this, unload});
+}
+
 void RegisterWardrobe() {
   Stage::Register(MVClothesMenuSceneManager::ADDRESSABLE_PATH, BuildWardrobe);
+  Stage::Register(MVClothesOfferSceneManager::ADDRESSABLE_PATH, BuildOfferScene);
   Templates::Register(MVClothingPreviewCell::TEMPLATE, BuildCell);
 }
 
