@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/Driver.h"
+#include "support/Adult.h"
 
 namespace {
 
@@ -14,9 +14,7 @@ constexpr char ACCEPTED[] = R"("hasAgreedToTermsOfUser":true)";
 void Answer(Driver& app, bool correctly) {
   app.WaitFor("Alternative1");
   const Look look = app.See();
-  const auto plus = std::ranges::find(look.texts, "+", &Look::Text::text);
-  ASSERT_NE(plus, look.texts.end());
-  const std::string sum = std::to_string(std::stoi(plus[-1].text) + std::stoi(plus[1].text));
+  const std::string sum = Testing::GateAnswer(look);
   const bool firstIsRight = look.Find("Alternative1")->text == sum;
   app.Tap(correctly ? sum : firstIsRight ? "Alternative2" : "Alternative1");
   app.Step(3);

@@ -6,6 +6,7 @@
 #include "app/profile/ApplicationData.h"
 #include "engine/render/Pixels.h"
 #include "framework/storage/User.h"
+#include "support/Adult.h"
 #include "support/ReturningChild.h"
 
 namespace {
@@ -54,11 +55,7 @@ class AvatarJourney : public Test {
 
   /// Reads the gate's addition off the screen, and answers it.
   void PassTheGate() {
-    app.WaitFor("Alternative1");
-    const Look look = app.See();
-    const auto plus = std::ranges::find(look.texts, "+", &Look::Text::text);
-    ASSERT_NE(plus, look.texts.end());
-    app.Tap(std::to_string(std::stoi(plus[-1].text) + std::stoi(plus[1].text)));
+    Testing::PassTheGate(app);
     app.Step(1);
   }
 

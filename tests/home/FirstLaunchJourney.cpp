@@ -1,36 +1,15 @@
 // A new child's first launch, played by taps alone, from the splash to a downloaded game and back.
 #include <gmock/gmock.h>
 
-#include "support/Driver.h"
+#include "support/Adult.h"
 
 namespace {
 
 using namespace testing;
+using Testing::AnswerTheCall;
 using Testing::Driver;
 using Testing::Look;
-
-/// Reads the gate's addition off the screen, and taps the right answer.
-void PassTheGate(Driver& app) {
-  app.WaitFor("Alternative1");
-  const Look look = app.See();
-  const auto plus = std::ranges::find(look.texts, "+", &Look::Text::text);
-  ASSERT_NE(plus, look.texts.end());
-  app.Tap(std::to_string(std::stoi(plus[-1].text) + std::stoi(plus[1].text)));
-}
-
-/// Slides the knob to the end of its track, and lets go there.
-void Answer(Driver& app) {
-  const Testing::Vec2 knob = app.WaitFor("AnswerKnob").position;
-  app.Touch("down", knob);
-  app.Step(0.1);
-  for (int step = 1; step <= 20; ++step) {
-    app.Touch("move", knob + Testing::Vec2(step * 30, 0));
-    app.Step(0.05);
-  }
-  app.Step(0.3);
-  app.Touch("up", knob + Testing::Vec2(600, 0));
-  app.Step(0.5);
-}
+using Testing::PassTheGate;
 
 TEST(FirstLaunchJourney, FromTheSplashToADownloadedGameAndBack) {
   Driver app({.now = "2025-03-15T10:00:00-03:00"});
@@ -39,7 +18,7 @@ TEST(FirstLaunchJourney, FromTheSplashToADownloadedGameAndBack) {
 
   app.WaitForScene("OnboardingCall");
   EXPECT_TRUE(app.See().Plays("ringtone"));
-  Answer(app);
+  AnswerTheCall(app);
   app.WaitUntil("the greeting", [](const Look& look) { return !look.Find("AnswerKnob") && !look.Plays("ringtone"); });
   app.WaitForScene("OnboardingGemSelection");
   app.Tap("ChooseButton");

@@ -2,7 +2,7 @@
 // child who cannot read yet, and the toy city with every game and dialog of its three buildings.
 #include <gmock/gmock.h>
 
-#include "support/Driver.h"
+#include "support/Adult.h"
 #include "toykingdom/pyramid/PyramidSolver.h"
 
 namespace Testing {
@@ -10,28 +10,12 @@ namespace {
 
 using namespace testing;
 
-/// Reads the gate's addition off the screen, and taps the right answer: the adult's part.
-void PassTheGate(Driver& app) {
-  app.WaitFor("Alternative1");
-  const Look look = app.See();
-  const auto plus = std::ranges::find(look.texts, "+", &Look::Text::text);
-  ASSERT_NE(plus, look.texts.end());
-  app.Tap(std::to_string(std::stoi(plus[-1].text) + std::stoi(plus[1].text)));
-}
-
 /// From the splash, through the terms, the call and the gem, to the games hub.
 void FirstLaunch(Driver& app) {
   app.Tap("AcceptButton");
   PassTheGate(app);
   app.WaitForScene("OnboardingCall");
-  const Vec2 knob = app.WaitFor("AnswerKnob").position;
-  app.Touch("down", knob);
-  app.Step(0.1);
-  for (int step = 1; step <= 20; ++step) {
-    app.Touch("move", knob + Vec2(step * 30, 0));
-    app.Step(0.05);
-  }
-  app.Touch("up", knob + Vec2(600, 0));
+  AnswerTheCall(app);
   app.WaitForScene("OnboardingGemSelection");
   app.Tap("ChooseButton");
   app.WaitUntil("the notification prompt", [](const Look& look) { return look.overlay == "permission"; });

@@ -15,16 +15,12 @@ class Failure(Exception):
     """The app crashed, logged an error or did not do what was expected."""
 
 
-# The shared world's places, which the hub does not open yet: the way out of them, the phone, is still to come.
-NOT_OPEN_YET = "Metaverse_"
-
-
 def scenes(build):
     """Every scene that a child can be in by itself. `--start` opens any scene, but a transition and a game's screen
     (which is named "_UI") are only ever loaded beside the scene they serve: alone, they have nowhere to go."""
     names = subprocess.run([Path(build) / "kelvaro-drive", "--list-scenes"], capture_output=True, text=True, check=True)
     return [name for name in names.stdout.split()
-            if "Load" not in name and not name.endswith("_UI") and not name.startswith(NOT_OPEN_YET)]
+            if "Load" not in name and not name.endswith("_UI")]
 
 
 def returning_child(coins=0):

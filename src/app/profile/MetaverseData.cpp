@@ -61,6 +61,14 @@ auto* FindKey(List& list, const auto& key) {
   return static_cast<std::remove_reference_t<decltype(*list.begin())>*>(nullptr);
 }
 
+/// Every entry under `key` goes, and the new one comes last.
+template <class List, class Value>
+void ReplaceKey(List& list, const std::string& key, Value value) {
+  CreateIfAbsent(list);
+  std::erase_if(*list, [&](const auto& entry) { return entry.key == key; });
+  list->push_back({key, std::move(value)});
+}
+
 }  // namespace
 
 std::string MetaverseData::ClothesKey(BodyPartType part) {
@@ -68,8 +76,78 @@ std::string MetaverseData::ClothesKey(BodyPartType part) {
   return fmt::format("Player_{}_ClothingIndex", number < std::size(PART_NAMES) ? PART_NAMES[number] : "NONE");
 }
 
+bool MetaverseData::HasFinishedIntro() {
+  if (const auto old = MoveOldKey<int>(MetaverseDataLegacyConstants::INTRO_KEY)) UpdateHasFinishedIntro(*old == 1);
+  return hasFinishedIntro == 1;
+}
+
+void MetaverseData::UpdateHasFinishedIntro(bool finished) {
+  hasFinishedIntro = finished ? 1 : 0;
+  ApplicationData::Save();
+}
+
+bool MetaverseData::IsQuestCompleted(const std::string& key) {
+  if (const auto old = MoveOldKey<int>(key)) UpdateQuestCompletion(key, *old == 1);
+  CreateIfAbsent(quests);
+  const auto* entry = FindKey(*quests, key);
+  return entry && entry->value;
+}
+
+void MetaverseData::UpdateQuestCompletion(const std::string& key, bool completed) {
+  ReplaceKey(quests, key, completed);
+  ApplicationData::Save();
+}
+
+std::string MetaverseData::GetUniqueCollectableList(const std::string& key) {
+  if (const auto old = MoveOldKey<std::string>(key)) UpdateUniqueCollectableList(key, *old);
+  CreateIfAbsent(uniqueCollectableLists);
+  const auto* entry = FindKey(*uniqueCollectableLists, key);
+  return entry ? entry->value : std::string();
+}
+
+void MetaverseData::UpdateUniqueCollectableList(const std::string& key, const std::string& indexes) {
+  ReplaceKey(uniqueCollectableLists, key, indexes);
+  ApplicationData::Save();
+}
+
+int MetaverseData::GetUniqueCollectableQuestCompletion(const std::string& key) {
+  if (const auto old = MoveOldKey<int>(key)) UpdateUniqueCollectableQuestCompletion(key, *old);
+  CreateIfAbsent(uniqueCollectableQuests);
+  const auto* entry = FindKey(*uniqueCollectableQuests, key);
+  return entry ? entry->value : 0;
+}
+
+void MetaverseData::UpdateUniqueCollectableQuestCompletion(const std::string& key, int collected) {
+  ReplaceKey(uniqueCollectableQuests, key, collected);
+  ApplicationData::Save();
+}
+
+int MetaverseData::GetStepCountForMetaverseAchievement(const std::string& id) {
+  CreateIfAbsent(achievements);
+  for (const MetaverseAchievementData& entry : *achievements) {
+    if (entry.AchievementID == id) return entry.Count;
+  }
+  return 0;
+}
+
+void MetaverseData::UpdateStepCountForMetaverseAchievement(const std::string& id, int count) {
+  CreateIfAbsent(achievements);
+  std::erase_if(*achievements, [&](const MetaverseAchievementData& entry) { return entry.AchievementID == id; });
+  achievements->push_back({id, count});
+  ApplicationData::Save();
+}
+
+std::string MetaverseData::TitleNoSpaces(std::string_view title) {
+  std::string stem;
+  for (const char c : title) {
+    if (c != ' ') stem += c;
+  }
+  return stem;
+}
+
 bool MetaverseData::HasFinishedCustomization() {
-  if (const auto old = MoveOldKey<int>("Metaverse_Customization")) UpdateHasFinishedCustomization(*old == 1);
+  if (const auto old = MoveOldKey<int>(MetaverseDataLegacyConstants::CUSTOMIZATION_KEY))
+    UpdateHasFinishedCustomization(*old == 1);
   return hasFinishedCustomization == 1;
 }
 
@@ -79,7 +157,7 @@ void MetaverseData::UpdateHasFinishedCustomization(bool finished) {
 }
 
 std::string MetaverseData::GetPlayerName() {
-  if (const auto old = MoveOldKey<std::string>("Player_Name")) UpdatePlayerName(*old);
+  if (const auto old = MoveOldKey<std::string>(MetaverseDataLegacyConstants::NAME_KEY)) UpdatePlayerName(*old);
   return playerName;
 }
 
@@ -89,7 +167,7 @@ void MetaverseData::UpdatePlayerName(const std::string& name) {
 }
 
 int MetaverseData::GetSkinColorIndex() {
-  if (const auto old = MoveOldKey<int>("Player_SkinColor")) UpdateSkinColorIndex(*old);
+  if (const auto old = MoveOldKey<int>(MetaverseDataLegacyConstants::SKIN_COLOR_KEY)) UpdateSkinColorIndex(*old);
   return skinColorIndex;
 }
 

@@ -53,6 +53,14 @@ struct MetaverseChosenClothesData {
   KELVARO_RECORD(key, value)
 };
 
+/// The keys under which older versions kept the first values of the record in the key-value store.
+struct MetaverseDataLegacyConstants {
+  static constexpr char INTRO_KEY[] = "Metaverse_Intro";
+  static constexpr char CUSTOMIZATION_KEY[] = "Metaverse_Customization";
+  static constexpr char NAME_KEY[] = "Player_Name";
+  static constexpr char SKIN_COLOR_KEY[] = "Player_SkinColor";
+};
+
 struct MetaverseData {
   static constexpr int hairColorDefault = 0;
   static constexpr int NO_SKIN_COLOR = -1;
@@ -61,6 +69,23 @@ struct MetaverseData {
   bool Init(bool changed);
   /// "Veltrano" and four digits.
   static std::string GetRandomName();
+
+  // Progress of the world's errands. Getters first move a value that older versions kept in the store under the same
+  // key; updates save.
+  bool HasFinishedIntro();
+  void UpdateHasFinishedIntro(bool finished);
+  bool IsQuestCompleted(const std::string& key);
+  void UpdateQuestCompletion(const std::string& key, bool completed);
+  /// The collected indexes joined by commas, or empty text.
+  std::string GetUniqueCollectableList(const std::string& key);
+  void UpdateUniqueCollectableList(const std::string& key, const std::string& indexes);
+  int GetUniqueCollectableQuestCompletion(const std::string& key);
+  void UpdateUniqueCollectableQuestCompletion(const std::string& key, int collected);
+  /// No older keys for achievements.
+  int GetStepCountForMetaverseAchievement(const std::string& id);
+  void UpdateStepCountForMetaverseAchievement(const std::string& id, int count);
+  /// A title with its blanks taken out, and only its blanks: the stem of every key of a quest.
+  static std::string TitleNoSpaces(std::string_view title);
 
   // The look. Getters first move a value that older versions kept in the key-value store; updates save, but for the
   // first-run choices, which are saved with the end of the first visit.

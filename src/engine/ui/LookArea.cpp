@@ -22,7 +22,7 @@ void LookArea::OnRelease(const PointerEvent& event) {
 
 // Reported late, so that a camera that turns by it has what every finger did this frame.
 void LookArea::OnLateUpdate() {
-  delta_ = std::exchange(moved_, Vec2(0));
+  delta_ = std::exchange(moved_, Vec2(0)) * multiplier;
   if (delta_ != Vec2(0)) onLook.Emit(delta_);
 }
 

@@ -11,7 +11,8 @@ namespace Engine {
 
 class LookArea : public Component, public DragHandler, public PressHandler {
  public:
-  /// The pixels moved since the last frame, x to the right and y upwards; zero when no finger drags.
+  /// The pixels moved since the last frame, times `multiplier`, x to the right and y upwards; zero when no finger
+  /// drags.
   Vec2 Delta() const { return delta_; }
   bool IsDragging() const { return finger_ >= 0; }
   /// A tap on the area reaches what lies in the world under it.
@@ -19,6 +20,8 @@ class LookArea : public Component, public DragHandler, public PressHandler {
 
   /// Each frame in which the finger moved.
   Signal<Vec2> onLook;
+  /// How much a pixel of drag counts for: the sensitivity a player chooses.
+  float multiplier = 1;
 
  protected:
   void OnDragBegin(const PointerEvent& event) override;

@@ -21,8 +21,7 @@ struct IslandEntry {
 
 /// From west to east.
 inline constexpr IslandEntry ISLANDS[] = {
-    // The shared world opens here once a child can find a way out of each of its places.
-    {HubWorld::Island::ComingSoon, "ComingSoon", "Mundo Kelvaro", Kit::VIOLET},
+    {HubWorld::Island::ComingSoon, "ComingSoon", "Mundo Kelvaro", Kit::VIOLET, Scenes::METAVERSE_SPLASH},
     {HubWorld::Island::Pyramid, "Pyramid", "Ilha da Pirâmide", Kit::VIOLET, Scenes::PIRAMID_KINGDOM},
     {HubWorld::Island::ToyCity, "ToyCity", "Cidade dos Brinquedos", Kit::RED, Scenes::TOY_KINGDOM},
     {HubWorld::Island::Mine, "Mine", "Ilha da Mina", Kit::ORANGE, Scenes::JA_INTRO},

@@ -3,7 +3,9 @@
 #include "world/hud/HudScene.h"
 #include "app/tables/Scenes.h"
 #include "framework/ui/kit/Kit.h"
+#include "world/hud/DisplayPieces.h"
 #include "world/hud/UISceneManager.h"
+#include "world/quests/QuestScreens.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -37,10 +39,12 @@ void BuildHud(Node root) {
   const Node canvas = Ui::Screen(root, "HudCanvas");
   const auto coins = Kit::CoinCounter(canvas).At(Anchor::TOP_RIGHT, {-260, -110});
   canvas.AddChild("Coins").Add<CoinsUI>()._coinsText = coins.label;
+  BuildDisplayPieces(root, canvas);
   const auto countdown = Kit::Title(canvas, "", 160).At(Anchor::TOP, {0, -150});
   countdown.SetName("Countdown").SetActive(false);
   hud._countdownText = countdown;
   hud._canvasList = {canvas};
+  BuildQuestHud(root, canvas);
 }
 
 void RegisterHud() {

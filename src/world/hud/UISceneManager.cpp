@@ -1,12 +1,21 @@
 #include "world/hud/UISceneManager.h"
 
 #include "app/economy/MoneySystem.h"
+#include "app/profile/ApplicationData.h"
+#include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/Model.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "framework/navigation/Navigator.h"
+#include "world/boosts/PlayerSkills.h"
 #include "world/look/PlayerConfig.h"
+#include "world/look/ShippedCatalogue.h"
+#include "world/session/MultiplayerSceneManager.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -83,6 +92,18 @@ void UISceneManager::ShowReward(const Sprite& sprite) {
   if (const Ref<RewardCanvas> reward = made.GetInChildren<RewardCanvas>()) reward->Show(sprite);
 }
 
+void UISceneManager::OpenSales(bool donut) {
+  HideScreens();
+  // The flags travel with the copy, so that it wakes showing its own panel.
+  Build(Object(), "SalesCanvas", [donut](Node node) {
+    BuildSalesCanvas(node);
+    if (const Ref<SalesPanelUI> sales = node.Get<SalesPanelUI>()) {
+      sales->donut = donut;
+      sales->soda = !donut;
+    }
+  });
+}
+
 void RewardCanvas::Show(const Sprite& sprite) {
   if (_rewardIcon) _rewardIcon->sprite = sprite;
   if (_rays) Tween::RotateBy(_rays, -360, _raysRotationTime).Loop();
@@ -110,14 +131,33 @@ Routine RewardCanvas::Twinkle() {
   }
 }
 
-void CharacterHeadUI::Set(CharacterBodyParts& bodyParts) {
-  auto texture = Texture::Blank(SIZE, SIZE);
-  if (texture) {
-    // The previous film is released with its last holder.
-    _texture = texture;
-    if (_camera) _camera->target = texture;
-    if (_raw) _raw->texture = texture;
+void CharacterHeadUI::Film() {
+  // The rig's skin and hair take the child's saved colours.
+  if (_bodyParts) {
+    for (const auto& [type, part] : _bodyParts->BodyParts()) {
+      if (!part) continue;
+      part->CheckSetup();
+      part->SetSkinColor();
+      if (type == BodyPartType::HAIR && part->Mesh) {
+        Profile& profile = CurrentProfile();
+        profile.InitMetaverseData(false);
+        const int saved = profile.metaverseData->GetHairColorIndex();
+        if (const HairColorSO* colour = CustomizationManager::Instance().HairListSO().ColorOrFirst(saved)) {
+          colour->UseColor(*part->Mesh);
+        }
+      }
+    }
   }
+  auto texture = Texture::Blank(SIZE, SIZE);
+  if (!texture) return;
+  // The previous film is released with its last holder.
+  _texture = texture;
+  if (_camera) _camera->target = texture;
+  if (_raw) _raw->texture = texture;
+}
+
+void CharacterHeadUI::Set(CharacterBodyParts& bodyParts) {
+  Film();
   if (!_bodyParts) return;
   for (const BodyPartType part : {BodyPartType::FACE, BodyPartType::HAIR, BodyPartType::HAT}) {
     if (!_bodyParts->Has(part) || !bodyParts.Has(part)) continue;
@@ -127,8 +167,81 @@ void CharacterHeadUI::Set(CharacterBodyParts& bodyParts) {
   }
 }
 
+void BuildHeadRig(Node studio, CharacterHeadUI& head, int layer) {
+  head._skinColors = ShippedCatalogue::Get().skins;
+  const auto rig = Model::Load("Humanoid/Rig");
+  const Node figure = rig ? rig->Instantiate(studio, "PortraitRig") : studio.AddChild("PortraitRig");
+  head._bodyParts = figure.Add<CharacterBodyParts>();
+  struct Piece {
+    const char* model;
+    BodyPartType part;
+  };
+  for (const Piece& each : {Piece{"Head", BodyPartType::NONE}, Piece{"Face", BodyPartType::FACE},
+                            Piece{"Hair", BodyPartType::HAIR}, Piece{"", BodyPartType::HAT}}) {
+    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
+    auto& renderer = node.Add<SkinnedMeshRenderer>();
+    if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
+      renderer.SetMesh(model->meshes[0], figure);
+      renderer.materials = model->materials[0];
+    }
+    auto& part = node.Add<CharacterBodyPart>();
+    part.BodyPart = each.part;
+    part._defaultMesh = renderer.mesh;
+    auto empty = std::make_shared<MeshMaterial>();
+    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
+    empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
+    part._emptyMaterial = empty;
+  }
+  auto& light = studio.AddChild("Light").SetRotation({20, 160, 0}).Add<Light3D>();
+  light.intensity = 1.3f;
+  light.layerMask = 1u << layer;
+}
+
 Color CharacterHeadUI::GetColor() {
   return _skinColors ? _skinColors->ColorOrFirst(PlayerConfigSkinColor::GetColorIndex()) : WHITE;
+}
+
+void BlockPlayerUI::OnStart() {
+  if (_blockImage) _blockImage.SetActive(false);
+  SetEnabled(false);
+}
+
+void BlockPlayerUI::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+float BlockPlayerUI::LerpToDisable() const { return float((Time::Now() - _time) / _delay); }
+
+void BlockPlayerUI::SetBlock(bool on) {
+  if (_blockImage) _blockImage.SetActive(true);
+  SetEnabled(true);
+  if (on) _time = Time::Now();
+}
+
+void BlockPlayerUI::OnFixedStep() {
+  if (_iconImage) _iconImage.SetRotation(_iconImage.Rotation() + Vec3(0, 0, -1));
+  if (LerpToDisable() <= 1) return;
+  if (_blockImage) _blockImage.SetActive(false);
+  if (_iconImage) _iconImage.SetRotation({0, 0, 0});
+  SetEnabled(false);
+}
+
+void GameOverUI::OnWake() {
+  MultiplayerPlayerEventsManager::onPlayerWin.Connect(*this, &GameOverUI::OnPlayerWin);
+  MultiplayerPlayerEventsManager::onPlayerLose.Connect(*this, &GameOverUI::OnPlayerLose);
+}
+
+void GameOverUI::OnPlayerWin() {
+  if (_win) _win.SetActive(true);
+}
+
+void GameOverUI::OnPlayerLose() {
+  if (_lose) _lose.SetActive(true);
+}
+
+void GameOverUI::OnClickContinue() {
+  Marrek::Navigation::Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_PLAZA, true, false);
+  Object().SetActive(false);
 }
 
 void CoinsUI::OnWake() { MoneySystem::Instance().AddCallback({this, &CoinsUI::UpdateCoins}); }

@@ -34,6 +34,10 @@ class UISceneManager : public Component {
   /// A second countdown stops the first; off stops it without its end.
   void SetActiveCountdown(bool active, int seconds = 0, std::function<void()> onCountdownEnds = {});
   void ShowReward(const Sprite& sprite);
+  /// The boost sale, for the super jump or the speed boost: the canvases go, and the dialog comes with its flags.
+  void SalesDonutOn() { OpenSales(true); }
+  void SalesSodaOn() { OpenSales(false); }
+  void OpenSales(bool donut);
   /// Not bound to anything.
   void SpawnInGameDebug() {}
 
@@ -42,7 +46,7 @@ class UISceneManager : public Component {
   Ref<Label> _countdownText;
   Node _smartphoneIcon;
   /// Lets go of the stick and the look drag, as the movement's input gives.
-  std::function<void()> stopInput;
+  static inline std::function<void()> stopInput;
 
  protected:
   void OnWake() override;
@@ -85,6 +89,8 @@ class CharacterHeadUI : public Component, public ISkinColor {
   static constexpr int SIZE = 256;
 
   void Set(CharacterBodyParts& bodyParts);
+  /// A new film of the rig as it is.
+  void Film();
   /// The saved skin colour; the first outside the list.
   Color GetColor() override;
 
@@ -94,6 +100,45 @@ class CharacterHeadUI : public Component, public ISkinColor {
   std::shared_ptr<const SkinColorsSO> _skinColors;
   std::shared_ptr<Texture> _texture;
 };
+
+/// Covers the screen with a turning icon while the network catches up, and for `_delay` seconds after the last renewal.
+class BlockPlayerUI : public Component {
+ public:
+  static inline Ref<BlockPlayerUI> Instance;
+
+  void SetBlock(bool on);
+  float LerpToDisable() const;
+
+  Node _blockImage;
+  Node _iconImage;
+  float _delay = 1;
+
+ protected:
+  void OnWake() override { Instance = this; }
+  void OnStart() override;
+  void OnFixedStep() override;
+  void OnDestroy() override;
+
+ private:
+  double _time = 0;
+};
+
+/// The win and lose panels of the world's finish zones; continuing goes back to the plaza.
+class GameOverUI : public Component {
+ public:
+  void OnPlayerWin();
+  void OnPlayerLose();
+  void OnClickContinue();
+
+  Node _win;
+  Node _lose;
+
+ protected:
+  void OnWake() override;
+};
+
+/// A head on the avatar's rig under `studio`, for a portrait to film: its face, hair and hat are parts that dress.
+void BuildHeadRig(Node studio, CharacterHeadUI& head, int layer);
 
 class CoinsUI : public Component {
  public:

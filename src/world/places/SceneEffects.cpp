@@ -101,6 +101,7 @@ void CannonConfetti::StartFiring() {
 Routine CannonConfetti::Fire() {
   for (int shot = 0; shot < _loopAmmount; ++shot) {
     if (_animator) _animator->SetTrigger(PlayTrigger);
+    if (_confetti) _confetti->Play();
     co_await Seconds(static_cast<float>(_delay));
   }
 }

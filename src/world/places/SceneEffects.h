@@ -8,6 +8,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
@@ -131,6 +132,8 @@ class CannonConfetti : public Component {
   void StopFiring();
 
   Ref<Animator3D> _animator;
+  /// A cannon without an animator fires these.
+  Ref<Particles> _confetti;
   int _loopAmmount = 1;
   int _delay = 10;
 

@@ -42,10 +42,11 @@ void SplashScreen::OnUpdate() {
 void SplashScreen::OnClickContinue() {
   Profile& profile = CurrentProfile();
   profile.InitMetaverseData(false);
-  const MetaverseData& world = *profile.metaverseData;
-  if (world.hasFinishedCustomization != 1) {
+  MetaverseData& world = *profile.metaverseData;
+  // The getters move what an older version kept in the store.
+  if (!world.HasFinishedCustomization()) {
     Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_CUSTOMIZATION, false, false);
-  } else if (world.hasFinishedIntro != 1) {
+  } else if (!world.HasFinishedIntro()) {
     Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_INTRO, false, false);
   } else {
     Navigator::NavigateThroughMetaverse(Scenes::METAVERSE_PLAZA, true, true);

@@ -17,6 +17,9 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
+#include "world/hud/AvatarDisplay.h"
+#include "world/places/PlazaPieces.h"
+#include "world/scenes/PlazaPeople.h"
 #include "world/scenes/SplashScreen.h"
 #include "world/store/PlazaPlaces.h"
 
@@ -75,15 +78,21 @@ void BuildPlayer(Node root) {
                                {.name = "Jump", .clip = "jump", .loop = false},
                                {.name = "Fall", .clip = "fall"},
                                {.name = "Land", .clip = "land", .loop = false},
-                               {.name = "Sit", .clip = "sit"}},
+                               {.name = "Sit", .clip = "sit"},
+                               {.name = "Dances",
+                                .blend = {{0, "dance1"}, {1, "dance2"}, {2, "dance3"}, {3, "dance4"}},
+                                .blendBy = "DanceIndex"}},
                     .transitions = {{.to = "Jump", .when = {{"Jump"}}, .blend = 0.08f},
                                     {.from = "Jump", .to = "Fall", .exitTime = 1, .blend = 0.15f},
                                     {.from = "Move", .to = "Fall", .when = {{"FreeFall"}}, .blend = 0.2f},
                                     {.from = "Fall", .to = "Land", .when = {{"Grounded"}}, .blend = 0.06f},
                                     {.from = "Land", .to = "Move", .exitTime = 0.6f, .blend = 0.2f},
                                     {.from = "Move", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f},
-                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f}}});
+                                    {.from = "Sit", .to = "Move", .when = {{"Sit", Is::False}}, .blend = 0.2f},
+                                    {.from = "Dances", .to = "Move", .when = {{"Speed", Is::Above, 1}}, .blend = 0.25f},
+                                    {.from = "Dances", .to = "Sit", .when = {{"Sit"}}, .blend = 0.2f}}});
   player.Animations = animations;
+  AddDisplayParts(root, player);
   auto& sounds = figure.Add<PlayerAnimationEvents>();
   sounds._controller = controller;
   sounds.FootstepAudioClips = {"Stage3D/step"};
@@ -251,6 +260,7 @@ void BuildPlazaScene(Node root) {
   auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
   seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
                   BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
+  BuildPlazaPieces(root, hud);
   const Node counter = root.AddChild("PlayerCounter");
   counter.Add<NetworkObject>();
   counter.Add<MultiplayerPlayerEventsManager>();
@@ -272,6 +282,7 @@ void BuildPlazaScene(Node root) {
   }
   BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
   BuildPlazaLookPlaces(root, hud);
+  BuildPlazaPeople(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;
 }
@@ -279,7 +290,13 @@ void BuildPlazaScene(Node root) {
 void BuildCastleScene(Node root) {
   BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
   const Node hud = BuildControls(root);
-  Place(root, "PlazaDense", {0, 0, 0});
+  // The hall: a court of tiles inside walls and towers, solid all round.
+  if (const auto model = Model::Load("World/Castle/Hall")) {
+    for (const Ref<MeshRenderer>& renderer : model->Instantiate(root, "Hall").GetAllInChildren<MeshRenderer>()) {
+      const MeshData& mesh = renderer->mesh->Data();
+      renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+    }
+  }
   // The climb: steps up to a platform, a ramp, and the win zone on top.
   Place(root, "Steps", {0, 0, 8});
   Place(root, "Ramp", {10, 0, 12}, 90);
@@ -360,6 +377,15 @@ void RegisterScenes() {
   Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
   Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
   Stage::Register(Scenes::METAVERSE_CASTLE, BuildCastleScene);
+}
+
+Node BuildWorldStage(Node root, Vec3 overviewAt, Color sky) {
+  BuildStage(root, overviewAt, sky);
+  return BuildControls(root);
+}
+
+void BuildSceneDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
+  BuildButtonDoor(root, hud, at, yaw, scene, returnKey);
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse

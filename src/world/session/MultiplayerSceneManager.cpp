@@ -8,6 +8,7 @@
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "world/avatar/Player.h"
 #include "world/input/PlayerMovementInput.h"
+#include "world/quests/Quests.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -138,6 +139,9 @@ void MultiplayerSceneManager::OnDisconnected(NetworkRunner&) {
 void MultiplayerSceneManager::OnDestroy() {
   connectionDidFailed = false;
   MultiplayerPlayerEventsManager::Clear();
+  // A quest lives no longer than the scene that gave it, however the child left.
+  QuestManager::Instance().ResetQuest();
+  QuestManagerBehaviour::ResetQuest();
   if (Instance.Get() == this) Instance = nullptr;
   if (runner_) {
     runner_->RemoveCallbacks(this);

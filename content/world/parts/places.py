@@ -1,0 +1,107 @@
+"""The props of the world's places that the display sells from or plays with: the soda machine, the film totem, the
+poster frames and the seats of the cinema, and the arcade machines of the game room. Each stands on z = 0, faces -y,
+and is built to the avatar's size (about 4 units tall)."""
+
+import math
+
+from shapes import (CREAM, GREEN, INK, LAVENDER, ORANGE, PINK, RED, SKY, VIOLET, WHITE, YELLOW, ball, cylinder, disc,
+                    extrude, lathe, material, piece, rbox, torus)
+
+
+def _star(outer, inner, points=5):
+    return [((outer if k % 2 == 0 else inner) * math.sin(k * math.pi / points),
+             (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / points)) for k in range(2 * points)]
+
+
+def soda_machine():
+    """A red soda machine with a glowing window of bottles, a slot and a big round button."""
+    rbox((2.6, 1.8, 4.6), (0, 0, 2.3), material(RED, 0.4), bevel=0.45)
+    rbox((2.7, 1.9, 0.5), (0, 0, 4.7), WHITE, bevel=0.25)
+    rbox((1.6, 0.3, 2.4), (-0.25, -0.85, 2.8), material("BDEBFF", 0.15, glow=0.8), bevel=0.2)
+    for row in range(3):
+        for col in range(3):
+            colour = [ORANGE, GREEN, SKY][(row + col) % 3]
+            cylinder(0.16, 0.55, (-0.75 + col * 0.5, -1.02, 1.95 + row * 0.75), colour, segments=10)
+    ball(0.3, (0.95, -0.95, 3.3), material(YELLOW, 0.3, glow=0.5), scale=(1, 0.5, 1), segments=16)
+    rbox((0.5, 0.2, 0.16), (0.95, -0.95, 2.5), INK, bevel=0.06)
+    rbox((1.8, 0.4, 0.6), (0, -0.85, 0.8), INK, bevel=0.2)
+    cylinder(0.5, 0.5, (0.0, -0.15, 5.0), material(YELLOW, 0.4), segments=16)
+    cylinder(0.08, 0.9, (0.2, -0.15, 5.4), WHITE, segments=8)
+
+
+def totem(colour=VIOLET):
+    """A film totem: a rounded pillar with a play button on a screen and a star on top."""
+    cylinder(1.0, 0.4, (0, 0, 0), material(INK, 0.5), segments=24, bevel=0.15)
+    rbox((1.5, 0.9, 3.6), (0, 0, 2.2), material(colour, 0.4), bevel=0.4)
+    rbox((1.15, 0.2, 1.5), (0, -0.42, 2.7), material("1E1446", 0.3, glow=0.3), bevel=0.15)
+    extrude([(-0.22, -0.3), (0.34, 0.0), (-0.22, 0.3)], 0.1, (0.05, -0.55, 2.7), material(WHITE, 0.3, glow=1.0),
+            turn=(90, 0, 0))
+    extrude(_star(0.5, 0.22), 0.2, (0, 0, 4.5), material(YELLOW, 0.3, glow=0.4), turn=(90, 0, 0))
+
+
+def poster_frame(colour=YELLOW):
+    """A golden frame for a film's poster, 3 wide and 4.2 tall, hanging with its back on y = 0."""
+    for x in (-1.6, 1.6):
+        rbox((0.3, 0.3, 4.5), (x, -0.15, 2.25), material(colour, 0.35), bevel=0.12)
+    for z in (0.0, 4.5):
+        rbox((3.5, 0.3, 0.3), (0, -0.15, z), material(colour, 0.35), bevel=0.12)
+    rbox((3.2, 0.1, 4.4), (0, -0.05, 2.25), material(INK, 0.6), bevel=0.04)
+
+
+def seat_row(count=6, colour=RED):
+    """A row of round cinema seats on a step."""
+    rbox((count * 1.5 + 0.6, 2.2, 0.3), (0, 0, 0.15), material(LAVENDER, 0.6), bevel=0.1)
+    for i in range(count):
+        x = (i - (count - 1) / 2) * 1.5
+        rbox((1.2, 1.1, 0.45), (x, 0, 0.8), material(colour, 0.5), bevel=0.2)
+        rbox((1.2, 0.35, 1.3), (x, 0.5, 1.35), material(colour, 0.5), bevel=0.17)
+
+
+def cinema_hall():
+    """The cinema's hall: a floor, walls, a big screen between curtains, and lights along the walls."""
+    rbox((34, 47, 0.4), (0, -3.5, -0.2), material("5B3FB0", 0.8), bevel=0.1)
+    rbox((34, 0.8, 12), (0, 20, 6), material(VIOLET, 0.7), bevel=0.3)
+    rbox((34, 0.8, 12), (0, -27, 6), material(VIOLET, 0.7), bevel=0.3)
+    for x in (-17, 17):
+        rbox((0.8, 47, 12), (x, -3.5, 6), material("6D4BD6", 0.7), bevel=0.3)
+    rbox((22, 0.3, 9), (0, 19.4, 6.2), material(WHITE, 0.3, glow=0.6), bevel=0.2)
+    for side in (-1, 1):
+        rbox((3, 0.8, 11), (side * 12.5, 19.2, 5.6), material(RED, 0.6), bevel=0.6)
+        for z in (3, 6, 9):
+            ball(0.35, (side * 16.4, -8 + z * 2.0, z), material(YELLOW, 0.2, glow=3.0), segments=10)
+    rbox((26, 1.2, 1.1), (0, 19.0, 11.4), material(RED, 0.6), bevel=0.5)
+
+
+def arcade(colour=SKY):
+    """An arcade machine: a tall cabinet with a glowing screen, a stick and two buttons, a marquee on top."""
+    rbox((2.2, 2.0, 4.8), (0, 0, 2.4), material(colour, 0.4), bevel=0.35)
+    rbox((1.7, 0.3, 1.4), (0, -0.95, 3.3), material("1E1446", 0.25, glow=0.4), bevel=0.15)
+    rbox((2.1, 1.0, 0.5), (0, -1.2, 2.1), material(INK, 0.5), bevel=0.2, turn=(-15, 0, 0))
+    cylinder(0.08, 0.4, (-0.5, -1.3, 2.3), WHITE, segments=8)
+    ball(0.18, (-0.5, -1.3, 2.75), RED, segments=12)
+    for x, c in ((0.2, YELLOW), (0.65, GREEN)):
+        cylinder(0.16, 0.14, (x, -1.3, 2.32), c, segments=12)
+    rbox((2.4, 0.8, 0.9), (0, -0.5, 4.9), material(YELLOW, 0.3, glow=0.5), bevel=0.3)
+
+
+def gameroom_hall():
+    """The game room: a checkered floor and round walls of sky and orange."""
+    rbox((36, 36, 0.4), (0, 0, -0.2), material("2E9AE0", 0.8), bevel=0.1)
+    for i in range(6):
+        for j in range(6):
+            if (i + j) % 2 == 0:
+                rbox((5.8, 5.8, 0.1), (-15 + i * 6, -15 + j * 6, 0.02), material("64C2FF", 0.7), bevel=0.02)
+    for x in (-18, 18):
+        rbox((0.8, 36, 11), (x, 0, 5.5), material(ORANGE, 0.7), bevel=0.3)
+    for y in (-18, 18):
+        rbox((36, 0.8, 11), (0, y, 5.5), material("FFB347", 0.7), bevel=0.3)
+    for k in range(8):
+        ball(0.5, (-14 + k * 4, 17.4, 9.5), material([RED, YELLOW, GREEN, PINK][k % 4], 0.2, glow=2.0), segments=12)
+
+
+def balloon():
+    """A white balloon, tinted by the scene, on a string tied to a little weight."""
+    ball(1.1, (0, 0, 7.2), material(WHITE, 0.25), scale=(1, 1, 1.15), segments=20)
+    lathe([(0.0, 5.85), (0.22, 5.9), (0.0, 6.1)], (0, 0, 0), material(WHITE, 0.3), segments=10)
+    cylinder(0.03, 5.8, (0, 0, 0.2), INK, segments=6)
+    rbox((0.4, 0.4, 0.3), (0, 0, 0.15), material(PINK, 0.5), bevel=0.1)

@@ -1,0 +1,4 @@
+# A low fence.
+from errands import fence
+
+fence(16.0)

@@ -1,0 +1,4 @@
+# The park gate, shut and swung open.
+from errands import gate
+
+gate()

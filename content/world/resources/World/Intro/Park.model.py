@@ -1,0 +1,4 @@
+# The intro's park by the sea.
+from errands import seaside_park
+
+seaside_park()

@@ -1,0 +1,4 @@
+# The world's arcade.
+from places import arcade
+
+arcade()

@@ -1,0 +1,4 @@
+# The world's balloon.
+from places import balloon
+
+balloon()

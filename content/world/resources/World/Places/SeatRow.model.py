@@ -1,0 +1,4 @@
+# The world's seat row.
+from places import seat_row
+
+seat_row()

@@ -1,0 +1,4 @@
+# The world's totem.
+from places import totem
+
+totem()

@@ -1,0 +1,4 @@
+# The raised deck that the ladder climbs to.
+from errands import deck
+
+deck()

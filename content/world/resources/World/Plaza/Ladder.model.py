@@ -1,0 +1,4 @@
+# The ladder up to the deck.
+from errands import ladder
+
+ladder()

@@ -1,0 +1,4 @@
+# The plaza's pond.
+from errands import pond
+
+pond()

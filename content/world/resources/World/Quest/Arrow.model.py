@@ -1,0 +1,4 @@
+# The arrow over the avatar that points the way.
+from errands import arrow
+
+arrow()

@@ -1,0 +1,4 @@
+# Litter: a bottle.
+from errands import litter
+
+litter(1)

@@ -1,0 +1,4 @@
+# Litter: a can.
+from errands import litter
+
+litter(0)

@@ -1,0 +1,4 @@
+# Litter: a paper.
+from errands import litter
+
+litter(2)

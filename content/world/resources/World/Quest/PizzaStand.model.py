@@ -1,0 +1,4 @@
+# The pizza maker's stall.
+from errands import pizza_stand
+
+pizza_stand()

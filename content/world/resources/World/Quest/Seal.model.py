@@ -1,0 +1,4 @@
+# A seal to find.
+from errands import seal
+
+seal()

@@ -1,0 +1,4 @@
+# A soda machine, empty and working.
+from errands import soda_machine
+
+soda_machine()

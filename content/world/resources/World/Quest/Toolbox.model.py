@@ -1,0 +1,4 @@
+# The soda machines' toolbox.
+from errands import toolbox
+
+toolbox()

@@ -1,0 +1,4 @@
+# The trampoline.
+from errands import trampoline
+
+trampoline()

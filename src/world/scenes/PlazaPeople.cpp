@@ -1,0 +1,458 @@
+// The plaza's people and errands: passers-by, people on a bench, characters who talk, the donut salesman, the pizza
+// maker with his customers, the rubbish collector and his litter, the three soda machines and the trampoline to mend,
+// the twelve seals, the pond, and the ladder up to the deck.
+#include "world/scenes/PlazaPeople.h"
+
+#include "engine/core/Stage.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Particles.h"
+#include "engine/render3d/Model.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/input/ClickableGameElement.h"
+#include "framework/ui/kit/Kit.h"
+#include "world/look/ShippedCatalogue.h"
+#include "world/people/Figures.h"
+#include "world/quests/FixIt.h"
+#include "world/quests/QuestScreens.h"
+#include "world/quests/ShippedQuests.h"
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+using Marrek::Interactions::ClickableGameElement;
+
+constexpr char CUSTOMER[] = "World/People/PizzaCustomer";
+constexpr char LITTER[] = "World/People/Litter";
+constexpr char TOOLBOX[] = "World/Quest/ToolboxItem";
+constexpr char OIL_CAN_PICKUP[] = "World/Quest/OilCanPickup";
+constexpr char OIL_CAN_HELD[] = "World/Quest/OilCanHeld";
+constexpr char SEAL_COUNT[] = "World/Quest/SealCount";
+constexpr char COINS_TEXT[] = "World/People/CoinsText";
+constexpr Vec3 TOOLBOX_AT{-20, 0.4f, -17};
+constexpr Vec3 OIL_CAN_AT{30, 0.4f, 10};
+constexpr Vec3 LITTER_AT[] = {{-21, 0.2f, -2}, {6, 0.2f, -25}, {22, 0.2f, 2}, {-6, 0.2f, 24}, {16, 0.2f, -20}};
+constexpr Vec3 SEALS_AT[] = {{-36, 8.6f, -8}, {34, 0.3f, -30},  {-30, 0.3f, 28}, {0, 0.3f, 44},
+                             {44, 0.3f, 14},  {-46, 0.3f, -6},  {14, 0.3f, -34}, {-14, 0.3f, 34},
+                             {26, 0.3f, 26},  {-26, 0.3f, -30}, {38, 0.3f, -8},  {-8, 0.3f, -38}};
+/// The hand-over button's place, beside the jump button, where every area's button stands.
+constexpr Vec2 BESIDE_JUMP{-300, 520};
+
+Node Prop(Node parent, const std::string& key, Vec3 at, float yaw = 0) {
+  const auto model = Model::Load(key);
+  const std::string name = key.substr(key.rfind('/') + 1);
+  const Node placed = model ? model->Instantiate(parent, name) : parent.AddChild(name);
+  return placed.SetPosition(at).SetRotation({0, yaw, 0});
+}
+
+float Facing(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
+
+Widget<Button> HudButton(Node hud, const std::string& text, Color color, const std::string& name) {
+  const auto button = Kit::Button(hud, {.text = text, .color = color, .size = {440, 170}});
+  button.At(Anchor::BOTTOM_RIGHT, BESIDE_JUMP).SetName(name);
+  button.SetActive(false);
+  return button;
+}
+
+/// A picture over something, facing the camera: what a character offers, or a tick once it is done.
+Node Marker(Node parent, const std::string& icon, float height, Color color = Kit::ORANGE) {
+  const Node holder = parent.AddChild("Marker").SetPosition({0, height, 0}).SetScale(Vec3(0.008f));
+  holder.Add<Canvas>().mode = CanvasMode::World;
+  holder.Add<Billboard>().upright = true;
+  auto& bob = holder.Add<UpAndDownAnimation>();
+  bob._maxUP = height + 0.4f;
+  bob._maxDown = height;
+  Kit::Rounded(holder, {200, 200}, color, 100);
+  Kit::Icon(holder, icon, 150);
+  return holder;
+}
+
+/// Sparkles that draw the eye to something that waits for the child.
+void Sparkle(Node node, Vec3 area, Color color = Kit::YELLOW) {
+  Particles::In3D(node, {.sprites = {"Kit/Sparkle"},
+                         .colors = {color, WHITE},
+                         .rate = 6,
+                         .lifetime = {0.8f, 1.4f},
+                         .speed = {0.4f, 1.0f},
+                         .area3D = area,
+                         .size = {0.3f, 0.6f}});
+}
+
+/// Taps on the thing's collider, and nothing while a dialog is in front.
+ClickableGameElement& Tappable(Node node, Vec3 size, Vec3 center) {
+  node.Add<BoxCollider3D>(size).center = center;
+  auto& tap = node.Add<ClickableGameElement>();
+  tap.clickOnDown = true;
+  return tap;
+}
+
+// ---- Templates -----------------------------------------------------------------------------------------------------
+
+void BuildCustomer(Node root) {
+  auto& customer = BuildPerson<GoalNPC>(root, {.name = "Customer"});
+  customer.Content = root;
+  customer.arrowTarget = customer.Object();
+  customer._coinsTextTemplate = COINS_TEXT;
+  customer._coinsAmount = 30;
+  auto& look = root.Find("Customer/Body").Add<CustomizationGoalNPC>();
+  look._bodyParts = customer._bodyParts;
+  look._randomSkinColors = ShippedCatalogue::Get().skins;
+  look._randomGroups = PeopleOutfits();
+  customer._customizationNPC = look;
+  Marker(customer.Object(), "World/Quest/PizzaIcon", 6.4f, Kit::RED);
+  AddNoticeArea(customer.Object(), 5);
+  // Gone once its delivery is over and no camera sees it.
+  if (const Node body = customer.Object().Find("Body/Body")) {
+    body.Add<OnBecameInvisibleEvent>()._onBecameInvisible.Connect(customer, [owner = Ref<GoalNPC>(&customer), root] {
+      if (owner && owner->HasEnded()) Engine::Destroy(root);
+    });
+  }
+}
+
+void BuildCoinsText(Node root) {
+  root.Add<Canvas>().mode = CanvasMode::World;
+  root.SetScale(Vec3(0.008f));
+  root.Add<Billboard>().upright = true;
+  Kit::Title(root, "+30", 200, Kit::INK).Place(Anchor::CENTER, {0, 0}, {700, 260});
+  Kit::Icon(root, "Kit/Coin", 160).At(Anchor::CENTER, {300, 0});
+  auto& rise = root.Add<UpAndDownAnimation>();
+  rise._maxUP = 9;
+  rise._maxDown = 7;
+  rise._time = 0.8f;
+  Particles::In3D(root.AddChild("Burst"), {.sprites = {"Kit/Star"},
+                                           .colors = {Kit::YELLOW, Kit::ORANGE},
+                                           .burst = 16,
+                                           .duration = 0.1f,
+                                           .lifetime = {0.4f, 0.8f},
+                                           .speed = {2, 4},
+                                           .size = {0.3f, 0.5f}});
+  auto& gone = root.Add<UpAndDownAnimation>();
+  gone._running = false;
+  const Node self = root;
+  gone.After(Seconds(1.5f), [self] { Engine::Destroy(self); });
+}
+
+void BuildLitter(Node root) {
+  CollectableQuestSO& quest = ShippedQuests::Get().litter;
+  const char* kinds[] = {"World/Quest/Can", "World/Quest/Bottle", "World/Quest/Paper"};
+  for (size_t i = 0; i < std::size(LITTER_AT); ++i) {
+    const Node piece = Prop(root, kinds[i % 3], LITTER_AT[i], float(i) * 67);
+    auto& item = piece.Add<QuestItem>();
+    item._quest = &quest;
+    auto& area = piece.Add<SphereCollider3D>(1.6f);
+    area.center = {0, 1, 0};
+    area.isTrigger = true;
+    piece.Add<OnPlayerTrigger>();
+    Sparkle(piece, Vec3(1.2f, 0.6f, 1.2f), Kit::GREEN);
+  }
+}
+
+void BuildToolbox(Node root) {
+  root.SetPosition(TOOLBOX_AT);
+  const Node box = Prop(root, "World/Quest/Toolbox", {0, 0, 0});
+  Tappable(box, {2.4f, 2, 1.8f}, {0, 0.8f, 0});
+  Marker(root, "World/Quest/ToolboxIcon", 3.4f, Kit::SKY);
+  Sparkle(root, Vec3(2, 1, 2));
+}
+
+void BuildOilCanPickup(Node root) {
+  root.SetPosition(OIL_CAN_AT);
+  const Node can = Prop(root, "World/Quest/OilCan", {0, 0, 0}).SetScale(1.6f);
+  Tappable(can, {1.2f, 2, 1.2f}, {0, 0.8f, 0});
+  Marker(root, "World/Quest/OilIcon", 3.4f, Kit::GREEN);
+  Sparkle(root, Vec3(2, 1, 2));
+}
+
+void BuildOilCanHeld(Node root) { Prop(root, "World/Quest/OilCan", {0, -0.6f, 0}).SetScale(0.8f); }
+
+void BuildSealCount(Node root) {
+  auto& count = root.Add<ItemCollectedText>();
+  count.fatherObject = root;
+  const Node holder = root.AddChild("Count").SetPosition({0, 4, 0}).SetScale(Vec3(0.008f));
+  holder.Add<Canvas>().mode = CanvasMode::World;
+  holder.Add<Billboard>().upright = true;
+  count.myText = Kit::Title(holder, "", 220).Place(Anchor::CENTER, {0, 0}, {900, 300});
+  Particles::In3D(root.AddChild("Burst").SetPosition({0, 1.8f, 0}), {.sprites = {"Kit/Star"},
+                                                                     .colors = {Kit::YELLOW, WHITE},
+                                                                     .burst = 24,
+                                                                     .duration = 0.1f,
+                                                                     .lifetime = {0.5f, 0.9f},
+                                                                     .speed = {3, 6},
+                                                                     .size = {0.3f, 0.6f}});
+}
+
+// ---- The scene's pieces --------------------------------------------------------------------------------------------
+
+void BuildWalkers(Node root) {
+  const std::vector<std::vector<Vec3>> rounds = {
+      {{-18, 0, -8}, {-8, 0, -19}, {8, 0, -19}, {19, 0, -6}, {19, 0, 6}},
+      {{18, 0, 10}, {6, 0, 20}, {-8, 0, 19}, {-19, 0, 10}},
+  };
+  for (size_t i = 0; i < rounds.size(); ++i) {
+    const Node path = root.AddChild(fmt::format("WalkPath{}", i));
+    auto& walker = BuildPerson<WalkNPC>(root, {.name = fmt::format("Walker{}", i), .at = rounds[i][0]});
+    walker._body = walker.Object().Find("Body");
+    walker.defaultSpeed = i == 0 ? 6.0f : 8.0f;
+    for (const Vec3& at : rounds[i]) walker.waypoints.push_back(path.AddChild("Point").SetPosition(at));
+    walker.waypoints.push_back(path.AddChild("Back").SetPosition(rounds[i][0]));
+    AddNoticeArea(walker.Object(), 4);
+  }
+}
+
+void BuildSitters(Node root) {
+  const Vec3 at{18, 0, -16};
+  const float yaw = Facing(at, Vec3(0));
+  const Node bench = Prop(root, "Stage3D/Bench", at, yaw + 180);
+  bench.AddChild("Seat").Add<BoxCollider3D>(Vec3(5, 1.4f, 2)).center = {0, 0.7f, 0};
+  for (const float side : {-1.1f, 1.1f}) {
+    const Vec3 place = at + Quat(Vec3(0, glm::radians(yaw), 0)) * Vec3(side, 0.25f, 0.3f);
+    BuildPerson<SitNPC>(root, {.name = "Sitter", .at = place, .yaw = yaw});
+  }
+}
+
+void BuildTalkers(Node root) {
+  struct Talker {
+    Vec3 at;
+    std::vector<std::string> lines;
+  };
+  const Talker talkers[] = {
+      {{-19, 0, -4}, {"Que dia lindo na praça!", "Você já foi ao cinema?", "Dizem que há 12 selos escondidos!"}},
+      {{5, 0, 18}, {"Olá! Tudo bem?", "Adoro pular na cama elástica!"}},
+  };
+  for (const Talker& each : talkers) {
+    auto& person = BuildPerson<NPC>(root, {.name = "Talker", .at = each.at, .yaw = Facing(each.at, Vec3(0))});
+    auto& look = person.Object().Add<LookToPlayerNPC>();
+    look._body = person.Object();
+    auto& talk = person.Object().Add<MessageNPC>();
+    talk._billboard = AddBubble(person.Object());
+    for (const std::string& line : each.lines) talk._messages.push_back({line});
+    AddNoticeArea(person.Object(), 6);
+  }
+}
+
+void BuildSalesman(Node root, Node hud) {
+  const Vec3 at{-19, 0, 15};
+  auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
+  salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
+  salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
+  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, 3), Facing(at, Vec3(0)) + 180)
+      .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
+      .center = {0, 1.5f, 0};
+  Marker(salesman.Object(), "shop", 6.4f, Kit::PINK);
+  AddNoticeArea(salesman.Object(), 6);
+}
+
+void BuildPizza(Node root, Node hud) {
+  ShippedQuests& shipped = ShippedQuests::Get();
+  const Vec3 at{10, 0, -20};
+  const float yaw = Facing(at, Vec3(0));
+  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, -2.6f), yaw + 180)
+      .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
+      .center = {0, 1.5f, 0};
+  auto& maker = BuildPerson<PizzaNPC>(root, {.name = "PizzaMaker", .at = at, .yaw = yaw});
+  maker._pizzaQuest = &shipped.pizza;
+  maker._goalNPC = CUSTOMER;
+  maker._achievement = &shipped.pizzaAchievement;
+  maker._questButton = HudButton(hud, "Pizza", Kit::ORANGE, "PizzaButton");
+  maker._questButton.Get<Button>()->onClick.Connect(maker, &PizzaNPC::StartDialogue);
+  maker._busyButton = HudButton(hud, QuestManager::BUSY_MESSAGE, Kit::GREY, "BusyButton");
+  maker._customerButton = HudButton(hud, "Entregar", Kit::GREEN, "DeliverButton");
+  Marker(maker.Object(), "World/Quest/PizzaIcon", 6.4f, Kit::RED);
+  AddNoticeArea(maker.Object(), 6);
+  struct Place {
+    Vec3 at;
+    const char* text;
+  };
+  const Place places[] = {{{-12, 0, 17}, "Leve a pizza até a porta do castelo"},
+                          {{-3, 0, 28}, "Leve a pizza até o cinema"},
+                          {{26, 0, -14}, "Leve a pizza até o lago"},
+                          {{-26, 0, -2}, "Leve a pizza até o elevador"}};
+  for (const Place& place : places) {
+    auto& spot = root.AddChild("PizzaPlace")
+                     .SetPosition(place.at)
+                     .SetRotation({0, Facing(place.at, Vec3(0)), 0})
+                     .Add<GoalPlaceNPC>();
+    spot.WhereToDeliverText = {place.text};
+    maker._places.push_back(spot);
+  }
+}
+
+void BuildTrashCollector(Node root, Node hud) {
+  ShippedQuests& shipped = ShippedQuests::Get();
+  const Vec3 at{-14, 0, -19};
+  auto& collector = BuildPerson<TrashNPC>(root, {.name = "TrashCollector", .at = at, .yaw = Facing(at, Vec3(0))});
+  collector._collectableQuest = &shipped.litter;
+  collector._trashTemplate = LITTER;
+  collector._clickableObject = HudButton(hud, "Ajudar", Kit::GREEN, "HelpButton");
+  collector._clickableObject.Get<Button>()->onClick.Connect(collector, &TrashNPC::StartQuestButton);
+  const Ref<BillboardNPC> bubble = AddBubble(collector.Object());
+  collector._message = bubble->_panel;
+  collector._text = bubble->_message;
+  shipped.litter.OnComplete.Connect(collector, [&shipped] { shipped.litterAchievement.CompleteStep(); });
+  Prop(root, "Stage3D/ToyChest", at + Vec3(2.4f, 0, 0), 90).SetScale(0.6f);
+  Marker(collector.Object(), "World/Quest/LitterIcon", 6.4f, Kit::GREEN);
+  AddNoticeArea(collector.Object(), 6);
+}
+
+/// A floating sign over a broken thing: a spanner, and a tick once mended.
+Ref<InteractionDoneFeedback> BrokenSign(Node thing, float height) {
+  const Node sign = Marker(thing, "settings", height, Kit::RED);
+  auto& feedback = thing.Add<InteractionDoneFeedback>();
+  feedback._icon = sign;
+  feedback._doneIcon = Marker(thing, "check", height, Kit::GREEN);
+  feedback._doneIcon.SetActive(false);
+  return &feedback;
+}
+
+void BuildSodaMachines(Node root, Node hud) {
+  ShippedQuests& shipped = ShippedQuests::Get();
+  const Vec3 mechanicAt{-24, 0, -16};
+  auto& mechanic = BuildPerson<NPC>(root, {.name = "Mechanic", .at = mechanicAt, .yaw = 40});
+  const Node quest = root.AddChild("SodaMachinesQuest");
+  auto& controller = quest.Add<FixSodaMachineQuestController>();
+  controller.QuestDialogHandler = &shipped.sodaMachines;
+  controller.AchievementoSO = &shipped.sodaAchievement;
+  controller.BodyParts = mechanic._bodyParts;
+  controller.FixItemSFX = AudioClip("World/Quest/fix");
+  controller._startTask = "Pegue a caixa de ferramentas";
+  controller._genericTask = {"{0}", "Conserte uma máquina de refrigerante"};
+  controller.SpawnableQuestItemTemplate = TOOLBOX;
+  for (const auto& [at, yaw] :
+       std::initializer_list<std::pair<Vec3, float>>{{{-26, 0, -11}, 70}, {{25, 0, -10}, -80}, {{-7, 0, 28}, 170}}) {
+    const Node machine = Prop(root, "World/Quest/SodaMachine", at, yaw + 180);
+    auto& looks = machine.Add<SMMachinesControll>();
+    looks._machineEmpty = machine.Find("Empty");
+    looks._machineNormal = machine.Find("Working");
+    looks._led = machine.Find("Led");
+    auto& behaviour = machine.Add<QuestSMBehaviour>();
+    behaviour.Controller = controller;
+    behaviour.QuestDialogHandler = &shipped.sodaMachines;
+    behaviour._machineController = looks;
+    behaviour.DoneFeedback = BrokenSign(machine, 8.2f);
+    Tappable(machine, {3.4f, 6.4f, 2.4f}, {0, 3.2f, 0})
+        .onClick.Connect(behaviour, &QuestSMBehaviour::EmptyMachineBehaviour);
+    if (SMMachinesControll::addBoostSale) SMMachinesControll::addBoostSale(machine, hud);
+    controller.FixableItemBehaviours.push_back(behaviour);
+  }
+}
+
+void BuildTrampoline(Node root) {
+  ShippedQuests& shipped = ShippedQuests::Get();
+  const Vec3 at{32, 0, 2};
+  const Node thing = Prop(root, "World/Quest/Trampoline", at);
+  thing.AddChild("Step").Add<BoxCollider3D>(Vec3(6.4f, 0.5f, 6.4f)).center = {0, 0.25f, 0};
+  const Node bounce = thing.AddChild("Bounce");
+  auto& area = bounce.Add<BoxCollider3D>(Vec3(5.6f, 2.5f, 5.6f));
+  area.center = {0, 1.8f, 0};
+  area.isTrigger = true;
+  auto& platform = bounce.Add<JumpPlatform>();
+  platform._source = thing.Add<AudioSource>();
+  platform._source->spatialBlend = 1;
+  platform._jumpSound = AudioClip("Stage3D/jump");
+  const Node outline = thing.AddChild("Outline");
+  Sparkle(outline, Vec3(6, 0.5f, 6), Kit::ORANGE);
+  platform._outlineObject = outline.Add<OutlineObject>();
+
+  const Vec3 kidAt = at + Vec3(-5, 0, -3);
+  auto& kid = BuildPerson<NPC>(root, {.name = "TrampolineKid", .at = kidAt, .yaw = Facing(kidAt, at)});
+  const Node quest = root.AddChild("TrampolineQuest");
+  auto& controller = quest.Add<FixJumpQuestController>();
+  controller.QuestDialogHandler = &shipped.trampoline;
+  controller.AchievementoSO = &shipped.trampolineAchievement;
+  controller.BodyParts = kid._bodyParts;
+  controller.FixItemSFX = AudioClip("World/Quest/fix");
+  controller._startTask = "Pegue a lata de óleo";
+  controller._genericTask = {"{0}", "Lubrifique a cama elástica"};
+  controller.SpawnableQuestItemTemplate = OIL_CAN_PICKUP;
+  controller._oilCanTemplate = OIL_CAN_HELD;
+  auto& behaviour = thing.Add<FixJumpQuestBehaviour>();
+  behaviour.Controller = controller;
+  behaviour.QuestDialogHandler = &shipped.trampoline;
+  behaviour._jumpPlatform = platform;
+  behaviour.DoneFeedback = BrokenSign(thing, 5.5f);
+  Tappable(kid.Object(), {2, 4.5f, 2}, {0, 2.2f, 0})
+      .onClick.Connect(behaviour, &FixJumpQuestBehaviour::OnFixableItemClick);
+  Tappable(thing.AddChild("Tap"), {6.4f, 1.6f, 6.4f}, {0, 0.8f, 0})
+      .onClick.Connect(behaviour, &FixJumpQuestBehaviour::OnFixableItemClick);
+  controller.FixableItemBehaviours.push_back(behaviour);
+}
+
+void BuildSeals(Node root) {
+  ShippedQuests& shipped = ShippedQuests::Get();
+  const Node holder = root.AddChild("Seals");
+  auto& list = holder.Add<UniqueCollectableList>();
+  list.Quest = &shipped.seals;
+  auto found = std::make_shared<MeshMaterial>();
+  found->color = Color::Hex(0xFFE680).WithAlpha(0.35f);
+  found->blend = Blend::Normal;
+  // Appended only: a seal's place in this list is what the save remembers.
+  for (const Vec3& at : SEALS_AT) {
+    const Node seal = Prop(holder, "World/Quest/Seal", at);
+    list.UniqueCollectables.push_back(seal);
+    auto& item = seal.Add<SealUniqueCollectableItem>();
+    item._quest = &shipped.seals;
+    item.collectedText = SEAL_COUNT;
+    item._transparentMaterial = found;
+    item._sealsAchievements = {&shipped.sealsAchievement};
+    auto& area = seal.Add<SphereCollider3D>(1.5f);
+    area.center = {0, 1.8f, 0};
+    area.isTrigger = true;
+    seal.Add<OnPlayerTrigger>();
+    auto& bob = seal.Add<UpAndDownAnimation>();
+    bob._maxDown = at.y;
+    bob._maxUP = at.y + 0.5f;
+  }
+}
+
+void BuildPondAndDeck(Node root) {
+  const Vec3 pond{34, -0.3f, -22};
+  Prop(root, "World/Plaza/Pond", pond);
+  // Two swimming areas side by side, which never overlap: leaving one for the other is leaving the water.
+  for (const float side : {-1.0f, 1.0f}) {
+    const Node water = root.AddChild("Water").SetPosition(pond + Vec3(side * 3.1f, 0, 0));
+    auto& area = water.Add<BoxCollider3D>(Vec3(6, 3, 12));
+    area.center = {0, 1, 0};
+    area.isTrigger = true;
+    water.Add<SwimmingTrigger>();
+    water.Add<OnPlayerTrigger>();
+  }
+  const Vec3 deck{-36, 0, -8};
+  const Node platform = Prop(root, "World/Plaza/Deck", deck, 90);
+  platform.AddChild("Floor").Add<BoxCollider3D>(Vec3(8, 0.6f, 12)).center = {0, 7.7f, 0};
+  const Vec3 ladderAt = deck + Vec3(4.3f, 0, 0);
+  Prop(root, "World/Plaza/Ladder", ladderAt, -90);
+  // The climb ends just above the deck's floor, so the child steps off on top.
+  const Node climb = root.AddChild("LadderArea").SetPosition(ladderAt + Vec3(0.9f, 0, 0));
+  auto& area = climb.Add<BoxCollider3D>(Vec3(2, 8.4f, 2.4f));
+  area.center = {0, 4.2f, 0};
+  area.isTrigger = true;
+  climb.Add<Ladder>();
+}
+
+}  // namespace
+
+void BuildPlazaPeople(Node root, Node hud) {
+  root.AddChild("QuestManager").Add<QuestManagerBehaviour>();
+  BuildWalkers(root);
+  BuildSitters(root);
+  BuildTalkers(root);
+  BuildSalesman(root, hud);
+  BuildPizza(root, hud);
+  BuildTrashCollector(root, hud);
+  BuildSodaMachines(root, hud);
+  BuildTrampoline(root);
+  BuildSeals(root);
+  BuildPondAndDeck(root);
+}
+
+void RegisterPlazaPeople() {
+  Templates::Register(CUSTOMER, BuildCustomer);
+  Templates::Register(COINS_TEXT, BuildCoinsText);
+  Templates::Register(LITTER, BuildLitter);
+  Templates::Register(TOOLBOX, BuildToolbox);
+  Templates::Register(OIL_CAN_PICKUP, BuildOilCanPickup);
+  Templates::Register(OIL_CAN_HELD, BuildOilCanHeld);
+  Templates::Register(SEAL_COUNT, BuildSealCount);
+}
+
+}  // namespace Vantor::Kelvaro::Metaverse
