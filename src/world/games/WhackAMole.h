@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Pointer.h"
 #include "engine/text/Label.h"
-#include "world/games/HostDialogue.h"
+#include "world/dialogue/DialogueBox.h"
 
 /// The points of one game.
 class WhackAMoleScore {
@@ -133,19 +133,19 @@ class WhackAMoleDialogueManager : public Component {
   static constexpr char SPEAKER[] = "Tuca";
 
   /// In every line, each tag in turn by its value, in place.
-  static void ReplaceTags(std::vector<DialogueLine>& dialogues, const std::vector<std::string>& tags,
+  static void ReplaceTags(std::vector<Dialogue>& dialogues, const std::vector<std::string>& tags,
                           const std::vector<std::string>& values);
   void StartDialogue();
   void ExitDialogue();
   void ShowEnd(bool win);
-  void CreateDialogue(const std::vector<DialogueLine>& dialogues);
+  void CreateDialogue(const std::vector<Dialogue>& dialogues);
   void FinishDialogue();
 
   Ref<WhackAMoleManager> _manager;
   Ref<CharacterBodyParts> _bodyParts;
-  std::vector<DialogueLine> _startDialogue, _exitDialogue, _endWinDialogue;
+  std::vector<Dialogue> _startDialogue, _exitDialogue, _endWinDialogue;
   int coins = 0;
-  std::vector<DialogueLine> _endLoseDialogue;
+  std::vector<Dialogue> _endLoseDialogue;
 };
 
 class WhackAMoleManager : public Component {

@@ -13,6 +13,7 @@
 #include "world/hud/UISceneManager.h"
 #include "world/look/AvatarRig.h"
 #include "world/look/ShippedCatalogue.h"
+#include "world/phone/Smartphone.h"
 #include "world/session/MultiplayerSceneManager.h"
 #include "world/store/OfferDialog.h"
 
@@ -32,9 +33,10 @@ void LockHud(bool locked) {
   if (UISceneManager::Instance) UISceneManager::Instance->LockInteraction(locked);
 }
 
-Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera, Vec2 pixels) {
+/// A figure in a studio of its own; a still one films once, a moving one every frame.
+Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera, bool moves) {
   const Node figure = BuildDressableAvatar(studio, "Figure", options);
-  if (const auto rig = Model::Load("Humanoid/Rig")) {
+  if (const auto rig = moves ? Model::Load("Humanoid/Rig") : nullptr) {
     figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}}});
   }
   auto& light = studio.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
@@ -46,7 +48,6 @@ Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera
   film.background = CLEAR;
   film.layerMask = 1u << WARDROBE_LAYER;
   film.drawsOnlyChanges = true;
-  (void)pixels;
   camera = film;
   studio.SetLayerOfTree(WARDROBE_LAYER);
   return figure;
@@ -86,7 +87,7 @@ void BuildCell(Node root) {
   cell._rawTexture = root.AddChild("Figure").Place(Anchor::CENTER, {0, 0}, CELL - Vec2(30)).Add<RawImage>();
   const Node studio = root.AddChild("Studio").SetPosition({7000.0f + 40 * (studios++ % 200), 0, 0});
   const Node figure =
-      StudioFigure(studio, {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); }}, cell._camera, {320, 437});
+      StudioFigure(studio, {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); }}, cell._camera, false);
   cell._charBodyParts = figure.Get<CharacterBodyParts>();
   cell._charSkinColors = figure.Get<CharacterSkinColorComponent>();
   root.Add<Button>().onClick.Connect(cell, &MVClothingPreviewCell::OnSelectButtonPressed);
@@ -107,7 +108,8 @@ struct Layout {
 
 Layout BuildLayout(Node root, const std::string& title) {
   Layout made;
-  const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::DIALOG - 10});
+  // Over the phone that opens it.
+  const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::DIALOG});
   made.group = canvas.Add<CanvasGroup>();
   Ui::Fill(canvas.AddChild("Shade").Stretch(), Color::Hex(0x2A1A4A, 0.55f))->blocksPointer = true;
   made.back = Kit::BackButton(canvas);
@@ -123,7 +125,7 @@ Layout BuildLayout(Node root, const std::string& title) {
   const Node figure = StudioFigure(
       studio,
       {.sources = [](Node f) { f.Add<PreviewPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins; }},
-      film, {512, 700});
+      film, true);
   film->target = Texture::Blank(512, 700);
   picture.texture = film->target;
   auto& preview = figure.Add<PreviewPlayerClothingComponent>();
@@ -394,6 +396,8 @@ void MVClothesOfferSceneManager::OnBackButtonPressed() {
 }
 
 void RegisterWardrobe() {
+  // The phone's clothes app opens it.
+  SmartphoneUI::openWardrobe = [] { MVClothesMenuSceneManager::Show(); };
   Stage::Register(MVClothesMenuSceneManager::ADDRESSABLE_PATH, BuildWardrobe);
   Stage::Register(MVClothesOfferSceneManager::ADDRESSABLE_PATH, BuildOfferScene);
   Templates::Register(MVClothingPreviewCell::TEMPLATE, BuildCell);
