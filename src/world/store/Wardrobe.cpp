@@ -66,6 +66,22 @@ class PreviewFit : public Component {
   }
 };
 
+void FadeIn(Ref<CanvasGroup> group, Component& owner) {
+  if (!group) return;
+  Tween::Alpha(Ref<Component>(group), 1, FADE_TIME).OnComplete({owner, [group] {
+                                                                  if (group) group->interactable = true;
+                                                                }});
+}
+
+/// Marks the outfit's cell alone and puts the outfit on the preview.
+void MarkAndTryOn(const std::vector<Ref<MVClothingPreviewCell>>& cells, const Outfit& outfit,
+                  PreviewPlayerClothingComponent* preview) {
+  for (const Ref<MVClothingPreviewCell>& cell : cells) {
+    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
+  }
+  if (preview && outfit) preview->SetOutfit(*outfit);
+}
+
 /// The saved hair colour on a preview, which an outfit leaves be.
 void PaintSavedHair(const PreviewPlayerClothingComponent& preview) {
   const Ref<CharacterBodyParts> parts = preview.Object().Get<CharacterBodyParts>();
@@ -268,12 +284,7 @@ void MVClothesMenuSceneManager::OnStart() {
   }
   if (_noItemsText) _noItemsText.SetActive(owned.empty());
   if (_wearButton) _wearButton.SetActive(!owned.empty());
-  if (_canvasGroup) {
-    Tween::Alpha(Ref<Component>(_canvasGroup), 1, FADE_TIME).OnComplete({this, [this] {
-                                                                           if (_canvasGroup)
-                                                                             _canvasGroup->interactable = true;
-                                                                         }});
-  }
+  FadeIn(_canvasGroup, *this);
 }
 
 void MVClothesMenuSceneManager::OnUpdate() {
@@ -283,10 +294,7 @@ void MVClothesMenuSceneManager::OnUpdate() {
 
 void MVClothesMenuSceneManager::OnOutfitSelectButtonPressed(Outfit outfit) {
   _selectedOutfitSO = outfit;
-  for (const Ref<MVClothingPreviewCell>& cell : cells_) {
-    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
-  }
-  if (_previewChar && outfit) _previewChar->SetOutfit(*outfit);
+  MarkAndTryOn(cells_, outfit, _previewChar.Get());
 }
 
 void MVClothesMenuSceneManager::OnWearButtonPressed() {
@@ -356,12 +364,7 @@ void MVClothesOfferSceneManager::OnStart() {
     PaintSavedHair(*_previewChar);
     if (_selectedOutfitSO) _previewChar->SetOutfit(*_selectedOutfitSO);
   }
-  if (_canvasGroup) {
-    Tween::Alpha(Ref<Component>(_canvasGroup), 1, FADE_TIME).OnComplete({this, [this] {
-                                                                           if (_canvasGroup)
-                                                                             _canvasGroup->interactable = true;
-                                                                         }});
-  }
+  FadeIn(_canvasGroup, *this);
 }
 
 void MVClothesOfferSceneManager::OnUpdate() {
@@ -370,10 +373,7 @@ void MVClothesOfferSceneManager::OnUpdate() {
 
 void MVClothesOfferSceneManager::OnOutfitSelectButtonPressed(Outfit outfit) {
   _selectedOutfitSO = outfit;
-  for (const Ref<MVClothingPreviewCell>& cell : cells_) {
-    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
-  }
-  if (_previewChar && outfit) _previewChar->SetOutfit(*outfit);
+  MarkAndTryOn(cells_, outfit, _previewChar.Get());
 }
 
 void MVClothesOfferSceneManager::EquipSelectedOutfit() {
