@@ -53,7 +53,7 @@ class Whack : public ::Testing::EngineTest {
   }
   static int Achieved() {
     for (const auto& entry : *CurrentProfile().metaverseData->achievements) {
-      if (entry.AchievementID == Game()._achievementSO) return entry.Count;
+      if (entry.AchievementID == Game()._achievementSO->AchievementID) return entry.Count;
     }
     return 0;
   }

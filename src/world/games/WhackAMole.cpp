@@ -31,20 +31,6 @@ std::string Decimal(float value) { return fmt::format("{}", value); }
 
 }  // namespace
 
-void CompleteAchievementStep(const std::string& id) {
-  Profile& profile = CurrentProfile();
-  profile.InitMetaverseData(false);
-  auto& list = profile.metaverseData->achievements;
-  CreateIfAbsent(list);
-  int count = 0;
-  for (const MetaverseAchievementData& entry : *list) {
-    if (entry.AchievementID == id) count = entry.Count;
-  }
-  std::erase_if(*list, [&](const MetaverseAchievementData& entry) { return entry.AchievementID == id; });
-  list->push_back({id, count + 1});
-  ApplicationData::Save();
-}
-
 // ---- What comes out of the holes
 // -------------------------------------------------------------------------------------
 
@@ -307,7 +293,7 @@ void WhackAMoleManager::WinGame() {
     _dialogueManager->coins = coins;
     _dialogueManager->ShowEnd(true);
   }
-  if (!_achievementSO.empty()) CompleteAchievementStep(_achievementSO);
+  if (_achievementSO) _achievementSO->CompleteStep();
 }
 
 void WhackAMoleManager::LoseGame() {

@@ -12,6 +12,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/text/Label.h"
 #include "world/dialogue/DialogueBox.h"
+#include "world/quests/Achievements.h"
 
 /// The points of one game.
 class WhackAMoleScore {
@@ -185,7 +186,7 @@ class WhackAMoleManager : public Component {
   Node _countdownCanvas, _gameCanvas;
   Ref<Label> _scoreText, _countdownText, _timerText;
   /// The achievement that a won game takes a step along.
-  std::string _achievementSO;
+  std::shared_ptr<BaseAchievementSO> _achievementSO;
   float _bombPercent = 0.2f;
   float GameTime = 30;
   float _totalMoles = 0;
@@ -209,9 +210,6 @@ class WhackAMoleManager : public Component {
   bool _isPaused = false;
   bool ended_ = false;
 };
-
-/// One step of the achievement `id`, kept in the world's record, until the world's achievements come.
-void CompleteAchievementStep(const std::string& id);
 
 void RegisterWhackAMole();
 

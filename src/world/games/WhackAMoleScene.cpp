@@ -296,7 +296,13 @@ void BuildWhackAMole(Node root) {
   game._moleTemplate = MOLE;
   game._bombTemplate = BOMB;
   game._bombPercent = 0.22f;
-  game._achievementSO = "WhackAMole_Games";
+  auto achievement = std::make_shared<CompleteSingleTaskAchievementoSO>();
+  achievement->AchievementID = "WhackAMole_Games";
+  achievement->Title = "Jardineiro das Toupeiras";
+  achievement->Description = "Jogue cinco partidas até o fim no jardim das toupeiras.";
+  achievement->TrophyMessage = "Você ajudou a Tuca cinco vezes!";
+  achievement->Target = 5;
+  game._achievementSO = achievement;
   for (int j = 1; j >= -1; --j) {
     for (int i = -1; i <= 1; ++i) {
       const Node hole =
