@@ -63,3 +63,25 @@ TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
 
 }  // namespace
 }  // namespace Vantor::Kelvaro::Metaverse
+
+namespace Vantor::Kelvaro::Metaverse {
+namespace {
+
+TEST_F(StoreWardrobe, ThePackagePreviewShowsItsOutfitsWithTheFirstChosen) {
+  const MVClothingPackageSO& package = *ShippedOutfits::Get().packages[1];
+  MVClothesOfferSceneManager::Show(&package);
+  MVClothesOfferSceneManager::Show(ShippedOutfits::Get().packages[2].get());
+  ASSERT_TRUE(StepUntil([] { return !Stage::FindAll<MVClothesOfferSceneManager>().empty(); }, 5));
+  Step(0.5);
+  ASSERT_EQ(Stage::FindAll<MVClothesOfferSceneManager>().size(), 1u);
+  MVClothesOfferSceneManager& preview = *Stage::FindAll<MVClothesOfferSceneManager>().front();
+  EXPECT_EQ(preview._titleText->text, package.Title);
+  ASSERT_EQ(preview.Cells().size(), package.Outfits.size());
+  EXPECT_TRUE(preview.Cells()[0]->IsSelected());
+  EXPECT_FALSE(preview.Cells()[1]->IsSelected());
+  preview.OnBackButtonPressed();
+  ASSERT_TRUE(StepUntil([] { return Stage::FindAll<MVClothesOfferSceneManager>().empty(); }, 5));
+}
+
+}  // namespace
+}  // namespace Vantor::Kelvaro::Metaverse

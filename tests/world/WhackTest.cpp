@@ -23,23 +23,23 @@ class Whack : public ::Testing::EngineTest {
     Kelvaro::Register();
     Metaverse::Register();
     Stage::Load(WhackAMoleManager::SCENE);
-    ASSERT_TRUE(StepUntil([] { return HostDialogueBox::Instance() != nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(DialogueBox::Instance); }, 5));
     Game()._bombPercent = 0;
     MoneySystem::Instance().SetCoins(0);
   }
 
   static WhackAMoleManager& Game() { return *Stage::FindFirst<WhackAMoleManager>(); }
-  static std::string Said() {
-    HostDialogueBox* box = HostDialogueBox::Instance();
-    return box ? box->Current().Message : "";
+  static std::string Said() { return DialogueBox::Instance ? DialogueBox::Instance->Shown() : ""; }
+  /// Whether the box comes to show `line` whole.
+  bool Says(const std::string& line) {
+    return StepUntil([&] { return Said() == line; }, 5);
   }
-  static int Boxes() { return static_cast<int>(Stage::FindAll<HostDialogueBox>().size()); }
+  static int Boxes() { return static_cast<int>(Stage::FindAll<DialogueBox>().size()); }
   /// Runs the start talk to its last line and answers "Vamos!", then waits out the countdown.
   void Start() {
-    HostDialogueBox* box = HostDialogueBox::Instance();
-    ASSERT_TRUE(box);
-    while (box->Current().Callbacks.empty()) box->Next();
-    for (const DialogueAnswer& answer : box->Current().Callbacks) {
+    ASSERT_TRUE(DialogueBox::Instance);
+    const auto lines = Game()._dialogueManager->_startDialogue;
+    for (const DialogueCallback& answer : lines.back().Callbacks) {
       if (answer.Name == "Vamos!") answer.CallBack();
     }
     ASSERT_TRUE(StepUntil([] { return Game().IsGameRunning(); }, 4));
@@ -53,20 +53,21 @@ class Whack : public ::Testing::EngineTest {
   }
   static int Achieved() {
     for (const auto& entry : *CurrentProfile().metaverseData->achievements) {
-      if (entry.AchievementID == Game()._achievementSO) return entry.Count;
+      if (entry.AchievementID == Game()._achievementSO->AchievementID) return entry.Count;
     }
     return 0;
   }
 };
 
 TEST_F(Whack, AWonGamePaysFiveCoinsAPointAndOneStep) {
-  EXPECT_EQ(Said(), "Oi! Eu sou a Tuca, a jardineira. As toupeiras estão bagunçando o meu jardim!");
-  HostDialogueBox::Instance()->Next();
-  HostDialogueBox::Instance()->Next();
-  HostDialogueBox::Instance()->Next();
-  EXPECT_EQ(Said(), "Você tem 30 segundos. Vamos lá?");
+  EXPECT_TRUE(Says("Oi! Eu sou a Tuca, a jardineira. As toupeiras estão bagunçando o meu jardim!"));
+  DialogueBox::Instance->Next();
+  DialogueBox::Instance->Next();
+  DialogueBox::Instance->Next();
+  EXPECT_TRUE(Says("Você tem 30 segundos. Vamos lá?"));
   Start();
-  EXPECT_EQ(HostDialogueBox::Instance(), nullptr);
+  Frames(2);
+  EXPECT_FALSE(DialogueBox::Instance);
   int hits = 0;
   while (hits < 7) {
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Up<Mole>()); }, 5));
@@ -84,10 +85,10 @@ TEST_F(Whack, AWonGamePaysFiveCoinsAPointAndOneStep) {
   leaving->Hit();
   EXPECT_EQ(Game().GetScore(), 7);
 
-  ASSERT_TRUE(StepUntil([] { return HostDialogueBox::Instance() != nullptr; }, 31));
-  EXPECT_EQ(Said(), "Acabou o tempo! Você pegou 7 toupeiras!");
-  HostDialogueBox::Instance()->Next();
-  EXPECT_EQ(Said(), "Aqui estão 35 moedas pela ajuda. Quer jogar de novo?");
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(DialogueBox::Instance); }, 31));
+  EXPECT_TRUE(Says("Acabou o tempo! Você pegou 7 toupeiras!"));
+  DialogueBox::Instance->Next();
+  EXPECT_TRUE(Says("Aqui estão 35 moedas pela ajuda. Quer jogar de novo?"));
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), 35);
   EXPECT_EQ(Achieved(), 1);
   EXPECT_FALSE(Game()._gameCanvas.IsActive());
@@ -121,9 +122,9 @@ TEST_F(Whack, ABombEndsTheGameOnceWithNoPay) {
   Game().ExitButton();
   Step(1.2);
   EXPECT_EQ(Boxes(), 1);
-  EXPECT_EQ(Said(), "Bum! Essa era uma bomba...");
-  HostDialogueBox::Instance()->Next();
-  EXPECT_EQ(Said(), "Você pegou 1 toupeiras. Quer tentar de novo?");
+  EXPECT_TRUE(Says("Bum! Essa era uma bomba..."));
+  DialogueBox::Instance->Next();
+  EXPECT_TRUE(Says("Você pegou 1 toupeiras. Quer tentar de novo?"));
   Step(32);
   EXPECT_EQ(Boxes(), 1);
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), 0);
@@ -134,8 +135,7 @@ TEST_F(Whack, TheExitTalkHoldsTheClockAndTheHoles) {
   Start();
   Step(2.5);
   Game().ExitButton();
-  ASSERT_NE(HostDialogueBox::Instance(), nullptr);
-  EXPECT_EQ(Said(), "Quer mesmo parar de jogar?");
+  EXPECT_TRUE(Says("Quer mesmo parar de jogar?"));
   // A second press stacks nothing.
   Game().ExitButton();
   Frames(2);
@@ -149,7 +149,7 @@ TEST_F(Whack, TheExitTalkHoldsTheClockAndTheHoles) {
   EXPECT_LE(out, 2u);
   Game().ExitNo();
   Step(2.2);
-  EXPECT_EQ(HostDialogueBox::Instance(), nullptr);
+  EXPECT_FALSE(DialogueBox::Instance);
   EXPECT_NE(Game()._timerText->text, clock);
 }
 
@@ -165,7 +165,7 @@ TEST_F(Whack, AnOccupiedHoleGivesNothing) {
 }
 
 TEST(WhackTags, EachTagIsReplacedInEveryLine) {
-  std::vector<DialogueLine> lines{{"{ponto} e {ponto}", {}}, {"{moedas}!", {}}, {"nada", {}}};
+  std::vector<Dialogue> lines{{"{ponto} e {ponto}", {}}, {"{moedas}!", {}}, {"nada", {}}};
   WhackAMoleDialogueManager::ReplaceTags(lines, {"{ponto}", "{moedas}"}, {"7", "35"});
   EXPECT_EQ(lines[0].Message, "7 e 7");
   EXPECT_EQ(lines[1].Message, "35!");

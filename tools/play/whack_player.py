@@ -15,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from app import App, Failure, returning_child  # noqa: E402
 
 SCENE = "Metaverse_WhackAMole"
-BOX = "HostDialogueBox/Canvas/Panel"
+BOX = "DialogueBox/DialogueCanvas/TapArea/Fill"
 
 
 def texts(look):

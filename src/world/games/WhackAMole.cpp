@@ -14,6 +14,7 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/covers/LoadScreenView.h"
+#include "world/look/BodyParts.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -29,20 +30,6 @@ constexpr char PLACEMENT[] = "whackamole_interstitial";
 std::string Decimal(float value) { return fmt::format("{}", value); }
 
 }  // namespace
-
-void CompleteAchievementStep(const std::string& id) {
-  Profile& profile = CurrentProfile();
-  profile.InitMetaverseData(false);
-  auto& list = profile.metaverseData->achievements;
-  CreateIfAbsent(list);
-  int count = 0;
-  for (const MetaverseAchievementData& entry : *list) {
-    if (entry.AchievementID == id) count = entry.Count;
-  }
-  std::erase_if(*list, [&](const MetaverseAchievementData& entry) { return entry.AchievementID == id; });
-  list->push_back({id, count + 1});
-  ApplicationData::Save();
-}
 
 // ---- What comes out of the holes
 // -------------------------------------------------------------------------------------
@@ -169,9 +156,9 @@ void WhackAMoleSoundManager::OnUpdate() {
 
 // ---- The host's talk -----------------------------------------------------------------------------------------------
 
-void WhackAMoleDialogueManager::ReplaceTags(std::vector<DialogueLine>& dialogues, const std::vector<std::string>& tags,
+void WhackAMoleDialogueManager::ReplaceTags(std::vector<Dialogue>& dialogues, const std::vector<std::string>& tags,
                                             const std::vector<std::string>& values) {
-  for (DialogueLine& line : dialogues) {
+  for (Dialogue& line : dialogues) {
     std::string message = line.Message;
     for (size_t j = 0; j < tags.size() && j < values.size(); ++j) {
       if (tags[j].empty()) continue;
@@ -202,13 +189,16 @@ void WhackAMoleDialogueManager::ShowEnd(bool win) {
   }
 }
 
-void WhackAMoleDialogueManager::CreateDialogue(const std::vector<DialogueLine>& dialogues) {
-  OpenHostDialogue(SPEAKER, dialogues,
-                   [](HostDialogueBox& box) { box.OnDialogueEnd.Connect(box, [&box] { box.Finish(); }); });
+void WhackAMoleDialogueManager::CreateDialogue(const std::vector<Dialogue>& dialogues) {
+  CharacterBodyParts* head = _bodyParts.Get();
+  DialogueBox::ShowDialogue(dialogues, [head](DialogueBox& box) {
+    box.OnDialogueEnd.Connect(box, [&box] { box.Finish(); });
+    box.SetHead(head);
+  });
 }
 
 void WhackAMoleDialogueManager::FinishDialogue() {
-  if (HostDialogueBox* box = HostDialogueBox::Instance()) box->Finish();
+  if (DialogueBox::Instance) DialogueBox::Instance->Finish();
 }
 
 // ---- The game ------------------------------------------------------------------------------------------------------
@@ -303,7 +293,7 @@ void WhackAMoleManager::WinGame() {
     _dialogueManager->coins = coins;
     _dialogueManager->ShowEnd(true);
   }
-  if (!_achievementSO.empty()) CompleteAchievementStep(_achievementSO);
+  if (_achievementSO) _achievementSO->CompleteStep();
 }
 
 void WhackAMoleManager::LoseGame() {

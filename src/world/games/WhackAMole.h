@@ -11,7 +11,8 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Pointer.h"
 #include "engine/text/Label.h"
-#include "world/games/HostDialogue.h"
+#include "world/dialogue/DialogueBox.h"
+#include "world/quests/Achievements.h"
 
 /// The points of one game.
 class WhackAMoleScore {
@@ -133,19 +134,19 @@ class WhackAMoleDialogueManager : public Component {
   static constexpr char SPEAKER[] = "Tuca";
 
   /// In every line, each tag in turn by its value, in place.
-  static void ReplaceTags(std::vector<DialogueLine>& dialogues, const std::vector<std::string>& tags,
+  static void ReplaceTags(std::vector<Dialogue>& dialogues, const std::vector<std::string>& tags,
                           const std::vector<std::string>& values);
   void StartDialogue();
   void ExitDialogue();
   void ShowEnd(bool win);
-  void CreateDialogue(const std::vector<DialogueLine>& dialogues);
+  void CreateDialogue(const std::vector<Dialogue>& dialogues);
   void FinishDialogue();
 
   Ref<WhackAMoleManager> _manager;
   Ref<CharacterBodyParts> _bodyParts;
-  std::vector<DialogueLine> _startDialogue, _exitDialogue, _endWinDialogue;
+  std::vector<Dialogue> _startDialogue, _exitDialogue, _endWinDialogue;
   int coins = 0;
-  std::vector<DialogueLine> _endLoseDialogue;
+  std::vector<Dialogue> _endLoseDialogue;
 };
 
 class WhackAMoleManager : public Component {
@@ -185,7 +186,7 @@ class WhackAMoleManager : public Component {
   Node _countdownCanvas, _gameCanvas;
   Ref<Label> _scoreText, _countdownText, _timerText;
   /// The achievement that a won game takes a step along.
-  std::string _achievementSO;
+  std::shared_ptr<BaseAchievementSO> _achievementSO;
   float _bombPercent = 0.2f;
   float GameTime = 30;
   float _totalMoles = 0;
@@ -209,9 +210,6 @@ class WhackAMoleManager : public Component {
   bool _isPaused = false;
   bool ended_ = false;
 };
-
-/// One step of the achievement `id`, kept in the world's record, until the world's achievements come.
-void CompleteAchievementStep(const std::string& id);
 
 void RegisterWhackAMole();
 

@@ -13,7 +13,9 @@
 #include "engine/tween/Tween.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/games/WhackAMole.h"
+#include "world/look/AvatarRig.h"
 #include "world/look/BodyParts.h"
+#include "world/look/ShippedCatalogue.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -24,7 +26,6 @@ constexpr char BOMB[] = "World/WhackAMole/BombTemplate";
 constexpr char POW[] = "World/WhackAMole/PowTemplate";
 constexpr char BOOM[] = "World/WhackAMole/BoomTemplate";
 constexpr float HOLE_SPACING = 3.6f;
-constexpr const char* HOST_PARTS[] = {"Body", "Legs", "Shoes", "Head", "Face", "Hair", "Arms", "Hands"};
 
 Node Load(Node parent, const std::string& key, const std::string& name, bool shadow = false) {
   const auto model = Model::Load("World/WhackAMole/" + key);
@@ -142,33 +143,46 @@ void BuildBoom(Node root) {
                          .sizeOverLife = {0.6f, 1.2f, 1.6f}});
 }
 
-/// The garden's host: the world's child figure in a sun hat, waving now and then.
-Node BuildHost(Node parent) {
-  const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(parent, "Host") : parent.AddChild("Host");
-  for (const char* part : HOST_PARTS) {
-    const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
-    if (!model) continue;
-    for (const Ref<SkinnedMeshRenderer>& worn : model->Dress(figure, part)) {
-      worn->castsShadow = std::string_view(part) == "Body";
-      if (std::string_view(part) == "Body" && !worn->materials.empty()) {
-        auto shirt = std::make_shared<MeshMaterial>(*worn->materials[0]);
-        shirt->color = Kit::GREEN;
-        worn->materials[0] = shirt;
+/// The host's look: a sun hat, puffs, a green shirt, jeans and yellow shoes, from the catalogue.
+class HostLook : public Component {
+ public:
+  Ref<CharacterBodyParts> parts;
+
+ protected:
+  void OnStart() override {
+    if (!parts) return;
+    const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
+    std::vector<ClothesItem> items;
+    for (const char* name : {"Hat_SunHat", "Hair_Puffs", "Shirt_Green", "Shorts_Jeans", "Shoes_Yellow"}) {
+      for (const ClothesCatalogItem& entry : catalog.GetCatalogItems()) {
+        for (const ClothesItem& item : entry.ClothesList->Clothes) {
+          if (item->name == name) items.push_back(item);
+        }
+      }
+    }
+    for (const ClothesItem& item : items) {
+      const auto [part, index] = catalog.GetClothing(*item);
+      if (parts->Has(part)) parts->GetBodyPart(part).SetClothingIndex(index);
+    }
+    const auto& skins = ShippedCatalogue::Get().skins;
+    SkinColorHelper::SetBodyPartsSkinColor(*parts, skins ? skins->ColorOrFirst(4) : WHITE);
+    if (parts->Has(BodyPartType::HAIR) && parts->GetBodyPart(BodyPartType::HAIR).Mesh) {
+      if (const HairColorSO* colour = catalog.HairList().ColorOrFirst(1)) {
+        colour->UseColor(*parts->GetBodyPart(BodyPartType::HAIR).Mesh);
       }
     }
   }
-  if (const auto hats = Model::Load("World/Wardrobe/Hats")) {
-    if (const auto mesh = hats->MeshNamed("Hat_SunHat")) {
-      auto& hat = figure.AddChild("Hat").Add<SkinnedMeshRenderer>();
-      hat.SetMesh(mesh, figure);
-      auto straw = std::make_shared<MeshMaterial>();
-      straw->color = Color::Hex(0xFFE6A8);
-      hat.materials = {straw};
-    }
-  }
-  figure.Add<CharacterBodyParts>();
-  if (rig) {
+};
+
+/// The garden's host: the world's child figure in a sun hat, waving now and then.
+Node BuildHost(Node parent) {
+  const auto& skins = ShippedCatalogue::Get().skins;
+  const Node figure =
+      BuildDressableAvatar(parent, "Host", {.sources = [&skins](Node f) {
+                             f.Add<CharacterSkinColorComponent>().SetColor(skins ? skins->ColorOrFirst(4) : WHITE);
+                           }});
+  figure.Add<HostLook>().parts = figure.Get<CharacterBodyParts>();
+  if (const auto rig = Model::Load("Humanoid/Rig")) {
     auto& animator = figure.Add<Animator3D>(
         rig,
         AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}, {.name = "Wave", .clip = "wave", .loop = false}},
@@ -194,16 +208,16 @@ class HostWaves : public Component {
   }
 };
 
-std::vector<DialogueLine> Lines(std::initializer_list<std::string> messages, std::vector<DialogueAnswer> answers) {
-  std::vector<DialogueLine> lines;
+std::vector<Dialogue> Lines(std::initializer_list<std::string> messages, std::vector<DialogueCallback> answers) {
+  std::vector<Dialogue> lines;
   for (const std::string& message : messages) lines.push_back({message, {}});
   lines.back().Callbacks = std::move(answers);
   return lines;
 }
 
 void BuildTalk(WhackAMoleDialogueManager& talk, WhackAMoleManager& game) {
-  const DialogueAnswer exit{"Sair", [&game] { game.ExitGame(); }, Kit::RED};
-  const DialogueAnswer again{"De novo", [&game] { game.ResetScene(); }, Kit::GREEN};
+  const DialogueCallback exit{"Sair", [&game] { game.ExitGame(); }, Kit::RED};
+  const DialogueCallback again{"De novo", [&game] { game.ResetScene(); }, Kit::GREEN};
   talk._startDialogue = Lines({"Oi! Eu sou a Tuca, a jardineira. As toupeiras estão bagunçando o meu jardim!",
                                "Toque nas toupeiras para elas voltarem pro buraco. Cada toupeira vale um ponto!",
                                "Mas cuidado: não toque nas bombas! Uma bomba acaba com o jogo na hora.",
@@ -282,7 +296,13 @@ void BuildWhackAMole(Node root) {
   game._moleTemplate = MOLE;
   game._bombTemplate = BOMB;
   game._bombPercent = 0.22f;
-  game._achievementSO = "WhackAMole_Games";
+  auto achievement = std::make_shared<CompleteSingleTaskAchievementoSO>();
+  achievement->AchievementID = "WhackAMole_Games";
+  achievement->Title = "Jardineiro das Toupeiras";
+  achievement->Description = "Jogue cinco partidas até o fim no jardim das toupeiras.";
+  achievement->TrophyMessage = "Você ajudou a Tuca cinco vezes!";
+  achievement->Target = 5;
+  game._achievementSO = achievement;
   for (int j = 1; j >= -1; --j) {
     for (int i = -1; i <= 1; ++i) {
       const Node hole =

@@ -20,6 +20,8 @@ namespace {
 constexpr Vec3 SKIN_ZONE{-2, 0, -17};
 constexpr Vec3 BARBER_DOOR{12, 0, 22};
 constexpr Vec3 GARDEN_DOOR{-22, 0, 6};
+/// Before the shop's front.
+constexpr Vec3 STORE_DOOR{-24, 0, 16};
 
 float FacingTheMiddle(Vec3 at) { return glm::degrees(std::atan2(-at.x, -at.z)); }
 
@@ -63,6 +65,9 @@ void BuildPlazaLookPlaces(Node root, Node hud) {
   const Vec3 beside = GARDEN_DOOR + Vec3(std::cos(glm::radians(yaw)), 0, -std::sin(glm::radians(yaw))) * 4.2f;
   Prop(root, "MoleSign", beside, yaw + 180).Add<BoxCollider3D>(Vec3(3.4f, 4.4f, 0.6f)).center = {0, 2.2f, 0};
   Sign(root, "Jardim das Toupeiras", GARDEN_DOOR + Vec3(0, 7.6f, 0), Kit::GREEN);
+
+  BuildButtonDoor(root, hud, STORE_DOOR, FacingTheMiddle(STORE_DOOR), Scenes::METAVERSE_CLOTHING_STORE, "Plaza");
+  Sign(root, "Loja de Roupas", STORE_DOOR + Vec3(0, 7.6f, 0), Kit::PINK);
 
   root.AddChild("ClothingOffers").Add<OfferOnArrival>();
 }

@@ -1,4 +1,5 @@
-// The plaza's places for the look: the skin colour pad, and the doors to the barber and to the mole garden.
+// The plaza's places for the look: the skin colour pad, the doors to the barber, the clothing store and the mole
+// garden, and the clothing offers once the child has arrived.
 #pragma once
 
 #include "engine/core/Node.h"

@@ -13,7 +13,9 @@
 #include "world/hud/UISceneManager.h"
 #include "world/look/AvatarRig.h"
 #include "world/look/ShippedCatalogue.h"
+#include "world/phone/Smartphone.h"
 #include "world/session/MultiplayerSceneManager.h"
+#include "world/store/OfferDialog.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -31,9 +33,10 @@ void LockHud(bool locked) {
   if (UISceneManager::Instance) UISceneManager::Instance->LockInteraction(locked);
 }
 
-Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera, Vec2 pixels) {
+/// A figure in a studio of its own; a still one films once, a moving one every frame.
+Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera, bool moves) {
   const Node figure = BuildDressableAvatar(studio, "Figure", options);
-  if (const auto rig = Model::Load("Humanoid/Rig")) {
+  if (const auto rig = moves ? Model::Load("Humanoid/Rig") : nullptr) {
     figure.Add<Animator3D>(rig, AnimatorGraph{.states = {{.name = "Idle", .clip = "idle"}}});
   }
   auto& light = studio.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
@@ -45,13 +48,49 @@ Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera
   film.background = CLEAR;
   film.layerMask = 1u << WARDROBE_LAYER;
   film.drawsOnlyChanges = true;
-  (void)pixels;
   camera = film;
   studio.SetLayerOfTree(WARDROBE_LAYER);
   return figure;
 }
 
 int studios = 0;
+
+/// Keeps the child's figure in the room that the panel leaves at the left, smaller on a narrow screen.
+class PreviewFit : public Component {
+ protected:
+  void OnLateUpdate() override {
+    if (!Object().Parent()) return;
+    const float room = Object().Parent().LocalRect().Size().x - PANEL_WIDTH - 100;
+    Object().SetScale(std::clamp(room / 720, 0.4f, 1.0f));
+    Object().SetAnchoredPosition({std::min(520.0f, room / 2 + 10), -40});
+  }
+};
+
+void FadeIn(Ref<CanvasGroup> group, Component& owner) {
+  if (!group) return;
+  Tween::Alpha(Ref<Component>(group), 1, FADE_TIME).OnComplete({owner, [group] {
+                                                                  if (group) group->interactable = true;
+                                                                }});
+}
+
+/// Marks the outfit's cell alone and puts the outfit on the preview.
+void MarkAndTryOn(const std::vector<Ref<MVClothingPreviewCell>>& cells, const Outfit& outfit,
+                  PreviewPlayerClothingComponent* preview) {
+  for (const Ref<MVClothingPreviewCell>& cell : cells) {
+    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
+  }
+  if (preview && outfit) preview->SetOutfit(*outfit);
+}
+
+/// The saved hair colour on a preview, which an outfit leaves be.
+void PaintSavedHair(const PreviewPlayerClothingComponent& preview) {
+  const Ref<CharacterBodyParts> parts = preview.Object().Get<CharacterBodyParts>();
+  const HairColorSO* colour =
+      CustomizationManager::Instance().HairListSO().ColorOrFirst(PlayerConfig().GetHairColorIndex());
+  if (parts && parts->Has(BodyPartType::HAIR) && colour && parts->GetBodyPart(BodyPartType::HAIR).Mesh) {
+    colour->UseColor(*parts->GetBodyPart(BodyPartType::HAIR).Mesh);
+  }
+}
 
 void BuildCell(Node root) {
   root.SetSize(CELL);
@@ -64,23 +103,37 @@ void BuildCell(Node root) {
   cell._rawTexture = root.AddChild("Figure").Place(Anchor::CENTER, {0, 0}, CELL - Vec2(30)).Add<RawImage>();
   const Node studio = root.AddChild("Studio").SetPosition({7000.0f + 40 * (studios++ % 200), 0, 0});
   const Node figure =
-      StudioFigure(studio, {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); }}, cell._camera, {320, 437});
+      StudioFigure(studio, {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); }}, cell._camera, false);
   cell._charBodyParts = figure.Get<CharacterBodyParts>();
   cell._charSkinColors = figure.Get<CharacterSkinColorComponent>();
   root.Add<Button>().onClick.Connect(cell, &MVClothingPreviewCell::OnSelectButtonPressed);
 }
 
-void BuildWardrobe(Node root) {
-  auto& manager = root.AddChild("MVClothesMenuSceneManager").Add<MVClothesMenuSceneManager>();
-  manager._outfitListSO = ShippedOutfits::Get().list;
-  const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::DIALOG - 10});
-  manager._canvasGroup = canvas.Add<CanvasGroup>();
+/// What the wardrobe and the package preview share: the child's figure at the left, a panel of cells at the right.
+struct Layout {
+  Ref<CanvasGroup> group;
+  Ref<Button> back;
+  Node previewStage;
+  Ref<PreviewPlayerClothingComponent> preview;
+  Ref<Label> title;
+  Node content;
+  Node noItems;
+  Node wear;
+  Ref<Button> wearButton;
+};
+
+Layout BuildLayout(Node root, const std::string& title) {
+  Layout made;
+  // Over the phone that opens it.
+  const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::DIALOG});
+  made.group = canvas.Add<CanvasGroup>();
   Ui::Fill(canvas.AddChild("Shade").Stretch(), Color::Hex(0x2A1A4A, 0.55f))->blocksPointer = true;
-  Kit::BackButton(canvas)->onClick.Connect(manager, &MVClothesMenuSceneManager::OnBackButtonPressed);
+  made.back = Kit::BackButton(canvas);
 
   // The child's figure at the left, in what is chosen.
   const Node stage = canvas.AddChild("Preview").Place(Anchor::LEFT, {520, -40}, {640, 900});
-  manager._previewStage = stage;
+  made.previewStage = stage;
+  stage.Add<PreviewFit>();
   Kit::Rounded(stage, {660, 920}, Kit::LILAC, 80);
   auto& picture = stage.AddChild("Figure").Place(Anchor::CENTER, {0, 0}, {640, 876}).Add<RawImage>();
   const Node studio = root.AddChild("PreviewStudio").SetPosition({6000, 0, 0});
@@ -88,28 +141,56 @@ void BuildWardrobe(Node root) {
   const Node figure = StudioFigure(
       studio,
       {.sources = [](Node f) { f.Add<PreviewPlayerSkinColorComponent>()._skinColors = ShippedCatalogue::Get().skins; }},
-      film, {512, 700});
+      film, true);
   film->target = Texture::Blank(512, 700);
   picture.texture = film->target;
   auto& preview = figure.Add<PreviewPlayerClothingComponent>();
   preview._skinColorComponent = figure.Get<PreviewPlayerSkinColorComponent>();
-  manager._previewChar = preview;
+  made.preview = preview;
 
   const Node panel = Kit::Panel(canvas, {PANEL_WIDTH, 1340}, Kit::PAPER)
                          .SetName("Wardrobe")
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
-  Kit::Title(panel, "Meu armário", 96).At(Anchor::TOP, {0, 20});
+  made.title = Kit::Title(panel, title, 96).At(Anchor::TOP, {0, 20});
   const Widget<ScrollView> list =
       Ui::ScrollGrid(panel, {.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)})
           .Place(Anchor::CENTER, {0, 40}, {PANEL_WIDTH - 80, 2 * CELL.y + 60});
   list.SetName("Outfits");
-  manager._contentTransform = list->content;
-  manager._noItemsText = Kit::Text(panel, "Você ainda não tem roupas.\nVisite a loja de roupas!", 72, Kit::SOFT_INK)
-                             .Place(Anchor::CENTER, {0, 40}, {1100, 300});
+  made.content = list->content;
+  made.noItems = Kit::Text(panel, "Você ainda não tem roupas.\nVisite a loja de roupas!", 72, Kit::SOFT_INK)
+                     .Place(Anchor::CENTER, {0, 40}, {1100, 300});
   const auto wear = Kit::Button(panel, {.text = "Vestir", .icon = "check", .color = Kit::GREEN, .size = {460, 170}});
   wear.SetName("Wear").At(Anchor::BOTTOM, {0, 150});
-  wear->onClick.Connect(manager, &MVClothesMenuSceneManager::OnWearButtonPressed);
-  manager._wearButton = wear;
+  made.wear = wear;
+  made.wearButton = wear;
+  return made;
+}
+
+void BuildWardrobe(Node root) {
+  auto& manager = root.AddChild("MVClothesMenuSceneManager").Add<MVClothesMenuSceneManager>();
+  manager._outfitListSO = ShippedOutfits::Get().list;
+  const Layout layout = BuildLayout(root, "Meu armário");
+  manager._canvasGroup = layout.group;
+  layout.back->onClick.Connect(manager, &MVClothesMenuSceneManager::OnBackButtonPressed);
+  manager._previewStage = layout.previewStage;
+  manager._previewChar = layout.preview;
+  manager._contentTransform = layout.content;
+  manager._noItemsText = layout.noItems;
+  layout.wearButton->onClick.Connect(manager, &MVClothesMenuSceneManager::OnWearButtonPressed);
+  manager._wearButton = layout.wear;
+}
+
+/// The package preview: its outfits, tried on the child's figure; nothing here wears them.
+void BuildOfferScene(Node root) {
+  auto& manager = root.AddChild("MVClothesOfferSceneManager").Add<MVClothesOfferSceneManager>();
+  const Layout layout = BuildLayout(root, "");
+  manager._canvasGroup = layout.group;
+  layout.back->onClick.Connect(manager, &MVClothesOfferSceneManager::OnBackButtonPressed);
+  manager._previewChar = layout.preview;
+  manager._titleText = layout.title;
+  manager._contentTransform = layout.content;
+  layout.noItems.SetActive(false);
+  layout.wear.SetActive(false);
 }
 
 }  // namespace
@@ -193,13 +274,7 @@ void MVClothesMenuSceneManager::OnStart() {
   }
   if (_previewChar) {
     _previewChar->LoadPlayerCurrentOutfit();
-    // The saved hair colour, which the outfit leaves be.
-    const Ref<CharacterBodyParts> parts = _previewChar->Object().Get<CharacterBodyParts>();
-    const HairColorSO* colour =
-        CustomizationManager::Instance().HairListSO().ColorOrFirst(_playerConfig.GetHairColorIndex());
-    if (parts && parts->Has(BodyPartType::HAIR) && colour && parts->GetBodyPart(BodyPartType::HAIR).Mesh) {
-      colour->UseColor(*parts->GetBodyPart(BodyPartType::HAIR).Mesh);
-    }
+    PaintSavedHair(*_previewChar);
   }
   const std::vector<Outfit> owned = _outfitListSO ? _outfitListSO->GetOutfits(true) : std::vector<Outfit>{};
   for (const Outfit& outfit : owned) {
@@ -209,21 +284,7 @@ void MVClothesMenuSceneManager::OnStart() {
   }
   if (_noItemsText) _noItemsText.SetActive(owned.empty());
   if (_wearButton) _wearButton.SetActive(!owned.empty());
-  if (_canvasGroup) {
-    Tween::Alpha(Ref<Component>(_canvasGroup), 1, FADE_TIME).OnComplete({this, [this] {
-                                                                           if (_canvasGroup)
-                                                                             _canvasGroup->interactable = true;
-                                                                         }});
-  }
-}
-
-void MVClothesMenuSceneManager::OnLateUpdate() {
-  // The figure in the room that the panel leaves at the left, smaller on a narrow screen.
-  if (!_previewStage || !_previewStage.Parent()) return;
-  const float room = _previewStage.Parent().LocalRect().Size().x - PANEL_WIDTH - 100;
-  const float scale = std::clamp(room / 720, 0.4f, 1.0f);
-  _previewStage.SetScale(scale);
-  _previewStage.SetAnchoredPosition({std::min(520.0f, room / 2 + 10), -40});
+  FadeIn(_canvasGroup, *this);
 }
 
 void MVClothesMenuSceneManager::OnUpdate() {
@@ -233,10 +294,7 @@ void MVClothesMenuSceneManager::OnUpdate() {
 
 void MVClothesMenuSceneManager::OnOutfitSelectButtonPressed(Outfit outfit) {
   _selectedOutfitSO = outfit;
-  for (const Ref<MVClothingPreviewCell>& cell : cells_) {
-    if (cell) cell->SetSelected(cell->OutfitSO == outfit);
-  }
-  if (_previewChar && outfit) _previewChar->SetOutfit(*outfit);
+  MarkAndTryOn(cells_, outfit, _previewChar.Get());
 }
 
 void MVClothesMenuSceneManager::OnWearButtonPressed() {
@@ -262,8 +320,86 @@ void MVClothesMenuSceneManager::OnBackButtonPressed() {
   Tween::Alpha(Ref<Component>(_canvasGroup), 0, FADE_TIME).OnComplete({this, unload});
 }
 
+// ---- The package preview -------------------------------------------------------------------------------------------
+
+void MVClothesOfferSceneManager::Show(const MVClothingPackageSO* package, std::function<void()> onSuccessAction) {
+  if (_sceneInstance || loading_) return;
+  _package = package;
+  _onSuccessAction = std::move(onSuccessAction);
+  loading_ = true;
+  Navigator::LoadUI(ADDRESSABLE_PATH);
+}
+
+void MVClothesOfferSceneManager::OnWake() {
+  loading_ = false;
+  _sceneInstance = this;
+}
+
+void MVClothesOfferSceneManager::OnDestroy() {
+  if (_sceneInstance == this) _sceneInstance = nullptr;
+  _package = nullptr;
+}
+
+void MVClothesOfferSceneManager::OnStart() {
+  LockHud(true);
+  if (_canvasGroup) {
+    _canvasGroup->alpha = 0;
+    _canvasGroup->interactable = false;
+  }
+  // Opened by itself, it shows the first package.
+  const MVClothingPackageSO* package = _package;
+  if (!package && !ShippedOutfits::Get().packages.empty()) package = ShippedOutfits::Get().packages.front().get();
+  if (package) {
+    if (_titleText) _titleText->text = package->Title;
+    if (!package->Outfits.empty()) _selectedOutfitSO = package->Outfits.front();
+    for (const Outfit& outfit : package->Outfits) {
+      const auto cell =
+          MVClothingPreviewCell::Setup(outfit, _cellTemplateReference, _contentTransform, outfit == _selectedOutfitSO,
+                                       [this](Outfit chosen) { OnOutfitSelectButtonPressed(chosen); });
+      if (cell) cells_.push_back(cell);
+    }
+  }
+  if (_previewChar) {
+    _previewChar->SetupDefaultAppearance();
+    PaintSavedHair(*_previewChar);
+    if (_selectedOutfitSO) _previewChar->SetOutfit(*_selectedOutfitSO);
+  }
+  FadeIn(_canvasGroup, *this);
+}
+
+void MVClothesOfferSceneManager::OnUpdate() {
+  if (MultiplayerSceneManager::connectionDidFailed && !closing_) OnBackButtonPressed();
+}
+
+void MVClothesOfferSceneManager::OnOutfitSelectButtonPressed(Outfit outfit) {
+  _selectedOutfitSO = outfit;
+  MarkAndTryOn(cells_, outfit, _previewChar.Get());
+}
+
+void MVClothesOfferSceneManager::EquipSelectedOutfit() {
+  if (_selectedOutfitSO) WearOutfit(*_selectedOutfitSO, _playerConfig);
+}
+
+void MVClothesOfferSceneManager::OnBackButtonPressed() {
+  if (closing_) return;
+  closing_ = true;
+  const auto unload = [] {
+    Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
+    if (MVOfferDialog* offers = MVOfferDialog::Instance()) offers->LockInteraction(false);
+  };
+  if (!_canvasGroup) {
+    unload();
+    return;
+  }
+  _canvasGroup->interactable = false;
+  Tween::Alpha(Ref<Component>(_canvasGroup), 0, FADE_TIME).OnComplete({this, unload});
+}
+
 void RegisterWardrobe() {
+  // The phone's clothes app opens it.
+  SmartphoneUI::openWardrobe = [] { MVClothesMenuSceneManager::Show(); };
   Stage::Register(MVClothesMenuSceneManager::ADDRESSABLE_PATH, BuildWardrobe);
+  Stage::Register(MVClothesOfferSceneManager::ADDRESSABLE_PATH, BuildOfferScene);
   Templates::Register(MVClothingPreviewCell::TEMPLATE, BuildCell);
 }
 

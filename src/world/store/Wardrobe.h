@@ -66,13 +66,50 @@ class MVClothesMenuSceneManager : public Component {
   void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnLateUpdate() override;
   void OnDestroy() override;
 
  private:
   static inline MVClothesMenuSceneManager* _sceneInstance = nullptr;
   static inline bool loading_ = false;
   static inline std::function<void()> _onWearAction;
+
+  Outfit _selectedOutfitSO;
+  std::vector<Ref<MVClothingPreviewCell>> cells_;
+  bool closing_ = false;
+};
+
+/// The outfits of one package, tried on the child's figure. Nothing in the world opens it yet.
+class MVClothesOfferSceneManager : public Component {
+ public:
+  static constexpr char ADDRESSABLE_PATH[] = "Metaverse_Clothes_Offer";
+
+  static void Show(const MVClothingPackageSO* package, std::function<void()> onSuccessAction = {});
+
+  void OnOutfitSelectButtonPressed(Outfit outfit);
+  /// Wears the selected outfit; no button calls it.
+  void EquipSelectedOutfit();
+  void OnBackButtonPressed();
+  const std::vector<Ref<MVClothingPreviewCell>>& Cells() const { return cells_; }
+
+  PlayerConfig _playerConfig;
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<Label> _titleText;
+  Ref<Label> _priceText;
+  Node _contentTransform;
+  Ref<PreviewPlayerClothingComponent> _previewChar;
+  std::string _cellTemplateReference = MVClothingPreviewCell::TEMPLATE;
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  static inline const MVClothingPackageSO* _package = nullptr;
+  static inline MVClothesOfferSceneManager* _sceneInstance = nullptr;
+  static inline bool loading_ = false;
+  static inline std::function<void()> _onSuccessAction;
 
   Outfit _selectedOutfitSO;
   std::vector<Ref<MVClothingPreviewCell>> cells_;
