@@ -2,6 +2,7 @@
 
 import json
 import os
+import socket
 import subprocess
 import tempfile
 from pathlib import Path
@@ -36,6 +37,13 @@ def returning_child(coins=0):
             "MonthlyGiftRecord": {"RedeemedCoinsHistory": [{"dateTime": NOW, "coinAmount": 10000}]}}
 
 
+def free_port():
+    """A UDP port on loopback that nothing holds now."""
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
 class App:
     """One child's device: a data folder that lasts over launches. Use it in a `with`."""
 
@@ -45,7 +53,9 @@ class App:
         self.home = Path(self._folder.name)
         self.data = self.home / "data"
         self.size = tuple(map(int, size.split("x")))
-        self.options = ["--size", size, "--seed", str(seed), "--now", NOW, *options]
+        # A relay of its own on loopback, so that apps driven side by side never meet in the shared world unless asked.
+        relay = [] if "--world-server" in options else ["--world-server", f"127.0.0.1:{free_port()}"]
+        self.options = ["--size", size, "--seed", str(seed), "--now", NOW, *relay, *options]
         self.process = None
         self.launch(start, store)
 
