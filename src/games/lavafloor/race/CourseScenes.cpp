@@ -10,7 +10,6 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/kit/Kit.h"

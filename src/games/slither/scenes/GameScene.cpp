@@ -3,7 +3,6 @@
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Joystick.h"
 #include "framework/ui/kit/Kit.h"
 #include "games/slither/arena/AI.h"
 #include "games/slither/arena/Food.h"

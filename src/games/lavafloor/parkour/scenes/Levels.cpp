@@ -9,7 +9,6 @@
 #include "engine/render/Particles.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/kit/Look.h"
