@@ -13,7 +13,6 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/LookArea.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/people/Figures.h"
@@ -62,16 +61,7 @@ Node BuildControls(Node root, IntroUI& exit) {
   root.Add<WorldControls>();
   canvas.AddChild("LookArea").Stretch().Add<LookArea>();
   Ui::Fill(canvas.Child(0), CLEAR)->blocksPointer = true;
-  const Widget base = Ui::Picture(canvas, "Kit/Circle", {440, 440}).At(Anchor::BOTTOM_LEFT, {300, 300});
-  base.SetName("Stick");
-  base->color = Color::Hex(0x4D22AD).WithAlpha(0.3f);
-  auto& stick = base.Add<Joystick>();
-  stick.knob = Ui::Picture(base, "Kit/Buttons/Circle_violet", {200, 200});
-  stick.radius = 150;
-  const Widget jump =
-      Ui::Picture(canvas, "Kit/Buttons/Circle_orange", {280, 280}).At(Anchor::BOTTOM_RIGHT, {-260, 260});
-  jump.SetName("JumpButton").Add<HoldButton>().buttonName = "Jump";
-  Ui::Picture(jump, "Kit/Icons/up", {150, 150});
+  Kit::ThumbControls(canvas, {.buttons = {{.name = "JumpButton"}}});
   Kit::BackButton(canvas).SetName("ExitButton")->onClick.Connect(exit, &IntroUI::OnClickExit);
   return canvas;
 }

@@ -8,6 +8,7 @@ namespace Vantor::Kelvaro::Application::SlimeUI {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr Color CYAN{0, 1, 1, 1};
 
@@ -154,6 +155,71 @@ TEST_F(KitTest, AButtonMakesTheTapSoundUnlessItPlaysItsOwn) {
   button->onClick.Connect([] { Kit::Play(Kit::Sounds::COIN); });
   Tap(button);
   EXPECT_THAT(Audio::PlayingClips(), ElementsAre("coin"));
+}
+
+TEST_F(KitTest, TheThumbControlsLieInTheBottomCornersAndEachFeedsItsInput) {
+  const Node screen = NewScreen();
+  Kit::ThumbControls(screen, {.stick = "Joystick",
+                              .buttons = {{.name = "JumpButton"},
+                                          {.name = "SprintButton", .icon = "star", .input = "Sprint"},
+                                          {.name = "ThirdButton"}}});
+  Frames();
+  const auto bounds = [](const std::string& name) {
+    const Node node = ControlNamed(name);
+    return node ? ScreenBounds(node, node.LocalRect()) : Rect{};
+  };
+  const Rect stick = bounds("Joystick"), jump = bounds("JumpButton"), sprint = bounds("SprintButton");
+  const Vec2 size = Screen::Size();
+  EXPECT_LT(stick.max.x, size.x / 3);
+  EXPECT_GT(jump.min.x, size.x * 2 / 3);
+  EXPECT_LT(sprint.max.x, jump.min.x);
+  EXPECT_LT(sprint.Size().x, jump.Size().x);
+  for (const Rect& rect : {stick, jump, sprint}) {
+    EXPECT_GT(rect.min.x, 0);
+    EXPECT_GT(rect.min.y, 0);
+    EXPECT_LT(rect.max.y, size.y / 2);
+  }
+  EXPECT_FALSE(ControlNamed("ThirdButton"));
+
+  Touch(TouchPhase::Began, sprint.Center(), 1);
+  EXPECT_TRUE(VirtualInput::GetButton("Sprint"));
+  EXPECT_FALSE(VirtualInput::GetButton("Jump"));
+  Touch(TouchPhase::Began, stick.Center(), 2);
+  Touch(TouchPhase::Moved, stick.Center() + Vec2(stick.Size().x, 0), 2);
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Horizontal"), 1);
+  Touch(TouchPhase::Ended, stick.Center(), 2);
+  Touch(TouchPhase::Ended, sprint.Center(), 1);
+  EXPECT_FALSE(VirtualInput::GetButton("Sprint"));
+  EXPECT_EQ(VirtualInput::GetAxis("Horizontal"), 0);
+}
+
+TEST_F(KitTest, AThumbControlAnswersAFingerOnceWithTheTapSoundAndAMotion) {
+  Kit::ThumbControls(NewScreen(), {.buttons = {{.name = "JumpButton"}}});
+  Frames();
+  const Node jump = ControlNamed("JumpButton"), stick = ControlNamed("Stick"), knob = stick.Find("Knob");
+  const Vec2 button = LocalToScreen(jump);
+
+  Touch(TouchPhase::Began, button);
+  EXPECT_THAT(Audio::PlayingClips(), ElementsAre("tap"));
+  Step(0.3);
+  EXPECT_LT(jump.Get<Control>()->DrawnScale(), 0.9f);
+  // Slid off and back on, the finger is still the same press.
+  Step(1);
+  Touch(TouchPhase::Moved, button + Vec2(0, 400));
+  Touch(TouchPhase::Moved, button);
+  EXPECT_THAT(Audio::PlayingClips(), IsEmpty());
+  Touch(TouchPhase::Ended, button);
+  Step(0.3);
+  EXPECT_NEAR(jump.Get<Control>()->DrawnScale(), 1, 0.01f);
+
+  Step(1);
+  Touch(TouchPhase::Began, LocalToScreen(stick));
+  EXPECT_THAT(Audio::PlayingClips(), ElementsAre("tap"));
+  Step(0.3);
+  EXPECT_GT(knob.Scale().x, 1.1f);
+  Touch(TouchPhase::Ended, LocalToScreen(stick));
+  Step(0.3);
+  EXPECT_NEAR(knob.Scale().x, 1, 0.001f);
 }
 
 TEST_F(KitTest, TheDensityScalerMakesAUnitAFixedLength) {

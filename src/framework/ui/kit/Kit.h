@@ -11,6 +11,7 @@
 //   }
 #pragma once
 
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
@@ -141,6 +142,29 @@ Widget<TextField> Field(Node parent, const FieldOptions& options);
 Widget<Toggle> Switch(Node parent, bool on = false);
 /// From 0 to 1, unless `min` and `max` are changed.
 Widget<Engine::Slider> Slider(Node parent, float width = 700, Color color = SKY);
+
+struct ThumbButtonOptions {
+  /// What tests and tools find it by, such as "JumpButton".
+  std::string name;
+  /// A glyph such as "up", or any sprite by its key.
+  std::string icon = "up";
+  Color color = ORANGE;
+  /// The `VirtualInput` button that it holds.
+  std::string input = "Jump";
+};
+
+struct ThumbOptions {
+  /// The stick's name, such as "Stick".
+  std::string stick = "Stick";
+  Color knob = VIOLET;
+  /// One or two; the first is the big one in the corner, the second sits beside it.
+  std::vector<ThumbButtonOptions> buttons;
+};
+
+/// "ThumbControls", a layer over the whole parent: a stick in the bottom left corner and round hold buttons in the
+/// bottom right, sized for a thumb on a phone and on a tablet alike. Each answers a finger with the tap sound, the
+/// stick by lifting its knob and a button by squashing. The stick's knob is its child "Knob".
+Node ThumbControls(Node parent, const ThumbOptions& options);
 
 // Scenery
 

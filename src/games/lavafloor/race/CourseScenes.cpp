@@ -10,7 +10,6 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/kit/Kit.h"
@@ -223,17 +222,7 @@ void AddCameras(Node root, LavaGameManager& manager, Vec3 goal) {
 void AddControls(Node canvas, LavaGameManager& manager) {
   const Node controls = canvas.AddChild("Controls").Stretch();
   auto& control = controls.Add<ControlCanvasManager>();
-  const Node pad =
-      Ui::Picture(controls, "Kit/Circle", {460, 460}).SetName("Joystick").At(Anchor::BOTTOM_LEFT, {330, 330});
-  pad.Get<Image>()->color = Color::Hex(0xFFFFFF, 0.25f);
-  auto& stick = pad.Add<Joystick>();
-  Ui::Picture(pad, "Kit/Ring", {460, 460})->color = Color::Hex(0xFFFFFF, 0.5f);
-  stick.knob = Ui::Picture(pad, "Kit/Buttons/Circle_orange", {200, 200});
-  stick.radius = 150;
-  const Node jump = Kit::Plate(controls, {.icon = "Kit/Icons/up", .color = Kit::ORANGE, .size = 290})
-                        .SetName("JumpButton")
-                        .At(Anchor::BOTTOM_RIGHT, {-280, 280});
-  jump.Add<HoldButton>().buttonName = "Jump";
+  Kit::ThumbControls(controls, {.stick = "Joystick", .knob = Kit::ORANGE, .buttons = {{.name = "JumpButton"}}});
   Kit::Button(controls, {.icon = "pause", .color = Kit::VIOLET, .size = 170})
       .SetName("PauseButton")
       .At(Anchor::TOP_LEFT, {140, -140})

@@ -3,7 +3,6 @@
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Joystick.h"
 #include "framework/ui/kit/Kit.h"
 #include "games/slither/arena/AI.h"
 #include "games/slither/arena/Food.h"
@@ -95,17 +94,9 @@ void AddInGame(Node canvas, GameManager& game) {
   game.leaderboardParent = Layout::Column(board, {.spacing = 4}).Place(Anchor::TOP, {0, -300}, {640, 440});
   game.leaderboardTemplate = AddBoardRow;
 
-  const Node pad =
-      Ui::Picture(canvas, "Kit/Circle", {520, 520}).SetName("Joystick").At(Anchor::BOTTOM_LEFT, {380, 380});
-  pad.Get<Image>()->color = Color::Hex(0xFFFFFF, 0.22f);
-  auto& stick = pad.Add<Joystick>();
-  Ui::Picture(pad, "Kit/Ring", {520, 520})->color = Color::Hex(0xFFFFFF, 0.5f);
-  stick.knob = Ui::Picture(pad, "Slither/Menu/Knob", {220, 220});
-
-  const Node sprint = Kit::Plate(canvas, {.icon = "Slither/Menu/Bolt", .color = Kit::ORANGE, .size = 300})
-                          .SetName("SprintButton")
-                          .At(Anchor::BOTTOM_RIGHT, {-300, 300});
-  sprint.Add<HoldButton>().buttonName = "Jump";
+  Kit::ThumbControls(
+      canvas,
+      {.stick = "Joystick", .knob = Kit::PAPER, .buttons = {{.name = "SprintButton", .icon = "Slither/Menu/Bolt"}}});
 
   Kit::Button(canvas, {.icon = "close", .color = Kit::RED, .size = 170})
       .SetName("GiveUpButton")

@@ -9,7 +9,6 @@
 #include "engine/render/Particles.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/kit/Look.h"
@@ -315,16 +314,7 @@ void AddHud(Level& level) {
   pause->onClick.Connect(pause, [] {
     if (ParkourGameManager::Instance) ParkourGameManager::Instance->PauseButton();
   });
-  const auto base = Ui::Picture(controls, "Kit/Circle", {420, 420}).At(Anchor::BOTTOM_LEFT, {280, 280});
-  base.SetName("Stick");
-  base->color = Color::Hex(0x4D22AD).WithAlpha(0.3f);
-  auto& stick = base.Add<Joystick>();
-  stick.knob = Ui::Picture(base, "Kit/Buttons/Circle_violet", {190, 190});
-  stick.radius = 140;
-  const auto jump =
-      Ui::Picture(controls, "Kit/Buttons/Circle_orange", {270, 270}).At(Anchor::BOTTOM_RIGHT, {-250, 250});
-  jump.SetName("JumpButton").Add<HoldButton>().buttonName = "Jump";
-  Ui::Picture(jump, "Kit/Icons/up", {140, 140});
+  Kit::ThumbControls(controls, {.buttons = {{.name = "JumpButton"}}});
   if (level.index == 4) {
     level.title =
         Kit::Title(canvas, "O DRAGÃO ACORDOU!", 150, Color::Hex(0x8A1A1A)).Place(Anchor::CENTER, {0, 250}, {1800, 220});
