@@ -339,3 +339,28 @@ TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CandyJourney, TheMapsPathKeepsBelowItsTopBarAtEverySize) {
+  for (const char* size : {"1280x720", "1024x768", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Driver app(ReturningChild(0, {.start = "VizeRovir_LevelScene", .size = size}));
+    app.Step(2.5);
+    const Look map = app.See();
+    float barBottom = 0;
+    for (const Look::Text& text : map.texts) {
+      if (text.text == "Cheio") barBottom = text.box.max.y;
+    }
+    ASSERT_GT(barBottom, 0) << map.Describe();
+    int levels = 0;
+    for (const Look::Target& target : map.targets) {
+      if (target.name.find("Content/Level") == std::string::npos) continue;
+      ++levels;
+      EXPECT_GT(target.position.y, barBottom) << target.name << " is reached beside the lives and the coins";
+    }
+    EXPECT_GE(levels, 2);
+  }
+}
+
+}  // namespace
