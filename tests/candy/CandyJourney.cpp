@@ -2,6 +2,7 @@
 // the screen, and back; and the quick double taps of small hands.
 #include <gtest/gtest.h>
 
+#include "candy-proof/Players.h"
 #include "support/ReturningChild.h"
 
 namespace {
@@ -153,7 +154,10 @@ TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
   }
   EXPECT_EQ(StoredInt(app, "next_level"), 2);
   EXPECT_EQ(StoredInt(app, "level_score_1"), shownScore);
-  EXPECT_GE(StoredInt(app, "level_stars_1"), 1);
+  // The stars stored are those the shown score earns by the level's own thresholds.
+  const CandyProof::Level first = CandyProof::ReadLevel(CANDY_CONTENT, 1);
+  const int earned = shownScore >= first.score3 ? 3 : shownScore >= first.score2 ? 2 : 1;
+  EXPECT_EQ(StoredInt(app, "level_stars_1"), earned) << "for " << shownScore << " points";
 
   app.Tap("MapButton");
   app.WaitForScene("VizeRovir_LevelScene");
@@ -250,6 +254,13 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   const Look map = app.See();
   EXPECT_TRUE(ShowsExactly(map, "4")) << map.Describe();
   EXPECT_TRUE(map.Shows("29:5")) << "the next life's countdown";
+  EXPECT_FALSE(ShowsExactly(map, "Cheio"));
+  // Half an hour later the life is back, and the lives are full. Each second of the countdown ends on a frame, so
+  // the wait runs a little longer than the clock.
+  app.Step(1860);
+  const Look full = app.See();
+  EXPECT_TRUE(ShowsExactly(full, "5")) << full.Describe();
+  EXPECT_TRUE(ShowsExactly(full, "Cheio"));
 }
 
 TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpendsNoMove) {
@@ -336,6 +347,15 @@ TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
   app.Tap("SpinWheelButton");
   const Look priced = app.WaitForText("Mais um giro?");
   EXPECT_TRUE(ShowsExactly(priced, "100"));
+  // The paid spin turns, pays, and the next costs half as much again.
+  app.Step(0.6);
+  app.Tap("SpinButton");
+  app.WaitForText("Você ganhou!");
+  app.Step(0.6);
+  app.Tap("OkButton");
+  app.Step(0.8);
+  app.Tap("SpinWheelButton");
+  EXPECT_TRUE(ShowsExactly(app.WaitForText("Mais um giro?"), "150"));
 }
 
 }  // namespace
