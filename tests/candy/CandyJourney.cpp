@@ -384,3 +384,53 @@ TEST(CandyJourney, TheMapsPathKeepsBelowItsTopBarAtEverySize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CandyJourney, EachBoosterIsSoldWithItsWordsAndUsedWithItsPromptWithoutAMove) {
+  struct Case {
+    const char* button;
+    const char* name;
+    const char* description;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"LollipopBooster", "Pirulito", "Destroi um doce a sua escolha.", "Selecione um espaço para o Pirulito:"},
+      {"BombBooster", "Bombinha", "Destroi todos os doces próximos.", "Selecione um espaço para a Bombinha:"},
+      {"SwitchBooster", "Troca Balas", "Troca dois doces de lugar.", "Troque dois doces:"},
+      {"ColorBombBooster", "Brigadeirão", "Destroi todos os doces de uma cor a sua escolha.",
+       "Selecione um espaço para o Brigadeirão:"},
+  };
+  Driver app(ReturningChild(1000, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  for (const Case& booster : cases) {
+    SCOPED_TRACE(booster.button);
+    app.Tap(booster.button);
+    const Look shop = app.WaitForText(booster.description);
+    EXPECT_TRUE(shop.Shows(booster.name)) << shop.Describe();
+    app.Step(0.6);
+    app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+    app.Step(1.2);
+    ASSERT_FALSE(app.See().Find("BuyBoostersPopup/Panel"));
+
+    app.Tap(booster.button);
+    EXPECT_TRUE(app.WaitForText(booster.prompt).Shows("16")) << "no move is spent arming it";
+    app.Step(0.5);
+    const Seen seen = ReadBoard(app.See());
+    ASSERT_TRUE(seen.pieces.contains({3, 3}) && seen.pieces.contains({4, 3}));
+    if (std::string(booster.button) == "SwitchBooster") {
+      app.Drag(seen.pieces.at({3, 3}).position, seen.pieces.at({4, 3}).position, 0.2);
+    } else {
+      app.TapAt(seen.pieces.at({3, 3}).position);
+    }
+    // Long enough for the cascade to settle: a booster is not armed before.
+    app.Step(6);
+    const Look used = app.See();
+    EXPECT_FALSE(used.Shows(booster.prompt)) << used.Describe();
+    EXPECT_TRUE(ShowsExactly(used, "16")) << "and none using it";
+    EXPECT_EQ(std::ranges::count_if(used.texts, [](const Look::Text& text) { return text.text == "+"; }), 4)
+        << "the booster bought was spent";
+  }
+}
+
+}  // namespace
