@@ -434,3 +434,38 @@ TEST(CandyJourney, EachBoosterIsSoldWithItsWordsAndUsedWithItsPromptWithoutAMove
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CandyJourney, PlayThenExitOnTheOutOfTimePopupActsOnce) {
+  Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene", .store = {{"next_level", 5}}}));
+  app.Step(2);
+  const auto outOfTime = [](const Look& look) {
+    return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
+  };
+  app.WaitUntil("the end of the time", outOfTime, 90);
+  app.Step(0.6);
+  const Look asked = app.See();
+  const Vec2 play = asked.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton")->position;
+  const Vec2 exit = asked.Find("NoMovesOrTimePopup/Panel/Buttons/ExitButton")->position;
+  app.TapAt(play);
+  app.TapAt(exit);
+  app.Step(1.5);
+  // The continuation is bought, and the exit that followed it does nothing.
+  const Look playing = app.See();
+  EXPECT_TRUE(playing.Shows("00:1")) << playing.Describe();
+  EXPECT_FALSE(playing.Find("LosePopup/Panel/Buttons/MapButton"));
+  const std::string user = app.Stored("user").value_or("");
+  const size_t funds = user.find("Funds");
+  ASSERT_NE(funds, std::string::npos);
+  EXPECT_EQ(std::atoi(user.c_str() + user.find_first_of("0123456789", funds)), 40) << "paid once";
+  app.Tap("SettingsButton");
+  app.Tap("InGameSettingsPopup/Panel/Buttons/ExitButton");
+  app.Step(0.6);
+  app.Tap("ExitGamePopup/Panel/Buttons/ExitButton");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  EXPECT_TRUE(ShowsExactly(app.See(), "4")) << "one life, for leaving";
+}
+
+}  // namespace
