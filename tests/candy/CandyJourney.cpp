@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "candy-proof/Players.h"
+#include "support/Adult.h"
 #include "support/ReturningChild.h"
 
 namespace {
@@ -113,26 +114,43 @@ int StoredInt(Driver& app, const std::string& key) {
   return value ? std::stoi(*value) : 0;
 }
 
-TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
-  Driver app(ReturningChild(0, {.start = "HomeScene"}));
+/// A new child's first launch, from the terms, the gate, the call, the gem and the month's gift to the games hub.
+void FirstLaunch(Driver& app) {
+  app.Tap("AcceptButton");
+  PassTheGate(app);
+  app.WaitForScene("OnboardingCall");
+  AnswerTheCall(app);
+  app.WaitForScene("OnboardingGemSelection");
+  app.Tap("ChooseButton");
+  app.WaitUntil("the notification prompt", [](const Look& look) { return look.overlay == "permission"; });
+  app.Tap("AllowButton");
+  app.WaitForScene("HomeScene");
+  app.Tap("BoxButton");
+  const Vec2 next = app.WaitFor("ContinueButton").position;
+  app.TapAt(next);
+  app.Step(0.5);
+  app.TapAt(next);
+  app.WaitUntil("the gift's end", [](const Look& look) { return !look.Find("ContinueButton"); });
   app.Tap("Jogos");
   app.WaitForText("Ilha da Felicidade");
   app.Step(1);
+}
+
+TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
+  Driver app;
+  FirstLaunch(app);
   for (int i = 0; i < 6 && !app.See().Shows("Ilha dos Doces"); ++i) {
     app.Drag({900, 360}, {500, 360});
     app.Step(0.8);
   }
+  // A new child has the island to download first, with its progress shown.
   app.WaitForText("Ilha dos Doces");
   app.Step(0.5);
+  app.Tap("DownloadButton");
+  app.WaitForText("%");
+  app.WaitUntil("the download's end",
+                [](const Look& look) { return !look.Shows("%") && !look.Find("DownloadButton"); });
   app.Tap("CandyIsland");
-  if (app.WaitUntil(
-             "the download",
-             [](const Look& look) { return look.Find("DownloadButton") || look.HasScene("VizeRovir_HomeScene"); })
-          .Find("DownloadButton")) {
-    app.Tap("DownloadButton");
-    app.WaitUntil("the download's end", [](const Look& look) { return !look.Find("DownloadButton"); });
-    app.Tap("CandyIsland");
-  }
   app.WaitForScene("VizeRovir_HomeScene");
   app.Tap("Jogar");
   app.WaitForScene("VizeRovir_LevelScene");
@@ -174,6 +192,7 @@ TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
   app.Tap("Sair");
   app.WaitForScene("IslandsScene");
   app.WaitForText("Ilha dos Doces");
+  EXPECT_TRUE(app.See().errors.empty()) << app.See().Describe();
 }
 
 TEST(CandyJourney, DoubleTapsActOnce) {
