@@ -2,6 +2,8 @@
 // the screen, and back; and the quick double taps of small hands.
 #include <gtest/gtest.h>
 
+#include "candy-proof/Players.h"
+#include "support/Adult.h"
 #include "support/ReturningChild.h"
 
 namespace {
@@ -112,26 +114,43 @@ int StoredInt(Driver& app, const std::string& key) {
   return value ? std::stoi(*value) : 0;
 }
 
-TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
-  Driver app(ReturningChild(0, {.start = "HomeScene"}));
+/// A new child's first launch, from the terms, the gate, the call, the gem and the month's gift to the games hub.
+void FirstLaunch(Driver& app) {
+  app.Tap("AcceptButton");
+  PassTheGate(app);
+  app.WaitForScene("OnboardingCall");
+  AnswerTheCall(app);
+  app.WaitForScene("OnboardingGemSelection");
+  app.Tap("ChooseButton");
+  app.WaitUntil("the notification prompt", [](const Look& look) { return look.overlay == "permission"; });
+  app.Tap("AllowButton");
+  app.WaitForScene("HomeScene");
+  app.Tap("BoxButton");
+  const Vec2 next = app.WaitFor("ContinueButton").position;
+  app.TapAt(next);
+  app.Step(0.5);
+  app.TapAt(next);
+  app.WaitUntil("the gift's end", [](const Look& look) { return !look.Find("ContinueButton"); });
   app.Tap("Jogos");
   app.WaitForText("Ilha da Felicidade");
   app.Step(1);
+}
+
+TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
+  Driver app;
+  FirstLaunch(app);
   for (int i = 0; i < 6 && !app.See().Shows("Ilha dos Doces"); ++i) {
     app.Drag({900, 360}, {500, 360});
     app.Step(0.8);
   }
+  // A new child has the island to download first, with its progress shown.
   app.WaitForText("Ilha dos Doces");
   app.Step(0.5);
+  app.Tap("DownloadButton");
+  app.WaitForText("%");
+  app.WaitUntil("the download's end",
+                [](const Look& look) { return !look.Shows("%") && !look.Find("DownloadButton"); });
   app.Tap("CandyIsland");
-  if (app.WaitUntil(
-             "the download",
-             [](const Look& look) { return look.Find("DownloadButton") || look.HasScene("VizeRovir_HomeScene"); })
-          .Find("DownloadButton")) {
-    app.Tap("DownloadButton");
-    app.WaitUntil("the download's end", [](const Look& look) { return !look.Find("DownloadButton"); });
-    app.Tap("CandyIsland");
-  }
   app.WaitForScene("VizeRovir_HomeScene");
   app.Tap("Jogar");
   app.WaitForScene("VizeRovir_LevelScene");
@@ -153,7 +172,10 @@ TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
   }
   EXPECT_EQ(StoredInt(app, "next_level"), 2);
   EXPECT_EQ(StoredInt(app, "level_score_1"), shownScore);
-  EXPECT_GE(StoredInt(app, "level_stars_1"), 1);
+  // The stars stored are those the shown score earns by the level's own thresholds.
+  const CandyProof::Level first = CandyProof::ReadLevel(CANDY_CONTENT, 1);
+  const int earned = shownScore >= first.score3 ? 3 : shownScore >= first.score2 ? 2 : 1;
+  EXPECT_EQ(StoredInt(app, "level_stars_1"), earned) << "for " << shownScore << " points";
 
   app.Tap("MapButton");
   app.WaitForScene("VizeRovir_LevelScene");
@@ -170,6 +192,7 @@ TEST(CandyJourney, FromTheHubThroughAWonFirstLevelAndBack) {
   app.Tap("Sair");
   app.WaitForScene("IslandsScene");
   app.WaitForText("Ilha dos Doces");
+  EXPECT_TRUE(app.See().errors.empty()) << app.See().Describe();
 }
 
 TEST(CandyJourney, DoubleTapsActOnce) {
@@ -250,6 +273,13 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   const Look map = app.See();
   EXPECT_TRUE(ShowsExactly(map, "4")) << map.Describe();
   EXPECT_TRUE(map.Shows("29:5")) << "the next life's countdown";
+  EXPECT_FALSE(ShowsExactly(map, "Cheio"));
+  // Half an hour later the life is back, and the lives are full. Each second of the countdown ends on a frame, so
+  // the wait runs a little longer than the clock.
+  app.Step(1860);
+  const Look full = app.See();
+  EXPECT_TRUE(ShowsExactly(full, "5")) << full.Describe();
+  EXPECT_TRUE(ShowsExactly(full, "Cheio"));
 }
 
 TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpendsNoMove) {
@@ -336,6 +366,125 @@ TEST(CandyJourney, TheWheelIsFreeThenPricedAndStaysWhileItTurns) {
   app.Tap("SpinWheelButton");
   const Look priced = app.WaitForText("Mais um giro?");
   EXPECT_TRUE(ShowsExactly(priced, "100"));
+  // The paid spin turns, pays, and the next costs half as much again.
+  app.Step(0.6);
+  app.Tap("SpinButton");
+  app.WaitForText("Você ganhou!");
+  app.Step(0.6);
+  app.Tap("OkButton");
+  app.Step(0.8);
+  app.Tap("SpinWheelButton");
+  EXPECT_TRUE(ShowsExactly(app.WaitForText("Mais um giro?"), "150"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, TheMapsPathKeepsBelowItsTopBarAtEverySize) {
+  for (const char* size : {"1280x720", "1024x768", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Driver app(ReturningChild(0, {.start = "VizeRovir_LevelScene", .size = size}));
+    app.Step(2.5);
+    const Look map = app.See();
+    float barBottom = 0;
+    for (const Look::Text& text : map.texts) {
+      if (text.text == "Cheio") barBottom = text.box.max.y;
+    }
+    ASSERT_GT(barBottom, 0) << map.Describe();
+    int levels = 0;
+    for (const Look::Target& target : map.targets) {
+      if (target.name.find("Content/Level") == std::string::npos) continue;
+      ++levels;
+      EXPECT_GT(target.position.y, barBottom) << target.name << " is reached beside the lives and the coins";
+    }
+    EXPECT_GE(levels, 2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, EachBoosterIsSoldWithItsWordsAndUsedWithItsPromptWithoutAMove) {
+  struct Case {
+    const char* button;
+    const char* name;
+    const char* description;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"LollipopBooster", "Pirulito", "Destroi um doce a sua escolha.", "Selecione um espaço para o Pirulito:"},
+      {"BombBooster", "Bombinha", "Destroi todos os doces próximos.", "Selecione um espaço para a Bombinha:"},
+      {"SwitchBooster", "Troca Balas", "Troca dois doces de lugar.", "Troque dois doces:"},
+      {"ColorBombBooster", "Brigadeirão", "Destroi todos os doces de uma cor a sua escolha.",
+       "Selecione um espaço para o Brigadeirão:"},
+  };
+  Driver app(ReturningChild(1000, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  for (const Case& booster : cases) {
+    SCOPED_TRACE(booster.button);
+    app.Tap(booster.button);
+    const Look shop = app.WaitForText(booster.description);
+    EXPECT_TRUE(shop.Shows(booster.name)) << shop.Describe();
+    app.Step(0.6);
+    app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+    app.Step(1.2);
+    ASSERT_FALSE(app.See().Find("BuyBoostersPopup/Panel"));
+
+    app.Tap(booster.button);
+    EXPECT_TRUE(app.WaitForText(booster.prompt).Shows("16")) << "no move is spent arming it";
+    app.Step(0.5);
+    const Seen seen = ReadBoard(app.See());
+    ASSERT_TRUE(seen.pieces.contains({3, 3}) && seen.pieces.contains({4, 3}));
+    if (std::string(booster.button) == "SwitchBooster") {
+      app.Drag(seen.pieces.at({3, 3}).position, seen.pieces.at({4, 3}).position, 0.2);
+    } else {
+      app.TapAt(seen.pieces.at({3, 3}).position);
+    }
+    // Long enough for the cascade to settle: a booster is not armed before.
+    app.Step(6);
+    const Look used = app.See();
+    EXPECT_FALSE(used.Shows(booster.prompt)) << used.Describe();
+    EXPECT_TRUE(ShowsExactly(used, "16")) << "and none using it";
+    EXPECT_EQ(std::ranges::count_if(used.texts, [](const Look::Text& text) { return text.text == "+"; }), 4)
+        << "the booster bought was spent";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, PlayThenExitOnTheOutOfTimePopupActsOnce) {
+  Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene", .store = {{"next_level", 5}}}));
+  app.Step(2);
+  const auto outOfTime = [](const Look& look) {
+    return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
+  };
+  app.WaitUntil("the end of the time", outOfTime, 90);
+  app.Step(0.6);
+  const Look asked = app.See();
+  const Vec2 play = asked.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton")->position;
+  const Vec2 exit = asked.Find("NoMovesOrTimePopup/Panel/Buttons/ExitButton")->position;
+  app.TapAt(play);
+  app.TapAt(exit);
+  app.Step(1.5);
+  // The continuation is bought, and the exit that followed it does nothing.
+  const Look playing = app.See();
+  EXPECT_TRUE(playing.Shows("00:1")) << playing.Describe();
+  EXPECT_FALSE(playing.Find("LosePopup/Panel/Buttons/MapButton"));
+  const std::string user = app.Stored("user").value_or("");
+  const size_t funds = user.find("Funds");
+  ASSERT_NE(funds, std::string::npos);
+  EXPECT_EQ(std::atoi(user.c_str() + user.find_first_of("0123456789", funds)), 40) << "paid once";
+  app.Tap("SettingsButton");
+  app.Tap("InGameSettingsPopup/Panel/Buttons/ExitButton");
+  app.Step(0.6);
+  app.Tap("ExitGamePopup/Panel/Buttons/ExitButton");
+  app.WaitForScene("VizeRovir_LevelScene");
+  app.Step(1.5);
+  EXPECT_TRUE(ShowsExactly(app.See(), "4")) << "one life, for leaving";
 }
 
 }  // namespace

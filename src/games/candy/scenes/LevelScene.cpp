@@ -24,6 +24,7 @@ namespace Constants = Vantor::Kelvaro::Constants;
 constexpr char BACK_KEY[] = "vizeRovirLevelsBack";
 constexpr float STEP = 300;
 constexpr float BOTTOM = 380;
+constexpr float PATH_TOP = 215;
 
 Vec2 ButtonPlace(int level) {
   const float y = BOTTOM + STEP * static_cast<float>(level - 1);
@@ -192,7 +193,8 @@ void BuildLevelMap(Node root) {
   const Node canvas = screen.canvas;
   AddScenery(canvas);
 
-  const Node scroll = canvas.AddChild("Scroll").Stretch();
+  // The path shows only below the top bar, so that no button passes behind the lives or the coins.
+  const Node scroll = canvas.AddChild("Scroll").Stretch({0, PATH_TOP, 0, 0});
   scroll.Add<RectMask>();
   auto& view = scroll.Add<ScrollView>();
   view.horizontal = false;
@@ -204,6 +206,15 @@ void BuildLevelMap(Node root) {
   view.content = content;
   map.scrollRect = view;
   map.scrollView = content;
+
+  // A ridge of clouds along the path's upper edge, so that the path goes into the sky rather than stopping at a line.
+  const Node ridge = canvas.AddChild("Ridge").Stretch();
+  for (int i = 0; i < 14; ++i) {
+    const float width = 360.0f + 60 * static_cast<float>(i % 3);
+    const Node cloud = Ui::Picture(ridge, "Candy/Menu/Cloud", {width, width * 0.42f});
+    cloud.Get<Image>()->blocksPointer = false;
+    At(cloud, Anchor::TOP, {-2210.0f + 340 * static_cast<float>(i), -PATH_TOP + 10.0f * static_cast<float>(i % 2)});
+  }
 
   // The path: dots between each button and the next, then hills and trees beside it.
   for (int i = 0; i < 6; ++i) {
