@@ -213,10 +213,7 @@ void TextureSampleView::UseData(const BarberItemData& item) {
   const auto* face = dynamic_cast<const BarberFaceClothItem*>(&item);
   if (!face || !_image) return;
   const auto copy = std::make_shared<MeshMaterial>(*face->GetMaterial());
-  // The face's own tile: the offset that its material carries.
-  MaterialValues values;
-  values.Set(FaceRules::ProName, Vec4(copy->offset, 0, 0));
-  _image->sprite = FaceRules::GetSprite(*copy, values);
+  _image->sprite = FaceRules::GetSprite(*copy);
 }
 
 void BarberSampleView::Setup() {
