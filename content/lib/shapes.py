@@ -459,6 +459,14 @@ def triangles():
     return sum(sum(len(p.vertices) - 2 for p in o.data.polygons) for o in bpy.data.objects if o.type == "MESH")
 
 
+def _has_pictures():
+    """Whether a material shows a picture (textures.py): only then are a picture's coordinates written."""
+    return any(
+        item.use_nodes and any(node.type == "TEX_IMAGE" and node.image for node in item.node_tree.nodes)
+        for item in bpy.data.materials
+    )
+
+
 def save(folder):
     """Writes model.glb and events.json into the folder. The baker calls it once the source has run."""
     meshes = _build_nodes()
@@ -472,7 +480,7 @@ def save(folder):
         export_format="GLB",
         export_apply=True,
         export_colors=True,
-        export_texcoords=False,
+        export_texcoords=_has_pictures(),
         export_normals=True,
         export_yup=True,
         export_skins=True,

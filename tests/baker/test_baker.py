@@ -1,6 +1,7 @@
 """Runs the baker on small content folders and reads what it wrote."""
 
 import hashlib
+import io
 import json
 import os
 import struct
@@ -237,6 +238,7 @@ class BakerTest(Baking):
                 "resources/Empty.model.py": "pass",
                 "resources/Loose.model.py": "from rig import skeleton\nfrom shapes import *\nskeleton()\nball(1, (0, 0, 0), RED)",
                 "server/Served.model.py": "from shapes import *\nball(1, (0, 0, 0), RED)",
+                "resources/Scrawl.model.py": "from textures import pictured\npictured('Scrawl', 'no drawing')",
             },
         ]
         for sources in cases:
@@ -270,6 +272,37 @@ with piece("Lid", at=(0, 1, 2)):
         colour, facing = read(boxes[0]["attributes"]["COLOR_0"])[:, 0], read(boxes[0]["attributes"]["NORMAL"])[:, 1]
         # A box's bottom lies on the plate, and its top sees the sky.
         self.assertLess(colour[facing < -0.9].mean() + 0.3, colour[facing > 0.9].mean())
+
+    def test_a_picture_is_packed_into_the_model_and_only_its_sheet_has_coordinates_for_it(self):
+        source = """from art import circle, svg
+from shapes import *
+from textures import pictured, sheet
+paint = pictured("Dot", svg(64, 64, circle(16, 16, 12, "#EE3F57"), trim=False), clear=True)
+# The picture's top-left quarter, which holds the dot, over a square facing the front.
+sheet(lambda x, z: -1.0, (-1, 0, 1, 2), (0, 0.5, 0.5, 1), paint, columns=2, rows=2, occlusion=False)
+ball(0.5, (0, 1, 1), RED)
+"""
+        self.bake({"resources/Badge.model.py": source})
+        path = self.out / "resources/Badge.glb"
+        document, read = gltf(path)
+        by_material = {document["materials"][p["material"]]["name"]: p for m in document["meshes"] for p in m["primitives"]}
+        self.assertNotIn("TEXCOORD_0", by_material["EE3F57"]["attributes"])
+        uvs = read(by_material["Dot"]["attributes"]["TEXCOORD_0"])
+        positions = read(by_material["Dot"]["attributes"]["POSITION"])
+        # glTF counts the picture's rows from its top: the top-left quarter, its top at the sheet's top (y 2).
+        numpy.testing.assert_allclose(uvs.min(axis=0), [0, 0], atol=1e-5)
+        numpy.testing.assert_allclose(uvs.max(axis=0), [0.5, 0.5], atol=1e-5)
+        numpy.testing.assert_allclose(uvs[numpy.argmax(positions[:, 1]), 1], 0, atol=1e-5)
+        dot = next(m for m in document["materials"] if m["name"] == "Dot")
+        self.assertEqual(dot["alphaMode"], "BLEND")
+        image = document["images"][document["textures"][dot["pbrMetallicRoughness"]["baseColorTexture"]["index"]]["source"]]
+        data = path.read_bytes()
+        view = document["bufferViews"][image["bufferView"]]
+        start = 20 + struct.unpack_from("<I", data, 12)[0] + 8 + view.get("byteOffset", 0)
+        picture = Image.open(io.BytesIO(data[start : start + view["byteLength"]])).convert("RGBA")
+        self.assertEqual(picture.size, (64, 64))
+        self.assertEqual(picture.getpixel((16, 16)), (0xEE, 0x3F, 0x57, 255))
+        self.assertEqual(picture.getpixel((48, 48))[3], 0)
 
     def test_a_figure_binds_to_the_shared_skeleton_and_its_clips_carry_their_events(self):
         figure = "from avatar import shoes\nshoes()\n"

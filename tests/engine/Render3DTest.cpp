@@ -122,6 +122,30 @@ TEST_F(Render3D, OnlyTheFrontOfAFaceIsDrawnAlsoWhenMirrored) {
   EXPECT_TRUE(shown());
 }
 
+TEST_F(Render3D, AnOffsetShowsTheAtlasTileCountedFromTheTopLeftDownwards) {
+  // A square facing the camera whose coordinates cover the top-left tile of a 4 x 4 atlas, one colour a tile.
+  MeshData data;
+  data.positions = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+  data.normals.assign(4, {0, 0, -1});
+  data.uvs = {{0, 0.25f}, {0.25f, 0.25f}, {0.25f, 0}, {0, 0}};
+  data.indices = {0, 2, 1, 0, 3, 2};
+  Pixels atlas(4, 4);
+  const auto tile = [](int column, int row) { return Color::Hex(0x101010 + 0x400000 * column + 0x40 * row); };
+  for (int i = 0; i < 16; ++i) atlas.Set(i % 4, i / 4, tile(i % 4, i / 4));
+  auto& face = world.AddChild("Face").Add<MeshRenderer>();
+  face.mesh = Mesh::Make(std::move(data));
+  face.materials = {Plain(WHITE)};
+  face.materials[0]->texture = Texture::FromPixels(atlas);
+  face.materials[0]->doubleSided = true;
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(tile(0, 0)));
+
+  // The material's own offset, then the renderer's in its place: x to the right, y negative downwards.
+  face.materials[0]->offset = {0.75f, -0.25f};
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(tile(3, 1)));
+  face.values.Set("_Offset", {0.25f, -0.5f, 0, 0});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(tile(1, 2)));
+}
+
 TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATappableThing) {
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
   auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});

@@ -95,6 +95,36 @@ TEST_F(Barber, ConfirmSavesTheThreeAndBackWithoutItSavesNothing) {
   EXPECT_EQ(Saved().GetHairColorIndex(), 4);
 }
 
+TEST_F(Barber, EachFaceCellShowsItsOwnTileAndATapPutsThatTileOnTheFigure) {
+  BarberUIShopControl::Instance()->LoadFaces();
+  Frames(2);
+  const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
+  int shown = 0;
+  for (const Ref<BarberViewObj>& cell : Grid()._cells) {
+    const auto* face = dynamic_cast<const BarberFaceClothItem*>(cell->Data().get());
+    if (!cell->Object().IsActive() || !face) continue;
+    const int index = catalog.GetClothing(face->Cloth()).second;
+    SCOPED_TRACE(index);
+    const TextureSampleView* picture = nullptr;
+    for (const Ref<SampleComponentView>& view : cell->_rawView->_rawComponent) {
+      if (const auto* found = dynamic_cast<const TextureSampleView*>(view.Get())) picture = found;
+    }
+    ASSERT_TRUE(picture && picture->_image);
+    EXPECT_TRUE(picture->_image->Object().IsActive());
+    EXPECT_EQ(picture->_image->sprite.uv.min, Vec2(float(index % 4), float(index / 4)) * 0.25f);
+    ++shown;
+  }
+  EXPECT_GE(shown, 6);
+
+  Grid()._cells[5]->OnButtonPressed();
+  const auto* tapped = dynamic_cast<const BarberFaceClothItem*>(Grid()._cells[5]->Data().get());
+  ASSERT_TRUE(tapped);
+  const CharacterBodyPart& face = BarberShopPlayer::Instance()->GetBodyPart(BodyPartType::FACE);
+  EXPECT_EQ(face.ClothingIndex(), catalog.GetClothing(tapped->Cloth()).second);
+  EXPECT_EQ(face.Mesh->MaterialOf(0).offset, FaceRules::OffsetOf(face.ClothingIndex()));
+  EXPECT_EQ(Marked(), std::vector{5});
+}
+
 TEST(BarberItems, AnItemOfAnotherPartIsRefused) {
   const auto hat =
       std::make_shared<ClothesSO>(ClothesSO{.name = "Cap", .ClothesData = {{.BodyPart = BodyPartType::HAT}}});

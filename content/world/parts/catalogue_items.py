@@ -2,9 +2,10 @@
 
 Lists only ever grow at the end: saved looks and peers name items by their place. An entry names a model and a mesh
 of it; `mesh` swaps the part's mesh, `color` tints the material in the entry's slot (0 the upper, 1 the lower half),
-`hidden` shows nothing there.
+`hidden` shows nothing there, `tile` picks a tile of the model's face atlas.
 """
 
+from faces import FACES
 from wardrobe_names import HAIR_STYLES, HATS
 
 AVATAR = "Stage3D/Avatar/"
@@ -12,8 +13,10 @@ WARDROBE = "World/Wardrobe/"
 PARTS = {"ARM": 1, "BODY": 2, "HAND": 3, "HAT": 4, "FACE": 5, "LEG": 6, "SHOES": 7, "HAIR": 8}
 
 
-def entry(part, model=None, mesh=None, color=None, slot=0, hidden=False):
+def entry(part, model=None, mesh=None, color=None, slot=0, hidden=False, tile=None):
     made = {"part": PARTS[part], "slot": slot}
+    if tile is not None:
+        made["tile"] = tile
     if model:
         made["model"], made["mesh"] = model, mesh
     if color:
@@ -62,6 +65,12 @@ def hair():
     return made + [item(f"Hair_{style}", entry("HAIR", WARDROBE + "Hair", f"Hair_{style}")) for style in HAIR_STYLES]
 
 
+def faces():
+    """Item 0, the bare face, is the atlas's first tile; the others follow it in atlas order."""
+    names = ["Face_Empty"] + [f"Face_{name}" for name, _ in FACES[1:]]
+    return [item(name, entry("FACE", WARDROBE + "Faces", "Face", tile=tile)) for tile, name in enumerate(names)]
+
+
 def bare(part, model):
     return [item(f"{part.title()}_Empty", entry(part, AVATAR + model, model))]
 
@@ -73,14 +82,14 @@ catalogue = {
         {"part": PARTS["BODY"], "items": tops()},
         {"part": PARTS["LEG"], "items": legs()},
         {"part": PARTS["SHOES"], "items": shoes()},
-        {"part": PARTS["FACE"], "items": bare("FACE", "Face")},
+        {"part": PARTS["FACE"], "items": faces()},
         {"part": PARTS["ARM"], "items": bare("ARM", "Arms")},
         {"part": PARTS["HAND"], "items": bare("HAND", "Hands")},
     ],
     # The pools from which the world's characters draw a random look, by item name; none is empty.
     "pools": {
         "Hat": ["Hat_Cap", "Hat_Beanie", "Hat_SunHat", "Hat_Bow", "Hat_Party"],
-        "Face": ["Face_Empty"],
+        "Face": ["Face_Empty", "Face_Grin", "Face_Surprised", "Face_Cheeky", "Face_Laughing", "Face_Curious"],
         "Hair": [f"Hair_{style}" for style in HAIR_STYLES],
         "Body": ["Shirt_Orange", "Shirt_White", "Shirt_Sky", "Shirt_Red", "Shirt_Green", "Shirt_Violet", "Shirt_Yellow",
                  "Dress_Pink", "Dress_Mint"],

@@ -377,7 +377,6 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glBindVertexArray(mesh.VertexArray());
     if (instanced) BindInstances(run);
     const Vec4 tint = renderer.values.Get("_Color").value_or(Vec4(1));
-    const Vec4 offset = renderer.values.Get("_Offset").value_or(Vec4(0));
     const std::optional<Vec4> skinColor = renderer.values.Get("_SkinColor");
     for (size_t slot = 0; slot < mesh.Data().submeshes.size(); ++slot) {
       const MeshData::Submesh& part = mesh.Data().submeshes[slot];
@@ -419,8 +418,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glUniform1i(program["picture"], 0);
       }
-      const Vec2 flow = material.flow * float(Time::Now());
-      glUniform4fv(program["uvTransform"], 1, glm::value_ptr(Vec4(material.tiling, Vec2(offset) + glm::fract(flow))));
+      glUniform4fv(program["uvTransform"], 1, glm::value_ptr(PictureTransform(material, renderer.values, Time::Now())));
       const bool glows = material.shader == MeshShader::Lava;
       glUniform3fv(program["emission"], 1,
                    glm::value_ptr(outline ? Vec3(0)

@@ -26,9 +26,13 @@ struct MeshMaterial {
   MeshShader shader = MeshShader::Lit;
   Color color = WHITE;
   std::shared_ptr<Texture> texture;
-  /// Of the picture; "_Offset" moves it, so a face can show one tile of an atlas. A picture that is tiled or flows
+  /// Of the picture; the offset moves it, so a face can show one tile of an atlas. A picture that is tiled or flows
   /// repeats beyond its edges.
   Vec2 tiling{1};
+  /// Where the picture is moved to, counted as an atlas is laid out: x to the right, y up, from its bottom left (so
+  /// (0.25, -0.5) shows the tile two rows below the top-left one of a 4 x 4 atlas). A renderer's "_Offset" takes its
+  /// place.
+  Vec2 offset{0};
   Vec2 flow{0};
   /// Added light, as a colour.
   Vec3 emission{0};
@@ -44,7 +48,7 @@ struct MeshMaterial {
 };
 
 /// Values that belong to one renderer rather than to its material, and so outlive a change of either: "_Color" (a
-/// tint), "_SkinColor", "_Offset" (a picture's offset in x and y).
+/// tint), "_SkinColor", "_Offset" (a picture's offset in x and y, as `MeshMaterial::offset` counts it).
 struct MaterialValues {
   std::map<std::string, Vec4> values;
 
@@ -57,6 +61,14 @@ struct MaterialValues {
 inline std::optional<Vec4> MaterialValues::Get(const std::string& name) const {
   const auto found = values.find(name);
   return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// What a shader does to a picture's coordinates, which run from the top left: multiply by xy, then add zw. `time`
+/// drives a flowing picture.
+inline Vec4 PictureTransform(const MeshMaterial& material, const MaterialValues& values, double time) {
+  const Vec4 offset = values.Get("_Offset").value_or(Vec4(material.offset, 0, 0));
+  const Vec2 flow = glm::fract(material.flow * float(time));
+  return {material.tiling, Vec2(offset.x, -offset.y) + flow};
 }
 
 }  // namespace Engine

@@ -205,6 +205,7 @@ void RawImageSampleView::UseData(const BarberItemData& item) {
 void TextureSampleView::SetEnable(bool on) {
   if (_mainRawimage) _mainRawimage.SetActive(!on);
   if (_image) _image->Object().SetActive(on);
+  if (_skin) _skin.SetActive(on);
 }
 
 void TextureSampleView::UseData(const BarberItemData& item) {
@@ -212,7 +213,7 @@ void TextureSampleView::UseData(const BarberItemData& item) {
   const auto* face = dynamic_cast<const BarberFaceClothItem*>(&item);
   if (!face || !_image) return;
   const auto copy = std::make_shared<MeshMaterial>(*face->GetMaterial());
-  _image->sprite = FaceRules::GetSprite(*copy, MaterialValues{});
+  _image->sprite = FaceRules::GetSprite(*copy);
 }
 
 void BarberSampleView::Setup() {

@@ -177,6 +177,8 @@ class TextureSampleView : public SampleComponentView {
 
   Node _mainRawimage;
   Ref<Image> _image;
+  /// The round of skin under the face, shown with it.
+  Node _skin;
 };
 
 class BarberSampleView : public Component {

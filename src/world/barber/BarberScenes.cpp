@@ -145,7 +145,11 @@ Node BuildCell(Node parent, Node studios, int index) {
   auto& faces = cell.Add<TextureSampleView>();
   faces._sampleType = SampleType::Texture;
   faces._mainRawimage = picture;
-  faces._image = Ui::Picture(cell, "", CELL - Vec2(60)).SetName("Face");
+  // The face's tile covers the middle of the head, so the round of skin under it is wider than the picture.
+  faces._skin =
+      Kit::Rounded(cell, {CELL.x - 24, CELL.x - 36}, Color::Hex(0xF6D2B4), (CELL.x - 36) / 2).SetName("Skin")->Object();
+  faces._skin.SetActive(false);
+  faces._image = Ui::Picture(cell, "", Vec2(CELL.x - 88)).SetName("Face");
   faces._image->Object().SetActive(false);
   sample._rawComponent.insert(sample._rawComponent.begin(), {heads});
   sample._rawComponent.push_back(faces);

@@ -145,6 +145,12 @@ Sprite FaceRules::GetSprite(const MeshMaterial& material, const MaterialValues& 
   return face;
 }
 
+Sprite FaceRules::GetSprite(const MeshMaterial& material) {
+  MaterialValues values;
+  values.Set(ProName, Vec4(material.offset, 0, 0));
+  return GetSprite(material, values);
+}
+
 void ClothingHelper::SetClothesData(SkinnedMeshRenderer& renderer, const ClothesData& data, Node skeleton) {
   if (data.HasCustomMesh()) renderer.SetMesh(data.CustomMesh, skeleton);
   SetMaterialsBodyWithTwoParts(&renderer, data.BodyWithTwoParts, data.Materials);

@@ -207,6 +207,8 @@ struct FaceRules {
   static Vec2 GetUseGridPos(const MaterialValues& values);
   /// The face that `values` pick, cut from `material`'s picture from its bottom left; throws without a picture.
   static Sprite GetSprite(const MeshMaterial& material, const MaterialValues& values);
+  /// The face that the material's own offset picks.
+  static Sprite GetSprite(const MeshMaterial& material);
 };
 
 class CharacterBodyParts;

@@ -15,7 +15,9 @@ struct EntryRecord {
   std::string mesh;
   std::optional<Color> color;
   bool hidden = false;
-  KELVARO_RECORD(part, slot, model, mesh, color, hidden)
+  /// The tile of the model's face atlas that the entry shows.
+  std::optional<int> tile;
+  KELVARO_RECORD(part, slot, model, mesh, color, hidden, tile)
 };
 
 struct ItemRecord {
@@ -95,9 +97,10 @@ ClothesData MakeEntry(const EntryRecord& record) {
     data.Materials = {Invisible()};
     return data;
   }
-  if (record.color || base) {
+  if (record.color || record.tile || base) {
     auto made = std::make_shared<MeshMaterial>(base ? *base : MeshMaterial{});
     if (record.color) made->color = *record.color;
+    if (record.tile) made->offset = FaceRules::OffsetOf(*record.tile);
     data.Materials = {made};
   }
   return data;

@@ -188,12 +188,23 @@ std::shared_ptr<Texture> FilmItem(Node root, const ClothesSO& item, const OwnLoo
   return film.target;
 }
 
+/// The picture of a face drawn on an atlas, which shows as its own tile rather than through a film.
+const MeshMaterial* AtlasFace(const ClothesSO& item) {
+  const ClothesData& data = item.ClothesData.at(0);
+  const bool pictured =
+      data.BodyPart == BodyPartType::FACE && !data.Materials.empty() && data.Materials[0] && data.Materials[0]->texture;
+  return pictured ? data.Materials[0].get() : nullptr;
+}
+
 Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item, std::shared_ptr<Texture> thumb) {
   const Node cell = parent.AddChild(item->name).SetSize(CELL);
   Kit::Rounded(cell, CELL - Vec2(18), Kit::LILAC, 44).SetName("Plate");
   if (thumb) {
     auto& picture = cell.AddChild("Thumb").Place(Anchor::CENTER, {0, 0}, CELL - Vec2(30)).Add<RawImage>();
     picture.texture = thumb;
+  } else if (const MeshMaterial* face = AtlasFace(*item)) {
+    Kit::Rounded(cell, {CELL.x - 30, CELL.y - 40}, Color::Hex(0xF6D2B4), (CELL.y - 40) / 2).SetName("Skin");
+    Ui::Picture(cell, "", Vec2(CELL.x - 60)).SetName("Face")->sprite = FaceRules::GetSprite(*face);
   } else {
     Kit::Icon(cell, "close", 120, Kit::SOFT_INK).SetName("Nothing");
   }
@@ -241,7 +252,7 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                                                                           : "");
     if (entry.ClothesList) {
       for (const ClothesItem& item : entry.ClothesList->Clothes) {
-        ItemCell(list->content, manager, item, FilmItem(studios, *item, fallback, film++));
+        ItemCell(list->content, manager, item, AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++));
       }
     }
     manager._lists.push_back(list);
