@@ -2,6 +2,8 @@
 
 The head's ride with the head joint, the back's with the chest, the waist's with the hips, so that each keeps its place
 through every clip. The figure faces -y, so the back is +y.
+
+Each item has one material, white, and its colours are tints: a part shows its item's first material only.
 """
 
 import math
@@ -16,15 +18,17 @@ C = HEAD_CENTRE
 def head(kind):
     name = f"Accessory_{kind}"
     main = material(WHITE, 0.35, name=f"{name}Main")
-    glass = material("BDE8FF", 0.15, name=f"{name}Glass")
     with part(name, ["Head"]):
         if kind in ("Glasses", "Shades"):
-            lens = glass if kind == "Glasses" else material("3B2A6B", 0.2, name=f"{name}Dark")
+            lens = "BDE8FF" if kind == "Glasses" else "3B2A6B"
+            frame = "9B6BFF" if kind == "Glasses" else "F4485E"
             for s in (1, -1):
-                torus(0.24, 0.05, (s * 0.36, C.y - 0.96, C.z - 0.08), main, turn=(90, 0, 0), segments=20, sides=6)
-                cylinder(0.21, 0.03, (s * 0.36, C.y - 0.96, C.z - 0.08), lens, turn=(90, 0, 0), segments=20)
-                capsule((s * 0.6, C.y - 0.9, C.z - 0.04), (s * 0.95, C.y - 0.2, C.z + 0.02), 0.04, main, segments=6)
-            capsule((0.13, C.y - 0.98, C.z - 0.03), (-0.13, C.y - 0.98, C.z - 0.03), 0.04, main, segments=6)
+                torus(0.24, 0.05, (s * 0.36, C.y - 0.96, C.z - 0.08), main, turn=(90, 0, 0), segments=20, sides=6,
+                      tint=frame)
+                cylinder(0.21, 0.03, (s * 0.36, C.y - 0.96, C.z - 0.08), main, turn=(90, 0, 0), segments=20, tint=lens)
+                capsule((s * 0.6, C.y - 0.9, C.z - 0.04), (s * 0.95, C.y - 0.2, C.z + 0.02), 0.04, main, segments=6,
+                        tint=frame)
+            capsule((0.13, C.y - 0.98, C.z - 0.03), (-0.13, C.y - 0.98, C.z - 0.03), 0.04, main, segments=6, tint=frame)
         elif kind == "Flower":
             # A big daisy over one ear.
             at = (C.x + 0.78, C.y - 0.3, C.z + 0.6)
@@ -34,7 +38,7 @@ def head(kind):
                      scale=(1, 0.5, 1), segments=10)
             ball(0.14, (at[0], at[1] - 0.12, at[2]), main, segments=10, tint=YELLOW)
         elif kind == "Headphones":
-            torus(1.05, 0.08, (C.x, C.y + 0.05, C.z + 0.1), main, turn=(90, 0, 90), segments=28, sides=6)
+            torus(1.05, 0.08, (C.x, C.y + 0.05, C.z + 0.1), main, turn=(90, 0, 90), segments=28, sides=6, tint="9B6BFF")
             for s in (1, -1):
                 cylinder(0.32, 0.22, (s * 1.0, C.y, C.z - 0.1), main, turn=(0, 90, 0), segments=20, bevel=0.06,
                          tint="FF7EB6")
@@ -45,11 +49,11 @@ def head(kind):
 def back(kind):
     name = f"Accessory_{kind}"
     main = material(WHITE, 0.45, name=f"{name}Main")
-    strap = material("3B2A6B", 0.5, name=f"{name}Strap")
     with part(name, ["Chest"]):
         for s in (1, -1):
             # The straps over the shoulders.
-            torus(0.2, 0.05, (s * 0.3, 0.05, 2.0), strap, turn=(0, 90, 0), segments=16, sides=6, scale=(1, 2.6, 1.4))
+            torus(0.2, 0.05, (s * 0.3, 0.05, 2.0), main, turn=(0, 90, 0), segments=16, sides=6, scale=(1, 2.6, 1.4),
+                  tint="3B2A6B")
         if kind == "PizzaBag":
             # The delivery's warm box, red with a yellow slice on it.
             rbox((1.2, 0.5, 1.0), (0, 0.78, 1.72), main, bevel=0.12, tint=RED)
