@@ -10,6 +10,8 @@
 #include "framework/Register.h"
 #include "framework/storage/User.h"
 #include "world/Register.h"
+#include "world/look/PlayerConfig.h"
+#include "world/look/ShippedCatalogue.h"
 #include "world/quests/FixIt.h"
 #include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
@@ -141,6 +143,29 @@ TEST_F(People, ADeliveryPaysOnceAndAnEndedOneIgnoresTaps) {
   EXPECT_EQ(other->GetCurrentTaskIndex(), 0);
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), coins + 30);
   EXPECT_EQ(achievement.GetStepCount(), 1);
+}
+
+TEST_F(People, TheAvatarWearsThePizzaBagWhileADeliveryLastsAndSavesNothing) {
+  auto& maker = root.AddChild("Maker").Add<PizzaNPC>();
+  maker._goalNPC = CUSTOMER;
+  maker._customerButton = root.AddChild("Deliver");
+  auto& button = maker._customerButton.Add<Button>();
+  maker._places.push_back(root.AddChild("Fonte").Add<GoalPlaceNPC>());
+  maker._bagAccessory = ItemIndex(BodyPartType::ACCESSORY_BODY, "Accessory_PizzaBag");
+  ASSERT_GT(maker._bagAccessory, 0);
+  Frames(1);
+  CharacterBodyPart& back = own->Body.Get<CharacterBodyParts>()->GetBodyPart(BodyPartType::ACCESSORY_BODY);
+
+  maker.StartQuest(std::make_shared<Quest>("Pizza"));
+  Frames(2);
+  EXPECT_EQ(back.ClothingIndex(), maker._bagAccessory);
+  EXPECT_NE(back.Mesh->MaterialOf(0).name, "Nothing");
+  Frames(1);
+  button.Click();
+  Frames(2);
+  EXPECT_EQ(back.ClothingIndex(), 0);
+  EXPECT_EQ(back.Mesh->MaterialOf(0).name, "Nothing");
+  EXPECT_EQ(PlayerConfig().GetClothingIndex(BodyPartType::ACCESSORY_BODY), 0);
 }
 
 TEST_F(People, AWalkerAnimatesBySpeedAndStaysAtItsOnlyWaypoint) {

@@ -6,11 +6,12 @@ of it; `mesh` swaps the part's mesh, `color` tints the material in the entry's s
 """
 
 from faces import FACES
-from wardrobe_names import HAIR_STYLES, HATS
+from wardrobe_names import BACK_ACCESSORIES, HAIR_STYLES, HATS, HEAD_ACCESSORIES, WAIST_ACCESSORIES
 
 AVATAR = "Stage3D/Avatar/"
 WARDROBE = "World/Wardrobe/"
-PARTS = {"ARM": 1, "BODY": 2, "HAND": 3, "HAT": 4, "FACE": 5, "LEG": 6, "SHOES": 7, "HAIR": 8}
+PARTS = {"ARM": 1, "BODY": 2, "HAND": 3, "HAT": 4, "FACE": 5, "LEG": 6, "SHOES": 7, "HAIR": 8, "ACCESSORY": 9,
+         "ACCESSORY_BODY": 10, "ACCESSORY_BODY_INF": 11}
 
 
 def entry(part, model=None, mesh=None, color=None, slot=0, hidden=False, tile=None):
@@ -71,6 +72,12 @@ def faces():
     return [item(name, entry("FACE", WARDROBE + "Faces", "Face", tile=tile)) for tile, name in enumerate(names)]
 
 
+def accessories(part, kinds):
+    """Item 0 wears nothing there; the quests lend the pizza bag from the back's list."""
+    made = [item(f"{part.title()}_Empty", entry(part, WARDROBE + "Accessories", f"Accessory_{kinds[0]}", hidden=True))]
+    return made + [item(f"Accessory_{kind}", entry(part, WARDROBE + "Accessories", f"Accessory_{kind}")) for kind in kinds]
+
+
 def bare(part, model):
     return [item(f"{part.title()}_Empty", entry(part, AVATAR + model, model))]
 
@@ -85,6 +92,9 @@ catalogue = {
         {"part": PARTS["FACE"], "items": faces()},
         {"part": PARTS["ARM"], "items": bare("ARM", "Arms")},
         {"part": PARTS["HAND"], "items": bare("HAND", "Hands")},
+        {"part": PARTS["ACCESSORY"], "items": accessories("ACCESSORY", HEAD_ACCESSORIES)},
+        {"part": PARTS["ACCESSORY_BODY"], "items": accessories("ACCESSORY_BODY", BACK_ACCESSORIES)},
+        {"part": PARTS["ACCESSORY_BODY_INF"], "items": accessories("ACCESSORY_BODY_INF", WAIST_ACCESSORIES)},
     ],
     # The pools from which the world's characters draw a random look, by item name; none is empty.
     "pools": {

@@ -12,9 +12,29 @@ struct AvatarPart {
 };
 /// The head is painted with the skin like a part, but no item dresses it.
 constexpr AvatarPart AVATAR_PARTS[] = {
-    {"Body", BodyPartType::BODY}, {"Legs", BodyPartType::LEG},   {"Shoes", BodyPartType::SHOES},
-    {"Head", BodyPartType::NONE}, {"Face", BodyPartType::FACE},  {"Hair", BodyPartType::HAIR},
-    {"Arms", BodyPartType::ARM},  {"Hands", BodyPartType::HAND}, {"", BodyPartType::HAT}};
+    {"Body", BodyPartType::BODY},  {"Legs", BodyPartType::LEG},        {"Shoes", BodyPartType::SHOES},
+    {"Head", BodyPartType::NONE},  {"Face", BodyPartType::FACE},       {"Hair", BodyPartType::HAIR},
+    {"Arms", BodyPartType::ARM},   {"Hands", BodyPartType::HAND},      {"", BodyPartType::HAT},
+    {"", BodyPartType::ACCESSORY}, {"", BodyPartType::ACCESSORY_BODY}, {"", BodyPartType::ACCESSORY_BODY_INF}};
+
+/// The object of a part that shows nothing until an item dresses it.
+std::string EmptyPartName(BodyPartType part) {
+  switch (part) {
+    case BodyPartType::HAT:
+      return "Hat";
+    case BodyPartType::ACCESSORY:
+      return "Accessory";
+    case BodyPartType::ACCESSORY_BODY:
+      return "AccessoryBody";
+    default:
+      return "AccessoryWaist";
+  }
+}
+
+bool StartsEmpty(BodyPartType part) {
+  return part == BodyPartType::HAT || part == BodyPartType::HAIR || part == BodyPartType::ACCESSORY ||
+         part == BodyPartType::ACCESSORY_BODY || part == BodyPartType::ACCESSORY_BODY_INF;
+}
 
 }  // namespace
 
@@ -26,7 +46,7 @@ Node BuildDressableAvatar(Node parent, const std::string& name, const AvatarOpti
   if (options.sources) options.sources(figure);
   for (const AvatarPart& each : AVATAR_PARTS) {
     if (!options.only.empty() && std::ranges::find(options.only, each.part) == options.only.end()) continue;
-    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
+    const Node node = figure.AddChild(*each.model ? std::string(each.model) : EmptyPartName(each.part));
     auto& renderer = node.Add<SkinnedMeshRenderer>();
     renderer.castsShadow = each.part == BodyPartType::BODY;
     if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
@@ -37,7 +57,7 @@ Node BuildDressableAvatar(Node parent, const std::string& name, const AvatarOpti
     part.BodyPart = each.part;
     part._defaultMesh = renderer.mesh;
     auto empty = std::make_shared<MeshMaterial>();
-    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
+    empty->color = StartsEmpty(each.part) ? CLEAR : WHITE;
     empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
     part._emptyMaterial = empty;
     part.CheckSetup();

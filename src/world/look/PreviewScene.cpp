@@ -34,8 +34,17 @@ class Turntable : public Component {
   float angle_ = 60;
 };
 
-constexpr BodyPartType SHOWN[] = {BodyPartType::HAIR,  BodyPartType::HAT,  BodyPartType::BODY, BodyPartType::LEG,
-                                  BodyPartType::SHOES, BodyPartType::FACE, BodyPartType::ARM,  BodyPartType::HAND};
+constexpr BodyPartType SHOWN[] = {BodyPartType::HAIR,
+                                  BodyPartType::HAT,
+                                  BodyPartType::BODY,
+                                  BodyPartType::LEG,
+                                  BodyPartType::SHOES,
+                                  BodyPartType::FACE,
+                                  BodyPartType::ARM,
+                                  BodyPartType::HAND,
+                                  BodyPartType::ACCESSORY,
+                                  BodyPartType::ACCESSORY_BODY,
+                                  BodyPartType::ACCESSORY_BODY_INF};
 constexpr int COLUMNS = 10;
 constexpr float SPACING = 4.2f;
 constexpr float ROW = 4.8f;

@@ -141,4 +141,13 @@ const ShippedCatalogue& ShippedCatalogue::Get() {
   return shipped;
 }
 
+int ItemIndex(BodyPartType part, std::string_view name) {
+  if (const ClothesListSO* list = CustomizationManager::Instance().GetClotheList(part)) {
+    for (int i = 0; i < list->Count(); ++i) {
+      if ((*list)[i].name == name) return i;
+    }
+  }
+  return -1;
+}
+
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -16,4 +16,7 @@ struct ShippedCatalogue {
   static const ShippedCatalogue& Get();
 };
 
+/// The place of the item of that name in its part's list of the catalogue in use, or -1.
+int ItemIndex(BodyPartType part, std::string_view name);
+
 }  // namespace Vantor::Kelvaro::Metaverse

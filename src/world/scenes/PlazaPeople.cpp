@@ -261,6 +261,9 @@ void BuildPizza(Node root, Node hud) {
   maker._pizzaQuest = &shipped.pizza;
   maker._goalNPC = CUSTOMER;
   maker._achievement = &shipped.pizzaAchievement;
+  // The delivery is worn on the back while it lasts.
+  maker._bagPart = BodyPartType::ACCESSORY_BODY;
+  maker._bagAccessory = ItemIndex(BodyPartType::ACCESSORY_BODY, "Accessory_PizzaBag");
   maker._questButton = HudButton(hud, "Pizza", Kit::ORANGE, "PizzaButton");
   maker._questButton.Get<Button>()->onClick.Connect(maker, &PizzaNPC::StartDialogue);
   maker._busyButton = HudButton(hud, QuestManager::BUSY_MESSAGE, Kit::GREY, "BusyButton");

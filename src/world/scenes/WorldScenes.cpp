@@ -18,6 +18,9 @@
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
 #include "world/hud/AvatarDisplay.h"
+#include "world/look/AvatarRig.h"
+#include "world/look/NetworkLook.h"
+#include "world/look/ShippedCatalogue.h"
 #include "world/places/PlazaPieces.h"
 #include "world/scenes/PlazaPeople.h"
 #include "world/scenes/SplashScreen.h"
@@ -27,7 +30,18 @@ namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
 constexpr char PLAYER_TEMPLATE[] = "World/Player";
-constexpr const char* PARTS[] = {"Body", "Legs", "Shoes", "Head", "Face", "Hair", "Arms", "Hands"};
+/// The parts whose items every peer sees, in the order they are dressed: a dress over the legs comes after them.
+constexpr BodyPartType LOOK_PARTS[] = {BodyPartType::LEG,
+                                       BodyPartType::BODY,
+                                       BodyPartType::SHOES,
+                                       BodyPartType::FACE,
+                                       BodyPartType::HAIR,
+                                       BodyPartType::HAT,
+                                       BodyPartType::ARM,
+                                       BodyPartType::HAND,
+                                       BodyPartType::ACCESSORY,
+                                       BodyPartType::ACCESSORY_BODY,
+                                       BodyPartType::ACCESSORY_BODY_INF};
 /// Degrees a second of camera turn for each pixel a frame of drag.
 constexpr float LOOK_RATE = 14;
 
@@ -43,6 +57,62 @@ void BuildSeatsList(Node root) {
   root.Add<SeatsNetworkListControll>();
 }
 
+// ---- Scenes --------------------------------------------------------------------------------------------------------
+
+void BuildSplash(Node root) {
+  auto& splash = root.AddChild("SplashScreen").Add<SplashScreen>();
+  const Node canvas = Ui::Screen(root);
+  Kit::Background(canvas, Kit::Colorway::Sky);
+  Kit::Title(canvas, "Mundo Kelvaro", 150).Place(Anchor::TOP, {0, -260}, {1800, 220});
+  Kit::Icon(canvas, "Islands/Icons/ComingSoon", 520).At(Anchor::CENTER, {0, 40});
+  // The whole screen is the continue control.
+  auto tap = Ui::Fill(canvas.AddChild("Continue").Stretch(), CLEAR);
+  tap.Add<Button>().onClick.Connect(splash, &SplashScreen::OnClickContinue);
+  splash._touchScreenBackground =
+      Kit::Text(canvas, "Toque na tela para continuar", 84, Kit::INK).Place(Anchor::BOTTOM, {6, 214}, {1800, 140});
+  splash._touchScreen =
+      Kit::Text(canvas, "Toque na tela para continuar", 84, WHITE).Place(Anchor::BOTTOM, {0, 220}, {1800, 140});
+  Kit::BackButton(canvas)->onClick.Connect(splash, &SplashScreen::BackCallback);
+}
+
+Node Place(Node parent, const std::string& model, Vec3 position, float yaw = 0, bool solid = true) {
+  const auto found = Model::Load("Stage3D/" + model);
+  if (!found) return parent.AddChild(model);
+  const Node placed = found->Instantiate(parent, model).SetPosition(position).SetRotation({0, yaw, 0});
+  if (!solid) return placed;
+  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
+    const MeshData& mesh = renderer->mesh->Data();
+    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+  }
+  return placed;
+}
+
+/// A bench of one or more places, each with a place to sit and one to stand up at, and a sit button over it.
+Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int places) {
+  const Node bench = Place(root, "Bench", at, yaw);
+  const Node area = bench.AddChild("SitArea");
+  auto& trigger = area.Add<BoxCollider3D>(Vec3(2.4f * places + 3, 4, 6));
+  trigger.center = {0, 2, 1};
+  trigger.isTrigger = true;
+  auto& seat = area.Add<SeatInteractable>();
+  area.Add<OnPlayerTrigger>();
+  for (int i = 0; i < places; ++i) {
+    const float x = (i - (places - 1) / 2.0f) * 2.2f;
+    seat._sitPositions.push_back(bench.AddChild(fmt::format("Sit{}", i)).SetPosition({x, 0, 0.55f}));
+    seat._outPositions.push_back(bench.AddChild(fmt::format("Out{}", i)).SetPosition({x, 0.3f, 2.8f}));
+  }
+  // Beside the jump button, while the child is at this bench.
+  const auto button = Kit::Button(hud, {.text = "Sentar", .color = Kit::GREEN, .size = {440, 170}});
+  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  button->onClick.Connect(seat, &SeatInteractable::Sit);
+  seat._button = button;
+  return &seat;
+}
+
+float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
+
+}  // namespace
+
 void BuildPlayer(Node root) {
   root.Add<NetworkObject>();
   auto& controller = root.Add<CharacterController>();
@@ -55,15 +125,20 @@ void BuildPlayer(Node root) {
   player._cc = cc;
   root.Add<PlayerNetworkControll>();
 
+  // The look: the child's saved one written on spawn and every change after it, shown on every peer's copy.
+  auto& clothing = root.Add<NetworkPlayerClothingComponent>();
+  clothing._ClothesIndex = {std::begin(LOOK_PARTS), std::end(LOOK_PARTS)};
+  auto& skin = root.Add<NetworkPlayerSkinColorComponent>();
+  skin._skinColors = ShippedCatalogue::Get().skins;
+  root.Add<NetworkPlayerHairColorComponent>();
+  const Node figure =
+      BuildDressableAvatar(root, "Body", {.makePart = [](Node part, BodyPartType type) -> CharacterBodyPart& {
+                             if (type == BodyPartType::HAIR) return part.Add<HairCharacterBodyPart>();
+                             return part.Add<CharacterBodyPart>();
+                           }});
+  clothing._playerBodyParts = figure.Get<CharacterBodyParts>();
+  skin._playerBodyParts = clothing._playerBodyParts;
   const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(root, "Body") : root.AddChild("Body");
-  for (const char* part : PARTS) {
-    const auto model = Model::Load(std::string("Stage3D/Avatar/") + part);
-    if (!model) continue;
-    for (const Ref<SkinnedMeshRenderer>& worn : model->Dress(figure, part)) {
-      worn->castsShadow = std::string_view(part) == "Body";
-    }
-  }
   player.Body = figure;
   player.RightHandPoint = figure.AddChild("RightHandPoint").SetPosition({0.9f, 2.2f, 0.3f});
   player.CameraTarget = root.AddChild("CameraTarget").SetPosition({0, 3, 0});
@@ -123,62 +198,6 @@ void BuildPlayer(Node root) {
   text->plain = true;
   player._nameText = &*text;
 }
-
-// ---- Scenes --------------------------------------------------------------------------------------------------------
-
-void BuildSplash(Node root) {
-  auto& splash = root.AddChild("SplashScreen").Add<SplashScreen>();
-  const Node canvas = Ui::Screen(root);
-  Kit::Background(canvas, Kit::Colorway::Sky);
-  Kit::Title(canvas, "Mundo Kelvaro", 150).Place(Anchor::TOP, {0, -260}, {1800, 220});
-  Kit::Icon(canvas, "Islands/Icons/ComingSoon", 520).At(Anchor::CENTER, {0, 40});
-  // The whole screen is the continue control.
-  auto tap = Ui::Fill(canvas.AddChild("Continue").Stretch(), CLEAR);
-  tap.Add<Button>().onClick.Connect(splash, &SplashScreen::OnClickContinue);
-  splash._touchScreenBackground =
-      Kit::Text(canvas, "Toque na tela para continuar", 84, Kit::INK).Place(Anchor::BOTTOM, {6, 214}, {1800, 140});
-  splash._touchScreen =
-      Kit::Text(canvas, "Toque na tela para continuar", 84, WHITE).Place(Anchor::BOTTOM, {0, 220}, {1800, 140});
-  Kit::BackButton(canvas)->onClick.Connect(splash, &SplashScreen::BackCallback);
-}
-
-Node Place(Node parent, const std::string& model, Vec3 position, float yaw = 0, bool solid = true) {
-  const auto found = Model::Load("Stage3D/" + model);
-  if (!found) return parent.AddChild(model);
-  const Node placed = found->Instantiate(parent, model).SetPosition(position).SetRotation({0, yaw, 0});
-  if (!solid) return placed;
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    const MeshData& mesh = renderer->mesh->Data();
-    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
-  }
-  return placed;
-}
-
-/// A bench of one or more places, each with a place to sit and one to stand up at, and a sit button over it.
-Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int places) {
-  const Node bench = Place(root, "Bench", at, yaw);
-  const Node area = bench.AddChild("SitArea");
-  auto& trigger = area.Add<BoxCollider3D>(Vec3(2.4f * places + 3, 4, 6));
-  trigger.center = {0, 2, 1};
-  trigger.isTrigger = true;
-  auto& seat = area.Add<SeatInteractable>();
-  area.Add<OnPlayerTrigger>();
-  for (int i = 0; i < places; ++i) {
-    const float x = (i - (places - 1) / 2.0f) * 2.2f;
-    seat._sitPositions.push_back(bench.AddChild(fmt::format("Sit{}", i)).SetPosition({x, 0, 0.55f}));
-    seat._outPositions.push_back(bench.AddChild(fmt::format("Out{}", i)).SetPosition({x, 0.3f, 2.8f}));
-  }
-  // Beside the jump button, while the child is at this bench.
-  const auto button = Kit::Button(hud, {.text = "Sentar", .color = Kit::GREEN, .size = {440, 170}});
-  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
-  button->onClick.Connect(seat, &SeatInteractable::Sit);
-  seat._button = button;
-  return &seat;
-}
-
-float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
-
-}  // namespace
 
 Node BuildControls(Node root) {
   const Node canvas = Ui::Screen(root, "Controls");

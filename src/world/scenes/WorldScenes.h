@@ -5,6 +5,9 @@
 
 namespace Vantor::Kelvaro::Metaverse {
 
+/// The child's networked avatar, dressed in its owner's look on every peer: the template "World/Player".
+void BuildPlayer(Node root);
+
 /// The plaza's session: the child appears where it last left the plaza, or in the middle.
 class Plaza : public MultiplayerSceneManager {
  public:
