@@ -370,8 +370,8 @@ void BuildPodium(Node root) {
   for (int i = 0; i < RACERS; ++i) {
     const auto [x, height] = STEPS[i];
     Platform(root, {x, height, 0}, Color::Hex(COLOURS[i]), 0.6f);
-    podium.positions.push_back(
-        root.AddChild(fmt::format("Place{}", i + 1)).SetPosition({x, height, 0}).SetRotation({0, 180, 0}));
+    // Facing the camera, which looks back along the course from in front of the steps.
+    podium.positions.push_back(root.AddChild(fmt::format("Place{}", i + 1)).SetPosition({x, height, 0}));
   }
 
   const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::HUD});
