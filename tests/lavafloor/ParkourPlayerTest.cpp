@@ -23,6 +23,9 @@ TEST_F(ParkourTest, TheExitCountsOnlyOnceTheEntryPortalHasGoneAndThenNothingHurt
   player().OnTriggerPortal(ExitPortal());
   EXPECT_TRUE(ParkourGameManager::Instance->IsLeaving());
   EXPECT_EQ(LavaData().parkourProgressLevel, 1);
+  const size_t effects = Stage::Active().Root().Children().size();
+  player().OnTriggerPortal(ExitPortal());
+  EXPECT_EQ(Stage::Active().Root().Children().size(), effects) << "a second contact sets nothing off again";
   player().OnHit();
   EXPECT_EQ(hud().lives, 3);
   EXPECT_FALSE(ParkourADController::Instance->IsShown());

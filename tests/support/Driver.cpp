@@ -234,6 +234,13 @@ std::optional<std::string> Driver::Stored(const std::string& key) {
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+std::vector<Engine::Vec3> Driver::Find(const std::string& name) {
+  const json answer = json::parse(Ask(Request("find", {{"name", name}})));
+  std::vector<Engine::Vec3> found;
+  for (const json& each : answer["found"]) found.emplace_back(each["x"], each["y"], each["z"]);
+  return found;
+}
+
 std::vector<Call> Driver::Calls() {
   const json answer = json::parse(Ask(Request("calls")));
   std::vector<Call> calls;

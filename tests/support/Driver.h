@@ -112,6 +112,8 @@ class Driver {
   /// The stored text, or a stored number written out.
   std::optional<std::string> Stored(const std::string& key);
   std::vector<Call> Calls();
+  /// Where the active objects of this name stand in the world, in the order the scenes hold them.
+  std::vector<Engine::Vec3> Find(const std::string& name);
   void Shot(const std::filesystem::path& file);
   bool HasQuit() const { return quit_; }
   std::filesystem::path DataDir() const { return folder_.Path() / "data"; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -109,6 +110,23 @@ Json Stored(const Json& request) {
   return {{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
 }
 
+/// Where in the world the active objects of a name stand, as a player sees where things are.
+Json Find(const Json& request) {
+  const std::string name = request.at("name");
+  Json found = Json::array();
+  const std::function<void(Node)> visit = [&](Node node) {
+    if (!node.IsActiveSelf()) return;
+    if (node.Name() == name) {
+      const Vec3 at = node.WorldPosition();
+      found.push_back({{"path", node.Path()}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+    }
+    for (const Node child : node.Children()) visit(child);
+  };
+  visit(Stage::Persistent().Root());
+  for (const Scene& scene : Stage::Loaded()) visit(scene.Root());
+  return {{"found", found}};
+}
+
 Json SetDevice(const Json& request) {
   if (request.contains("online")) Device::SetOnline(request["online"]);
   if (request.contains("freeMegabytes")) Device::SetFreeMegabytes(request["freeMegabytes"]);
@@ -209,6 +227,7 @@ std::string Session::Answer(const std::string& line) {
                                                                 {"look", Look},
                                                                 {"shot", Shot},
                                                                 {"stored", Stored},
+                                                                {"find", Find},
                                                                 {"device", SetDevice}});
     if (const Json result = operation(request); result.is_object()) answer.update(result);
     if (Runtime::HasQuit()) answer["quit"] = true;

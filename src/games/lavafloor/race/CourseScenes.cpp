@@ -184,7 +184,8 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
           previous + towards * (PLATFORM_RADIUS - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
   const Node arch = course.AddChild("Goal").SetPosition(goal + Vec3(0, 0, -3));
   if (const auto model = Model::Load("LavaFloor/Course/Goal")) model->Instantiate(arch, "Arch");
-  Trigger(course, "FinishLine", TriggerReference::Triggers::FINISH, goal + Vec3(0, 2, -3), {16, 4, 1});
+  // Tall enough that a racer who jumps through the arch crosses it too.
+  Trigger(course, "FinishLine", TriggerReference::Triggers::FINISH, goal + Vec3(0, 7, -3), {16, 14, 1});
   manager.finishLine = arch;
   WaypointGroup& wait = Waypoint(course, goal + Vec3(0, 0.1f, 3), manager);
   wait.type = WaypointType::GROUP;
@@ -358,8 +359,8 @@ void BuildPodium(Node root) {
   for (int i = 0; i < RACERS; ++i) {
     const auto [x, height] = STEPS[i];
     Platform(root, {x, height, 0}, Color::Hex(COLOURS[i]), 0.6f);
-    podium.positions.push_back(
-        root.AddChild(fmt::format("Place{}", i + 1)).SetPosition({x, height, 0}).SetRotation({0, 180, 0}));
+    // Facing the camera, which looks back along the course from in front of the steps.
+    podium.positions.push_back(root.AddChild(fmt::format("Place{}", i + 1)).SetPosition({x, height, 0}));
   }
 
   const Node canvas = Ui::Screen(root, "Canvas", {.sortingOrder = Kit::Order::HUD});

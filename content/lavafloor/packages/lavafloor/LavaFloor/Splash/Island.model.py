@@ -13,9 +13,13 @@ GRASS = material("7CD957", 0.6, name="Grass")
 STAGE = material("FFD23F", 0.4, name="Stage")
 TRIM = material("FF5C8A", 0.45, name="Trim")
 
+# Low enough that its glowing top stands in the opening view, behind the title.
+TALL = 0.8
+
 with piece("Volcano"):
-    lathe([(26, 0), (22, 4), (15, 12), (9, 20), (6.5, 24), (5.5, 23.2), (0, 22.4)], (0, -62, -1), DARK, segments=40)
-    lathe([(9.2, 19.8), (6.6, 23.8), (5.6, 23.4), (0, 23)], (0, -62, -1), GLOW, segments=32)
+    lathe([(26, 0), (22, 4 * TALL), (15, 12 * TALL), (9, 20 * TALL), (6.5, 24 * TALL), (5.5, 23.2 * TALL), (0, 22.4 * TALL)],
+          (0, -62, -1), DARK, segments=40)
+    lathe([(9.2, 19.8 * TALL), (6.6, 23.8 * TALL), (5.6, 23.4 * TALL), (0, 23 * TALL)], (0, -62, -1), GLOW, segments=32)
     for i in range(6):
         a = i * math.tau / 6 + 0.3
         ball(2.2, (math.cos(a) * 20, -62 + math.sin(a) * 16, 4), ROCK, scale=(1.6, 1.2, 0.8))
