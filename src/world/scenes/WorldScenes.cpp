@@ -1,4 +1,5 @@
 #include "world/scenes/WorldScenes.h"
+#include "world/phone/Smartphone.h"
 
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
@@ -199,7 +200,7 @@ Node BuildControls(Node root) {
 }
 
 void BuildStage(Node root, Vec3 overviewAt, Color sky) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 70;
   environment.fogEnd = 240;
