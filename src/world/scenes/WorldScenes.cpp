@@ -261,7 +261,7 @@ void BuildPlazaScene(Node root) {
   auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
   seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
                   BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
-  BuildPlazaPieces(root, hud);
+  BuildPlazaPieces(root);
   const Node counter = root.AddChild("PlayerCounter");
   counter.Add<NetworkObject>();
   counter.Add<MultiplayerPlayerEventsManager>();
