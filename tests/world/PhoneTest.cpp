@@ -110,6 +110,17 @@ TEST_F(Phone, TheChosenQualityAndShadowsHoldInTheNextWorldScenes) {
   }
 }
 
+TEST_F(Phone, TheClothesAppClosesThePhoneAsItOpensTheWardrobe) {
+  const auto shipped = SmartphoneUI::openWardrobe;
+  int opened = 0;
+  SmartphoneUI::openWardrobe = [&] { ++opened; };
+  Open();
+  phone->OnClickClothesApp();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(phone->Object().IsActive()) << "nothing of the phone stays behind the wardrobe";
+  SmartphoneUI::openWardrobe = shipped;
+}
+
 TEST_F(Phone, TheNameFieldKeepsOnlyANameThatPassesTheRule) {
   CurrentProfile().InitMetaverseData(false);
   PlayerConfig().SetName("Lia Sol");

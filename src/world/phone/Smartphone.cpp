@@ -233,7 +233,10 @@ void SmartphoneUI::Open(Node screen) {
 }
 
 void SmartphoneUI::OnClickClothesApp() {
-  if (openWardrobe) openWardrobe();
+  if (!openWardrobe) return;
+  // The wardrobe takes the whole screen: back from it, the child is in the world again, not in a phone behind it.
+  CloseSmartphone();
+  openWardrobe();
 }
 
 void SmartphoneUI::ShowContent() {
