@@ -307,15 +307,17 @@ void BuildCastleScene(Node root) {
   auto& zone = win.Add<BoxCollider3D>(Vec3(5, 3, 5));
   zone.isTrigger = true;
   win.Add<WinLoseOnTrigger>();
+  // The lamps stand against the wall between the towers, out of the way of the view that circles the child.
   for (int i = 0; i < 8; ++i) {
     const float angle = 2 * PI * (i + 0.5f) / 8;
-    Place(root, "LampPost", {18 * std::sin(angle), 0, 18 * std::cos(angle)}, 0, false)
+    Place(root, "LampPost", {22.4f * std::sin(angle), 0, 22.4f * std::cos(angle)}, 0, false)
         .Add<CapsuleCollider3D>(0.4f, 7.0f)
         .center = {0, 3.5f, 0};
   }
   BuildButtonDoor(root, hud, {0, 0, -16}, 0, Scenes::METAVERSE_PLAZA, "");
   auto& castle = root.AddChild("Manager").Add<CastleInterior>();
-  for (const Vec3& at : {Vec3(-6, 1, -4), Vec3(6, 1, -4), Vec3(0, 1, -8)}) {
+  // Before the climb and facing it, to the side of the door, with the hall's width behind for the view.
+  for (const Vec3& at : {Vec3(-9, 1, 3), Vec3(9, 1, 3), Vec3(-9, 1, 0)}) {
     castle._playerSpawns.push_back(root.AddChild("Spawn").SetPosition(at));
   }
   const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});
