@@ -15,8 +15,9 @@ class Failure(Exception):
     """The app crashed, logged an error or did not do what was expected."""
 
 
-# Scenes that are only ever loaded beside another one, as the world's wardrobe is over its shop.
-OVERLAYS = ("Metaverse_Clothes_Menu",)
+# Scenes that are only ever loaded beside another one, as the world's wardrobe and its package preview are over its
+# scenes.
+OVERLAYS = ("Metaverse_Clothes_Menu", "Metaverse_Clothes_Offer")
 
 
 def scenes(build):
