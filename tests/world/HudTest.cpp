@@ -1,10 +1,12 @@
 // The world's display: callbacks that wait for it, locking, the countdown and the reward pop-up.
 #include "app/Register.h"
 #include "app/tables/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Register.h"
 #include "support/EngineTest.h"
 #include "world/Register.h"
 #include "world/hud/UISceneManager.h"
+#include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -106,6 +108,46 @@ TEST_F(Hud, TheRewardFreesTheAvatarAndTheCanvasesAsItGoes) {
   EXPECT_EQ(locks.back(), false);
   EXPECT_FALSE(Stage::FindFirst<RewardCanvas>());
 }
+
+/// The display over a world scene's stick and jump button, on one screen size.
+class HudLayout : public Hud, public ::testing::WithParamInterface<glm::ivec2> {
+ protected:
+  HudLayout() { options.size = GetParam(); }
+};
+
+TEST_P(HudLayout, NoControlCoversAnotherAndAllAreOnScreen) {
+  Open();
+  const Node controls = BuildControls(Node::Create("Scene"));
+  Frames(2);
+  const Node hud = Canvas();
+  const std::vector<std::pair<std::string, Node>> pieces = {
+      {"coins", hud.Find("CoinCounter")},
+      {"seals", hud.Find("Seals")},
+      {"donut", hud.Find("PlayerSkillsPanel/Donut")},
+      {"soda", hud.Find("PlayerSkillsPanel/Soda")},
+      {"phone", hud.Find("SmartphoneButton")},
+      {"dance", hud.Find("InteractionPanel/DanceButton")},
+      {"chat", hud.Find("InteractionPanel/ChatButton")},
+      {"stick", controls.Find("Stick")},
+      {"jump", controls.Find("JumpButton")},
+  };
+  const Rect screen{{0, 0}, Screen::Size()};
+  std::vector<Rect> boxes;
+  for (const auto& [name, node] : pieces) {
+    ASSERT_TRUE(node) << name;
+    boxes.push_back(ScreenBounds(node, node.LocalRect()));
+    EXPECT_EQ(boxes.back().Intersection(screen), boxes.back()) << name << " leaves the screen";
+  }
+  for (size_t a = 0; a < boxes.size(); ++a) {
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      EXPECT_TRUE(boxes[a].Intersection(boxes[b]).IsEmpty()) << pieces[a].first << " covers " << pieces[b].first;
+    }
+  }
+  DestroyNow(controls.Parent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HudLayout,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1600, 720)));
 
 }  // namespace
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -9,6 +9,7 @@
 #include "framework/Register.h"
 #include "support/EngineTest.h"
 #include "world/Register.h"
+#include "world/games/WhackAMole.h"
 #include "world/hud/UISceneManager.h"
 #include "world/look/PlayerConfig.h"
 #include "world/phone/Smartphone.h"
@@ -91,6 +92,33 @@ TEST_F(Phone, SettingsChangeTheEnginesLiveValues) {
   EXPECT_EQ(drag->_sensitivityText->text, "1,50");
   EXPECT_EQ(SensitivityUI::Format(1), "1,00");
   DestroyNow(look);
+}
+
+TEST_F(Phone, TheChosenQualityAndShadowsHoldInTheNextWorldScenes) {
+  Open();
+  phone->OnClickSettings();
+  Frames(2);
+  Stage::FindFirst<ResolutionUI>()->SetResolution(0);
+  const Ref<ShadowsUI> shadows = Stage::FindFirst<ShadowsUI>();
+  shadows->_toggle->SetIsOn(true);
+  Draw3D::SetQuality(Draw3D::Quality::Medium);  // another game of the app, played in between
+  for (const char* scene : {Scenes::METAVERSE_BARBER, WhackAMoleManager::SCENE}) {
+    Stage::Load(scene);
+    Frames(2);
+    EXPECT_EQ(Draw3D::quality, Draw3D::Quality::Low) << scene;
+    EXPECT_EQ(Draw3D::shadowDistance, ShadowsUI::ON_DISTANCE) << scene;
+  }
+}
+
+TEST_F(Phone, TheClothesAppClosesThePhoneAsItOpensTheWardrobe) {
+  const auto shipped = SmartphoneUI::openWardrobe;
+  int opened = 0;
+  SmartphoneUI::openWardrobe = [&] { ++opened; };
+  Open();
+  phone->OnClickClothesApp();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(phone->Object().IsActive()) << "nothing of the phone stays behind the wardrobe";
+  SmartphoneUI::openWardrobe = shipped;
 }
 
 TEST_F(Phone, TheNameFieldKeepsOnlyANameThatPassesTheRule) {

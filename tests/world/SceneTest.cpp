@@ -1,5 +1,10 @@
 #include "WorldTest.h"
+#include "app/Register.h"
+#include "app/tables/Scenes.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/storage/Store.h"
+#include "framework/Register.h"
+#include "world/Register.h"
 #include "world/triggers/WorldTriggers.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -89,6 +94,21 @@ TEST_F(Scenes, ATeleportKeepsTheHeadingUnlessGivenATurnAndOnlyTheLastCounts) {
   Step(0.1);
   EXPECT_NEAR(own.Object().WorldPosition().x, -8, 0.5f);
   EXPECT_NEAR(own.Object().Rotation().y, 90, 0.5f);
+}
+
+TEST_F(Scenes, ThePlazaLawnDipsUnderThePondAndStaysFlatAroundIt) {
+  Marrek::Register();
+  Kelvaro::Register();
+  Metaverse::Register();
+  Stage::Load(Kelvaro::Scenes::METAVERSE_PLAZA);
+  Frames(2);
+  const auto groundAt = [](float x, float z) {
+    const auto hit = Physics3D::Raycast({x, 20, z}, {0, -1, 0}, 60, {.triggers = false});
+    return hit ? hit->point.y : -100.0f;
+  };
+  EXPECT_LT(groundAt(34, -22), -1.5f) << "under the water, the child is in it";
+  EXPECT_GT(groundAt(34, -22), -2.5f) << "and stands on the pond's floor";
+  EXPECT_NEAR(groundAt(34, -5), -0.2f, 0.1f) << "the lawn beyond the rim";
 }
 
 }  // namespace

@@ -1,32 +1,16 @@
-"""The props of the world's places that the display sells from or plays with: the soda machine, the film totem, the
-poster frames and the seats of the cinema, and the arcade machines of the game room. Each stands on z = 0, faces -y,
-and is built to the avatar's size (about 4 units tall)."""
+"""The props of the world's places that the display plays with: the film totem, the poster frames and the seats of
+the cinema, and the arcade machines of the game room. Each stands on z = 0, faces -y, and is built to the avatar's size
+(about 4 units tall)."""
 
 import math
 
-from shapes import (CREAM, GREEN, INK, LAVENDER, ORANGE, PINK, RED, SKY, VIOLET, WHITE, YELLOW, ball, cylinder, disc,
-                    extrude, lathe, material, piece, rbox, torus)
+from shapes import (GREEN, INK, LAVENDER, ORANGE, PINK, RED, SKY, VIOLET, WHITE, YELLOW, ball, cylinder, extrude, lathe,
+                    material, rbox)
 
 
 def _star(outer, inner, points=5):
     return [((outer if k % 2 == 0 else inner) * math.sin(k * math.pi / points),
              (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / points)) for k in range(2 * points)]
-
-
-def soda_machine():
-    """A red soda machine with a glowing window of bottles, a slot and a big round button."""
-    rbox((2.6, 1.8, 4.6), (0, 0, 2.3), material(RED, 0.4), bevel=0.45)
-    rbox((2.7, 1.9, 0.5), (0, 0, 4.7), WHITE, bevel=0.25)
-    rbox((1.6, 0.3, 2.4), (-0.25, -0.85, 2.8), material("BDEBFF", 0.15, glow=0.8), bevel=0.2)
-    for row in range(3):
-        for col in range(3):
-            colour = [ORANGE, GREEN, SKY][(row + col) % 3]
-            cylinder(0.16, 0.55, (-0.75 + col * 0.5, -1.02, 1.95 + row * 0.75), colour, segments=10)
-    ball(0.3, (0.95, -0.95, 3.3), material(YELLOW, 0.3, glow=0.5), scale=(1, 0.5, 1), segments=16)
-    rbox((0.5, 0.2, 0.16), (0.95, -0.95, 2.5), INK, bevel=0.06)
-    rbox((1.8, 0.4, 0.6), (0, -0.85, 0.8), INK, bevel=0.2)
-    cylinder(0.5, 0.5, (0.0, -0.15, 5.0), material(YELLOW, 0.4), segments=16)
-    cylinder(0.08, 0.9, (0.2, -0.15, 5.4), WHITE, segments=8)
 
 
 def totem(colour=VIOLET):

@@ -13,6 +13,7 @@
 #include "world/barber/Barber.h"
 #include "world/look/AvatarRig.h"
 #include "world/look/ShippedCatalogue.h"
+#include "world/phone/Smartphone.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -54,7 +55,7 @@ class BarberMusic : public Component {
 };
 
 void BuildBarber(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.sky = false;
   environment.fog = false;

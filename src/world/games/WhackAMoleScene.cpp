@@ -16,6 +16,7 @@
 #include "world/look/AvatarRig.h"
 #include "world/look/BodyParts.h"
 #include "world/look/ShippedCatalogue.h"
+#include "world/phone/Smartphone.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -269,7 +270,7 @@ void BuildCanvases(Node root, WhackAMoleManager& game) {
 }
 
 void BuildWhackAMole(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.skyTop = Color::Hex(0x6EC3FF);
   environment.fogStart = 50;

@@ -14,6 +14,7 @@
 #include "world/look/LocalLook.h"
 #include "world/look/PlayerConfig.h"
 #include "world/look/ShippedCatalogue.h"
+#include "world/phone/Smartphone.h"
 
 namespace Vantor::Dev {
 
@@ -51,7 +52,7 @@ constexpr float ROW = 4.8f;
 
 /// Every item of every part on a figure of its own, a row for each part, each on a turning stand with its name.
 void BuildPreview(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fog = false;
   root.AddChild("Sun").SetRotation({45, 20, 0}).Add<Light3D>().intensity = 1.0f;

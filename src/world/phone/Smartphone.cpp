@@ -1,5 +1,6 @@
 #include "world/phone/Smartphone.h"
 
+#include <optional>
 #include <ranges>
 
 #include "app/profile/ApplicationData.h"
@@ -66,6 +67,27 @@ void ToggleButton::SetIsOn(bool on) {
 
 // ---- Options -------------------------------------------------------------------------------------------------------
 
+namespace {
+struct KeptRender {
+  Draw3D::Quality quality;
+  float shadowDistance;
+};
+std::optional<KeptRender> kept;
+}  // namespace
+
+void WorldRenderSettings::Apply() {
+  if (!kept) {
+    Draw3D::SetQuality(Draw3D::Quality::High);
+    Keep();
+    return;
+  }
+  // The post-processing switch is the scene's own and comes back with it.
+  Draw3D::SetQuality(kept->quality);
+  Draw3D::shadowDistance = kept->shadowDistance;
+}
+
+void WorldRenderSettings::Keep() { kept = KeptRender{Draw3D::quality, Draw3D::shadowDistance}; }
+
 void BrightnessUI::OnStart() {
   if (!_toggle) return;
   _toggle->SetIsOn(Draw3D::postProcessing, false);
@@ -81,7 +103,9 @@ void ShadowsUI::OnStart() {
 }
 
 void ShadowsUI::OnToggle() {
-  if (_toggle) Draw3D::shadowDistance = _toggle->IsOn() ? ON_DISTANCE : 0;
+  if (!_toggle) return;
+  Draw3D::shadowDistance = _toggle->IsOn() ? ON_DISTANCE : 0;
+  WorldRenderSettings::Keep();
 }
 
 void ResolutionUI::OnStart() {
@@ -96,6 +120,7 @@ void ResolutionUI::SetResolution(int index) {
   }
   if (_buttons[index]) _buttons[index]->SetIsOn(true);
   Draw3D::SetQuality(Draw3D::Quality(index));
+  WorldRenderSettings::Keep();
 }
 
 std::string SensitivityUI::Format(float value) {
@@ -208,7 +233,10 @@ void SmartphoneUI::Open(Node screen) {
 }
 
 void SmartphoneUI::OnClickClothesApp() {
-  if (openWardrobe) openWardrobe();
+  if (!openWardrobe) return;
+  // The wardrobe takes the whole screen: back from it, the child is in the world again, not in a phone behind it.
+  CloseSmartphone();
+  openWardrobe();
 }
 
 void SmartphoneUI::ShowContent() {

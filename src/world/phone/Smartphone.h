@@ -75,6 +75,15 @@ class ShadowsUI : public Component {
   void OnStart() override;
 };
 
+/// The world's quality level and shadow distance. They belong to the run: every world scene starts from them, High
+/// until the phone's settings change them, whatever another game of the app chose in between. Nothing is stored.
+struct WorldRenderSettings {
+  /// At the start of each world scene.
+  static void Apply();
+  /// After the phone has changed a setting, so that it holds in the next scenes.
+  static void Keep();
+};
+
 /// The quality levels, one button each in level order.
 class ResolutionUI : public Component {
  public:

@@ -30,12 +30,8 @@ void AddSodaSale(Node machine, Node hud) {
   AddNearOutline(machine, 5);
 }
 
-void BuildPlazaPieces(Node root, Node hud) {
+void BuildPlazaPieces(Node root) {
   const Node pieces = root.AddChild("PlazaPieces");
-  // The soda machine by the lift.
-  const Node soda = PlaceModel(pieces, "World/Places/SodaMachine", {-13, 0, -4}, 90);
-  AddSodaSale(soda, hud);
-
   // The totem by the cinema plays the featured film and brings the child back here.
   const Node cinema = pieces.AddChild("MVCinemaSceneManager");
   cinema.Add<MVCinemaSceneManager>()._fadeScreenViewTransform = cinema;

@@ -238,8 +238,8 @@ void SealsUI::UpdateCount() {
 
 void BuildQuestHud(Node root, Node canvas) {
   cardPlace = canvas.AddChild("Quests").Stretch();
-  // The seals found so far, under the coins.
-  const auto plate = Kit::Pill(canvas, {330, 120}, WHITE).At(Anchor::TOP_RIGHT, {-260, -260}).SetName("Seals");
+  // The seals found so far, in the top row left of the coins: the boosts hang under the coins.
+  const auto plate = Kit::Pill(canvas, {330, 120}, WHITE).At(Anchor::TOP_RIGHT, {-700, -110}).SetName("Seals");
   Kit::Icon(plate, "World/Quest/SealIcon", 110).At(Anchor::LEFT, {60, 0});
   auto& seals = plate->Object().Add<SealsUI>();
   seals._seals = &ShippedQuests::Get().seals;

@@ -15,6 +15,7 @@
 #include "world/look/AvatarRig.h"
 #include "world/look/LocalLook.h"
 #include "world/look/ShippedCatalogue.h"
+#include "world/phone/Smartphone.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -127,7 +128,7 @@ Node BuildAvatar(Node parent, std::vector<Ref<CharacterBodyPart>>& parts) {
 }
 
 void BuildStage(Node root, std::vector<Ref<CharacterBodyPart>>& parts) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 60;
   environment.fogEnd = 200;

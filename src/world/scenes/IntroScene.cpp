@@ -2,6 +2,7 @@
 // lighthouse on the beach, and the park gate at the end of the path, shut behind an invisible wall until the
 // lighthouse shines again; past it, a door leads to the plaza.
 #include "world/scenes/IntroScene.h"
+#include "world/phone/Smartphone.h"
 
 #include "app/tables/Scenes.h"
 #include "engine/assets/Assets.h"
@@ -67,7 +68,7 @@ Node BuildControls(Node root, IntroUI& exit) {
 }
 
 void BuildStage(Node root) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 80;
   environment.fogEnd = 260;

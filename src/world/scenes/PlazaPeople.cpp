@@ -423,9 +423,57 @@ void BuildSeals(Node root) {
   }
 }
 
+/// The lawn's ground with a bowl where the pond is, in place of its flat top: the child wades down into the water and
+/// out again up its gentle sides.
+void DigPond(Node root, Vec3 pond) {
+  constexpr float RIM = 8.4f;    // inside the pond's stone rim
+  constexpr float SIDES = 3.6f;  // how far in from the rim the bowl is deepest: its slope stays under 36°
+  constexpr float DEPTH = 1.7f;  // below the lawn: the water comes to the swimming child's chest
+  constexpr float CELL = 2;
+  for (const Ref<MeshCollider3D>& ground : root.GetAllInChildren<MeshCollider3D>()) {
+    if (!ground->mesh) continue;
+    const Node node = ground->Object();
+    const Mat4 toWorld = node.WorldMatrix();
+    Bounds lawn;
+    for (const Vec3& vertex : ground->mesh->vertices) lawn.Add(Vec3(toWorld * Vec4(vertex, 1)));
+    // The lawn is the one ground that reaches under the pond from well beyond it.
+    const Vec3 size = lawn.Size();
+    if (size.x < 4 * RIM || pond.x < lawn.min.x || pond.x > lawn.max.x || pond.z < lawn.min.z || pond.z > lawn.max.z) {
+      continue;
+    }
+    const float radius = size.x / 2;
+    const Vec3 middle = lawn.Center();
+    const auto height = [&](float x, float z) {
+      const float fromPond = glm::length(Vec2(x - pond.x, z - pond.z));
+      const float t = glm::clamp((RIM - fromPond) / SIDES, 0.0f, 1.0f);
+      return lawn.max.y - DEPTH * t * t * (3 - 2 * t);
+    };
+    const Mat4 toLocal = glm::inverse(toWorld);
+    const int cells = int(std::ceil(size.x / CELL));
+    TriangleMesh mesh;
+    for (int i = 0; i <= cells; ++i) {
+      for (int j = 0; j <= cells; ++j) {
+        const float x = lawn.min.x + i * CELL, z = lawn.min.z + j * CELL;
+        mesh.vertices.push_back(Vec3(toLocal * Vec4(x, height(x, z), z, 1)));
+      }
+    }
+    for (int i = 0; i < cells; ++i) {
+      for (int j = 0; j < cells; ++j) {
+        const Vec2 at(lawn.min.x + (i + 0.5f) * CELL, lawn.min.z + (j + 0.5f) * CELL);
+        if (glm::length(at - Vec2(middle.x, middle.z)) > radius) continue;
+        const uint32_t a = i * (cells + 1) + j, b = a + cells + 1;
+        mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+      }
+    }
+    ground->mesh = std::make_shared<const TriangleMesh>(std::move(mesh));
+    return;
+  }
+}
+
 void BuildPondAndDeck(Node root) {
   const Vec3 pond{34, -0.3f, -22};
   Prop(root, "World/Plaza/Pond", pond);
+  DigPond(root, pond);
   // Two swimming areas side by side, which never overlap: leaving one for the other is leaving the water.
   for (const float side : {-1.0f, 1.0f}) {
     const Node water = root.AddChild("Water").SetPosition(pond + Vec3(side * 3.1f, 0, 0));

@@ -1,4 +1,5 @@
 #include "world/scenes/WorldScenes.h"
+#include "world/phone/Smartphone.h"
 
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
@@ -209,7 +210,7 @@ Node BuildControls(Node root) {
 }
 
 void BuildStage(Node root, Vec3 overviewAt, Color sky) {
-  Draw3D::SetQuality(Draw3D::Quality::High);
+  WorldRenderSettings::Apply();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 70;
   environment.fogEnd = 240;
@@ -270,7 +271,7 @@ void BuildPlazaScene(Node root) {
   auto& seats = root.AddChild("PlazaSeatsList").Add<PlazaSeatsList>();
   seats._seats = {BuildBench(root, hud, {9, 0, 10}, 180, 2), BuildBench(root, hud, {-9, 0, 10}, 180, 1),
                   BuildBench(root, hud, {10, 0, -12}, 0, 1), BuildBench(root, hud, {-10, 0, -12}, 0, 1)};
-  BuildPlazaPieces(root, hud);
+  BuildPlazaPieces(root);
   const Node counter = root.AddChild("PlayerCounter");
   counter.Add<NetworkObject>();
   counter.Add<MultiplayerPlayerEventsManager>();
@@ -316,15 +317,17 @@ void BuildCastleScene(Node root) {
   auto& zone = win.Add<BoxCollider3D>(Vec3(5, 3, 5));
   zone.isTrigger = true;
   win.Add<WinLoseOnTrigger>();
+  // The lamps stand against the wall between the towers, out of the way of the view that circles the child.
   for (int i = 0; i < 8; ++i) {
     const float angle = 2 * PI * (i + 0.5f) / 8;
-    Place(root, "LampPost", {18 * std::sin(angle), 0, 18 * std::cos(angle)}, 0, false)
+    Place(root, "LampPost", {22.4f * std::sin(angle), 0, 22.4f * std::cos(angle)}, 0, false)
         .Add<CapsuleCollider3D>(0.4f, 7.0f)
         .center = {0, 3.5f, 0};
   }
   BuildButtonDoor(root, hud, {0, 0, -16}, 0, Scenes::METAVERSE_PLAZA, "");
   auto& castle = root.AddChild("Manager").Add<CastleInterior>();
-  for (const Vec3& at : {Vec3(-6, 1, -4), Vec3(6, 1, -4), Vec3(0, 1, -8)}) {
+  // Before the climb and facing it, to the side of the door, with the hall's width behind for the view.
+  for (const Vec3& at : {Vec3(-9, 1, 3), Vec3(9, 1, 3), Vec3(-9, 1, 0)}) {
     castle._playerSpawns.push_back(root.AddChild("Spawn").SetPosition(at));
   }
   const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});

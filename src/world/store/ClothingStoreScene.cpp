@@ -24,9 +24,9 @@ using Marrek::Sound::SoundManager;
 
 /// The layer of the modal's studio, which no world camera films.
 constexpr int MODAL_LAYER = 22;
-constexpr Vec3 ENTRANCE{0, 0.5f, -9};
+constexpr Vec3 ENTRANCE{0, 0.5f, 3};
 
-/// The store's session: the child comes in at the door.
+/// The store's session: the child comes in past the first mannequins, with room for the view behind her.
 class ClothingStore : public MultiplayerSceneManager {
  public:
   MultiplayerMapID GetMapID() const override { return MultiplayerMapID::CLOTHING_STORE; }
