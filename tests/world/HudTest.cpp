@@ -128,8 +128,8 @@ TEST_P(HudLayout, NoControlCoversAnotherAndAllAreOnScreen) {
       {"phone", hud.Find("SmartphoneButton")},
       {"dance", hud.Find("InteractionPanel/DanceButton")},
       {"chat", hud.Find("InteractionPanel/ChatButton")},
-      {"stick", controls.Find("Stick")},
-      {"jump", controls.Find("JumpButton")},
+      {"stick", controls.Find("ThumbControls/Stick")},
+      {"jump", controls.Find("ThumbControls/JumpButton")},
   };
   const Rect screen{{0, 0}, Screen::Size()};
   std::vector<Rect> boxes;
