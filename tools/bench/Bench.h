@@ -24,5 +24,6 @@ void Session(Engine::Runtime& runtime);
 void Painting(Engine::Runtime& runtime);
 void LavaFloor(Engine::Runtime& runtime);
 void Candy(Engine::Runtime& runtime);
+void World(Engine::Runtime& runtime);
 
 }  // namespace Bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "Bench.h"
 #include "main/Application.h"
@@ -33,15 +34,21 @@ int main(int argc, char** argv) {
     Vantor::Application application(options);
 
     fmt::print("| What | Median | 99th percentile | Longest |\n|---|---|---|---|\n");
-    Bench::Sprites(application.GetRuntime());
-    Bench::SaveProfile();
-    Bench::VideoGrid(application.GetRuntime());
-    Bench::Physics3D(application.GetRuntime());
-    Bench::World3D(application.GetRuntime());
-    Bench::Slither(application.GetRuntime());
-    Bench::Session(application.GetRuntime());
-    Bench::Painting(application.GetRuntime());
-    Bench::LavaFloor(application.GetRuntime());
-    Bench::Candy(application.GetRuntime());
+    // KELVARO_BENCH=World runs only the rows whose group is named so.
+    const char* only = std::getenv("KELVARO_BENCH");
+    const auto run = [&](std::string_view group, void (*rows)(Engine::Runtime&)) {
+      if (!only || group == only) rows(application.GetRuntime());
+    };
+    run("Sprites", Bench::Sprites);
+    if (!only || std::string_view(only) == "SaveProfile") Bench::SaveProfile();
+    run("VideoGrid", Bench::VideoGrid);
+    run("Physics3D", Bench::Physics3D);
+    run("World3D", Bench::World3D);
+    run("Slither", Bench::Slither);
+    run("Session", Bench::Session);
+    run("Painting", Bench::Painting);
+    run("LavaFloor", Bench::LavaFloor);
+    run("Candy", Bench::Candy);
+    run("World", Bench::World);
   });
 }
