@@ -17,7 +17,8 @@ namespace Vantor::Kelvaro::Metaverse {
 
 namespace {
 
-constexpr Vec3 SKIN_ZONE{-2, 0, -17};
+// In front of the child who comes in at the middle, beside her way, and far enough for its sign to read whole.
+constexpr Vec3 SKIN_ZONE{5, 0, 5};
 constexpr Vec3 BARBER_DOOR{12, 0, 22};
 constexpr Vec3 GARDEN_DOOR{-22, 0, 6};
 /// Before the shop's front.
