@@ -5,6 +5,8 @@
 #include "engine/storage/Store.h"
 #include "framework/Register.h"
 #include "world/Register.h"
+#include "world/hud/UISceneManager.h"
+#include "world/quests/Intro.h"
 #include "world/triggers/WorldTriggers.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -109,6 +111,26 @@ TEST_F(Scenes, ThePlazaLawnDipsUnderThePondAndStaysFlatAroundIt) {
   EXPECT_LT(groundAt(34, -22), -1.5f) << "under the water, the child is in it";
   EXPECT_GT(groundAt(34, -22), -2.5f) << "and stands on the pond's floor";
   EXPECT_NEAR(groundAt(34, -5), -0.2f, 0.1f) << "the lawn beyond the rim";
+}
+
+TEST_F(Scenes, TheIntroOffersItsExitUntilTheGateGivesThePhone) {
+  Marrek::Register();
+  Kelvaro::Register();
+  Metaverse::Register();
+  Stage::Load(Kelvaro::Scenes::METAVERSE_INTRO);
+  const auto spawned = [] { return Player::Local && UISceneManager::Instance; };
+  ASSERT_TRUE(StepUntil(spawned, 30));
+  Frames(2);
+  const Ref<IntroSceneManager> intro = Stage::FindFirst<IntroSceneManager>();
+  ASSERT_TRUE(intro && intro->_exitButton);
+  const Node phone = UISceneManager::Instance->_smartphoneIcon;
+  ASSERT_TRUE(phone);
+  EXPECT_FALSE(phone.IsActive()) << "no phone before the gate";
+  EXPECT_TRUE(intro->_exitButton.IsActive());
+
+  intro->ShowSmartphoneUI();
+  EXPECT_TRUE(phone.IsActive());
+  EXPECT_FALSE(intro->_exitButton.IsActive());
 }
 
 }  // namespace

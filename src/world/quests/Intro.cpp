@@ -3,6 +3,7 @@
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "framework/navigation/Navigator.h"
 #include "world/avatar/Player.h"
@@ -23,9 +24,25 @@ bool IntroQuest::IsAt(const char* task) {
   return quest && !quest->IsFinished() && quest->GetTitle() == TITLE && quest->GetCurrentTask() == task;
 }
 
+void IntroSceneManager::OnStart() {
+  MultiplayerSceneManager::OnStart();
+  if (_exitButton) _exitButton.SetActive(false);
+}
+
 void IntroSceneManager::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) {
   const Node at = _spawn ? _spawn : Object();
   SpawnAvatar(runner, localPlayer, at.WorldPosition(), at.Rotation());
+  // The display shows, without its phone until the gate has been passed; until then the exit button is the way out.
+  UISceneManager::SaveSetup([](UISceneManager& hud) {
+    hud.ShowScreens();
+    hud.SetActiveSmartphone(false);
+  });
+  if (_exitButton) _exitButton.SetActive(true);
+}
+
+void IntroSceneManager::ShowSmartphoneUI() {
+  if (UISceneManager::Instance) UISceneManager::Instance->SetActiveSmartphone(true);
+  if (_exitButton) _exitButton.SetActive(false);
 }
 
 // ---- The guide -----------------------------------------------------------------------------------------------------
@@ -173,10 +190,8 @@ void IntroPortal::OpenGates() {
 void IntroPortal::EndAnimation() {
   if (_gatesCam) _gatesCam->Object().SetActive(false);
   SetLocalState(PlayerState::MOVING);
-  if (UISceneManager::Instance) {
-    UISceneManager::Instance->ShowScreens();
-    UISceneManager::Instance->SetActiveSmartphone(true);
-  }
+  if (UISceneManager::Instance) UISceneManager::Instance->ShowScreens();
+  if (const Ref<IntroSceneManager> manager = Stage::FindFirst<IntroSceneManager>()) manager->ShowSmartphoneUI();
   if (_afterGate) _afterGate.SetActive(true);
   if (IntroQuest::IsAt(IntroQuest::GATE_TASK)) QuestManager::Instance().CompleteCurrentTask(true);
   Engine::Destroy(Object());

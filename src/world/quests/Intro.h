@@ -25,8 +25,14 @@ class IntroSceneManager : public MultiplayerSceneManager {
   GameMode GetGameMode() const override { return GameMode::Single; }
 
   Node _spawn;
+  /// The way back to the world's entry, which the intro offers until the child has the phone.
+  Node _exitButton;
+
+  /// Gives the child the phone, whose home button is then the way out, and takes the exit button away.
+  void ShowSmartphoneUI();
 
  protected:
+  void OnStart() override;
   void OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer) override;
 };
 

@@ -272,6 +272,7 @@ void BuildIntro(Node root) {
 
   auto& manager = root.AddChild("Manager").Add<IntroSceneManager>();
   manager._spawn = root.AddChild("Spawn").SetPosition(SPAWN);
+  manager._exitButton = hud.Find("ExitButton");
   const Node net = root.AddChild("FloorNet").SetPosition({0, -30, 0});
   auto& below = net.Add<BoxCollider3D>(Vec3(600, 10, 600));
   below.isTrigger = true;
