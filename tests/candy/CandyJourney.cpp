@@ -114,27 +114,6 @@ int StoredInt(Driver& app, const std::string& key) {
   return value ? std::stoi(*value) : 0;
 }
 
-/// A new child's first launch, from the terms, the gate, the call, the gem and the month's gift to the games hub.
-void FirstLaunch(Driver& app) {
-  app.Tap("AcceptButton");
-  PassTheGate(app);
-  app.WaitForScene("OnboardingCall");
-  AnswerTheCall(app);
-  app.WaitForScene("OnboardingGemSelection");
-  app.Tap("ChooseButton");
-  app.WaitUntil("the notification prompt", [](const Look& look) { return look.overlay == "permission"; });
-  app.Tap("AllowButton");
-  app.WaitForScene("HomeScene");
-  app.Tap("BoxButton");
-  const Vec2 next = app.WaitFor("ContinueButton").position;
-  app.TapAt(next);
-  app.Step(0.5);
-  app.TapAt(next);
-  app.WaitUntil("the gift's end", [](const Look& look) { return !look.Find("ContinueButton"); });
-  app.Tap("Jogos");
-  app.WaitForText("Ilha da Felicidade");
-  app.Step(1);
-}
 
 TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
   Driver app;

@@ -31,4 +31,26 @@ void AnswerTheCall(Driver& app) {
   app.Step(0.5);
 }
 
+void FirstLaunch(Driver& app) {
+  app.Tap("AcceptButton");
+  PassTheGate(app);
+  app.WaitForScene("OnboardingCall");
+  AnswerTheCall(app);
+  app.WaitForScene("OnboardingGemSelection");
+  app.Tap("ChooseButton");
+  app.WaitUntil("the notification prompt", [](const Look& look) { return look.overlay == "permission"; });
+  app.Tap("AllowButton");
+  app.WaitForScene("HomeScene");
+  // The month's gift waits in front of a new child.
+  app.Tap("BoxButton");
+  const Vec2 next = app.WaitFor("ContinueButton").position;
+  app.TapAt(next);
+  app.Step(0.5);
+  app.TapAt(next);
+  app.WaitUntil("the gift's end", [](const Look& look) { return !look.Find("ContinueButton"); });
+  app.Tap("Jogos");
+  app.WaitForText("Ilha da Felicidade");
+  app.Step(1);
+}
+
 }  // namespace Testing

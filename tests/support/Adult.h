@@ -3,6 +3,7 @@
 //   app.Tap("AcceptButton");
 //   PassTheGate(app);          // the adult's sum, read off the screen
 //   AnswerTheCall(app);        // the child slides the knob of the onboarding call
+//   FirstLaunch(app);          // or all of it, from the terms to the games hub
 #pragma once
 
 #include "support/Driver.h"
@@ -17,5 +18,8 @@ void PassTheGate(Driver& app);
 
 /// Slides the onboarding call's knob to the end of its track, and lets go there.
 void AnswerTheCall(Driver& app);
+
+/// A new child's whole first launch, from the terms, the gate, the call, the gem and the month's gift to the games hub.
+void FirstLaunch(Driver& app);
 
 }  // namespace Testing

@@ -1,31 +1,18 @@
 // The skin colour panel of the world's zones: one panel at most, following the latest enter or leave even while it
 // loads or slides, and a swatch that saves the colour; and the clothing selector's wrap-around.
 #include "LookFixture.h"
-#include "app/Register.h"
+#include "WorldTest.h"
 #include "app/profile/ApplicationData.h"
-#include "engine/assets/Packages.h"
-#include "framework/Register.h"
-#include "support/EngineTest.h"
-#include "world/Register.h"
 #include "world/customize/SkinColorPanel.h"
 #include "world/look/ShippedCatalogue.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
-class SkinPanel : public ::Testing::EngineTest {
+class SkinPanel : public ShippedWorldTest {
  protected:
-  SkinPanel() { options.contentDir = Runtime::ProgramDir() / "content"; }
-
   void SetUp() override {
-    EngineTest::SetUp();
-    Packages::InstallAllLocally();
-    Marrek::Register();
-    Kelvaro::Register();
-    Metaverse::Register();
-    Stage::Register("Bare", [](Node) {});
-    Stage::Load("Bare");
-    Frames();
+    ShippedWorldTest::SetUp();
     CurrentProfile().InitMetaverseData(false);
     CurrentProfile().metaverseData->UpdateSkinColorIndex(2);
   }

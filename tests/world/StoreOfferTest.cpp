@@ -1,28 +1,13 @@
 // The clothing offers: built once a move into the world, new packages first, every one shown as owned, and the HUD's
 // lock undone by the close button.
-#include "app/Register.h"
-#include "engine/assets/Packages.h"
-#include "framework/Register.h"
-#include "support/EngineTest.h"
-#include "world/Register.h"
+#include "WorldTest.h"
 #include "world/store/OfferDialog.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
-class StoreOffers : public ::Testing::EngineTest {
+class StoreOffers : public ShippedWorldTest {
  protected:
-  StoreOffers() { options.contentDir = Runtime::ProgramDir() / "content"; }
-  void SetUp() override {
-    EngineTest::SetUp();
-    Packages::InstallAllLocally();
-    Marrek::Register();
-    Kelvaro::Register();
-    Metaverse::Register();
-    Stage::Register("Bare", [](Node) {});
-    Stage::Load("Bare");
-    Frames();
-  }
 };
 
 TEST_F(StoreOffers, OnceAMoveNewFirstAllOwned) {

@@ -1,31 +1,18 @@
 // Outfits bought with coins and worn from the store's mannequins: the price once, an owned outfit free of charge, a
 // package's outfit owned, one coins modal however quickly it is asked for; and the shipped outfits' shape.
 #include "LookFixture.h"
-#include "app/Register.h"
+#include "WorldTest.h"
 #include "app/economy/MoneySystem.h"
 #include "app/profile/ApplicationData.h"
-#include "engine/assets/Packages.h"
-#include "framework/Register.h"
-#include "support/EngineTest.h"
-#include "world/Register.h"
 #include "world/store/ClothingStore.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
-class StoreOutfits : public ::Testing::EngineTest {
+class StoreOutfits : public ShippedWorldTest {
  protected:
-  StoreOutfits() { options.contentDir = Runtime::ProgramDir() / "content"; }
-
   void SetUp() override {
-    EngineTest::SetUp();
-    Packages::InstallAllLocally();
-    Marrek::Register();
-    Kelvaro::Register();
-    Metaverse::Register();
-    Stage::Register("Bare", [](Node) {});
-    Stage::Load("Bare");
-    Frames();
+    ShippedWorldTest::SetUp();
     CurrentProfile().InitMetaverseData(false);
     CustomizationManager::Instance().SetCatalog(fixture.catalog);
     MVTransactionManager::OnBuyClothingSuccess.Connect(log, [this] { ++succeeded; });

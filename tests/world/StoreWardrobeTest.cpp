@@ -1,29 +1,16 @@
 // The wardrobe over the world: opened once however quickly it is asked for, the owned outfits in cells with one
 // marked, the chosen one worn and saved, and the scene gone after the back button.
-#include "app/Register.h"
+#include "WorldTest.h"
 #include "app/profile/ApplicationData.h"
-#include "engine/assets/Packages.h"
-#include "framework/Register.h"
-#include "support/EngineTest.h"
-#include "world/Register.h"
 #include "world/store/Wardrobe.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
-class StoreWardrobe : public ::Testing::EngineTest {
+class StoreWardrobe : public ShippedWorldTest {
  protected:
-  StoreWardrobe() { options.contentDir = Runtime::ProgramDir() / "content"; }
-
   void SetUp() override {
-    EngineTest::SetUp();
-    Packages::InstallAllLocally();
-    Marrek::Register();
-    Kelvaro::Register();
-    Metaverse::Register();
-    Stage::Register("Bare", [](Node) {});
-    Stage::Load("Bare");
-    Frames();
+    ShippedWorldTest::SetUp();
     CurrentProfile().InitMetaverseData(false);
   }
   static std::vector<Ref<MVClothesMenuSceneManager>> Wardrobes() { return Stage::FindAll<MVClothesMenuSceneManager>(); }

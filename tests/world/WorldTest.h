@@ -1,14 +1,18 @@
 // The world's scenes and templates with the app's own content, and a lone offline session to spawn things in.
 #pragma once
 
+#include "app/Register.h"
+#include "engine/assets/Packages.h"
 #include "engine/core/Stage.h"
+#include "framework/Register.h"
 #include "support/EngineTest.h"
+#include "world/Register.h"
 #include "world/avatar/Player.h"
 #include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
-class WorldTest : public Testing::EngineTest {
+class WorldTest : public ::Testing::EngineTest {
  protected:
   WorldTest() { options.contentDir = Runtime::ProgramDir() / "content"; }
   void SetUp() override {
@@ -35,6 +39,23 @@ class WorldTest : public Testing::EngineTest {
 
   Node root;
   Ref<NetworkRunner> runner;
+};
+
+/// The whole app registered over an empty scene, with every package installed: for the world's dialogs and panels,
+/// which load their templates as a child would meet them.
+class ShippedWorldTest : public ::Testing::EngineTest {
+ protected:
+  ShippedWorldTest() { options.contentDir = Runtime::ProgramDir() / "content"; }
+  void SetUp() override {
+    EngineTest::SetUp();
+    Packages::InstallAllLocally();
+    Marrek::Register();
+    Kelvaro::Register();
+    Metaverse::Register();
+    Stage::Register("Bare", [](Node) {});
+    Stage::Load("Bare");
+    Frames();
+  }
 };
 
 }  // namespace Vantor::Kelvaro::Metaverse

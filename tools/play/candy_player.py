@@ -167,34 +167,42 @@ def ended(look):
     return None
 
 
+def turns(app):
+    """Plays the level on screen an exchange a turn, yielding after each, and answers its end once it comes."""
+    # An exchange that input refused, as of a piece under ice, is not tried again on the same board.
+    refused, last, swap = set(), None, None
+    while not (result := ended(look := app.look())):
+        grid, _ = board_from(look)
+        names = sorted((cell, name) for cell, (name, _, _) in grid.items())
+        if names != last:
+            refused = set()
+        elif swap:
+            refused.add(swap)
+        last = names
+        swap = best_swap(grid, refused) if grid else None
+        if swap:
+            a, b = (grid[cell][1:] for cell in swap)
+            app.drag(tuple(a), tuple(b), 6)
+            colours = {key: colour_of(name) for key, (name, _, _) in grid.items()}
+            colours[swap[0]], colours[swap[1]] = colours.get(swap[1]), colours.get(swap[0])
+            SIGHT.cleared(line_cells(colours, swap[0]) | line_cells(colours, swap[1]))
+        yield
+    return result
+
+
 def play_level(build, level, seed, size="1280x720"):
     global SIGHT
     SIGHT = Sight(level)
     store = returning_child()
     store["next_level"] = level
-    swap = None
     with App(build, start="VizeRovir_GameScene", size=size, seed=seed, store=store) as app:
         app.step(3.5)
-        # An exchange that input refused, as of a piece under ice, is not tried again on the same board.
-        refused, last = set(), None
+        playing = turns(app)
         for _ in range(400):
-            look = app.look()
-            if result := ended(look):
-                return result
-            grid, _ = board_from(look)
-            names = sorted((cell, name) for cell, (name, _, _) in grid.items())
-            if names != last:
-                refused = set()
-            elif swap:
-                refused.add(swap)
-            last = names
-            swap = best_swap(grid, refused) if grid else None
-            if swap:
-                a, b = (grid[cell][1:] for cell in swap)
-                app.drag(tuple(a), tuple(b), 6)
-                colours = {key: colour_of(name) for key, (name, _, _) in grid.items()}
-                colours[swap[0]], colours[swap[1]] = colours.get(swap[1]), colours.get(swap[0])
-                SIGHT.cleared(line_cells(colours, swap[0]) | line_cells(colours, swap[1]))
+            try:
+                next(playing)
+            except StopIteration as end:
+                return end.value
             app.step(1.2)
         raise Failure(f"level {level} never ended")
 

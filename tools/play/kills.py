@@ -20,7 +20,7 @@ import sys
 import time
 
 from app import FRAME, ROOT, App, Failure, returning_child
-from candy_player import board_from, best_swap, ended
+from candy_player import board_from, turns
 
 
 SELECT = "BubbleSlime_CharacterSelect"
@@ -257,24 +257,14 @@ def candy_level(app, chance):
     app.launch(CANDY)
     yield
     app.step(3.5)
-    refused, last, swap = set(), None, None
     # Most of a level is played before the steps that the kill may come in, so that some end.
     quiet = chance.randrange(0, 40)
+    playing = turns(app)
     for move in range(400):
-        look = app.look()
-        if ended(look):
+        try:
+            next(playing)
+        except StopIteration:
             break
-        grid, _ = board_from(look)
-        names = sorted((cell, name) for cell, (name, _, _) in grid.items())
-        if names != last:
-            refused = set()
-        elif swap:
-            refused.add(swap)
-        last = names
-        swap = best_swap(grid, refused) if grid else None
-        if swap:
-            a, b = (grid[cell][1:] for cell in swap)
-            app.drag(tuple(a), tuple(b), 6)
         # The board settles, the level may end and be saved.
         if move < quiet:
             app.step(1.2)

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "framework/navigation/Navigator.h"
 #include "world/boosts/PlayerSkills.h"
+#include "world/look/AvatarRig.h"
 #include "world/look/PlayerConfig.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/session/MultiplayerSceneManager.h"
@@ -169,29 +170,9 @@ void CharacterHeadUI::Set(CharacterBodyParts& bodyParts) {
 
 void BuildHeadRig(Node studio, CharacterHeadUI& head, int layer) {
   head._skinColors = ShippedCatalogue::Get().skins;
-  const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(studio, "PortraitRig") : studio.AddChild("PortraitRig");
-  head._bodyParts = figure.Add<CharacterBodyParts>();
-  struct Piece {
-    const char* model;
-    BodyPartType part;
-  };
-  for (const Piece& each : {Piece{"Head", BodyPartType::NONE}, Piece{"Face", BodyPartType::FACE},
-                            Piece{"Hair", BodyPartType::HAIR}, Piece{"", BodyPartType::HAT}}) {
-    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
-    auto& renderer = node.Add<SkinnedMeshRenderer>();
-    if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
-      renderer.SetMesh(model->meshes[0], figure);
-      renderer.materials = model->materials[0];
-    }
-    auto& part = node.Add<CharacterBodyPart>();
-    part.BodyPart = each.part;
-    part._defaultMesh = renderer.mesh;
-    auto empty = std::make_shared<MeshMaterial>();
-    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
-    empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
-    part._emptyMaterial = empty;
-  }
+  const Node figure = BuildDressableAvatar(
+      studio, "PortraitRig", {.only = {BodyPartType::NONE, BodyPartType::FACE, BodyPartType::HAIR, BodyPartType::HAT}});
+  head._bodyParts = figure.Get<CharacterBodyParts>();
   auto& light = studio.AddChild("Light").SetRotation({20, 160, 0}).Add<Light3D>();
   light.intensity = 1.3f;
   light.layerMask = 1u << layer;
