@@ -114,7 +114,6 @@ int StoredInt(Driver& app, const std::string& key) {
   return value ? std::stoi(*value) : 0;
 }
 
-
 TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
   Driver app;
   FirstLaunch(app);

@@ -10,7 +10,6 @@ namespace {
 
 using namespace testing;
 
-
 /// Slides the hub west until the island's name shows, then downloads its package.
 void DownloadIsland(Driver& app, const std::string& name, int swipes) {
   for (int swipe = 0; swipe < swipes; ++swipe) {
