@@ -346,7 +346,7 @@ TEST_F(BoardTest, TheLastMoveWinsByItsCascade) {
 }
 
 TEST_F(BoardTest, CyclesSettleOnceWhenTheyOverlap) {
-  Load({"r r r b", "b g c y", "y b g o", "g o y b"}, "bgoy");
+  Load({"r r r b", "b g c y", "y b g o", "g o y C"}, "bgoy");
   level.goals.push_back(MakeGoal<CollectCollectableGoal>([](auto& g) { g.amount = 1; }));
   board.Load(level, config, seed);
   board.SetView(&recorder);
@@ -357,11 +357,18 @@ TEST_F(BoardTest, CyclesSettleOnceWhenTheyOverlap) {
   EXPECT_EQ(recorder.endChecks, 1);
   EXPECT_FALSE(board.inputLocked());
   EXPECT_TRUE(board.hintTimerRunning());
+  // The chocolate spreads once for the two cycles.
+  int chocolates = 0;
+  for (int i = 0; i < 16; ++i) chocolates += board.TileAt(i).IsBlock(SpecialBlockType::Chocolate);
+  EXPECT_EQ(chocolates, 2);
 }
 
 TEST_F(BoardTest, BoostersWaitForASettledBoardAndTwoQuickSwitchesUseOne) {
   Load({"r r g b", "b g r y", "y b g o", "g o y b"});
   board.StartGame();
+  // Arming a booster stops the hint.
+  board.OnBoosterModeEnabled();
+  EXPECT_FALSE(board.hintTimerRunning());
   board.HandleSwitchBoosterInput({.down = true, .hit = Cell{0, 3}});
   board.HandleSwitchBoosterInput({.hit = Cell{1, 3}});
   EXPECT_TRUE(board.currentlySwapping());
@@ -380,6 +387,7 @@ TEST_F(BoardTest, BoostersActOnTheirTargets) {
   Load({"g y o b", "b c g y", "y b M o", "o g U b"});
   board.StartGame();
   // Off the board: disarmed, not used, and the hint comes back. On a cherry: still armed.
+  board.OnBoosterModeEnabled();
   board.HandleBoosterInput({.down = true}, BoosterType::Lollipop);
   EXPECT_EQ(recorder.disabled, 1);
   EXPECT_TRUE(board.hintTimerRunning());
