@@ -436,6 +436,15 @@ TEST_F(BoardTest, ADeadBoardRegeneratesAndEndGameStopsIt) {
   EXPECT_EQ(board.GetTile(0, 2).id, bomb);
   EXPECT_TRUE(board.hintTimerRunning());
 
+  // The end of the level stops a pending hint, which would open the popup over the end's own.
+  Load({"r r g+i r", "M y o g", "* b+i y o"}, "bgoy");
+  recorder.popups.clear();
+  board.StartGame();
+  board.EndGame();
+  EXPECT_FALSE(board.hintTimerRunning());
+  board.Advance(10);
+  EXPECT_TRUE(recorder.popups.empty());
+  // And a pending regeneration.
   Load({"r r g+i r", "M y o g", "* b+i y o"}, "bgoy");
   board.StartGame();
   board.Advance(5);
