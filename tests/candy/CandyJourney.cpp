@@ -212,7 +212,13 @@ bool ShowsExactly(const Look& look, const std::string& text) {
 TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThenGivenUp) {
   // The fifth level gives a minute for a score, and nothing is played.
   Driver app(ReturningChild(100, {.start = "VizeRovir_GameScene", .store = {{"next_level", 5}}}));
-  app.Step(2.6);
+  // The back key pauses play only: over the goals it does nothing, and the goals go on to start play.
+  app.Step(1);
+  app.Press("back");
+  app.Step(0.3);
+  EXPECT_TRUE(app.See().Shows("Objetivos"));
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
+  app.Step(1.25);
   EXPECT_TRUE(ShowsExactly(app.See(), "00:59")) << "play begins a second down";
   app.Step(1.5);
   app.Tap("SettingsButton");
@@ -230,6 +236,11 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   app.WaitUntil("the end of the time", outOfTime, 90);
   app.Step(0.6);
   EXPECT_TRUE(app.See().Shows("Seu tempo Acabou!"));
+  // Once the level has ended, the back key neither pauses nor closes the question.
+  app.Press("back");
+  app.Step(0.6);
+  EXPECT_TRUE(outOfTime(app.See()));
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
   app.Tap("NoMovesOrTimePopup/Panel/Buttons/PlayButton");
   app.Step(1);
   EXPECT_TRUE(ShowsExactly(app.See(), "00:14")) << "fifteen more seconds";
