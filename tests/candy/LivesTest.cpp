@@ -2,6 +2,7 @@
 #include "app/economy/MoneySystem.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Screen.h"
+#include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
@@ -261,6 +262,13 @@ TEST_F(TransitionTest, OneChangeAtATimeUnderACoverThatTakesTheTaps) {
   EXPECT_EQ(Engine::Stage::Active().Name(), "CandyTo");
   Frames(2);
   EXPECT_FALSE(Engine::Pointer::IsOverInterface(Engine::Screen::Size() / 2.0f));
+
+  // While the navigator is busy with a change of its own, the cover fades back and goes.
+  Vantor::Marrek::Navigation::Navigator::NavigateWithTransition("CandyFrom");
+  EXPECT_TRUE(Tessaro::Core::Transition::LoadLevel("CandyTo"));
+  ASSERT_TRUE(StepUntil([] { return !Tessaro::Core::Transition::Running(); }, 3));
+  Frames(2);
+  EXPECT_FALSE(Engine::Stage::Persistent().Root().Find("TransitionCanvas"));
 }
 
 }  // namespace
