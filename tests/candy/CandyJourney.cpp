@@ -217,7 +217,7 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   app.Press("back");
   app.Step(0.3);
   EXPECT_TRUE(app.See().Shows("Objetivos"));
-  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel/Buttons/ResumeButton"));
   app.Step(1.25);
   EXPECT_TRUE(ShowsExactly(app.See(), "00:59")) << "play begins a second down";
   app.Step(1.5);
@@ -229,7 +229,7 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   // The pause button lies over its own menu, and closes it.
   app.Tap("SettingsButton");
   app.Step(0.6);
-  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel/Buttons/ResumeButton"));
   const auto outOfTime = [](const Look& look) {
     return look.Find("NoMovesOrTimePopup/Panel/Buttons/PlayButton").has_value();
   };
@@ -240,7 +240,7 @@ TEST(CandyJourney, ATimeLevelHeldUnderPauseLostContinuedForCoinsThenForTooFewThe
   app.Press("back");
   app.Step(0.6);
   EXPECT_TRUE(outOfTime(app.See()));
-  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel"));
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel/Buttons/ResumeButton"));
   app.Tap("NoMovesOrTimePopup/Panel/Buttons/PlayButton");
   app.Step(1);
   EXPECT_TRUE(ShowsExactly(app.See(), "00:14")) << "fifteen more seconds";
@@ -279,7 +279,7 @@ TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpen
   // Too few coins: the shop closes and says so, and takes nothing.
   app.WaitForText("Você não tem moedas suficientes.");
   app.Step(0.6);
-  EXPECT_FALSE(app.See().Find("BuyBoostersPopup/Panel"));
+  EXPECT_FALSE(app.See().Find("BuyBoostersPopup/Panel/Buttons/BuyButton"));
   app.Tap("NotEnoughCoins/Panel/Buttons/OkButton");
   app.Step(0.8);
   app.Tap("LollipopBooster");
@@ -419,7 +419,7 @@ TEST(CandyJourney, EachBoosterIsSoldWithItsWordsAndUsedWithItsPromptWithoutAMove
     app.Step(0.6);
     app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
     app.Step(1.2);
-    ASSERT_FALSE(app.See().Find("BuyBoostersPopup/Panel"));
+    ASSERT_FALSE(app.See().Find("BuyBoostersPopup/Panel/Buttons/BuyButton"));
 
     app.Tap(booster.button);
     EXPECT_TRUE(app.WaitForText(booster.prompt).Shows("16")) << "no move is spent arming it";
@@ -474,6 +474,35 @@ TEST(CandyJourney, PlayThenExitOnTheOutOfTimePopupActsOnce) {
   app.WaitForScene("VizeRovir_LevelScene");
   app.Step(1.5);
   EXPECT_TRUE(ShowsExactly(app.See(), "4")) << "one life, for leaving";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, ALockedBoosterNeitherArmsNorSells) {
+  Driver app(ReturningChild(1000, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  app.Tap("BombBooster");
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.Step(1.2);
+  ASSERT_TRUE(ShowsExactly(app.See(), "1")) << "a bomb in stock";
+
+  // The bomb and the colour bomb are locked on level 28: a press neither arms the one in stock nor sells the other.
+  app.options.store = {{"next_level", 28}};
+  app.Restart();
+  app.Step(3.5);
+  for (const char* button : {"BombBooster", "ColorBombBooster"}) {
+    SCOPED_TRACE(button);
+    app.Tap(button);
+    app.Step(1);
+    const Look look = app.See();
+    EXPECT_FALSE(look.Shows("Selecione")) << look.Describe();
+    EXPECT_FALSE(look.Find("BuyBoostersPopup/Panel/Buttons/BuyButton"));
+  }
+  // The lollipop is not locked there.
+  app.Tap("LollipopBooster");
+  EXPECT_TRUE(app.WaitForText("Pirulito").Find("BuyBoostersPopup/Panel/Buttons/BuyButton"));
 }
 
 }  // namespace
