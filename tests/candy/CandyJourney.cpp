@@ -506,3 +506,41 @@ TEST(CandyJourney, ALockedBoosterNeitherArmsNorSells) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The switch boosters in the stored profile.
+int SwitchesInStock(Driver& app) {
+  std::string user = app.Stored("user").value_or("");
+  std::erase_if(user, [](char c) { return c == '\\' || c == '"'; });
+  const size_t at = user.find("index:2,amount:");
+  return at == std::string::npos ? -100 : std::stoi(user.substr(at + 15));
+}
+
+TEST(CandyJourney, TwoQuickSwitchesUseOneBooster) {
+  Driver app(ReturningChild(1000, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  app.Tap("SwitchBooster");
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.Step(1.2);
+  ASSERT_EQ(SwitchesInStock(app), 1);
+  app.Tap("SwitchBooster");
+  app.WaitForText("Troque dois doces:");
+  app.Step(0.5);
+  const Seen seen = ReadBoard(app.See());
+  ASSERT_TRUE(seen.pieces.contains({5, 6}));
+  const std::string left = seen.pieces.at({4, 6}).name, right = seen.pieces.at({5, 6}).name;
+  ASSERT_NE(left, right);
+  // The second exchange, on the bottom row, comes before the first, on the top row, has ended: it is not made.
+  app.Drag(seen.pieces.at({0, 0}).position, seen.pieces.at({1, 0}).position, 0.05);
+  app.Drag(seen.pieces.at({4, 6}).position, seen.pieces.at({5, 6}).position, 0.05);
+  app.Step(6);
+  const Seen after = ReadBoard(app.See());
+  EXPECT_EQ(after.pieces.at({4, 6}).name, left);
+  EXPECT_EQ(after.pieces.at({5, 6}).name, right);
+  EXPECT_EQ(SwitchesInStock(app), 0);
+  EXPECT_FALSE(app.See().Shows("Troque dois doces:"));
+  EXPECT_TRUE(ShowsExactly(app.See(), "16")) << "no move spent";
+}
+
+}  // namespace
