@@ -2,6 +2,8 @@
 // the screen, and back; and the quick double taps of small hands.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "candy-proof/Players.h"
 #include "support/Adult.h"
 #include "support/ReturningChild.h"
@@ -47,62 +49,85 @@ std::string ColourOf(const std::string& name) {
   return "";
 }
 
-/// The exchange of neighbours that makes the longest line, if any does; or, to lose, a line of
-/// three of none of the colours named in `avoid`.
-std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen, const std::string& avoid = {}) {
-  std::map<std::pair<int, int>, std::string> colours;
-  for (const auto& [cell, piece] : seen.pieces) colours[cell] = ColourOf(piece.name);
-  const auto run = [&](const std::map<std::pair<int, int>, std::string>& grid, std::pair<int, int> at) {
-    const auto found = grid.find(at);
-    if (found == grid.end() || found->second.empty()) return 0;
-    int best = 0;
-    for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(0, 1)}) {
-      int length = 1;
-      for (const int sign : {1, -1}) {
-        for (std::pair<int, int> next{at.first + sign * dx, at.second + sign * dy};
-             grid.contains(next) && grid.at(next) == found->second;
-             next = {next.first + sign * dx, next.second + sign * dy}) {
-          ++length;
-        }
+using Grid = std::map<std::pair<int, int>, std::string>;
+
+/// The cells of the lines of three or more through `at`.
+std::set<std::pair<int, int>> LineCells(const Grid& grid, std::pair<int, int> at) {
+  std::set<std::pair<int, int>> cells;
+  const auto found = grid.find(at);
+  if (found == grid.end() || found->second.empty()) return cells;
+  for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(0, 1)}) {
+    std::vector<std::pair<int, int>> run{at};
+    for (const int sign : {1, -1}) {
+      for (std::pair<int, int> next{at.first + sign * dx, at.second + sign * dy};
+           grid.contains(next) && grid.at(next) == found->second;
+           next = {next.first + sign * dx, next.second + sign * dy}) {
+        run.push_back(next);
       }
-      best = std::max(best, length);
     }
-    return best >= 3 ? best : 0;
-  };
-  int best = 0;
+    if (run.size() >= 3) cells.insert(run.begin(), run.end());
+  }
+  return cells;
+}
+
+bool IsSpecial(const std::string& name) {
+  return name.find("Striped") != std::string::npos || name.find("Wrapped") != std::string::npos ||
+         name.ends_with("ColorBomb");
+}
+
+/// The exchange of neighbours that is worth most: two specials or a colour bomb; else the longest line, its candies
+/// of the colour `prefer` that a goal asks for, corners and lines of four or five, the specials it sets off, and lower
+/// lines, which stir more of the board.
+std::optional<std::pair<Vec2, Vec2>> BestSwap(const Seen& seen, const std::string& prefer = {}) {
+  Grid colours;
+  for (const auto& [cell, piece] : seen.pieces) colours[cell] = ColourOf(piece.name);
+  double best = 0;
   std::optional<std::pair<Vec2, Vec2>> chosen;
   for (const auto& [cell, piece] : seen.pieces) {
     for (const std::pair<int, int>& other :
          {std::pair(cell.first + 1, cell.second), std::pair(cell.first, cell.second + 1)}) {
       if (!seen.pieces.contains(other)) continue;
-      auto swapped = colours;
-      std::swap(swapped[cell], swapped[other]);
-      int length = std::max(run(swapped, cell), run(swapped, other));
-      if (!avoid.empty()) {
-        const bool touches =
-            avoid.find(swapped[cell]) != std::string::npos || avoid.find(swapped[other]) != std::string::npos;
-        const bool special = piece.name.find("Striped") != std::string::npos ||
-                             piece.name.find("Wrapped") != std::string::npos ||
-                             seen.pieces.at(other).name.find("Striped") != std::string::npos ||
-                             seen.pieces.at(other).name.find("Wrapped") != std::string::npos;
-        length = length == 3 && !touches && !special ? 1 : 0;
+      const std::string& otherName = seen.pieces.at(other).name;
+      double worth = 0;
+      if ((IsSpecial(piece.name) && IsSpecial(otherName)) || piece.name.ends_with("ColorBomb") ||
+          otherName.ends_with("ColorBomb")) {
+        worth = 10;
+      } else {
+        Grid swapped = colours;
+        std::swap(swapped[cell], swapped[other]);
+        const std::set<std::pair<int, int>> mine = LineCells(swapped, cell), theirs = LineCells(swapped, other);
+        std::set<std::pair<int, int>> cells = mine;
+        cells.insert(theirs.begin(), theirs.end());
+        if (cells.empty()) continue;
+        for (const auto& line : {mine, theirs}) {
+          std::set<int> rows, columns;
+          for (const auto& [x, y] : line) rows.insert(y), columns.insert(x);
+          worth = std::max(worth, static_cast<double>(std::max(rows.size(), columns.size())));
+          if (rows.size() > 1 && columns.size() > 1) worth += 2.5;
+        }
+        worth += worth >= 5 ? 4 : worth >= 4 ? 1.5 : 0;
+        for (const auto& at : cells) {
+          if (!prefer.empty() && swapped[at] == prefer) worth += 1;
+          if (IsSpecial(seen.pieces.contains(at) ? seen.pieces.at(at).name : "")) worth += 2;
+          worth += 0.05 * at.second;
+        }
       }
-      if (length > best) best = length, chosen = std::pair(piece.position, seen.pieces.at(other).position);
+      if (worth > best) best = worth, chosen = std::pair(piece.position, seen.pieces.at(other).position);
     }
   }
   return chosen;
 }
 
-/// Swaps until the level ends; answers whether it was won.
-bool PlayOut(Driver& app, const std::string& avoid = {}) {
+/// Swaps until the level ends; answers whether it was won. `seen` gathers the texts shown on the way.
+bool PlayOut(Driver& app, const std::string& prefer = {}, std::set<std::string>* seen = nullptr) {
   for (int move = 0; move < 200; ++move) {
     const Look look = app.See();
+    for (const Look::Text& text : look.texts) {
+      if (seen) seen->insert(text.text);
+    }
     if (look.Find("WinPopup/Panel/Buttons/MapButton")) return true;
     if (look.Find("NoMovesOrTimePopup/Panel/Buttons/ExitButton")) return false;
-    const Seen seen = ReadBoard(look);
-    auto swap = BestSwap(seen, avoid);
-    if (!swap && !avoid.empty()) swap = BestSwap(seen);
-    if (swap) app.Drag(swap->first, swap->second, 0.2);
+    if (const auto swap = BestSwap(ReadBoard(look), prefer)) app.Drag(swap->first, swap->second, 0.2);
     app.Step(1.2);
   }
   ADD_FAILURE() << "the level never ended";
@@ -541,6 +566,28 @@ TEST(CandyJourney, TwoQuickSwitchesUseOneBooster) {
   EXPECT_EQ(SwitchesInStock(app), 0);
   EXPECT_FALSE(app.See().Shows("Troque dois doces:"));
   EXPECT_TRUE(ShowsExactly(app.See(), "16")) << "no move spent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, AReplayAfterAnAwardTakesSwaps) {
+  // The eighteenth level turns the moves left into striped candies when it is won.
+  Driver app(ReturningChild(0, {.start = "VizeRovir_GameScene", .store = {{"next_level", 18}}}));
+  app.Step(3.5);
+  std::set<std::string> shown;
+  ASSERT_TRUE(PlayOut(app, "Blue", &shown));
+  ASSERT_TRUE(shown.contains("Jogadas extras!")) << "the level was won with moves left";
+  app.Step(1.5);
+  app.Tap("WinPopup/Panel/Buttons/ReplayButton");
+  app.Step(3.5);
+  ASSERT_TRUE(ShowsExactly(app.See(), "20")) << app.See().Describe();
+  const std::optional<std::pair<Vec2, Vec2>> swap = BestSwap(ReadBoard(app.See()));
+  ASSERT_TRUE(swap);
+  app.Drag(swap->first, swap->second, 0.2);
+  app.Step(1);
+  EXPECT_TRUE(ShowsExactly(app.See(), "19")) << "the swap was taken";
 }
 
 }  // namespace

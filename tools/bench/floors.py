@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Runs kelvaro-bench, then the bare floors beside it: each 3D row against floor3d at the same number of triangles,
-measured in the same run, since the machine is shared and noisy. The floors' sources are in the shared bench folder.
+"""Runs kelvaro-bench, then the bare floors beside it: each 3D row against floor3d at the same number of triangles, and
+the 2D rows against floor2d, measured in the same run, since the machine is shared and noisy. The floors' sources are
+in the shared bench folder.
 
     tools/bench/floors.py [--build build] [--floors ../shared/bench]
 """
@@ -40,6 +41,11 @@ def main():
         median = re.search(r"median_ms=([\d.]+)", out.stdout).group(1)
         p99 = re.search(r"p99_ms=([\d.]+)", out.stdout).group(1)
         print(f"| floor3d, {spheres * TRIANGLES_A_SPHERE:,} triangles | {median} ms | {p99} ms | |")
+    # The 2D rows against three blended full-screen layers; the floor gives the mean of its frames.
+    floor2d = compile_floor("floor2d", args.floors, args.build)
+    out = subprocess.run([floor2d, "3", "300"], env=env, capture_output=True, text=True, check=True)
+    mean = re.search(r"frame_ms=([\d.]+)", out.stdout).group(1)
+    print(f"| floor2d, three blended full-screen layers (mean) | {mean} ms | | |")
 
 
 main()
