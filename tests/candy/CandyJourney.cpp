@@ -315,6 +315,17 @@ TEST(CandyJourney, ABoosterBoughtWithTooFewAndEnoughCoinsOutlastsARestartAndSpen
   app.Restart();
   app.Step(3.5);
   ASSERT_TRUE(ShowsExactly(app.See(), "1")) << "the bought booster was kept";
+  // While it waits for its target the cover darkens both columns and takes their taps: a tap on the pause button is a
+  // tap beside the board, which puts the booster away unused.
+  const Vec2 pause = app.WaitFor("SettingsButton").position;
+  app.Tap("LollipopBooster");
+  app.WaitForText("Selecione um espaço para o Pirulito:");
+  app.Step(0.5);
+  app.TapAt(pause);
+  app.Step(0.5);
+  EXPECT_FALSE(app.See().Shows("Selecione"));
+  EXPECT_FALSE(app.See().Find("InGameSettingsPopup/Panel/Buttons/ResumeButton"));
+  EXPECT_TRUE(ShowsExactly(app.See(), "1"));
   app.Tap("LollipopBooster");
   EXPECT_TRUE(app.WaitForText("Selecione um espaço para o Pirulito:").Shows("16"));
   app.Step(0.5);

@@ -531,12 +531,16 @@ void GameScene::ShowBoosters() {
     // It fades in over 0.4 s and then takes the pointer; it fades out over 0.2 s and lets it go.
     panelShown_ = boosterMode.has_value();
     Tween::Cancel(ingameBoosterPanel->Object());
-    ingameBoosterPanel->blocksPointer = false;
     const Ref<Image> panel = ingameBoosterPanel;
+    const auto takePointer = [panel](bool taken) {
+      if (!panel) return;
+      panel->blocksPointer = taken;
+      panel->Object().Get<BoosterPanelTouch>()->SetEnabled(taken);
+    };
+    takePointer(false);
     const bool shown = panelShown_;
-    Tween::Alpha(panel->Object(), shown ? 0.6f : 0, shown ? 0.4f : 0.2f).OnComplete({*this, [panel, shown] {
-                                                                                       if (panel)
-                                                                                         panel->blocksPointer = shown;
+    Tween::Alpha(panel->Object(), shown ? 0.6f : 0, shown ? 0.4f : 0.2f).OnComplete({*this, [takePointer, shown] {
+                                                                                       takePointer(shown);
                                                                                      }});
   }
   if (boosterHint) {
@@ -669,8 +673,12 @@ void BuildGame(Node root) {
   const Widget<Image> panel = Ui::Fill(canvas, Color::Hex(0x2A0F45)).SetName("IngameBoosterPanel");
   panel->color.a = 0;
   panel->blocksPointer = false;
-  panel.SetSiblingIndex(frame.SiblingIndex());
-  panel.Add<BoosterPanelTouch>().game = &game;
+  // It darkens both columns too, which it keeps from the pointer; only the board stays above it, for the target.
+  const int last = canvas.ChildCount() - 1;
+  for (const Node node : {Node(panel), frame, Node(hint)}) node.SetSiblingIndex(last);
+  auto& panelTouch = panel.Add<BoosterPanelTouch>();
+  panelTouch.game = &game;
+  panelTouch.SetEnabled(false);
   game.ingameBoosterPanel = panel;
   game.complimentNode = canvas.AddChild("Compliments").Place(Anchor::CENTER, {0, 200}, {1200, 300});
 }
