@@ -427,6 +427,19 @@ TEST(CandyJourney, TheMapsPathKeepsBelowItsTopBarAtEverySize) {
   }
 }
 
+TEST(CandyJourney, TheMapOpensOnTheNewestLevel) {
+  for (const int newest : {12, 30}) {
+    SCOPED_TRACE(newest);
+    Driver app(ReturningChild(0, {.start = "VizeRovir_LevelScene", .store = {{"next_level", newest}}}));
+    app.Step(2.5);
+    const Look map = app.See();
+    const std::optional<Look::Target> button = map.Find("Level" + std::to_string(newest));
+    ASSERT_TRUE(button) << map.Describe();
+    EXPECT_GT(button->position.y, 200);
+    EXPECT_LT(button->position.y, 600);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -25,6 +25,9 @@ constexpr char BACK_KEY[] = "vizeRovirLevelsBack";
 constexpr float STEP = 300;
 constexpr float BOTTOM = 380;
 constexpr float PATH_TOP = 215;
+/// The marker stands on its button, low enough that its head stays below the next button.
+constexpr Vec2 MARKER_RISE{0, 125};
+constexpr Vec2 MARKER_SIZE{150, 173};
 
 Vec2 ButtonPlace(int level) {
   const float y = BOTTOM + STEP * static_cast<float>(level - 1);
@@ -46,18 +49,19 @@ void LevelScene::OnStart() {
   const int current = Common::Progress::NextLevel();
   const int shown = std::min(current, LEVEL_COUNT);
   Node target = buttons[shown - 1];
-  scrollRect->vertical = false;
+  // The view comes to the newest level first; the child's own scrolling waits for the marker.
   scrollRect->CenterOn(target);
-  marker.SetAnchoredPosition(target.AnchoredPosition() + Vec2(0, 130));
+  scrollRect->vertical = false;
+  marker.SetAnchoredPosition(target.AnchoredPosition() + MARKER_RISE);
   const auto land = [this] {
     Idle::Add(marker, {.bob = 10, .period = 1.6f});
     scrollRect->vertical = true;
   };
   if (manager.unlockedNextLevel && manager.lastSelectedLevel >= 1 && manager.lastSelectedLevel < shown) {
     const Node won = buttons[manager.lastSelectedLevel - 1];
-    marker.SetAnchoredPosition(won.AnchoredPosition() + Vec2(0, 130));
+    marker.SetAnchoredPosition(won.AnchoredPosition() + MARKER_RISE);
     manager.unlockedNextLevel = false;
-    Tween::MoveAnchored(marker, target.AnchoredPosition() + Vec2(0, 130), 0.8f)
+    Tween::MoveAnchored(marker, target.AnchoredPosition() + MARKER_RISE, 0.8f)
         .Delay(0.5f)
         .Ease(Engine::Ease::InOutSine)
         .OnComplete({*this, land});
@@ -237,9 +241,9 @@ void BuildLevelMap(Node root) {
   const int current = Common::Progress::NextLevel();
   for (int level = 1; level <= LEVEL_COUNT; ++level)
     map.buttons.push_back(AddLevelButton(content, map, level, current));
-  map.marker = Ui::Picture(content, CharacterPicture(true), {170, 196}).SetName("Character");
+  map.marker = Ui::Picture(content, CharacterPicture(true), MARKER_SIZE).SetName("Character");
   map.marker.SetPivot(Anchor::BOTTOM);
-  At(map.marker, Anchor::BOTTOM, ButtonPlace(std::min(current, LEVEL_COUNT)) + Vec2(0, 130));
+  At(map.marker, Anchor::BOTTOM, ButtonPlace(std::min(current, LEVEL_COUNT)) + MARKER_RISE);
 
   // The top bar: lives with the time of the next, coins; the wheel and the advert; home.
   const Node bar = Layout::Row(canvas, {.spacing = 40}).SetName("TopBar").Place(Anchor::TOP, {0, -110}, {});

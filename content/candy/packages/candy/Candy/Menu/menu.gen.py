@@ -43,8 +43,9 @@ emit("Cry.svg", svg(220, 220, emoji("crying-face", 110, 110, 200)))
 emit("Clock.svg", svg(160, 160, emoji("alarm-clock", 80, 80, 150)))
 
 # The map's scenery: candy hills and trees that sway beside the path.
-emit("Hill.svg", svg(1200, 420, ellipse(600, 420, 620, 300, gradient("#FFC1E3", "#F58CC4")),
-                     ellipse(600, 420, 560, 250, gradient("#FFD9EE", "#FFB0D8")),
+# Each hill fades out towards its foot, so that it reads as one of a range rather than a cut shape.
+emit("Hill.svg", svg(1200, 420, ellipse(600, 420, 596, 300, gradient("#FFC1E3", "#F58CC4", *[("#F58CC4", 0)] * 3)),
+                     ellipse(600, 420, 560, 250, gradient("#FFD9EE", "#FFB0D8", *[("#FFB0D8", 0)] * 3)),
                      "".join(circle(120 + 160 * i, 270 + (i % 2) * 30, 18, c) for i, c in enumerate(
                          [WHITE, YELLOW, "#7FE3FF", WHITE, ORANGE, "#B388FF", WHITE])), pivot="0.5 0", scale=0.5))
 emit("Tree.svg", svg(260, 480, rect(118, 200, 24, 280, gradient(WHITE, "#FFD6E8"), radius=12),
