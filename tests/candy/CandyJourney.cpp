@@ -427,6 +427,27 @@ TEST(CandyJourney, TheMapsPathKeepsBelowItsTopBarAtEverySize) {
   }
 }
 
+TEST(CandyJourney, ALargeBoardsCellsKeepATwelfthOfTheScreensHeightAtEverySize) {
+  for (const auto& [size, height] :
+       {std::pair("1280x720", 720), std::pair("1024x768", 768), std::pair("1600x720", 720)}) {
+    SCOPED_TRACE(size);
+    // Nine by nine, with four goals beside it.
+    Driver app(ReturningChild(0, {.start = "VizeRovir_GameScene", .store = {{"next_level", 19}}, .size = size}));
+    app.Step(3.5);
+    const Look look = app.See();
+    float step = 1e9f;
+    for (const Look::Target& a : look.targets) {
+      for (const Look::Target& b : look.targets) {
+        if (a.name.find("Board/Pieces/") == std::string::npos || b.name.find("Board/Pieces/") == std::string::npos)
+          continue;
+        const float d = std::abs(a.position.x - b.position.x);
+        if (d > 4) step = std::min(step, d);
+      }
+    }
+    EXPECT_GE(step, static_cast<float>(height) / 12 - 1) << look.Describe();
+  }
+}
+
 TEST(CandyJourney, TheMapOpensOnTheNewestLevel) {
   for (const int newest : {12, 30}) {
     SCOPED_TRACE(newest);

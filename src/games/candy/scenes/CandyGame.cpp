@@ -163,6 +163,11 @@ std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height,
         .SetActive(false);
     cards.push_back(card);
   }
+  // A row wider than its place shrinks to fit it, as four goals beside the board do.
+  float width = height * 0.12f * static_cast<float>(std::max(row.ChildCount() - 1, 0));
+  for (int i = 0; i < row.ChildCount(); ++i) width += row.Child(i).Size().x;
+  const float room = parent.Size().x;
+  if (room > 0 && width > room) row.SetScale({room / width, room / width, 1});
   return cards;
 }
 

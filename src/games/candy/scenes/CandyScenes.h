@@ -107,6 +107,8 @@ class GameScene : public Component, public Common::BoardView {
   void RestartGame();
   void Pause();
   void OpenGoals();
+  /// Scales the two side columns, for a narrow screen.
+  void FitColumns(float scale);
   void OnBoosterPressed(Common::BoosterType type);
   void UseBooster(Common::BoosterType type);
   void ShowBoosters();

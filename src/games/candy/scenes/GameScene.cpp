@@ -25,6 +25,9 @@ constexpr float MAX_CELL = 150;
 constexpr float BOARD_MARGIN = 150;
 /// What each side column takes of the width, with its margins.
 constexpr float SIDE_COLUMN = 620;
+constexpr Vec2 LEFT_COLUMN{310, -20};
+constexpr Vec2 BOOSTER_COLUMN{-200, -90};
+constexpr Vec2 PAUSE_BUTTON{-150, -140};
 constexpr BoosterType BOOSTERS[] = {BoosterType::Lollipop, BoosterType::Bomb, BoosterType::Switch,
                                     BoosterType::ColorBomb};
 
@@ -150,8 +153,13 @@ void GameScene::StartLevel() {
   const Node cells = boardNode.Find("Cells");
   tilePool->Get(Pools::LIGHT_BG).Reset();
   tilePool->Get(Pools::DARK_BG).Reset();
-  // The board takes the height left between the margins, and the width left between the two columns.
-  const Vec2 room = boardNode.Parent().Size() - Vec2(2 * SIDE_COLUMN, BOARD_MARGIN);
+  // The board takes the height left between the margins, and the width left between the two columns. On a narrow
+  // screen the columns shrink, down to two thirds, so that a cell keeps a twelfth of the screen's height.
+  const Vec2 screen = boardNode.Parent().Size();
+  const float wanted = screen.x - static_cast<float>(level.width) * screen.y / 12;
+  const float side = std::clamp(wanted / 2, SIDE_COLUMN * 2 / 3, SIDE_COLUMN);
+  FitColumns(side / SIDE_COLUMN);
+  const Vec2 room = screen - Vec2(2 * side, BOARD_MARGIN);
   cell = std::floor(
       std::min({MAX_CELL, room.y / static_cast<float>(level.height), room.x / static_cast<float>(level.width)}));
   boardNode.SetSize({cell * static_cast<float>(level.width) + 40, cell * static_cast<float>(level.height) + 40});
@@ -178,6 +186,15 @@ void GameScene::StartLevel() {
   GoalsChanged();
   ShowBoosters();
   OpenGoals();
+}
+
+void GameScene::FitColumns(float scale) {
+  // Each column keeps its margin to its edge in proportion, and so stays clear of the board.
+  const Node canvas = boardNode.Parent();
+  for (const auto& [name, place] : {std::pair("GameUi", LEFT_COLUMN), std::pair("BoosterBar", BOOSTER_COLUMN),
+                                    std::pair("SettingsButton", PAUSE_BUTTON)}) {
+    if (const Node node = canvas.Find(name)) node.SetScale(scale).SetAnchoredPosition(place * scale);
+  }
 }
 
 void GameScene::OpenGoals() {
@@ -601,7 +618,7 @@ void BuildGame(Node root) {
   }
 
   // The left column: the limit, the score with its stars, the goals, the character.
-  const Node left = Kit::Card(canvas, {540, 1240}, Kit::PAPER).SetName("GameUi").At(Anchor::LEFT, {310, -20});
+  const Node left = Kit::Card(canvas, {540, 1240}, Kit::PAPER).SetName("GameUi").At(Anchor::LEFT, LEFT_COLUMN);
   game.limitTitle = Kit::Text(left, "Jogadas", 64, Kit::SOFT_INK).Place(Anchor::TOP, {0, -70}, {480, 80});
   game.limitText =
       Kit::Title(left, "0", 130, Kit::Darker(Kit::PINK)).SetName("Limit").Place(Anchor::TOP, {0, -190}, {480, 160});
@@ -654,9 +671,9 @@ void BuildGame(Node root) {
   At(Button(canvas, {.icon = "pause", .color = Kit::VIOLET, .size = 190}, [&game] { game.Pause(); })
          .Object()
          .SetName("SettingsButton"),
-     Anchor::TOP_RIGHT, {-150, -140});
+     Anchor::TOP_RIGHT, PAUSE_BUTTON);
   const Node boosters =
-      Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::RIGHT, {-200, -90}, {});
+      Layout::Column(canvas, {.spacing = 36}).SetName("BoosterBar").Place(Anchor::RIGHT, BOOSTER_COLUMN, {});
   for (const BoosterType type : BOOSTERS) {
     Core::AnimatedButton& button = Button(boosters, {.icon = BoosterPicture(type), .color = Kit::PAPER, .size = 220},
                                           [&game, type] { game.OnBoosterPressed(type); });
