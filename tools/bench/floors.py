@@ -44,7 +44,7 @@ def main():
     # The 2D rows against three blended full-screen layers; the floor gives the mean of its frames.
     floor2d = compile_floor("floor2d", args.floors, args.build)
     out = subprocess.run([floor2d, "3", "300"], env=env, capture_output=True, text=True, check=True)
-    mean = re.search(r"frame_ms=([\d.]+)", out.stdout).group(1)
+    mean = re.search(r" frame_ms=([\d.]+)", out.stdout).group(1)
     print(f"| floor2d, three blended full-screen layers (mean) | {mean} ms | | |")
 
 
