@@ -386,6 +386,11 @@ TEST_F(BoardTest, BoostersWaitForASettledBoardAndTwoQuickSwitchesUseOne) {
 TEST_F(BoardTest, BoostersActOnTheirTargets) {
   Load({"g y o b", "b c g y", "y b M o", "o g U b"});
   board.StartGame();
+  // Put away unused, the hint comes back.
+  board.OnBoosterModeEnabled();
+  EXPECT_FALSE(board.hintTimerRunning());
+  board.OnBoosterModeDisabled();
+  EXPECT_TRUE(board.hintTimerRunning());
   // Off the board: disarmed, not used, and the hint comes back. On a cherry: still armed.
   board.OnBoosterModeEnabled();
   board.HandleBoosterInput({.down = true}, BoosterType::Lollipop);

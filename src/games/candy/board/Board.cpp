@@ -1096,13 +1096,15 @@ void Board::OnBoosterModeEnabled() {
   ClearSuggestedMatch();
 }
 
+void Board::OnBoosterModeDisabled() { StartHintTimer(); }
+
 void Board::HandleBoosterInput(const Pointer& pointer, BoosterType booster) {
   // A booster waits for a settled board, as the player does.
   if (!pointer.down || inputLocked_ || currentlySwapping_ || currentlyAwarding_) return;
   const Piece hit = pointer.hit ? GetTile(pointer.hit->x, pointer.hit->y) : NO_PIECE;
   if (!hit) {
     if (view_) view_->DisableBoosterMode();
-    StartHintTimer();
+    OnBoosterModeDisabled();
     return;
   }
   if (hit.IsBlock(SpecialBlockType::Unbreakable) || hit.IsCollectable()) return;
@@ -1137,7 +1139,7 @@ void Board::HandleSwitchBoosterInput(const Pointer& pointer) {
     const Piece& hit = pointer.hit ? GetTile(pointer.hit->x, pointer.hit->y) : NO_PIECE;
     if (!hit) {
       if (view_) view_->DisableBoosterMode();
-      StartHintTimer();
+      OnBoosterModeDisabled();
       return;
     }
     selectedTile_ = hit.id;

@@ -138,6 +138,8 @@ class Board {
   void HandleBoosterInput(const Pointer& pointer, BoosterType booster);
   void HandleSwitchBoosterInput(const Pointer& pointer);
   void OnBoosterModeEnabled();
+  /// A booster put away unused: the settled board hints again, as only the hint brings a regeneration.
+  void OnBoosterModeDisabled();
 
   /// Starts a cascade cycle at once.
   void ApplyGravity() { ApplyGravityAsync(0); }

@@ -518,7 +518,7 @@ void GameScene::OnBoosterPressed(BoosterType type) {
   }
   if (boosterMode == type) {
     boosterMode.reset();
-    board.OnBoosterModeEnabled();
+    board.OnBoosterModeDisabled();
     ShowBoosters();
     return;
   }
