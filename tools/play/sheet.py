@@ -197,7 +197,7 @@ JOURNEYS = [
     ("doces: sair do jogo", "VizeRovir_HomeScene", None, [back, text("Tem certeza que deseja sair do jogo?")]),
     ("doces: fase", "VizeRovir_LevelScene", at_level(3), ["Level3"]),
     ("doces: roleta", "VizeRovir_LevelScene", None, ["SpinWheelButton"]),
-    ("doces: objetivos", "VizeRovir_GameScene", at_level(11), [wait(1)]),
+    ("doces: objetivos", "VizeRovir_GameScene", at_level(11), [wait(0.5)]),
     ("doces: pausa", "VizeRovir_GameScene", None, [wait(3), "SettingsButton"]),
     ("doces: sair da fase?", "VizeRovir_GameScene", None, [wait(3), "SettingsButton",
                                                            "InGameSettingsPopup/Panel/Buttons/ExitButton"]),
