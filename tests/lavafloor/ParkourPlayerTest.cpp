@@ -253,7 +253,11 @@ TEST_F(ParkourTest, GemsThatThePlayerRunsThroughFlyToItAndCount) {
   const Vec3 at = gems[0]->Object().WorldPosition();
   player().Object().SetWorldPosition(at - Vec3(0, 2, 0));
   player().rb3d->velocity = Vec3(0);
-  Step(1.5);
+  EXPECT_EQ(gems[0]->animatedGem->State(), "Idle");
+  ASSERT_TRUE(StepUntil([] { return ParkourInfoController::gemsCollected == 1; }, 1.5));
+  Frames(2);
+  EXPECT_EQ(gems[0]->animatedGem->State(), "Get") << "caught, it plays its catch";
+  Step(0.5);
   EXPECT_EQ(ParkourInfoController::gemsCollected, 1);
   EXPECT_EQ(hud().gemsText->text, "1/10");
   EXPECT_EQ(Engine::Stage::FindAll<Gem>().size(), 9u);

@@ -166,11 +166,9 @@ Template FireballTemplate() {
 
 void AddGem(Node parent, Vec3 at) {
   const Node gem = parent.AddChild("Gem").SetPosition(at);
-  const Node model = Models::Place(gem, "Gem");
-  Tween::RotateBy(model, Vec3(0, 360, 0), 2.5f).Loop();
-  Tween::MoveY(model, 0.4f, 0.9f).Ease(Ease::InOutSine).PingPong();
   gem.Add<SphereCollider3D>(1.4f).isTrigger = true;
   auto& behaviour = gem.Add<Scripts::Gem>();
+  behaviour.animatedGem = Models::Gem(gem);
   behaviour.sparklesEffect = Burst(Effect::Sparkles, Color::Hex(0x9FF3FF), 1.2f);
   behaviour.gemEffect = AudioClip("Parkour/gem");
 }

@@ -1,5 +1,6 @@
 #include "games/lavafloor/parkour/scenes/Models.h"
 
+#include "engine/core/Random.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
 #include "games/lavafloor/race/RaceScenes.h"
@@ -54,6 +55,17 @@ Node Block(Node parent, Vec3 size, Vec3 at, Color side, Color top) {
 }
 
 Node Lava(Node parent, float size, Vec3 middle) { return AddLava(parent, size, middle.y).SetPosition(middle); }
+
+Ref<Animator3D> Gem(Node parent, Vec3 at) {
+  AnimatorGraph graph{.states = {{.name = "Idle", .clip = "idle"}, {.name = "Get", .clip = "get", .loop = false}},
+                      .transitions = {{.from = "Idle", .to = "Get", .when = {{"get"}}, .blend = 0.05f}}};
+  const Ref<Animator3D> gem = Creature(parent, "Gem", std::move(graph));
+  if (!gem) return {};
+  gem->Object().SetPosition(at);
+  // Gems side by side do not bob as one.
+  gem->Play("Idle", 0, Random::Value());
+  return gem;
+}
 
 Ref<Animator3D> Bat(Node parent) {
   AnimatorGraph graph{.states = {{.name = "Fly", .clip = "fly"}}};
