@@ -250,6 +250,21 @@ TEST_F(ParkourTest, GemsThatThePlayerRunsThroughFlyToItAndCount) {
   OpenLevel(0);
   std::vector<Ref<Gem>> gems = Engine::Stage::FindAll<Gem>();
   ASSERT_EQ(gems.size(), 10u);
+  // Waiting, a gem turns and bobs.
+  const std::function<Node(Node)> jewelIn = [&](Node node) {
+    if (node.Name() == "Jewel") return node;
+    for (const Node& child : node.Children()) {
+      if (const Node found = jewelIn(child)) return found;
+    }
+    return Node();
+  };
+  const Node jewel = jewelIn(gems[0]->Object());
+  ASSERT_TRUE(jewel);
+  const Vec3 was = jewel.WorldPosition();
+  const Quat turned = jewel.WorldOrientation();
+  Step(0.3);
+  EXPECT_GT(glm::distance(jewel.WorldPosition(), was), 0.01f);
+  EXPECT_LT(std::abs(glm::dot(jewel.WorldOrientation(), turned)), 0.999f);
   const Vec3 at = gems[0]->Object().WorldPosition();
   player().Object().SetWorldPosition(at - Vec3(0, 2, 0));
   player().rb3d->velocity = Vec3(0);
