@@ -226,6 +226,9 @@ TEST_F(ParkourTest, PauseAndBackAtEveryStageEndOnAScreenWithTimeRunning) {
       {"in the finale", 4, [this] { Step(2), Engine::Stage::FindFirst<FinalGem>()->OnTriggerEnter(PlayerCollider()); },
        "LF_ParkourMenu"},
       {"on the panel", 0, [this] { Step(2), hud().lives = 1, player().OnHit(); }, "LF_ParkourMenu"},
+      {"as the dragon rises", 4,
+       [this] { Step(2), Engine::Stage::FindFirst<WallBreakTrigger>(true)->OnTriggerEnter(PlayerCollider()), Step(1); },
+       "LF_ParkourMenu"},
   };
   for (const Stage& stage : stages) {
     OpenLevel(stage.level, 0.2);
