@@ -377,7 +377,9 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
   auto& view = level.root.AddChild("PlayerCam").Add<VirtualCamera>();
   view.follow = node;
   const float way = std::cos(glm::radians(yaw));
-  view.followOffset = Vec3(0, 10, -17 * way);
+  // Over the dragon's level the view stands farther back and higher, so that the dragon chasing the child shows.
+  const bool chased = yaw != 0;
+  view.followOffset = chased ? Vec3(0, 14, -27 * way) : Vec3(0, 10, -17 * way);
   view.damping = {0.15f, 0.35f, 0.15f};
   view.lookAt = node;
   view.lookAtOffset = {0, 2, 6 * way};
@@ -386,9 +388,10 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
 
 void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Block& finale) {
   const Node root = level.root;
-  // The dragon waits below the wall, out of sight, until the player breaks through.
+  // The dragon waits below the wall, out of sight, until the player breaks through; near enough behind it that,
+  // chasing, it looms in the view whenever the child stops.
   const Node dragonNode =
-      root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 30}).SetRotation({0, 180, 0});
+      root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 20}).SetRotation({0, 180, 0});
   const Ref<Animator3D> flying = Models::Dragon(dragonNode);
   const Node hurt = dragonNode.AddChild("Dragon");
   hurt.Add<Body3D>().type = Body3D::Type::Kinematic;
