@@ -379,7 +379,7 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
   const float way = std::cos(glm::radians(yaw));
   // Over the dragon's level the view stands farther back and higher, so that the dragon chasing the child shows.
   const bool chased = yaw != 0;
-  view.followOffset = chased ? Vec3(0, 14, -27 * way) : Vec3(0, 10, -17 * way);
+  view.followOffset = chased ? Vec3(0, 12, -23 * way) : Vec3(0, 10, -17 * way);
   view.damping = {0.15f, 0.35f, 0.15f};
   view.lookAt = node;
   view.lookAtOffset = {0, 2, 6 * way};

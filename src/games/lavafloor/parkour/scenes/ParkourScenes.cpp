@@ -206,11 +206,12 @@ void BuildIntro(Node root) {
     cam.SetEnabled(on);
     return Ref<VirtualCamera>(cam);
   };
-  manager.cam1 = shot("cam1", {1120, 9, -240}, player, true);
-  manager.cam2 = shot("cam2", {1128, 7, -236}, player);
-  manager.cam3 = shot("cam3", {1150, 12, -246}, gems.Children().front());
-  manager.cam4 = shot("cam4", {1140, 14, -252}, dragon);
-  manager.cam5 = shot("cam5", {1170, 10, -245}, manager.portal);
+  // Near enough that the child's character, the gems and the dragon fill their shots.
+  manager.cam1 = shot("cam1", {1117, 7.5f, -235}, player, true);
+  manager.cam2 = shot("cam2", {1142, 7, -232}, player);
+  manager.cam3 = shot("cam3", {1154, 11, -238}, gems.Children().front());
+  manager.cam4 = shot("cam4", {1148, 12, -242}, dragon);
+  manager.cam5 = shot("cam5", {1172, 8, -238}, manager.portal);
 }
 
 void BuildEnding(Node root) {
