@@ -328,7 +328,8 @@ void AddHud(Level& level) {
   Ui::Fill(panelRoot, Color(0.1f, 0.05f, 0.25f, 0.6f));
   const auto panel = Kit::Panel(panelRoot, {1100, 900});
   Kit::Title(panel, "Continuar?", 120).Place(Anchor::TOP, {0, -120}, {1000, 160});
-  Ui::Picture(panel, "Parkour/Heart", {200, 200}).At(Anchor::TOP, {0, -330});
+  const auto heart = Ui::Picture(panel, "Parkour/Heart", {200, 200}).At(Anchor::TOP, {0, -330});
+  Tween::Scale(heart, 1.1f, 0.55f).Ease(Ease::InOutSine).PingPong();
   auto& offer = panelRoot.Add<ParkourADController>();
   offer.canvasGroup = group;
   const auto ad = Kit::Button(panel, {.text = "Assistir", .icon = "play", .color = GREEN, .size = {460, 160}})
