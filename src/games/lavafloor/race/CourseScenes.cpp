@@ -98,11 +98,7 @@ Node Platform(Node parent, Vec3 at, Color top, float scale = 1) {
   const auto model = Model::Load("LavaFloor/Course/Platform");
   const Node placed = model ? model->Instantiate(parent, "Platform") : parent.AddChild("Platform");
   placed.SetPosition(at).SetScale(Vec3(scale, 1, scale));
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    const bool isTop =
-        std::ranges::any_of(renderer->materials, [](const auto& paint) { return paint && paint->name == "Top"; });
-    if (isTop) renderer->values.SetColor("_Color", top);
-  }
+  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) Tint(*renderer, "Top", top);
   AddSolidModel(placed);
   return placed;
 }

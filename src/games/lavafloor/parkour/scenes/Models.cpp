@@ -47,9 +47,8 @@ Node Place(Node parent, const std::string& name, Vec3 at) {
 Node Block(Node parent, Vec3 size, Vec3 at, Color side, Color top) {
   const Node block = Place(parent, "Block", at).SetScale(size / BLOCK);
   for (const Ref<MeshRenderer>& renderer : block.GetAllInChildren<MeshRenderer>()) {
-    const bool isTop =
-        std::ranges::any_of(renderer->materials, [](const auto& paint) { return paint && paint->name == "Top"; });
-    renderer->values.SetColor("_Color", isTop ? top : side);
+    Tint(*renderer, "Top", top);
+    Tint(*renderer, "Side", side);
   }
   return block;
 }
