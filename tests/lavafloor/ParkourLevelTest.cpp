@@ -35,7 +35,16 @@ TEST_F(ParkourTest, HeartsFallFromTheEndAndOnlyThoseOfTheLivesLeftComeBack) {
   EXPECT_THAT(HeartAlphas(), ElementsAre(0, 0, 0));
   Step(1.2);
   EXPECT_THAT(HeartAlphas(), ElementsAre(1, 1, 1));
-  for (const Ref<Image>& heart : hud().hearts) EXPECT_NEAR(heart->Object().Scale().x, 1.2f, 0.01f);
+  // Shown, each heart beats gently about its full size.
+  std::vector<float> was;
+  for (const Ref<Image>& heart : hud().hearts) was.push_back(heart->Object().Scale().x);
+  Step(0.3);
+  for (size_t i = 0; i < was.size(); ++i) {
+    const float now = hud().hearts[i]->Object().Scale().x;
+    EXPECT_NE(now, was[i]) << i;
+    EXPECT_GE(now, 1.19f) << i;
+    EXPECT_LE(now, 1.33f) << i;
+  }
 }
 
 TEST_F(ParkourTest, GemsShowOnTheLabelAndTheFill) {

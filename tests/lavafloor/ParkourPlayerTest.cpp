@@ -226,6 +226,9 @@ TEST_F(ParkourTest, PauseAndBackAtEveryStageEndOnAScreenWithTimeRunning) {
       {"in the finale", 4, [this] { Step(2), Engine::Stage::FindFirst<FinalGem>()->OnTriggerEnter(PlayerCollider()); },
        "LF_ParkourMenu"},
       {"on the panel", 0, [this] { Step(2), hud().lives = 1, player().OnHit(); }, "LF_ParkourMenu"},
+      {"as the dragon rises", 4,
+       [this] { Step(2), Engine::Stage::FindFirst<WallBreakTrigger>(true)->OnTriggerEnter(PlayerCollider()), Step(1); },
+       "LF_ParkourMenu"},
   };
   for (const Stage& stage : stages) {
     OpenLevel(stage.level, 0.2);
@@ -250,10 +253,29 @@ TEST_F(ParkourTest, GemsThatThePlayerRunsThroughFlyToItAndCount) {
   OpenLevel(0);
   std::vector<Ref<Gem>> gems = Engine::Stage::FindAll<Gem>();
   ASSERT_EQ(gems.size(), 10u);
+  // Waiting, a gem turns and bobs.
+  const std::function<Node(Node)> jewelIn = [&](Node node) {
+    if (node.Name() == "Jewel") return node;
+    for (const Node& child : node.Children()) {
+      if (const Node found = jewelIn(child)) return found;
+    }
+    return Node();
+  };
+  const Node jewel = jewelIn(gems[0]->Object());
+  ASSERT_TRUE(jewel);
+  const Vec3 was = jewel.WorldPosition();
+  const Quat turned = jewel.WorldOrientation();
+  Step(0.3);
+  EXPECT_GT(glm::distance(jewel.WorldPosition(), was), 0.01f);
+  EXPECT_LT(std::abs(glm::dot(jewel.WorldOrientation(), turned)), 0.999f);
   const Vec3 at = gems[0]->Object().WorldPosition();
   player().Object().SetWorldPosition(at - Vec3(0, 2, 0));
   player().rb3d->velocity = Vec3(0);
-  Step(1.5);
+  EXPECT_EQ(gems[0]->animatedGem->State(), "Idle");
+  ASSERT_TRUE(StepUntil([] { return ParkourInfoController::gemsCollected == 1; }, 1.5));
+  Frames(2);
+  EXPECT_EQ(gems[0]->animatedGem->State(), "Get") << "caught, it plays its catch";
+  Step(0.5);
   EXPECT_EQ(ParkourInfoController::gemsCollected, 1);
   EXPECT_EQ(hud().gemsText->text, "1/10");
   EXPECT_EQ(Engine::Stage::FindAll<Gem>().size(), 9u);

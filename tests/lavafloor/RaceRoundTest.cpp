@@ -260,6 +260,28 @@ TEST_F(Round, BackAndPauseAtEveryStageEndAtTheIslandWithTimeRunning) {
   }
 }
 
+TEST_F(Round, WhileThePodiumLoadsBackAndPauseDoNothingAndThePodiumStandsTheRacers) {
+  LavaGameManager::currentRound = 2;
+  Open(Scenes::LAVA_FLOOR_LAVA3);
+  UntilStarted();
+  Cross();
+  LavaGameManager& manager = *LavaGameManager::Instance;
+  // The screen closes a second after the last finish, and the podium is asked for a second later.
+  ASSERT_TRUE(StepUntil([] { return Stage::Active().Name() != Scenes::LAVA_FLOOR_LAVA3; }, 2.5));
+  for (int press = 0; press < 2; ++press) {
+    Press(Key::Back);
+    manager.PauseButton();
+    EXPECT_EQ(Time::Scale(), 1) << press;
+    EXPECT_FALSE(Stage::FindFirst<AlertDialog>()) << press;
+  }
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<Podium>()); }, 10));
+  Frames(3);
+  EXPECT_EQ(Stage::Active().Name(), Scenes::LAVA_FLOOR_PODIUM);
+  EXPECT_EQ(Time::Scale(), 1);
+  ASSERT_TRUE(PlayerManager::Instance) << "the roster lives on to stand on the podium";
+  EXPECT_EQ(PlayerManager::Instance->players.size(), 5u);
+}
+
 TEST_F(Round, ACourseThatGoesWhilePausedLeavesTheAppRunning) {
   Open(Scenes::LAVA_FLOOR_LAVA5);
   UntilStarted();

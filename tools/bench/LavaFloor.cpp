@@ -46,6 +46,12 @@ void Film(Engine::Runtime& runtime, const std::string& what, int seconds, const 
          frames);
 }
 
+/// KELVARO_BENCH_SCENE=LF_Lava2 times that scene alone.
+bool Chosen(const std::string& scene) {
+  const char* only = std::getenv("KELVARO_BENCH_SCENE");
+  return !only || scene == only;
+}
+
 void Settle(Engine::Runtime& runtime, double seconds) {
   for (int i = 0; i < seconds * 60; ++i) runtime.StepAndDraw(FRAME);
 }
@@ -54,12 +60,15 @@ void Settle(Engine::Runtime& runtime, double seconds) {
 
 void LavaFloor(Engine::Runtime& runtime) {
   Engine::Packages::InstallAllLocally();
-  Engine::Stage::Load("LF_SplashScreen");
-  Settle(runtime, 1);
-  Film(runtime, "a frame of the lava floor's opening scene", 10, [](int) {});
+  if (Chosen("LF_SplashScreen")) {
+    Engine::Stage::Load("LF_SplashScreen");
+    Settle(runtime, 1);
+    Film(runtime, "a frame of the lava floor's opening scene", 10, [](int) {});
+  }
 
   // Each course as a round: the countdown, then the child running and jumping among four bots.
   for (const char* course : COURSES) {
+    if (!Chosen(course)) continue;
     Engine::Stage::Load(course);
     Settle(runtime, 1);
     Film(runtime, fmt::format("a frame of the race {}, countdown and running", course), 12, Run);
@@ -68,6 +77,7 @@ void LavaFloor(Engine::Runtime& runtime) {
   }
 
   for (const char* level : LEVEL_SCENES) {
+    if (!Chosen(level)) continue;
     Engine::Stage::Load(level);
     for (int i = 0; i < 600 && !PlayerParkour::Instance; ++i) runtime.StepAndDraw(FRAME);
     // The player comes out of its portal.

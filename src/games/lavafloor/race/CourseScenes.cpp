@@ -98,11 +98,7 @@ Node Platform(Node parent, Vec3 at, Color top, float scale = 1) {
   const auto model = Model::Load("LavaFloor/Course/Platform");
   const Node placed = model ? model->Instantiate(parent, "Platform") : parent.AddChild("Platform");
   placed.SetPosition(at).SetScale(Vec3(scale, 1, scale));
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    const bool isTop =
-        std::ranges::any_of(renderer->materials, [](const auto& paint) { return paint && paint->name == "Top"; });
-    if (isTop) renderer->values.SetColor("_Color", top);
-  }
+  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) Tint(*renderer, "Top", top);
   AddSolidModel(placed);
   return placed;
 }
@@ -264,12 +260,13 @@ void AddRanking(Node canvas) {
 void AddTitle(Node canvas, LavaGameManager& manager) {
   manager.title = canvas.AddChild("Title").Stretch();
   manager.titleText =
-      Kit::Title(manager.title, "Fase 1", 190, Kit::Darker(Kit::RED)).Place(Anchor::CENTER, {0, 180}, {1600, 240});
-  manager.levelNameText = Kit::Title(manager.title, "", 100, Kit::INK).Place(Anchor::CENTER, {0, 20}, {1600, 140});
+      Kit::Title(manager.title, "Fase 1", 190, Kit::Darker(Kit::RED)).Place(Anchor::CENTER, {0, 420}, {1600, 240});
+  manager.levelNameText = Kit::Title(manager.title, "", 100, Kit::INK).Place(Anchor::CENTER, {0, 270}, {1600, 140});
   manager.smallLevelName = Kit::Pill(canvas, {360, 110}, Color::Hex(0x1B1035, 0.45f)).At(Anchor::TOP_LEFT, {430, -140});
   manager.smallLevelText = Ui::Text(manager.smallLevelName, "", {.size = 56, .color = WHITE, .wrap = false})
                                .Place(Anchor::CENTER, {0, 0}, {340, 90});
-  manager.countdown = canvas.AddChild("Countdown").Place(Anchor::CENTER, {0, 60}, {600, 450});
+  // Below the round's title, which is still shown as the count begins, and above the racers' heads.
+  manager.countdown = canvas.AddChild("Countdown").Place(Anchor::CENTER, {0, -60}, {600, 450});
   manager.countdownImage = Ui::Picture(manager.countdown, "", {600, 450});
   for (const char* name : {"Three", "Two", "One", "Go"}) {
     manager.countdownSprite.push_back(Assets::LoadSprite(std::string("LavaFloor/Countdown/") + name));

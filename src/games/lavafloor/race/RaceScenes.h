@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/render3d/MeshRenderer.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 
@@ -16,6 +17,10 @@ inline constexpr int RACER_LAYER = 8;
 
 /// What every racer stands on: its body, upright, its capsule and what dresses it.
 void BuildRacerBody(Engine::Node root);
+
+/// Paints the renderer's parts of material `name` in `color`, with a material shared by every part so painted, so that
+/// copies of one model in one colour are still drawn together.
+void Tint(Engine::MeshRenderer& renderer, const std::string& name, Engine::Color color);
 
 /// A floor of flowing lava, `size` units across, lying at `height`.
 Engine::Node AddLava(Engine::Node parent, float size, float height);

@@ -134,6 +134,26 @@ void AddPicker(Node canvas, SplashScreenView& view, CharacterSelectView& picker)
 
 }  // namespace
 
+void Tint(MeshRenderer& renderer, const std::string& name, Color color) {
+  struct Painted {
+    std::weak_ptr<MeshMaterial> from, made;
+  };
+  // By the material painted and the colour: a copy lives as long as some part wears it.
+  static std::map<std::pair<const MeshMaterial*, std::array<float, 4>>, Painted> painted;
+  for (std::shared_ptr<MeshMaterial>& material : renderer.materials) {
+    if (!material || material->name != name) continue;
+    Painted& known = painted[{material.get(), {color.r, color.g, color.b, color.a}}];
+    std::shared_ptr<MeshMaterial> made = known.made.lock();
+    if (!made || known.from.expired()) {
+      made = std::make_shared<MeshMaterial>(*material);
+      made->color = Color(material->color.r * color.r, material->color.g * color.g, material->color.b * color.b,
+                          material->color.a * color.a);
+      known = {material, made};
+    }
+    material = made;
+  }
+}
+
 Node AddLava(Node parent, float size, float height) {
   MeshData data;
   data.name = "Lava";

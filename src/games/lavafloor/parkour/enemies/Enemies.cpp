@@ -102,7 +102,7 @@ void Bat::SpawnFireBall() {
 }
 
 void Ghost::LookAtPlayer() {
-  if (!PlayerParkour::Instance || isDead) return;
+  if (!PlayerParkour::Instance) return;
   const Vec3 way = PlayerParkour::Instance->Object().WorldPosition() - Object().WorldPosition();
   if (glm::length(Vec2(way.x, way.z)) < 0.001f) return;
   Object().SetRotation({0, glm::degrees(std::atan2(way.x, way.z)), 0});

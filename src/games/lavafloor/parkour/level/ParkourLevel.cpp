@@ -29,6 +29,7 @@ namespace Navigator = Marrek::Navigation::Navigator;
 constexpr float HEARTS_WAIT = 1.5f, HEART_STEP = 0.3f, HEART_POP = 1.2f;
 constexpr float RESTORE_WAIT = 2.5f;
 constexpr float HEART_DROP = 200, HEART_DROP_TIME = 0.3f;
+constexpr float HEART_BEAT = 1.1f, HEART_BEAT_TIME = 0.55f;
 constexpr float GEM_PULSE = 1.1f, GEM_PULSE_TIME = 0.2f;
 constexpr char REWARDED_KEY[] = "LavaFloorParkourRewarded";
 
@@ -150,9 +151,19 @@ Routine ParkourInfoController::Present() {
     if (i >= lives) break;
     SetAlpha(hearts[i], 1);
     if (i < std::ssize(heartsOutline)) SetAlpha(heartsOutline[i], 1);
+    if (i < std::ssize(beats_)) beats_[i].Cancel();
     Tween::Scale(hearts[i]->Object(), HEART_POP, HEART_STEP).From(0.0f).Ease(Ease::OutBack);
+    Beat(i, HEART_STEP);
     co_await Seconds(HEART_STEP);
   }
+}
+
+void ParkourInfoController::Beat(size_t heart, float after) {
+  if (beats_.size() < hearts.size()) beats_.resize(hearts.size());
+  beats_[heart] = Tween::Scale(hearts[heart]->Object(), HEART_POP * HEART_BEAT, HEART_BEAT_TIME)
+                      .Delay(after)
+                      .Ease(Ease::InOutSine)
+                      .PingPong();
 }
 
 void ParkourInfoController::LoseHeart() {
@@ -160,6 +171,7 @@ void ParkourInfoController::LoseHeart() {
   const int index = lives - 1;
   --lives;
   if (index >= std::ssize(hearts)) return;
+  if (index < std::ssize(beats_)) beats_[index].Cancel();
   const Ref<Image> heart = hearts[index];
   Tween::Alpha(Ref<Component>(heart), 0, HEART_DROP_TIME).From(1.0f);
   if (index < std::ssize(heartsOutline))

@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/Vantor.h"
@@ -89,7 +90,10 @@ class ParkourInfoController : public Component {
 
  private:
   Routine Present();
+  /// A heart shown beats gently until it is lost.
+  void Beat(size_t heart, float after);
   RoutineHandle presenting_;
+  std::vector<TweenHandle> beats_;
 };
 
 /// Where the player comes back after a hit, once it has been touched.

@@ -166,11 +166,9 @@ Template FireballTemplate() {
 
 void AddGem(Node parent, Vec3 at) {
   const Node gem = parent.AddChild("Gem").SetPosition(at);
-  const Node model = Models::Place(gem, "Gem");
-  Tween::RotateBy(model, Vec3(0, 360, 0), 2.5f).Loop();
-  Tween::MoveY(model, 0.4f, 0.9f).Ease(Ease::InOutSine).PingPong();
   gem.Add<SphereCollider3D>(1.4f).isTrigger = true;
   auto& behaviour = gem.Add<Scripts::Gem>();
+  behaviour.animatedGem = Models::Gem(gem);
   behaviour.sparklesEffect = Burst(Effect::Sparkles, Color::Hex(0x9FF3FF), 1.2f);
   behaviour.gemEffect = AudioClip("Parkour/gem");
 }
@@ -330,7 +328,8 @@ void AddHud(Level& level) {
   Ui::Fill(panelRoot, Color(0.1f, 0.05f, 0.25f, 0.6f));
   const auto panel = Kit::Panel(panelRoot, {1100, 900});
   Kit::Title(panel, "Continuar?", 120).Place(Anchor::TOP, {0, -120}, {1000, 160});
-  Ui::Picture(panel, "Parkour/Heart", {200, 200}).At(Anchor::TOP, {0, -330});
+  const auto heart = Ui::Picture(panel, "Parkour/Heart", {200, 200}).At(Anchor::TOP, {0, -330});
+  Tween::Scale(heart, 1.1f, 0.55f).Ease(Ease::InOutSine).PingPong();
   auto& offer = panelRoot.Add<ParkourADController>();
   offer.canvasGroup = group;
   const auto ad = Kit::Button(panel, {.text = "Assistir", .icon = "play", .color = GREEN, .size = {460, 160}})
@@ -379,7 +378,9 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
   auto& view = level.root.AddChild("PlayerCam").Add<VirtualCamera>();
   view.follow = node;
   const float way = std::cos(glm::radians(yaw));
-  view.followOffset = Vec3(0, 10, -17 * way);
+  // Over the dragon's level the view stands farther back and higher, so that the dragon chasing the child shows.
+  const bool chased = yaw != 0;
+  view.followOffset = chased ? Vec3(0, 12, -23 * way) : Vec3(0, 10, -17 * way);
   view.damping = {0.15f, 0.35f, 0.15f};
   view.lookAt = node;
   view.lookAtOffset = {0, 2, 6 * way};
@@ -388,9 +389,10 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
 
 void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Block& finale) {
   const Node root = level.root;
-  // The dragon waits below the wall, out of sight, until the player breaks through.
+  // The dragon waits below the wall, out of sight, until the player breaks through; near enough behind it that,
+  // chasing, it looms in the view whenever the child stops.
   const Node dragonNode =
-      root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 30}).SetRotation({0, 180, 0});
+      root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 20}).SetRotation({0, 180, 0});
   const Ref<Animator3D> flying = Models::Dragon(dragonNode);
   const Node hurt = dragonNode.AddChild("Dragon");
   hurt.Add<Body3D>().type = Body3D::Type::Kinematic;

@@ -1,5 +1,6 @@
 #include "games/lavafloor/parkour/scenes/Models.h"
 
+#include "engine/core/Random.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
 #include "games/lavafloor/race/RaceScenes.h"
@@ -46,14 +47,24 @@ Node Place(Node parent, const std::string& name, Vec3 at) {
 Node Block(Node parent, Vec3 size, Vec3 at, Color side, Color top) {
   const Node block = Place(parent, "Block", at).SetScale(size / BLOCK);
   for (const Ref<MeshRenderer>& renderer : block.GetAllInChildren<MeshRenderer>()) {
-    const bool isTop =
-        std::ranges::any_of(renderer->materials, [](const auto& paint) { return paint && paint->name == "Top"; });
-    renderer->values.SetColor("_Color", isTop ? top : side);
+    Tint(*renderer, "Top", top);
+    Tint(*renderer, "Side", side);
   }
   return block;
 }
 
 Node Lava(Node parent, float size, Vec3 middle) { return AddLava(parent, size, middle.y).SetPosition(middle); }
+
+Ref<Animator3D> Gem(Node parent, Vec3 at) {
+  AnimatorGraph graph{.states = {{.name = "Idle", .clip = "idle"}, {.name = "Get", .clip = "get", .loop = false}},
+                      .transitions = {{.from = "Idle", .to = "Get", .when = {{"get"}}, .blend = 0.05f}}};
+  const Ref<Animator3D> gem = Creature(parent, "Gem", std::move(graph));
+  if (!gem) return {};
+  gem->Object().SetPosition(at);
+  // Gems side by side do not bob as one.
+  gem->Play("Idle", 0, Random::Value());
+  return gem;
+}
 
 Ref<Animator3D> Bat(Node parent) {
   AnimatorGraph graph{.states = {{.name = "Fly", .clip = "fly"}}};

@@ -13,6 +13,9 @@ Node Block(Node parent, Vec3 size, Vec3 at, Color side, Color top);
 /// The glowing, flowing lava: a square of `size` across, its top at `middle`.
 Node Lava(Node parent, float size, Vec3 middle);
 
+/// A gem that turns and bobs where it floats, from a moment of its own; the bool "get" plays its catch.
+Ref<Animator3D> Gem(Node parent, Vec3 at = Vec3(0));
+
 /// The creatures, each with its animator at its model's root, driven by the triggers their behaviours pull.
 /// A bat: "Soundwave Attack", "Die".
 Ref<Animator3D> Bat(Node parent);

@@ -181,8 +181,8 @@ void BuildIntro(Node root) {
   const Node gems = root.AddChild("Gems");
   for (int i = 0; i < 10; ++i) {
     const float a = 2 * PI * i / 10;
-    const Node gem = Models::Place(gems, "Gem", {1162 + 6 * std::sin(a), 8, -222.8f + 6 * std::cos(a)});
-    Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
+    const Node gem = gems.AddChild("Gem").SetPosition({1162 + 6 * std::sin(a), 8, -222.8f + 6 * std::cos(a)});
+    Models::Gem(gem);
     manager.gems.push_back(gem);
   }
   const Node dragon = root.AddChild("Dragon").SetPosition({1200, 40, -222.8f}).SetRotation({0, -90, 0});
@@ -206,11 +206,12 @@ void BuildIntro(Node root) {
     cam.SetEnabled(on);
     return Ref<VirtualCamera>(cam);
   };
-  manager.cam1 = shot("cam1", {1120, 9, -240}, player, true);
-  manager.cam2 = shot("cam2", {1128, 7, -236}, player);
-  manager.cam3 = shot("cam3", {1150, 12, -246}, gems.Children().front());
-  manager.cam4 = shot("cam4", {1140, 14, -252}, dragon);
-  manager.cam5 = shot("cam5", {1170, 10, -245}, manager.portal);
+  // Near enough that the child's character, the gems and the dragon fill their shots.
+  manager.cam1 = shot("cam1", {1117, 7.5f, -235}, player, true);
+  manager.cam2 = shot("cam2", {1142, 7, -232}, player);
+  manager.cam3 = shot("cam3", {1154, 11, -238}, gems.Children().front());
+  manager.cam4 = shot("cam4", {1148, 12, -242}, dragon);
+  manager.cam5 = shot("cam5", {1172, 8, -238}, manager.portal);
 }
 
 void BuildEnding(Node root) {
@@ -221,8 +222,7 @@ void BuildEnding(Node root) {
   Models::Block(root, {40, 8, 20}, ground + Vec3(0, -4.9f, 0), Color::Hex(0x8C5BD6), Color::Hex(0x5FD36B));
   Backdrop(root, {1180, 0, -222.8f});
   for (int i = 0; i < 5; ++i) {
-    const Node gem = Models::Place(root, "Gem", ground + Vec3(-8 + 4 * i, 9, 6));
-    Tween::RotateBy(gem, Vec3(0, 360, 0), 2.5f).Loop();
+    Models::Gem(root, ground + Vec3(-8 + 4 * i, 9, 6));
   }
   auto& ending = root.AddChild("EndingCutscene").Add<ParkourEndingCutscene>();
   const Node player = root.AddChild("Player").SetPosition({1176, 4.3f, -222.8f}).SetRotation({0, 180, 0});
