@@ -327,6 +327,81 @@ TEST_F(Physics3DTest, ADynamicBodyParentedToATurningObjectIsCarriedAndKeepsItsWo
   EXPECT_NEAR(glm::distance(ball.Position(), carried), 0, 1e-3);
 }
 
+TEST_F(Physics3DTest, ABodyParentedBelowAKinematicBodyIsCarriedByItsMovesAndTurnsAndLeftWhereItWasOnceDetached) {
+  struct Case {
+    const char* what;
+    Vec3 velocity, degreesPerSecond;
+    /// Where the ball, starting at (8, 0, 0), is a second later, and how far it has turned about y.
+    Vec3 after;
+    float turned;
+  };
+  const Case cases[] = {
+      {"moving", {0, 0, 3}, {0, 0, 0}, {8, 0, 3}, 0},
+      {"turning", {0, 0, 0}, {0, 90, 0}, {5, 0, -3}, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The ball rides a seat on a wheel, below the object that the wheel's body moves.
+    const Node wheel = Node::Create("Wheel").SetPosition({5, 0, 0});
+    wheel.AddChild("Hub").Add<BoxCollider3D>(Vec3(1));
+    Body3D& mover = wheel.Add<Body3D>();
+    mover.type = Body3D::Type::Kinematic;
+    mover.velocity = c.velocity;
+    mover.angularVelocity = c.degreesPerSecond;
+    const Node seat = wheel.AddChild("Seat").SetPosition({3, 0, 0});
+    Body3D& ball = Ball({8, 0, 0});
+    ball.useGravity = false;
+    const Node node = ball.Object();
+    // Parented between steps, while the wheel is shown between two of them.
+    Time::SetFrameRate(60);
+    Frames(3);
+    const Vec3 wheelFrom = wheel.WorldPosition();
+    const glm::quat wheelTurn = WorldRotation(wheel);
+    const Vec3 from = node.WorldPosition();
+    node.SetParent(seat, true);
+    EXPECT_NEAR(glm::distance(node.WorldPosition(), from), 0, 1e-4);
+    const glm::quat start = WorldRotation(node);
+    Step(1);
+    // Measured against the wheel, which is a frame's fraction of a step off its own second.
+    const Pose3D wheelMove = WorldPose(wheel) * Pose3D{wheelFrom, wheelTurn}.Inverse();
+    const Vec3 expected = wheelMove.Apply(from);
+    EXPECT_NEAR(glm::distance(node.WorldPosition(), expected), 0, 0.02);
+    EXPECT_NEAR(glm::distance(node.WorldPosition(), c.after), 0, 0.1);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(start) * WorldRotation(node))), c.turned, 1);
+
+    const Vec3 carried = node.WorldPosition();
+    const glm::quat turned = WorldRotation(node);
+    node.SetParent({}, true);
+    EXPECT_NEAR(glm::distance(node.WorldPosition(), carried), 0, 1e-4);
+    EXPECT_NEAR(std::abs(glm::dot(WorldRotation(node), turned)), 1, 1e-5);
+    Step(0.5);
+    EXPECT_NEAR(glm::distance(ball.Position(), carried), 0, 1e-3);
+    DestroyNow(wheel);
+    DestroyNow(node);
+  }
+}
+
+TEST_F(Physics3DTest, ATurningKinematicPlatformCarriesWhatStandsOnItRound) {
+  const Node platform = Box("Platform", {0, 0, 0}, {12, 1, 12});
+  Body3D& body = platform.Add<Body3D>();
+  body.type = Body3D::Type::Kinematic;
+  body.angularVelocity = {0, 90, 0};
+  const Node rider = Box("Rider", {4, 1, 0}, {1, 1, 1});
+  Body3D& riding = rider.Add<Body3D>();
+  Time::SetFrameRate(50);
+  // Set down on a platform already turning, the rider slips until friction has brought it up to speed.
+  Step(1);
+  const auto round = [&] { return glm::degrees(std::atan2(-riding.Position().z, riding.Position().x)); };
+  const auto out = [&] { return glm::length(Vec2(riding.Position().x, riding.Position().z)); };
+  const float from = round(), radius = out();
+  const glm::quat facing = riding.Rotation();
+  Step(1);
+  EXPECT_NEAR(std::remainder(round() - from, 360.0f), 90, 3);
+  EXPECT_NEAR(out(), radius, 0.3);
+  EXPECT_NEAR(riding.Position().y, 1, 0.05);
+  EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(facing) * riding.Rotation())), 90, 3);
+}
+
 TEST_F(Physics3DTest, AFastFallDoesNotPassThroughAThinPlatformWhenContinuous) {
   Box("Plank", {0, 0, 0}, {4, 0.1f, 4});
   Body3D& ball = Ball({0, 5, 0}, 0.2f);

@@ -27,7 +27,31 @@ glm::quat Body3D::Rotation() {
   return pose_.rotation;
 }
 
+void Body3D::Carry() {
+  const Node node = Object();
+  const Node parent = node.Parent();
+  if (!parent || parent != carrier_ || !shownPose_) return;
+  const Pose3D now = WorldPose(parent);
+  if (now.position == carrierPose_.position && now.rotation == carrierPose_.rotation) return;
+  const Pose3D change = now * carrierPose_.Inverse();
+  pose_ = change * pose_;
+  previousPose_ = change * previousPose_;
+  // Where its place under the parent is as the body left it, the object was moved by the parent, not by a hand.
+  const Pose3D seen = WorldPose(node);
+  if (node.Position() == localPosition_) shownPose_->position = seen.position;
+  if (node.Rotation() == localRotation_) shownPose_->rotation = seen.rotation;
+}
+
+void Body3D::Remember() {
+  const Node node = Object();
+  carrier_ = node.Parent();
+  carrierPose_ = carrier_ ? WorldPose(carrier_) : Pose3D{};
+  localPosition_ = node.Position();
+  localRotation_ = node.Rotation();
+}
+
 void Body3D::Adopt() {
+  Carry();
   const Pose3D seen = WorldPose(Object());
   // Axis by axis: holding a body's x by hand must not disturb its fall.
   for (int axis = 0; axis < 3; ++axis) {
@@ -38,9 +62,11 @@ void Body3D::Adopt() {
   if (!shownPose_ || Differ(shownPose_->rotation, seen.rotation))
     pose_.rotation = previousPose_.rotation = seen.rotation;
   shownPose_ = seen;
+  Remember();
 }
 
 void Body3D::Show(float fraction) {
+  Carry();
   const Node node = Object();
   Pose3D pose = pose_;
   if (fraction < 1) {
@@ -50,6 +76,7 @@ void Body3D::Show(float fraction) {
   if (Differ(WorldRotation(node), pose.rotation)) SetWorldRotation(node, pose.rotation);
   if (pose.position != node.WorldPosition()) node.SetWorldPosition(pose.position);
   shownPose_ = WorldPose(node);
+  Remember();
 }
 
 }  // namespace Engine

@@ -54,10 +54,18 @@ class Body3D : public Component, public Roster<Body3D> {
   void Adopt();
   /// Puts the object a fraction of the way from the step before to the last one.
   void Show(float fraction);
+  /// Takes the body along with its parent, if that has moved or turned since it was last looked at.
+  void Carry();
+  /// Notes the parent's pose and the object's place under it, as the body leaves them.
+  void Remember();
 
   Pose3D pose_;
   Pose3D previousPose_;
   std::optional<Pose3D> shownPose_;
+  Node carrier_;
+  Pose3D carrierPose_;
+  Vec3 localPosition_{0};
+  Vec3 localRotation_{0};
   Vec3 force_{0};
   std::optional<Vec3> destination_;
   std::optional<glm::quat> turn_;
