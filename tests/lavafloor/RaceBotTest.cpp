@@ -158,6 +158,20 @@ TEST_F(BotCourse, APlatformsEntryCountsOnceARideAndItsExitOnlyWhileRiding) {
   EXPECT_EQ(bot.currentWaypoint, 3) << "an exit without a ride counts nothing";
 }
 
+TEST_F(BotCourse, AWaitingBotBumpedByAnotherStandsWhereTheBumpLeftIt) {
+  Build([&](Node root) { Group(root, {0, 0, 10}, WaypointAction::WAIT); });
+  Bot& first = AddBot({0, 0.05f, 0});
+  Bot& second = AddBot({0.5f, 0.05f, -12});
+  StartAll();
+  // The second runs into the first, which is already waiting where both are sent.
+  ASSERT_TRUE(StepUntil([&] { return glm::length(second.rb3d->velocity) < 1; }, 5));
+  Step(2);
+  for (const Bot* bot : {&first, &second}) {
+    EXPECT_NEAR(glm::length(Vec2(bot->rb3d->velocity.x, bot->rb3d->velocity.z)), 0, 1e-3);
+    EXPECT_LT(glm::distance(bot->Object().WorldPosition(), Vec3(0, 0, 10)), 3);
+  }
+}
+
 TEST_F(BotCourse, AFinishedBotLetsOthersThroughAndABotAtAChestOnlyRemovesIt) {
   Node chest;
   Build([&](Node root) {

@@ -12,6 +12,16 @@ void Bot::Setup() {
   capsuleCollider = Object().Get<Collider3D>();
 }
 
+void Bot::PhysicsTick() {
+  BasePlayer::PhysicsTick();
+  // Nothing rubs a racer, so a waiting bot must be held: a bump from another would slide it away for good.
+  if (IsWaiting()) StopAcross();
+}
+
+bool Bot::IsWaiting() const {
+  return !move_ && canMove && !finished && waypoint && waypoint->actionOnReach == WaypointAction::WAIT;
+}
+
 void Bot::StartGame() {
   BasePlayer::StartGame();
   if (capsuleCollider) capsuleCollider->isTrigger = false;

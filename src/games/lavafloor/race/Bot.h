@@ -64,7 +64,7 @@ class Bot : public BasePlayer, public TriggerHandler3D, public CollisionHandler3
 
  protected:
   void Setup() override;
-  void PhysicsTick() override { BasePlayer::PhysicsTick(); }
+  void PhysicsTick() override;
   void OnTriggerEnter(Collider3D& other) override;
   void OnCollisionEnter(const Collision3D& collision) override;
 
@@ -72,6 +72,8 @@ class Bot : public BasePlayer, public TriggerHandler3D, public CollisionHandler3
   Routine MoveLoop();
   Routine TrackLoop();
   void StopMoving();
+  /// Stopped at a group that says wait, with no run under way.
+  bool IsWaiting() const;
 
   RoutineHandle move_, track_;
   bool riding_ = false;

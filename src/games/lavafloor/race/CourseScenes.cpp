@@ -150,10 +150,13 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
     z += SPACING;
     const Vec3 at{look.sideways[i], 0, z};
     const Node platform = Platform(course, at, look.top);
-    // A jump marker at the edge that the bots leave from, and the platform's middle as their next target.
+    // A jump marker at the edge that the bots leave from, and the platform's middle as their next target. A turning
+    // platform has none: its exit makes the riders jump, and a marker on its edge would toss them off as they go round.
     const Vec3 towards = glm::normalize(at - previous);
-    Trigger(course, "JumpMarker", TriggerReference::Triggers::JUMP,
-            previous + towards * (previousRadius - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
+    if (static_cast<int>(i) != look.turning + 1 || look.turning < 0) {
+      Trigger(course, "JumpMarker", TriggerReference::Triggers::JUMP,
+              previous + towards * (previousRadius - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
+    }
     Waypoint(course, at + Vec3(0, 0.1f, 0), manager);
     if (static_cast<int>(i) == look.turning) {
       const Vec3 next = i + 1 < look.sideways.size() ? Vec3(look.sideways[i + 1], 0, z + SPACING) : at + Vec3(0, 0, 1);
