@@ -49,7 +49,7 @@ class Round : public RaceTest {
 
 TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySeconds) {
   for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
-    for (const uint64_t seed : {3, 8}) {
+    for (const uint64_t seed : {3, 4, 8}) {
       Random::Seed(seed);
       if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
       LavaGameManager::Reset();
