@@ -70,9 +70,11 @@ void SteerToTheLine(Driver& app) {
     if (next) {
       const float sideways = next->x - at.x;
       hold(sideways > 0.4f ? "right" : sideways < -0.4f ? "left" : "");
-      // The bots' jump markers stand at the edges from which they leave.
+      // The bots' jump markers stand at the edges from which they leave; a turning platform's riders leave by its exit.
       std::optional<Engine::Vec3> edge;
-      for (const Engine::Vec3& marker : app.Find("JumpMarker")) {
+      std::vector<Engine::Vec3> edges = app.Find("JumpMarker");
+      for (const Engine::Vec3& exit : app.Find("RideExit")) edges.push_back(exit);
+      for (const Engine::Vec3& marker : edges) {
         if (marker.z > at.z - 0.5f && (!edge || marker.z < edge->z)) edge = marker;
       }
       if (!aim && edge && at.z > edge->z - 0.8f && at.y > -0.5f) {
