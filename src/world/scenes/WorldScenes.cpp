@@ -301,14 +301,15 @@ void BuildPlazaScene(Node root) {
 void BuildCastleScene(Node root) {
   BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
   const Node hud = BuildControls(root);
-  // The hall: a court of tiles inside walls and towers, solid all round.
+  // The hall: a court inside walls, towers and a gatehouse, solid all round; its trim (banners, torches, carpet) is not.
   if (const auto model = Model::Load("World/Castle/Hall")) {
     for (const Ref<MeshRenderer>& renderer : model->Instantiate(root, "Hall").GetAllInChildren<MeshRenderer>()) {
+      if (renderer->Object().Parent().Name().starts_with("Trim")) continue;
       const MeshData& mesh = renderer->mesh->Data();
       renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
     }
   }
-  // The climb: steps up to a platform, a ramp, and the win zone on top.
+  // The climb: steps up to a platform before the throne's dais, a ramp, and the win zone on top.
   Place(root, "Steps", {0, 0, 8});
   Place(root, "Ramp", {10, 0, 12}, 90);
   const Node top = Place(root, "Platform", {0, 2.4f, 16}, 0, false);
@@ -317,14 +318,8 @@ void BuildCastleScene(Node root) {
   auto& zone = win.Add<BoxCollider3D>(Vec3(5, 3, 5));
   zone.isTrigger = true;
   win.Add<WinLoseOnTrigger>();
-  // The lamps stand against the wall between the towers, out of the way of the view that circles the child.
-  for (int i = 0; i < 8; ++i) {
-    const float angle = 2 * PI * (i + 0.5f) / 8;
-    Place(root, "LampPost", {22.4f * std::sin(angle), 0, 22.4f * std::cos(angle)}, 0, false)
-        .Add<CapsuleCollider3D>(0.4f, 7.0f)
-        .center = {0, 3.5f, 0};
-  }
-  BuildButtonDoor(root, hud, {0, 0, -16}, 0, Scenes::METAVERSE_PLAZA, "");
+  // The way back stands in the gate, under its raised portcullis.
+  BuildButtonDoor(root, hud, {0, 0, -23}, 0, Scenes::METAVERSE_PLAZA, "");
   auto& castle = root.AddChild("Manager").Add<CastleInterior>();
   // Before the climb and facing it, to the side of the door, with the hall's width behind for the view.
   for (const Vec3& at : {Vec3(-9, 1, 3), Vec3(9, 1, 3), Vec3(-9, 1, 0)}) {
@@ -365,12 +360,8 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
-  if (const Ref<LookArea> look = Object().GetAllInChildren<LookArea>().empty()
-                                     ? Ref<LookArea>()
-                                     : Object().GetAllInChildren<LookArea>().front()) {
-    look->onLook.Connect(
-        *this, [](Vec2 pixels) { PlayerMovementInput::Shared().LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE); });
-  }
+  const auto areas = Object().GetAllInChildren<LookArea>();
+  if (!areas.empty()) look_ = areas.front();
 }
 
 void WorldControls::OnUpdate() {
@@ -379,8 +370,9 @@ void WorldControls::OnUpdate() {
   if (move != move_) input.MoveInput(move_ = move);
   const bool jump = VirtualInput::GetButton("Jump");
   if (jump != jump_) input.JumpInput(jump_ = jump);
-  // A drag's turn lasts one frame.
-  input.LookInput(Vec2(0));
+  // The drag of the last frame, held through this one whenever the session gathers its input in it.
+  const Vec2 pixels = look_ ? look_->Delta() : Vec2(0);
+  input.LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE);
 }
 
 void RegisterScenes() {
