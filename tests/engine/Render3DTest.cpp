@@ -676,8 +676,8 @@ TEST_F(Cameras3D, AnOrbitClimbsOverAWallCloseBehindRatherThanComeIntoTheHead) {
   VirtualCamera::ClearWay = [](Vec3, Vec3) { return 0.1f; };
   Frames(1);
   VirtualCamera::ClearWay = nullptr;
-  EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(0, std::sin(glm::radians(10.0f)),
-                                                              -std::cos(glm::radians(10.0f)))),
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(),
+                          Vec3(0, std::sin(glm::radians(10.0f)), -std::cos(glm::radians(10.0f)))),
             1e-3f);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LookArea.h"
 #include "engine/ui/Ui.h"
@@ -301,7 +302,8 @@ void BuildPlazaScene(Node root) {
 void BuildCastleScene(Node root) {
   BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
   const Node hud = BuildControls(root);
-  // The hall: a court inside walls, towers and a gatehouse, solid all round; its trim (banners, torches, carpet) is not.
+  // The hall: a court inside walls, towers and a gatehouse, solid all round; its trim (banners, torches, carpet) is
+  // not.
   if (const auto model = Model::Load("World/Castle/Hall")) {
     for (const Ref<MeshRenderer>& renderer : model->Instantiate(root, "Hall").GetAllInChildren<MeshRenderer>()) {
       if (renderer->Object().Parent().Name().starts_with("Trim")) continue;
@@ -320,6 +322,18 @@ void BuildCastleScene(Node root) {
   win.Add<WinLoseOnTrigger>();
   // The way back stands in the gate, under its raised portcullis.
   BuildButtonDoor(root, hud, {0, 0, -23}, 0, Scenes::METAVERSE_PLAZA, "");
+  // Clouds over the battlements, going slowly round.
+  const Node sky = root.AddChild("Clouds");
+  for (const auto& [degrees, distance, height, size] : {std::tuple{20.0f, 90.0f, 34.0f, 3.0f},
+                                                        {95, 100, 40, 2.6f},
+                                                        {170, 85, 30, 2.8f},
+                                                        {250, 95, 38, 3.2f},
+                                                        {320, 105, 44, 2.4f}}) {
+    const float angle = glm::radians(degrees);
+    Place(sky, "Cloud", {distance * std::sin(angle), height, distance * std::cos(angle)}, degrees, false)
+        .SetScale(Vec3(size));
+  }
+  Tween::RotateBy(sky, Vec3(0, 360, 0), 900).Ease(Ease::Linear).Loop();
   auto& castle = root.AddChild("Manager").Add<CastleInterior>();
   // Before the climb and facing it, to the side of the door, with the hall's width behind for the view.
   for (const Vec3& at : {Vec3(-9, 1, 3), Vec3(9, 1, 3), Vec3(-9, 1, 0)}) {
