@@ -69,18 +69,35 @@ def arcade(colour=SKY):
 
 
 def gameroom_hall():
-    """The game room: a checkered floor and round walls of sky and orange."""
+    """The game room: a checkered floor with a round rug where the machines stand in an arc, and walls of violet and
+    pink under a yellow rail, with a row of lit bulbs along their tops, stars and bolts on them."""
     rbox((36, 36, 0.4), (0, 0, -0.2), material("2E9AE0", 0.8), bevel=0.1)
     for i in range(6):
         for j in range(6):
             if (i + j) % 2 == 0:
                 rbox((5.8, 5.8, 0.1), (-15 + i * 6, -15 + j * 6, 0.02), material("64C2FF", 0.7), bevel=0.02)
-    for x in (-18, 18):
-        rbox((0.8, 36, 11), (x, 0, 5.5), material(ORANGE, 0.7), bevel=0.3)
-    for y in (-18, 18):
-        rbox((36, 0.8, 11), (0, y, 5.5), material("FFB347", 0.7), bevel=0.3)
-    for k in range(8):
-        ball(0.5, (-14 + k * 4, 17.4, 9.5), material([RED, YELLOW, GREEN, PINK][k % 4], 0.2, glow=2.0), segments=12)
+    cylinder(7.0, 0.08, (0, 0, 0.06), material(VIOLET, 0.6), bevel=0, segments=40)
+    cylinder(5.6, 0.08, (0, 0, 0.1), material(LAVENDER, 0.6), bevel=0, segments=40)
+    extrude(_star(2.6, 1.1), 0.08, (0, 0, 0.18), material(YELLOW, 0.5, glow=0.3), turn=(90, 0, 0))
+    low, high, rail = material(VIOLET, 0.6, glow=0.15), material("FF8FC8", 0.6, glow=0.25), material(YELLOW, 0.4)
+    bulbs = [material(colour, 0.2, glow=2.0) for colour in (RED, YELLOW, GREEN, SKY, PINK)]
+    for side in range(4):
+        turn = (0, 0, 90 * side)
+        a = math.radians(90 * side)
+        # Each wall is drawn as the one at +y, then turned about the middle.
+        def at(x, y, z):
+            return (x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a), z)
+        rbox((36.8, 0.8, 4.4), at(0, 18, 2.2), low, bevel=0.3, turn=turn)
+        rbox((36.8, 0.8, 6.6), at(0, 18, 7.7), high, bevel=0.3, turn=turn)
+        rbox((36.8, 1.2, 0.5), at(0, 17.8, 4.5), rail, bevel=0.2, turn=turn)
+        rbox((36.8, 1.3, 0.6), at(0, 17.8, 11.1), rail, bevel=0.2, turn=turn)
+        for k in range(9):
+            ball(0.42, at(-16 + k * 4, 17.2, 11.1), bulbs[(k + side) % 5], segments=10)
+        for k in range(3):
+            shape = _star(1.3, 0.55) if (k + side) % 2 == 0 else [(-0.5, 1.5), (0.6, 1.5), (0.1, 0.3), (0.8, 0.3),
+                                                                  (-0.6, -1.5), (-0.1, -0.2), (-0.8, -0.2)]
+            extrude(shape, 0.2, at(-10 + k * 10, 17.5, 7.8), material([YELLOW, ORANGE, SKY][k], 0.4, glow=0.4),
+                    turn=turn)
 
 
 def balloon():
