@@ -311,9 +311,10 @@ void BuildCastleScene(Node root) {
       renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
     }
   }
-  // The climb: steps up to a platform before the throne's dais, a ramp, and the win zone on top.
-  Place(root, "Steps", {0, 0, 8});
-  Place(root, "Ramp", {10, 0, 12}, 90);
+  // The climb: steps at the carpet's end and a ramp from the side, both up to a platform before the throne's dais,
+  // and the win zone on top.
+  Place(root, "Steps", {0, 0, 5}, 90);
+  Place(root, "Ramp", {13, 0, 16});
   const Node top = Place(root, "Platform", {0, 2.4f, 16}, 0, false);
   top.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
   const Node win = top.AddChild("WinZone").SetPosition({0, 1.5f, 0});
