@@ -599,7 +599,20 @@ TEST_F(Render3D, ParticlesIn3DComeInBurstsAndLoopsAndLiveOutTheirLifetimes) {
 namespace Engine {
 namespace {
 
-class Cameras3D : public Testing::EngineTest {};
+class Cameras3D : public Testing::EngineTest {
+ protected:
+  /// A view circling an avatar at `at`, level, 10 away, filmed by a rig.
+  VirtualCamera& Orbiting(Vec3 at) {
+    const Node world = Node::Create("World");
+    world.AddChild("Camera").Add<CameraRig>();
+    auto& view = world.AddChild("View").Add<VirtualCamera>();
+    view.follow = world.AddChild("Avatar").SetPosition(at);
+    view.orbit = true;
+    view.pitch = 0;
+    view.orbitDistance = 10;
+    return view;
+  }
+};
 
 TEST_F(Cameras3D, TheLastEnabledIsLiveAndTheRigGlidesToItsPlaceAndTurn) {
   const Node world = Node::Create("World");
@@ -628,14 +641,7 @@ TEST_F(Cameras3D, TheLastEnabledIsLiveAndTheRigGlidesToItsPlaceAndTurn) {
 }
 
 TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
-  const Node world = Node::Create("World");
-  world.AddChild("Camera").Add<CameraRig>();
-  const Node avatar = world.AddChild("Avatar").SetPosition({5, 0, 5});
-  auto& view = world.AddChild("View").Add<VirtualCamera>();
-  view.follow = avatar;
-  view.orbit = true;
-  view.pitch = 0;
-  view.orbitDistance = 10;
+  auto& view = Orbiting({5, 0, 5});
   Frames(1);
   EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(5, 0, -5)), 1e-3f);
   view.Orbit({90, 200});
@@ -651,14 +657,8 @@ TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
 }
 
 TEST_F(Cameras3D, AnOrbitClimbsOverAWallCloseBehindRatherThanComeIntoTheHead) {
-  const Node world = Node::Create("World");
-  world.AddChild("Camera").Add<CameraRig>();
-  const Node avatar = world.AddChild("Avatar").SetPosition({0, 0, 0});
-  auto& view = world.AddChild("View").Add<VirtualCamera>();
-  view.follow = avatar;
-  view.orbit = true;
+  auto& view = Orbiting({0, 0, 0});
   view.pitch = 10;
-  view.orbitDistance = 10;
   view.maxPitch = 40;
   // A wall 1 behind and 1.5 high: only a way that is above it by then gets past. The climb goes past `maxPitch`.
   VirtualCamera::ClearWay = [](Vec3 from, Vec3 to) {
