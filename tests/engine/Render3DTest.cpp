@@ -672,9 +672,11 @@ TEST_F(Cameras3D, AnOrbitClimbsOverAWallCloseBehindRatherThanComeIntoTheHead) {
   EXPECT_NEAR(glm::length(seen), 10, 1e-3f);
   EXPECT_NEAR(glm::degrees(std::asin(seen.y / 10)), 60, 1e-2f);
 
-  // Where no tilt clears it, the view stays low and comes in before the wall.
+  // Where no tilt clears it, the view swings back down, not at once, and comes in before the wall.
   VirtualCamera::ClearWay = [](Vec3, Vec3) { return 0.1f; };
   Frames(1);
+  EXPECT_GT(view.Object().WorldPosition().y, 0.5f);
+  Step(1);
   VirtualCamera::ClearWay = nullptr;
   EXPECT_LT(glm::distance(view.Object().WorldPosition(),
                           Vec3(0, std::sin(glm::radians(10.0f)), -std::cos(glm::radians(10.0f)))),

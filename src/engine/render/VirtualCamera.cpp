@@ -19,6 +19,8 @@ constexpr float SHAKE_REACH = 0.35f;
 constexpr float RISE_BELOW = 0.5f;
 constexpr float RISE_STEP = 10;
 constexpr float RISE_LIMIT = 88;
+/// Degrees a second of that climb.
+constexpr float RISE_SPEED = 120;
 
 /// The turn of a camera at `from` that looks at `to`, upright.
 Quat Looking(Vec3 from, Vec3 to) {
@@ -60,15 +62,19 @@ void VirtualCamera::Track() {
       };
       place = around(pitch);
       if (ClearWay) {
-        // A wall close behind: the view climbs over it rather than come into the head.
+        // A wall close behind: the view climbs over it rather than come into the head, swinging up and back down
+        // rather than jumping.
         float clear = ClearWay(center, place);
+        float wanted = 0;
         for (float tilt = pitch + RISE_STEP; clear < RISE_BELOW && tilt < RISE_LIMIT + RISE_STEP; tilt += RISE_STEP) {
-          const Vec3 raised = around(std::min(tilt, RISE_LIMIT));
-          const float way = ClearWay(center, raised);
-          if (way > clear) std::tie(clear, place) = std::pair(way, raised);
+          const float way = ClearWay(center, around(std::min(tilt, RISE_LIMIT)));
+          if (way > clear) std::tie(clear, wanted) = std::pair(way, std::min(tilt, RISE_LIMIT) - pitch);
         }
-        // Pulled in before what is left in the way, and never through it, without lag.
-        place = Lerp(center, place, clear);
+        const float swing = RISE_SPEED * Time::Delta();
+        rise_ = lags ? rise_ + std::clamp(wanted - rise_, -swing, swing) : wanted;
+        place = around(pitch + rise_);
+        // Pulled in before what is in the way, and never through it, without lag.
+        place = Lerp(center, place, ClearWay(center, place));
       }
     } else {
       place = followOffset ? follow.WorldPosition() + *followOffset

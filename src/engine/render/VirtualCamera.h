@@ -64,6 +64,8 @@ class VirtualCamera : public Component, public Roster<VirtualCamera> {
 
   /// It begins in place, without a glide.
   bool placed_ = false;
+  /// The tilt that an orbit has climbed over a wall, on top of `pitch`.
+  float rise_ = 0;
   uint64_t enabledAt_ = 0;
 };
 
