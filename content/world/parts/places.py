@@ -56,22 +56,22 @@ def cinema_hall():
         rbox((0.6, 46, 0.25), (side * 16.4, -3.5, 1.3), gold, bevel=0.1)
         # The aisles, from the back wall to the stage, with small lights along their edges.
         rbox((3.2, 38, 0.08), (side * 10.5, -7.5, 0.04), material(RED, 0.75), bevel=0.03)
-        for k in range(10):
+        for k in range(8):
             for edge in (-1.75, 1.75):
-                ball(0.14, (side * 10.5 + edge, -25 + k * 4, 0.1), lamp, segments=6, occlusion=False)
+                ball(0.14, (side * 10.5 + edge, -25 + k * 5, 0.1), lamp, segments=6, occlusion=False)
         for y in (12.5, 3.5, -5.5, -14.5):
             cylinder(0.5, 0.9, (side * 16.25, y, 7.6), gold, top=0.8, segments=10, bevel=0.1)
             ball(0.45, (side * 16.25, y, 8.7), lamp, scale=(1, 1, 0.6), segments=10, occlusion=False)
         # Pleated curtains beside the screen.
         for k in range(4):
-            cylinder(0.55, 11, (side * (11.6 + k * 0.95), 19.1, 0), material(RED, 0.6, glow=0.15), segments=10,
+            cylinder(0.55, 11, (side * (11.6 + k * 0.95), 19.1, 0), material(RED, 0.6, glow=0.15), segments=8,
                      bevel=0.2)
     rbox((22, 0.3, 9), (0, 19.4, 6.2), material(WHITE, 0.3, glow=0.6), bevel=0.2)
     rbox((24, 3.2, 1.0), (0, 17.6, 0.5), material(INK, 0.6), bevel=0.3)
     rbox((24.3, 0.4, 0.25), (0, 16.05, 1.0), gold, bevel=0.1)
     rbox((27, 1.2, 1.3), (0, 19.0, 11.4), material(RED, 0.6, glow=0.15), bevel=0.5)
     for k in range(13):
-        ball(0.85, (-12 + k * 2, 18.5, 10.6), material(RED, 0.6, glow=0.15), scale=(1, 0.6, 0.7), segments=12)
+        ball(0.85, (-12 + k * 2, 18.5, 10.6), material(RED, 0.6, glow=0.15), scale=(1, 0.6, 0.7), segments=8)
         ball(0.2, (-12 + k * 2, 18.0, 10.0), gold, segments=8)
 
 
