@@ -18,6 +18,8 @@ GATE_Y = RADIUS + 0.8
 GATE_WIDTH, GATE_HEIGHT = 7.2, 8.4
 # The dais under the throne: its top is the climb's platform's.
 DAIS_TOP = 2.4
+# What the towers and the gate add to the trim, made once the trim's piece is open, so that it is drawn as one.
+_TRIMMINGS = []
 
 
 def _facing_middle(a):
@@ -45,7 +47,8 @@ def _tower(x, y, radius, height, stone, cap, roof, flag):
     cylinder(radius + 0.1, radius * 1.7, (x, y, height + 1.5), roof, top=0.15, segments=16, bevel=0.1)
     ball(0.38, (x, y, height + 1.5 + radius * 1.7), YELLOW, segments=10)
     a = math.atan2(-y, -x)
-    with piece(f"Trim.Tower{round(x)}.{round(y)}"):
+
+    def trimming():
         wx, wy = x + (radius - 0.05) * math.cos(a), y + (radius - 0.05) * math.sin(a)
         window = [(-0.55, 0), (0.55, 0), (0.55, 1.2)] + [(0.55 * math.cos(t), 1.2 + 0.55 * math.sin(t))
                                                          for t in (0.5, 1.0, 1.6, 2.1, 2.6)] + [(-0.55, 1.2)]
@@ -53,6 +56,8 @@ def _tower(x, y, radius, height, stone, cap, roof, flag):
         top = height + 1.5 + radius * 1.7
         cylinder(0.07, 2.4, (x, y, top + 0.2), INK, segments=6, bevel=0.02)
         extrude([(0, 0), (1.8, -0.45), (0, -1.0)], 0.08, (x, y, top + 2.5), flag)
+
+    _TRIMMINGS.append(trimming)
 
 
 def _banner(a, colour, width=2.2, length=4.2, top=HEIGHT - 0.5, r=RADIUS - 0.05):
@@ -106,7 +111,7 @@ def _gatehouse(stone, cap, roof):
         extrude(corner, depth - 0.2, (0, GATE_Y, 0), stone, bevel=0.05)
     tube([(px, GATE_Y - depth / 2 - 0.35, pz) for px, pz in curve], 0.38, material(VIOLET, 0.45), sides=8)
     rbox((1.1, 0.9, 1.3), (0, GATE_Y - depth / 2 - 0.4, GATE_HEIGHT - 0.3), YELLOW, bevel=0.3)
-    with piece("Trim.Gate"):
+    def trimming():
         # The portcullis, raised: its lowest spikes clear the door. Behind it, the dark of the passage.
         bars = material(INK, 0.45)
         rbox((GATE_WIDTH, 0.3, GATE_HEIGHT), (0, GATE_Y + 1.3, GATE_HEIGHT / 2), material("2A1466", 0.9), bevel=0.05)
@@ -117,6 +122,8 @@ def _gatehouse(stone, cap, roof):
             cylinder(0.13, 0.4, (x, GATE_Y + 0.4, low - 0.4), YELLOW, top=0.01, segments=6, bevel=0.01)
         for z in (7.1, 7.8):
             tube([(-3.1, GATE_Y + 0.4, z), (3.1, GATE_Y + 0.4, z)], 0.09, bars, sides=6)
+
+    _TRIMMINGS.append(trimming)
 
 
 def _throne():
@@ -148,6 +155,7 @@ def _throne():
 
 
 def castle_hall(radius=RADIUS, height=HEIGHT):
+    _TRIMMINGS.clear()
     detail(0.8)
     stone = material("FFB8D6", 0.7, glow=0.2)
     cap = material(LAVENDER, 0.6, glow=0.15)
@@ -176,6 +184,8 @@ def castle_hall(radius=RADIUS, height=HEIGHT):
     _throne()
 
     with piece("Trim"):
+        for trimming in _TRIMMINGS:
+            trimming()
         # Spots on the floor, and a red carpet from the gate to the climb, edged in gold.
         for ring in range(1, 4):
             r = ring * radius / 4
