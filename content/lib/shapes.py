@@ -160,13 +160,14 @@ def _finish(bm, paint, at, turn=(0, 0, 0), bevel=0.0, segments=3, smooth=2, tint
     return shape
 
 
-def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tint=None):
-    """A box with rounded edges: `size` (x, y, z) centred on `at`."""
+def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tint=None, segments=3):
+    """A box with rounded edges: `size` (x, y, z) centred on `at`; fewer `segments` round them more coarsely, for
+    the many blocks of a wall seen from afar."""
     bm = bmesh.new()
     bmesh.ops.create_cube(bm, size=1.0)
     bmesh.ops.scale(bm, vec=size, verts=bm.verts)
     radius = min(size) * 0.3 if bevel is None else bevel
-    return _finish(bm, paint, at, turn, bevel=min(radius, min(size) * 0.49), smooth=smooth, tint=tint)
+    return _finish(bm, paint, at, turn, bevel=min(radius, min(size) * 0.49), segments=segments, smooth=smooth, tint=tint)
 
 
 def ball(radius, at, paint, scale=(1, 1, 1), turn=(0, 0, 0), segments=24, dome=False, tint=None, occlusion=True, smooth=None):

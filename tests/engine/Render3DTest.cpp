@@ -599,7 +599,20 @@ TEST_F(Render3D, ParticlesIn3DComeInBurstsAndLoopsAndLiveOutTheirLifetimes) {
 namespace Engine {
 namespace {
 
-class Cameras3D : public Testing::EngineTest {};
+class Cameras3D : public Testing::EngineTest {
+ protected:
+  /// A view circling an avatar at `at`, level, 10 away, filmed by a rig.
+  VirtualCamera& Orbiting(Vec3 at) {
+    const Node world = Node::Create("World");
+    world.AddChild("Camera").Add<CameraRig>();
+    auto& view = world.AddChild("View").Add<VirtualCamera>();
+    view.follow = world.AddChild("Avatar").SetPosition(at);
+    view.orbit = true;
+    view.pitch = 0;
+    view.orbitDistance = 10;
+    return view;
+  }
+};
 
 TEST_F(Cameras3D, TheLastEnabledIsLiveAndTheRigGlidesToItsPlaceAndTurn) {
   const Node world = Node::Create("World");
@@ -628,14 +641,7 @@ TEST_F(Cameras3D, TheLastEnabledIsLiveAndTheRigGlidesToItsPlaceAndTurn) {
 }
 
 TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
-  const Node world = Node::Create("World");
-  world.AddChild("Camera").Add<CameraRig>();
-  const Node avatar = world.AddChild("Avatar").SetPosition({5, 0, 5});
-  auto& view = world.AddChild("View").Add<VirtualCamera>();
-  view.follow = avatar;
-  view.orbit = true;
-  view.pitch = 0;
-  view.orbitDistance = 10;
+  auto& view = Orbiting({5, 0, 5});
   Frames(1);
   EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(5, 0, -5)), 1e-3f);
   view.Orbit({90, 200});
@@ -648,6 +654,33 @@ TEST_F(Cameras3D, AnOrbitTurnsAboutItsTargetAndComesInBeforeAWall) {
   Frames(1);
   VirtualCamera::ClearWay = nullptr;
   EXPECT_LT(glm::distance(view.Object().WorldPosition(), Vec3(2.5f, 0, 5)), 1e-3f);
+}
+
+TEST_F(Cameras3D, AnOrbitClimbsOverAWallCloseBehindRatherThanComeIntoTheHead) {
+  auto& view = Orbiting({0, 0, 0});
+  view.pitch = 10;
+  view.maxPitch = 40;
+  // A wall 1 behind and 1.5 high: only a way that is above it by then gets past. The climb goes past `maxPitch`.
+  VirtualCamera::ClearWay = [](Vec3 from, Vec3 to) {
+    const float back = from.z - to.z;
+    const float high = from.y + (to.y - from.y) / back;
+    return high > 1.5f ? 1.0f : 1 / back;
+  };
+  Frames(1);
+  const Vec3 seen = view.Object().WorldPosition();
+  // Past the wall at its full distance, at the lowest tilt of its steps that clears it: 56.3 degrees and more do.
+  EXPECT_NEAR(glm::length(seen), 10, 1e-3f);
+  EXPECT_NEAR(glm::degrees(std::asin(seen.y / 10)), 60, 1e-2f);
+
+  // Where no tilt clears it, the view swings back down, not at once, and comes in before the wall.
+  VirtualCamera::ClearWay = [](Vec3, Vec3) { return 0.1f; };
+  Frames(1);
+  EXPECT_GT(view.Object().WorldPosition().y, 0.5f);
+  Step(1);
+  VirtualCamera::ClearWay = nullptr;
+  EXPECT_LT(glm::distance(view.Object().WorldPosition(),
+                          Vec3(0, std::sin(glm::radians(10.0f)), -std::cos(glm::radians(10.0f)))),
+            1e-3f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/assets/Packages.h"
+#include "engine/render/Camera.h"
 #include "framework/Register.h"
 #include "support/EngineTest.h"
 #include "world/Register.h"
@@ -50,6 +51,14 @@ class Barber : public ::Testing::EngineTest {
     return {colour.r, colour.g, colour.b, colour.a};
   }
 };
+
+TEST_F(Barber, OnlyTheRoomsCameraDrawsOnTheScreenAndEveryCellsFilmHasItsPicture) {
+  // A studio filming with nowhere to draw would cover the room with its close-up, cleared to nothing around it.
+  int onScreen = 0;
+  for (const Camera* camera : Camera::Live()) onScreen += !camera->target;
+  EXPECT_EQ(onScreen, 1);
+  EXPECT_FALSE(Camera::Main()->target);
+}
 
 TEST_F(Barber, TheMarksFollowTheFigureAndAColourOutlivesANewStyle) {
   EXPECT_EQ(Hair().ClothingIndex(), 2);

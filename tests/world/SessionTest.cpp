@@ -1,4 +1,5 @@
 #include "WorldTest.h"
+#include "engine/render/VirtualCamera.h"
 #include "server/relay/Relay.h"
 #include "world/benches/Benches.h"
 
@@ -47,6 +48,25 @@ TEST_F(Sessions, WithoutARelayOpensTheOfflineCopyAfterTheSixteenthWait) {
   EXPECT_TRUE(SeatsNetworkListControll::Instance);
   EXPECT_TRUE(Player::Local->IsMine());
   EXPECT_FALSE(MultiplayerSceneManager::connectionDidFailed);
+}
+
+TEST_F(Sessions, ADragOnTheViewTurnsTheChildsOwnViewAndTheWayTheStickWalks) {
+  Plaza& plaza = Open("127.0.0.1:9");
+  BuildControls(root);
+  ASSERT_TRUE(StepUntil([&] { return Player::Local && plaza.Runner() && plaza.Runner()->IsRunning(); }, 20));
+  Frames(3);
+  const Ref<VirtualCamera> view = Player::Local->playerCam.Get<VirtualCamera>();
+  ASSERT_TRUE(view);
+  const float before = view->yaw;
+  // Every frame of the drag counts, not only the last.
+  Drag({400, 360}, {800, 360}, 20);
+  Frames(2);
+  EXPECT_GT(std::abs(view->yaw - before), 90);
+  EXPECT_FLOAT_EQ(view->yaw, Player::Local->CameraRotation().y);
+  // The view stays where the drag left it.
+  const float after = view->yaw;
+  Frames(10);
+  EXPECT_FLOAT_EQ(view->yaw, after);
 }
 
 TEST_F(Sessions, AtARelaySpawnTheAvatarAndSeeEachOther) {

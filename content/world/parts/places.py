@@ -42,18 +42,37 @@ def seat_row(count=6, colour=RED):
 
 
 def cinema_hall():
-    """The cinema's hall: a floor, walls, a big screen between curtains, and lights along the walls."""
+    """The cinema's hall: a carpeted floor with red aisles lit along their edges, walls with a dark wainscot under a
+    golden rail and glowing sconces, and a big screen on a stage between pleated curtains under a scalloped valance.
+    The posters hang on the side walls at y = 8, -1 and -10, between the sconces."""
     rbox((34, 47, 0.4), (0, -3.5, -0.2), material("5B3FB0", 0.8), bevel=0.1)
     rbox((34, 0.8, 12), (0, 20, 6), material(VIOLET, 0.7), bevel=0.3)
     rbox((34, 0.8, 12), (0, -27, 6), material(VIOLET, 0.7), bevel=0.3)
-    for x in (-17, 17):
-        rbox((0.8, 47, 12), (x, -3.5, 6), material("6D4BD6", 0.7), bevel=0.3)
-    rbox((22, 0.3, 9), (0, 19.4, 6.2), material(WHITE, 0.3, glow=0.6), bevel=0.2)
+    gold, dark = material(YELLOW, 0.35, glow=0.3), material("3B2490", 0.7)
+    lamp = material("FFE7A0", 0.2, glow=2.5)
     for side in (-1, 1):
-        rbox((3, 0.8, 11), (side * 12.5, 19.2, 5.6), material(RED, 0.6), bevel=0.6)
-        for z in (3, 6, 9):
-            ball(0.35, (side * 16.4, -8 + z * 2.0, z), material(YELLOW, 0.2, glow=3.0), segments=10)
-    rbox((26, 1.2, 1.1), (0, 19.0, 11.4), material(RED, 0.6), bevel=0.5)
+        rbox((0.8, 47, 12), (side * 17, -3.5, 6), material("6D4BD6", 0.7), bevel=0.3)
+        rbox((0.5, 46, 1.2), (side * 16.45, -3.5, 0.6), dark, bevel=0.15)
+        rbox((0.6, 46, 0.25), (side * 16.4, -3.5, 1.3), gold, bevel=0.1)
+        # The aisles, from the back wall to the stage, with small lights along their edges.
+        rbox((3.2, 38, 0.08), (side * 10.5, -7.5, 0.04), material(RED, 0.75), bevel=0.03)
+        for k in range(8):
+            for edge in (-1.75, 1.75):
+                ball(0.14, (side * 10.5 + edge, -25 + k * 5, 0.1), lamp, segments=6, occlusion=False)
+        for y in (12.5, 3.5, -5.5, -14.5):
+            cylinder(0.5, 0.9, (side * 16.25, y, 7.6), gold, top=0.8, segments=10, bevel=0.1)
+            ball(0.45, (side * 16.25, y, 8.7), lamp, scale=(1, 1, 0.6), segments=10, occlusion=False)
+        # Pleated curtains beside the screen.
+        for k in range(4):
+            cylinder(0.55, 11, (side * (11.6 + k * 0.95), 19.1, 0), material(RED, 0.6, glow=0.15), segments=8,
+                     bevel=0.2)
+    rbox((22, 0.3, 9), (0, 19.4, 6.2), material(WHITE, 0.3, glow=0.6), bevel=0.2)
+    rbox((24, 3.2, 1.0), (0, 17.6, 0.5), material(INK, 0.6), bevel=0.3)
+    rbox((24.3, 0.4, 0.25), (0, 16.05, 1.0), gold, bevel=0.1)
+    rbox((27, 1.2, 1.3), (0, 19.0, 11.4), material(RED, 0.6, glow=0.15), bevel=0.5)
+    for k in range(13):
+        ball(0.85, (-12 + k * 2, 18.5, 10.6), material(RED, 0.6, glow=0.15), scale=(1, 0.6, 0.7), segments=8)
+        ball(0.2, (-12 + k * 2, 18.0, 10.0), gold, segments=8)
 
 
 def arcade(colour=SKY):
@@ -69,18 +88,35 @@ def arcade(colour=SKY):
 
 
 def gameroom_hall():
-    """The game room: a checkered floor and round walls of sky and orange."""
+    """The game room: a checkered floor with a round rug where the machines stand in an arc, and walls of violet and
+    pink under a yellow rail, with a row of lit bulbs along their tops, stars and bolts on them."""
     rbox((36, 36, 0.4), (0, 0, -0.2), material("2E9AE0", 0.8), bevel=0.1)
     for i in range(6):
         for j in range(6):
             if (i + j) % 2 == 0:
                 rbox((5.8, 5.8, 0.1), (-15 + i * 6, -15 + j * 6, 0.02), material("64C2FF", 0.7), bevel=0.02)
-    for x in (-18, 18):
-        rbox((0.8, 36, 11), (x, 0, 5.5), material(ORANGE, 0.7), bevel=0.3)
-    for y in (-18, 18):
-        rbox((36, 0.8, 11), (0, y, 5.5), material("FFB347", 0.7), bevel=0.3)
-    for k in range(8):
-        ball(0.5, (-14 + k * 4, 17.4, 9.5), material([RED, YELLOW, GREEN, PINK][k % 4], 0.2, glow=2.0), segments=12)
+    cylinder(7.0, 0.08, (0, 0, 0.06), material(VIOLET, 0.6), bevel=0, segments=40)
+    cylinder(5.6, 0.08, (0, 0, 0.1), material(LAVENDER, 0.6), bevel=0, segments=40)
+    extrude(_star(2.6, 1.1), 0.08, (0, 0, 0.18), material(YELLOW, 0.5, glow=0.3), turn=(90, 0, 0))
+    low, high, rail = material(VIOLET, 0.6, glow=0.15), material("FF8FC8", 0.6, glow=0.25), material(YELLOW, 0.4)
+    bulbs = [material(colour, 0.2, glow=2.0) for colour in (RED, YELLOW, GREEN, SKY, PINK)]
+    for side in range(4):
+        turn = (0, 0, 90 * side)
+        a = math.radians(90 * side)
+        # Each wall is drawn as the one at +y, then turned about the middle.
+        def at(x, y, z):
+            return (x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a), z)
+        rbox((36.8, 0.8, 4.4), at(0, 18, 2.2), low, bevel=0.3, turn=turn)
+        rbox((36.8, 0.8, 6.6), at(0, 18, 7.7), high, bevel=0.3, turn=turn)
+        rbox((36.8, 1.2, 0.5), at(0, 17.8, 4.5), rail, bevel=0.2, turn=turn)
+        rbox((36.8, 1.3, 0.6), at(0, 17.8, 11.1), rail, bevel=0.2, turn=turn)
+        for k in range(9):
+            ball(0.42, at(-16 + k * 4, 17.2, 11.1), bulbs[(k + side) % 5], segments=10)
+        for k in range(3):
+            shape = _star(1.3, 0.55) if (k + side) % 2 == 0 else [(-0.5, 1.5), (0.6, 1.5), (0.1, 0.3), (0.8, 0.3),
+                                                                  (-0.6, -1.5), (-0.1, -0.2), (-0.8, -0.2)]
+            extrude(shape, 0.2, at(-10 + k * 10, 17.5, 7.8), material([YELLOW, ORANGE, SKY][k], 0.4, glow=0.4),
+                    turn=turn)
 
 
 def balloon():

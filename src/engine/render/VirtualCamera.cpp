@@ -14,6 +14,13 @@ uint64_t enabling = 0;
 /// How long a shake of strength 1 lasts, and how far it throws the view.
 constexpr float SHAKE_SECONDS = 0.35f;
 constexpr float SHAKE_REACH = 0.35f;
+/// An orbit whose way back is cut to less than this share tilts up in these steps, as far as nearly straight down,
+/// looking for a clearer one.
+constexpr float RISE_BELOW = 0.5f;
+constexpr float RISE_STEP = 10;
+constexpr float RISE_LIMIT = 88;
+/// Degrees a second of that climb.
+constexpr float RISE_SPEED = 120;
 
 /// The turn of a camera at `from` that looks at `to`, upright.
 Quat Looking(Vec3 from, Vec3 to) {
@@ -49,11 +56,26 @@ void VirtualCamera::Track() {
     Vec3 place;
     if (orbit) {
       const Vec3 center = follow.WorldPosition() + lookAtOffset;
-      const Quat turn =
-          glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(pitch), Vec3(1, 0, 0));
-      place = center - turn * Vec3(0, 0, orbitDistance);
-      // Pulled in before a wall, and never through it, without lag.
-      if (ClearWay) place = Lerp(center, place, ClearWay(center, place));
+      const auto around = [&](float tilt) {
+        return center - glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) *
+                            glm::angleAxis(glm::radians(tilt), Vec3(1, 0, 0)) * Vec3(0, 0, orbitDistance);
+      };
+      place = around(pitch);
+      if (ClearWay) {
+        // A wall close behind: the view climbs over it rather than come into the head, swinging up and back down
+        // rather than jumping.
+        float clear = ClearWay(center, place);
+        float wanted = 0;
+        for (float tilt = pitch + RISE_STEP; clear < RISE_BELOW && tilt < RISE_LIMIT + RISE_STEP; tilt += RISE_STEP) {
+          const float way = ClearWay(center, around(std::min(tilt, RISE_LIMIT)));
+          if (way > clear) std::tie(clear, wanted) = std::pair(way, std::min(tilt, RISE_LIMIT) - pitch);
+        }
+        const float swing = RISE_SPEED * Time::Delta();
+        rise_ = lags ? rise_ + std::clamp(wanted - rise_, -swing, swing) : wanted;
+        place = around(pitch + rise_);
+        // Pulled in before what is in the way, and never through it, without lag.
+        place = Lerp(center, place, ClearWay(center, place));
+      }
     } else {
       place = followOffset ? follow.WorldPosition() + *followOffset
                            : follow.WorldPosition() + trackedObjectOffset - Vec3(0, 0, distance);

@@ -43,7 +43,8 @@ class VirtualCamera : public Component, public Roster<VirtualCamera> {
   Node lookAt;
   Vec3 lookAtOffset{0};
 
-  /// Circles `follow` at `orbitDistance`, looking at it (plus `lookAtOffset`); pulls in where a wall stands between.
+  /// Circles `follow` at `orbitDistance`, looking at it (plus `lookAtOffset`). Where a wall stands close behind, it
+  /// climbs over it, up to nearly straight down, and pulls in where that is not enough.
   bool orbit = false;
   float orbitDistance = 14;
   float yaw = 0;
@@ -63,6 +64,8 @@ class VirtualCamera : public Component, public Roster<VirtualCamera> {
 
   /// It begins in place, without a glide.
   bool placed_ = false;
+  /// The tilt that an orbit has climbed over a wall, on top of `pitch`.
+  float rise_ = 0;
   uint64_t enabledAt_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/text/Utf8.h"
 #include "framework/sound/SoundManager.h"
 
@@ -16,6 +17,8 @@ constexpr float STAND_UP_SECONDS = 0.2f;
 constexpr float DESPAWN_RETRY_SECONDS = 0.1f;
 /// Events of a clip that counts for less of the pose than this are not heard.
 constexpr float AUDIBLE_WEIGHT = 0.5f;
+/// Degrees that the child's own view looks down on the avatar before any drag tilts it.
+constexpr float VIEW_TILT = 18;
 
 bool IsShowable(char32_t character) {
   if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return false;
@@ -189,6 +192,11 @@ void Player::CalculateCameraTargetRotation() {
     cameraYaw_ = yaw;
   }
   if (CameraTarget) CameraTarget.SetWorldOrientation(GetCameraRotation());
+  // The child's own view circles the avatar as the drag turns it, above its resting tilt.
+  if (const Ref<VirtualCamera> view = playerCam ? playerCam.Get<VirtualCamera>() : Ref<VirtualCamera>()) {
+    view->yaw = CameraRotation().y;
+    view->pitch = std::clamp(VIEW_TILT + CameraRotation().x, view->minPitch, view->maxPitch);
+  }
 }
 
 // ---- Animations ----------------------------------------------------------------------------------------------------

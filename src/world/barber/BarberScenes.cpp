@@ -142,6 +142,9 @@ Node BuildCell(Node parent, Node studios, int index) {
     }
   }
   canStudio.SetLayerOfTree(STUDIO_LAYER);
+  // A studio films only once its cell shows something: a camera with nowhere to draw yet would draw on the screen.
+  headStudio.SetActive(false);
+  canStudio.SetActive(false);
 
   auto& faces = cell.Add<TextureSampleView>();
   faces._sampleType = SampleType::Texture;

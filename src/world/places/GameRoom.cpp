@@ -129,9 +129,13 @@ void BuildGameroomScene(Node root) {
       games.push_back(&entry);
     }
   }
+  // In an arc round the rug, each facing its middle, so that the row fits the room however many there are.
+  constexpr float ARC_RADIUS = 14;
+  const float spread = std::min(150.0f, 21.0f * float(games.size() - 1));
   for (size_t i = 0; i < games.size(); ++i) {
-    const float across = (float(i) - (games.size() - 1) / 2.0f) * 5.5f;
-    BuildArcade(root, *games[i], {across, 0, 12}, 180);
+    const float degrees = games.size() > 1 ? -spread / 2 + spread * float(i) / float(games.size() - 1) : 0;
+    const float angle = glm::radians(degrees);
+    BuildArcade(root, *games[i], {ARC_RADIUS * std::sin(angle), 0, ARC_RADIUS * std::cos(angle) - 2}, degrees + 180);
   }
   auto& session = root.AddChild("Manager").Add<GameroomSession>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &session._spawnPositionAsset;

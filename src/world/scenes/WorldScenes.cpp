@@ -11,6 +11,7 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LookArea.h"
 #include "engine/ui/Ui.h"
@@ -301,30 +302,39 @@ void BuildPlazaScene(Node root) {
 void BuildCastleScene(Node root) {
   BuildStage(root, {0, 30, -40}, Color::Hex(0xC9B8FF));
   const Node hud = BuildControls(root);
-  // The hall: a court of tiles inside walls and towers, solid all round.
+  // The hall: a court inside walls, towers and a gatehouse, solid all round; its trim (banners, torches, carpet) is
+  // not.
   if (const auto model = Model::Load("World/Castle/Hall")) {
     for (const Ref<MeshRenderer>& renderer : model->Instantiate(root, "Hall").GetAllInChildren<MeshRenderer>()) {
+      if (renderer->Object().Parent().Name().starts_with("Trim")) continue;
       const MeshData& mesh = renderer->mesh->Data();
       renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
     }
   }
-  // The climb: steps up to a platform, a ramp, and the win zone on top.
-  Place(root, "Steps", {0, 0, 8});
-  Place(root, "Ramp", {10, 0, 12}, 90);
+  // The climb: steps at the carpet's end and a ramp from the side, both up to a platform before the throne's dais,
+  // and the win zone on top.
+  Place(root, "Steps", {0, 0, 5}, 90);
+  Place(root, "Ramp", {13, 0, 16});
   const Node top = Place(root, "Platform", {0, 2.4f, 16}, 0, false);
   top.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
   const Node win = top.AddChild("WinZone").SetPosition({0, 1.5f, 0});
   auto& zone = win.Add<BoxCollider3D>(Vec3(5, 3, 5));
   zone.isTrigger = true;
   win.Add<WinLoseOnTrigger>();
-  // The lamps stand against the wall between the towers, out of the way of the view that circles the child.
-  for (int i = 0; i < 8; ++i) {
-    const float angle = 2 * PI * (i + 0.5f) / 8;
-    Place(root, "LampPost", {22.4f * std::sin(angle), 0, 22.4f * std::cos(angle)}, 0, false)
-        .Add<CapsuleCollider3D>(0.4f, 7.0f)
-        .center = {0, 3.5f, 0};
+  // The way back stands in the gate, under its raised portcullis.
+  BuildButtonDoor(root, hud, {0, 0, -23}, 0, Scenes::METAVERSE_PLAZA, "");
+  // Clouds over the battlements, going slowly round.
+  const Node sky = root.AddChild("Clouds");
+  for (const auto& [degrees, distance, height, size] : {std::tuple{20.0f, 90.0f, 34.0f, 3.0f},
+                                                        {95, 100, 40, 2.6f},
+                                                        {170, 85, 30, 2.8f},
+                                                        {250, 95, 38, 3.2f},
+                                                        {320, 105, 44, 2.4f}}) {
+    const float angle = glm::radians(degrees);
+    Place(sky, "Cloud", {distance * std::sin(angle), height, distance * std::cos(angle)}, degrees, false)
+        .SetScale(Vec3(size));
   }
-  BuildButtonDoor(root, hud, {0, 0, -16}, 0, Scenes::METAVERSE_PLAZA, "");
+  Tween::RotateBy(sky, Vec3(0, 360, 0), 900).Ease(Ease::Linear).Loop();
   auto& castle = root.AddChild("Manager").Add<CastleInterior>();
   // Before the climb and facing it, to the side of the door, with the hall's width behind for the view.
   for (const Vec3& at : {Vec3(-9, 1, 3), Vec3(9, 1, 3), Vec3(-9, 1, 0)}) {
@@ -365,12 +375,8 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
-  if (const Ref<LookArea> look = Object().GetAllInChildren<LookArea>().empty()
-                                     ? Ref<LookArea>()
-                                     : Object().GetAllInChildren<LookArea>().front()) {
-    look->onLook.Connect(
-        *this, [](Vec2 pixels) { PlayerMovementInput::Shared().LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE); });
-  }
+  const auto areas = Object().GetAllInChildren<LookArea>();
+  if (!areas.empty()) look_ = areas.front();
 }
 
 void WorldControls::OnUpdate() {
@@ -379,8 +385,9 @@ void WorldControls::OnUpdate() {
   if (move != move_) input.MoveInput(move_ = move);
   const bool jump = VirtualInput::GetButton("Jump");
   if (jump != jump_) input.JumpInput(jump_ = jump);
-  // A drag's turn lasts one frame.
-  input.LookInput(Vec2(0));
+  // The drag of the last frame, held through this one whenever the session gathers its input in it.
+  const Vec2 pixels = look_ ? look_->Delta() : Vec2(0);
+  input.LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE);
 }
 
 void RegisterScenes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LookArea.h"
 #include "world/session/MultiplayerSceneManager.h"
 #include "world/triggers/WorldTriggers.h"
 
@@ -64,6 +65,7 @@ class WorldControls : public Component {
  private:
   Vec2 move_{0};
   bool jump_ = false;
+  Ref<LookArea> look_;
 };
 
 /// The stick, the jump button and the look drag on a canvas of their own, which it answers: other buttons go on it.
