@@ -56,6 +56,7 @@ class BarberMusic : public Component {
 
 void BuildBarber(Node root) {
   WorldRenderSettings::Apply();
+  WearFirstLook();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.sky = false;
   environment.fog = false;

@@ -61,11 +61,12 @@ Node BuildMannequin(Node root, Node hud, const Outfit& outfit, Vec3 at, float ya
   if (const auto pedestal = Model::Load("World/Store/Pedestal")) pedestal->Instantiate(place, "Pedestal");
   place.AddChild("Solid").Add<CapsuleCollider3D>(1.6f, 5.0f).center = {0, 2.5f, 0};
   const Node stand = place.AddChild("Stand").SetPosition({0, 0.6f, 0});
-  // A white figure without face or hair, as a mannequin is.
+  // A white figure without hair, smiling the atlas's first face as every figure of the world does.
   const Node figure =
       BuildDressableAvatar(stand, "Figure",
-                           {.only = {BodyPartType::NONE, BodyPartType::BODY, BodyPartType::LEG, BodyPartType::SHOES,
-                                     BodyPartType::HAT, BodyPartType::ARM, BodyPartType::HAND}});
+                           {.only = {BodyPartType::NONE, BodyPartType::FACE, BodyPartType::BODY, BodyPartType::LEG,
+                                     BodyPartType::SHOES, BodyPartType::HAT, BodyPartType::ARM, BodyPartType::HAND}});
+  figure.Get<CharacterBodyParts>()->GetBodyPart(BodyPartType::FACE).SetClothingIndex(0);
   auto& manikin = place.Add<Manikin>();
   manikin._bodyParts = figure.Get<CharacterBodyParts>();
   manikin._outfit = outfit;
