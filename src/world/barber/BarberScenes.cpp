@@ -127,6 +127,8 @@ Node BuildCell(Node parent, Node studios, int index) {
   heads._camera = Studio(headStudio, {0, 3.1f, 4.6f}, {0, 180, 0});
   heads._studio = headStudio;
   headStudio.SetLayerOfTree(STUDIO_LAYER);
+  // Each studio films only once its cell pictures an item: a cell never bound has no picture to film into.
+  headStudio.SetActive(false);
 
   // A spray can of the colour.
   const Node canStudio = studios.AddChild(fmt::format("Can{}", index)).SetPosition({3000.0f + index * 40, 0, 20});
@@ -143,6 +145,7 @@ Node BuildCell(Node parent, Node studios, int index) {
     }
   }
   canStudio.SetLayerOfTree(STUDIO_LAYER);
+  canStudio.SetActive(false);
 
   auto& faces = cell.Add<TextureSampleView>();
   faces._sampleType = SampleType::Texture;
@@ -217,18 +220,22 @@ void BuildBarberUi(Node root) {
     if (i == 0) control._startButtom = button;
   }
 
-  const Widget<ScrollView> list =
-      Ui::ScrollGrid(panel, {.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)})
-          .Place(Anchor::CENTER, {0, -60}, {PANEL_WIDTH - 80, 2 * CELL.y + 60});
-  list.SetName("Grid");
-  auto& grid = list.Add<BarberItemsGrid>();
+  const GridOptions layout{.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)};
+  const Vec2 viewSize{PANEL_WIDTH - 80, 2 * CELL.y + 60};
+  const Widget<RecyclingGrid> adapter = Ui::RecycledGrid(panel, layout).Place(Anchor::CENTER, {0, -60}, viewSize);
+  adapter.SetName("Grid");
+  auto& grid = adapter.Add<BarberItemsGrid>();
   control._grid = grid;
+  // Cells for what the view shows and a column more, made once; never more than the longest list needs.
   const auto& catalog = CustomizationManager::Instance();
-  const int cells =
+  const int longest =
       std::max({catalog.GetClotheList(BodyPartType::HAIR) ? catalog.GetClotheList(BodyPartType::HAIR)->Count() : 0,
                 catalog.HairListSO().Count(),
                 catalog.GetClotheList(BodyPartType::FACE) ? catalog.GetClotheList(BodyPartType::FACE)->Count() : 0});
-  for (int i = 0; i < cells; ++i) grid._cells.push_back(BuildCell(list->content, studios, i).Get<BarberViewObj>());
+  const Node content = adapter->Object().Get<ScrollView>()->content;
+  const int cells = std::min(longest, adapter->CellsToFill(viewSize));
+  for (int i = 0; i < cells; ++i) adapter->cells.push_back(BuildCell(content, studios, i));
+  grid.Use(*adapter);
 
   Kit::Button(panel, {.text = "Salvar", .icon = "check", .color = Kit::GREEN, .size = {460, 170}})
       .SetName("Confirm")
