@@ -3,6 +3,7 @@
 // far from the room, the confirm button and the way back.
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
+#include "engine/render/Screen.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/Model.h"
@@ -26,6 +27,25 @@ using Marrek::Sound::SoundManager;
 constexpr int STUDIO_LAYER = 21;
 constexpr Vec2 CELL{300, 410};
 constexpr float PANEL_WIDTH = 1300;
+/// The room that the seated figure needs at the left of the panel.
+constexpr float FIGURE_ROOM = 700;
+
+/// How much the panel shrinks on a narrow screen, so that it leaves the figure whole.
+float PanelScale(float aspect) {
+  return std::clamp((Canvas::REFERENCE_HEIGHT * aspect - FIGURE_ROOM - 60) / PANEL_WIDTH, 0.75f, 1.0f);
+}
+
+/// Keeps the panel at the right edge, at the scale that the screen allows.
+class BarberPanelFit : public Component {
+ protected:
+  void OnLateUpdate() override {
+    const Vec2 screen = Screen::Size();
+    if (screen.y <= 0) return;
+    const float scale = PanelScale(screen.x / screen.y);
+    Object().SetScale(scale);
+    Object().SetAnchoredPosition({-PANEL_WIDTH * scale / 2 - 60, Object().AnchoredPosition().y});
+  }
+};
 
 /// Keeps the figure in the middle of the room that the panel leaves on the left, on any screen.
 class BarberFraming : public Component {
@@ -37,7 +57,8 @@ class BarberFraming : public Component {
   void OnLateUpdate() override {
     if (!camera) return;
     const float aspect = camera->Aspect();
-    const float free = std::clamp(1 - (PANEL_WIDTH + 120) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
+    const float panel = PANEL_WIDTH * PanelScale(aspect);
+    const float free = std::clamp(1 - (panel + 120) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
     const Vec3 at = camera->Object().Position();
     const float distance = std::abs(at.z - figure.z);
     const float halfWidth = distance * std::tan(glm::radians(camera->fieldOfView / 2)) * aspect;
@@ -196,6 +217,7 @@ void BuildBarberUi(Node root) {
                          .SetName("Barber")
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
   Kit::Title(panel, "Barbearia", 96).At(Anchor::TOP, {0, 20});
+  panel.Add<BarberPanelFit>();
 
   const Node tabs = Layout::Row(panel, {.spacing = 40}).Place(Anchor::TOP, {0, -150}, {PANEL_WIDTH - 100, 190});
   const TabLook looks[] = {{"World/Icons/Hair", &BarberUIShopControl::LoadHairClothe},

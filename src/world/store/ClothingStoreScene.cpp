@@ -93,7 +93,8 @@ Node BuildMannequin(Node root, Node hud, const Outfit& outfit, Vec3 at, float ya
   manikin._button = button;
 
   // The price over its head, turned to whoever looks.
-  const Node label = place.AddChild("Price").SetPosition({0, 6.3f, 0}).SetScale(Vec3(0.0055f));
+  // Just over the hat, and no wider than the pedestal, so that the signs of the rows behind stay clear of it.
+  const Node label = place.AddChild("Price").SetPosition({0, 5.7f, 0}).SetScale(Vec3(0.0042f));
   label.Add<Canvas>().mode = CanvasMode::World;
   label.Add<Billboard>().upright = true;
   Kit::Pill(label, {620, 210}, outfit && outfit->GetPackage() ? Kit::PINK : Kit::VIOLET);
