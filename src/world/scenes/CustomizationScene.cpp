@@ -174,12 +174,25 @@ std::shared_ptr<Texture> FilmItem(Node root, const ClothesSO& item, const OwnLoo
     break;
   }
   if (!visible) return nullptr;
+  // A style alone is a shapeless tuft: it is filmed on a bare head, face and all.
+  if (item.GetBodyPart() == BodyPartType::HAIR) {
+    for (const char* part : {"Head", "Face"}) {
+      const OwnLook head = OwnMesh(part);
+      if (!head.mesh) continue;
+      auto& renderer = studio.AddChild(part).Add<MeshRenderer>();
+      renderer.mesh = head.mesh;
+      renderer.materials = head.materials;
+      renderer.values.SetColor(SkinColorHelper::SkinColorProp, Color::Hex(0xE8B48C));
+      bounds.Add(head.mesh->LocalBounds());
+    }
+  }
   studio.SetLayerOfTree(STUDIO_LAYER);
   const Vec3 middle = (bounds.min + bounds.max) / 2.0f;
   const float across = glm::length(bounds.max - bounds.min);
-  // From the front, as the child sees the avatar on the stand.
+  // From the front, as the child sees the avatar on the stand; a head fills its cell.
+  const float away = across * (item.GetBodyPart() == BodyPartType::HAIR ? 1.2f : 1.55f);
   auto& film = studio.AddChild("Film")
-                   .SetPosition(middle + Vec3(0, across * 0.15f, across * 1.55f))
+                   .SetPosition(middle + Vec3(0, across * 0.15f, away))
                    .SetRotation({6, 180, 0})
                    .Add<Camera>();
   film.orthographic = false;
