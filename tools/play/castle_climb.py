@@ -5,12 +5,11 @@ shows; then "Continuar" goes back to the plaza. It can keep a shot of the panel.
     tools/play/castle_climb.py [--build build] [--size 1280x720] [--shots DIR]
 """
 
-import argparse
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from app import App, Failure, returning_child  # noqa: E402
+from app import App, Failure, driving_options, returning_child  # noqa: E402
 
 SCENE = "Metaverse_Castle"
 
@@ -49,11 +48,7 @@ def climb(app):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build")
-    parser.add_argument("--size", default="1280x720")
-    parser.add_argument("--shots", help="a folder for the win panel's shot")
-    options = parser.parse_args()
+    options = driving_options(__doc__).parse_args()
     with App(options.build, start=SCENE, size=options.size, store=returning_child(100)) as app:
         app.step(6)
         climb(app)

@@ -5,12 +5,11 @@ both. It prints what the second one reads over the first one's head and can keep
     tools/play/world_peers.py [--build build] [--size 1280x720] [--shots DIR]
 """
 
-import argparse
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from app import App, Failure, free_port, returning_child  # noqa: E402
+from app import App, Failure, driving_options, free_port, returning_child  # noqa: E402
 
 SCENE = "Metaverse_Plaza"
 OFFERS = "OfferDialog/Panel/CloseButton"
@@ -29,11 +28,7 @@ def shoot(app, shots, name):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build")
-    parser.add_argument("--size", default="1280x720")
-    parser.add_argument("--shots", help="a folder for the shots")
-    options = parser.parse_args()
+    options = driving_options(__doc__).parse_args()
     relay = ["--world-server", f"127.0.0.1:{free_port()}"]
     child = {"build": options.build, "start": SCENE, "size": options.size, "store": returning_child(100)}
     with App(**child, seed=1, options=relay) as dancer, App(**child, seed=2, options=relay) as watcher:
