@@ -218,6 +218,13 @@ TEST_F(Render3D, AnOffScreenCameraFilmsOnlyItsLayersWithDepth) {
   const Pixels pixels = film.target->Read();
   EXPECT_THAT(pixels.At(32, 32), LooksLike(Color::Hex(0xFF0000)));
   EXPECT_THAT(pixels.At(2, 2), LooksLike(BLACK));
+
+  // A clear background stays clear under a sky, so that the picture lies over whatever is under it.
+  world.Find("Environment").Get<Environment3D>()->sky = true;
+  film.background = CLEAR;
+  film.Render();
+  EXPECT_EQ(film.target->Read().At(2, 2).a, 0);
+  EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0xFF0000)));
 }
 
 TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill) {

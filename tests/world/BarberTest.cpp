@@ -132,6 +132,19 @@ TEST_F(Barber, EachFaceCellShowsItsOwnTileAndATapPutsThatTileOnTheFigure) {
   EXPECT_EQ(face.ClothingIndex(), catalog.GetClothing(tapped->Cloth()).second);
   EXPECT_EQ(face.Mesh->MaterialOf(0).offset, FaceRules::OffsetOf(face.ClothingIndex()));
   EXPECT_EQ(Marked(), std::vector{5});
+
+  // Fewer cells than faces: at the end of the list the cells show the last faces, and the last one goes on.
+  const int faces = int(Grid().Items().size());
+  ASSERT_GT(faces, int(Grid()._cells.size()));
+  Grid().Object().Get<ScrollView>()->SetNormalizedPosition(HORIZONTAL, 1);
+  Frames(2);
+  const auto last = std::ranges::find_if(Grid()._cells, [&](const Ref<BarberViewObj>& cell) {
+    return cell->Object().IsActive() && cell->Data() == Grid().Items().back();
+  });
+  ASSERT_NE(last, Grid()._cells.end());
+  (*last)->OnButtonPressed();
+  EXPECT_EQ(face.ClothingIndex(), faces - 1);
+  EXPECT_EQ(Marked(), std::vector{int(last - Grid()._cells.begin())});
 }
 
 TEST(BarberItems, AnItemOfAnotherPartIsRefused) {

@@ -71,6 +71,23 @@ TEST_F(Customize, ChoicesAreWornAndSavedAtOnceAndSurviveAnExit) {
               Manager()->_skinColorIcons[5].AnchoredPosition().x - Manager()->_skinColorIcons[0].Position().x, 0.01f);
 }
 
+TEST_F(Customize, ANewChildStartsInTheFirstLookAndEachItemIsFilmedInItsOwnColours) {
+  Open();
+  for (const ClothesItem& item : ShippedCatalogue::Get().firstLook) {
+    const auto [part, index] = CustomizationManager::Instance().Catalog().GetClothing(*item);
+    EXPECT_EQ(Saved().GetClothingIndexForBodyPart(part), index) << item->name;
+    EXPECT_EQ(Part(part).ClothingIndex(), index) << item->name;
+  }
+  int filmed = 0;
+  for (const Ref<MeshRenderer>& renderer : Stage::FindAll<MeshRenderer>()) {
+    const Node studio = renderer->Object().Parent();
+    if (renderer->Object().Name() != "Item" || !studio || studio.Name().starts_with("Hair")) continue;
+    EXPECT_FALSE(renderer->values.Get(HairColorSO::ColorPropName)) << studio.Name() << " is tinted as hair";
+    ++filmed;
+  }
+  EXPECT_GT(filmed, 20);
+}
+
 TEST_F(Customize, ASecondTabTapWaitsForTheSlide) {
   Open();
   auto& manager = *Manager();

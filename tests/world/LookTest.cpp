@@ -232,6 +232,42 @@ TEST_F(Look, TheLocalAvatarFollowsAndSavesTheChildsChoices) {
   EXPECT_EQ(MaterialName(avatar, BodyPartType::BODY, 0), "Shirt");
 }
 
+TEST_F(Look, TheDressingRoomPutsADressOverTheLegsAsEveryPeerDoes) {
+  // A dress whose skirt takes the legs' own slot, where shorts go.
+  const ClothesItem frock = Item("Frock", {Entry(BodyPartType::BODY, "Frock"), Entry(BodyPartType::LEG, "Skirt")});
+  looks.catalog->GetCatalogItemForBodyPartType(BodyPartType::BODY).ClothesList->AddClothes(frock);
+  config.SetClothingIndex(BodyPartType::LEG, 1, true);
+  config.SetClothingIndex(BodyPartType::BODY, 3, true);
+  Node avatar;
+  Show([&](Node root) {
+    avatar = BuildAvatar<LocalPlayerSkinColorComponent>(root, [&](Node node) {
+      node.Add<LocalPlayerClothingComponent>()._playerConfig = &config;
+      node.Get<LocalPlayerSkinColorComponent>()->_playerConfig = &config;
+    });
+  });
+  Frames();
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::LEG, 0), "Skirt") << "the saved look, legs first";
+  config.SetClothingIndex(BodyPartType::LEG, 1, true);
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::LEG, 0), "Skirt") << "shorts chosen under the dress";
+  config.SetClothingIndex(BodyPartType::BODY, 1, true);
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::LEG, 0), "Shorts") << "the dress off, the shorts show";
+  config.SetClothingIndex(BodyPartType::BODY, 3, true);
+  EXPECT_EQ(MaterialName(avatar, BodyPartType::LEG, 0), "Skirt");
+  EXPECT_EQ(Part(avatar, BodyPartType::LEG).ClothingIndex(), 1) << "the legs still wear the shorts";
+}
+
+TEST_F(Look, AChildWithNoLookSavedWearsTheFirstLookAndKeepsAnyOwnLook) {
+  WearFirstLookIfNone(config, {looks.shirt, looks.shorts});
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::BODY), 1);
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::LEG), 1);
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::HAT), 0);
+
+  // A later visit leaves the child's own choice, even one of the bare items.
+  config.SetClothingIndex(BodyPartType::BODY, 0, true);
+  WearFirstLookIfNone(config, {looks.shirt, looks.shorts});
+  EXPECT_EQ(Saved().GetClothingIndexForBodyPart(BodyPartType::BODY), 0);
+}
+
 TEST_F(Look, FirstRunChoicesAreRecordedPartByPart) {
   Node avatar;
   Show([&](Node root) { avatar = BuildAvatar<CharacterSkinColorComponent>(root); });

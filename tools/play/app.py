@@ -1,5 +1,6 @@
 """The app, driven from Python through kelvaro-drive; see docs/driver.md."""
 
+import argparse
 import json
 import os
 import socket
@@ -35,6 +36,15 @@ def returning_child(coins=0):
     user = {"hasSeenOnboarding": True, "hasAgreedToTermsOfUser": True, "applicationSpecificDataJson": json.dumps(profile)}
     return {"user": user, "NotificationPermissionReqest": 1,
             "MonthlyGiftRecord": {"RedeemedCoinsHistory": [{"dateTime": NOW, "coinAmount": 10000}]}}
+
+
+def driving_options(doc):
+    """The options of a script that drives one journey: the build, the window's size and a folder for its shots."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--size", default="1280x720")
+    parser.add_argument("--shots", help="a folder for the shots")
+    return parser
 
 
 def free_port():

@@ -106,6 +106,8 @@ catalogue = {
         "Leg": ["Shorts_Violet", "Shorts_Jeans", "Shorts_Red", "Shorts_Green", "Shorts_Yellow", "Shorts_Ink"],
         "Shoes": ["Shoes_Sky", "Shoes_Red", "Shoes_Yellow", "Shoes_Pink", "Shoes_Ink"],
     },
+    # What a child wears before choosing: the dressing room's starting look, by item name.
+    "firstLook": ["Hair_Short", "Shirt_Sky", "Shorts_Jeans", "Shoes_Red"],
     "hair": ["#5A3421", "#2B1B14", "#E8B04A", "#D8432B", "#F4F1EA", "#6A8BFF", "#FF7EB6", "#8C5A3C"],
     "skins": ["#FFE0C7", "#F6D2B4", "#E8B48C", "#D69C72", "#C68863", "#9C6645", "#7A4A30", "#5B3A29"],
 }
@@ -123,6 +125,9 @@ for part in catalogue["parts"]:
         raise ValueError(f"an item is named twice among {names}")
 
 _known = {name for names in names_by_part().values() for name in names}
+_unknown = [name for name in catalogue["firstLook"] if name not in _known]
+if _unknown:
+    raise ValueError(f"the first look names {_unknown}, which no part's list holds")
 for pool, names in catalogue["pools"].items():
     missing = [name for name in names if name not in _known]
     if not names or missing:

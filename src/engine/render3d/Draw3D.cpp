@@ -312,7 +312,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   const Environment3D& environment = Environment3D::For(camera);
   const Vec3 eye = camera.Object().WorldPosition();
 
-  if (camera.background && environment.sky) {
+  // A clear background lets what lies under the picture show, not the sky.
+  if (camera.background && camera.background->a > 0 && environment.sky) {
     Program3D& sky = SkyProgram();
     glUseProgram(sky.Name());
     glDisable(GL_DEPTH_TEST);

@@ -107,6 +107,12 @@ Widget<ScrollView> ScrollGrid(Node parent, const GridOptions& options) {
                   [&](Node view) { return Layout::Grid(view, options); });
 }
 
+Widget<RecyclingGrid> RecycledGrid(Node parent, const GridOptions& options) {
+  const Widget<ScrollView> view = Scroller(parent, options.rows > 0 ? HORIZONTAL : VERTICAL, options.align,
+                                           [](Node node) { return node.AddChild("Content"); });
+  return view.Add<RecyclingGrid>(options);
+}
+
 Widget<TextField> Field(Node parent, std::string placeholder, const TextOptions& options) {
   const Node node = parent.AddChild("Field").Stretch();
   node.Add<RectMask>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 
@@ -98,6 +99,8 @@ Widget<Button> PictureButton(Node parent, const std::string& key, Vec2 size);
 Widget<ScrollView> ScrollList(Node parent, Axis direction, const LineOptions& options = {});
 /// The same with a grid. It scrolls sideways if `options.rows` is set, and otherwise up and down.
 Widget<ScrollView> ScrollGrid(Node parent, const GridOptions& options);
+/// The same scroll view for a long grid that keeps only the cells in view; the caller makes them (`RecyclingGrid`).
+Widget<RecyclingGrid> RecycledGrid(Node parent, const GridOptions& options);
 
 /// A text field that fills the parent, with no background of its own. The placeholder is a paler `options.color`.
 Widget<TextField> Field(Node parent, std::string placeholder, const TextOptions& options = {});

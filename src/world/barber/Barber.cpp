@@ -297,20 +297,24 @@ void BarberViewObj::OnButtonPressed() {
   if (_data) _data->SetInTheModel(*this);
 }
 
+void BarberItemsGrid::Use(RecyclingGrid& adapter) {
+  _adapter = adapter;
+  _cells.clear();
+  for (const Node cell : adapter.cells) _cells.push_back(cell.Get<BarberViewObj>());
+  adapter.bind = [this](Node cell, int place) {
+    const Ref<BarberViewObj> view = cell.Get<BarberViewObj>();
+    if (view && place < int(Data.size())) Guarded(*view, [&] { view->SetOn(Data[place]); });
+  };
+  adapter.unbind = [](Node cell) {
+    if (const Ref<BarberViewObj> view = cell.Get<BarberViewObj>()) Guarded(*view, [&] { view->SetOff(); });
+  };
+}
+
 void BarberItemsGrid::SetItems(std::vector<std::shared_ptr<BarberItemData>> items) {
   Data = std::move(items);
-  for (size_t i = 0; i < _cells.size(); ++i) {
-    BarberViewObj& cell = *_cells[i];
-    Guarded(cell, [&] {
-      if (i < Data.size()) {
-        cell.Object().SetActive(true);
-        cell.SetOn(Data[i]);
-      } else {
-        cell.SetOff();
-        cell.Object().SetActive(false);
-      }
-    });
-  }
+  if (!_adapter) return;
+  if (const Ref<ScrollView> view = _adapter->Object().Get<ScrollView>()) view->ScrollToStart();
+  _adapter->SetCount(static_cast<int>(Data.size()));
 }
 
 // ---- Tabs ----------------------------------------------------------------------------------------------------------

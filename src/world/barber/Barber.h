@@ -8,6 +8,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingGrid.h"
 #include "world/look/BodyParts.h"
 #include "world/look/LocalLook.h"
 
@@ -230,14 +231,22 @@ class BarberViewObj : public Component {
   bool _isInitialized = false;
 };
 
-/// The cells of the grid, each bound to the item at its place; the extra ones hidden.
+/// The grid's items, shown by cells that the recycling grid binds to the places in view and binds again as it
+/// scrolls; the cells are made once, for the longest list.
 class BarberItemsGrid : public Component {
  public:
+  /// The cells of `adapter` show this grid's items.
+  void Use(RecyclingGrid& adapter);
+  /// The cells in view are bound again, from the first place.
   void SetItems(std::vector<std::shared_ptr<BarberItemData>> items);
   const std::vector<std::shared_ptr<BarberItemData>>& Items() const { return Data; }
 
+  /// In the adapter's order.
   std::vector<Ref<BarberViewObj>> _cells;
   std::vector<std::shared_ptr<BarberItemData>> Data;
+
+ private:
+  Ref<RecyclingGrid> _adapter;
 };
 
 class BarberUIShopControl;

@@ -3,6 +3,7 @@
 // far from the room, the confirm button and the way back.
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
+#include "engine/render/Screen.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/Model.h"
@@ -26,6 +27,25 @@ using Marrek::Sound::SoundManager;
 constexpr int STUDIO_LAYER = 21;
 constexpr Vec2 CELL{300, 410};
 constexpr float PANEL_WIDTH = 1300;
+/// The room that the seated figure needs at the left of the panel.
+constexpr float FIGURE_ROOM = 700;
+
+/// How much the panel shrinks on a narrow screen, so that it leaves the figure whole.
+float PanelScale(float aspect) {
+  return std::clamp((Canvas::REFERENCE_HEIGHT * aspect - FIGURE_ROOM - 60) / PANEL_WIDTH, 0.75f, 1.0f);
+}
+
+/// Keeps the panel at the right edge, at the scale that the screen allows.
+class BarberPanelFit : public Component {
+ protected:
+  void OnLateUpdate() override {
+    const Vec2 screen = Screen::Size();
+    if (screen.y <= 0) return;
+    const float scale = PanelScale(screen.x / screen.y);
+    Object().SetScale(scale);
+    Object().SetAnchoredPosition({-PANEL_WIDTH * scale / 2 - 60, Object().AnchoredPosition().y});
+  }
+};
 
 /// Keeps the figure in the middle of the room that the panel leaves on the left, on any screen.
 class BarberFraming : public Component {
@@ -37,7 +57,8 @@ class BarberFraming : public Component {
   void OnLateUpdate() override {
     if (!camera) return;
     const float aspect = camera->Aspect();
-    const float free = std::clamp(1 - (PANEL_WIDTH + 120) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
+    const float panel = PANEL_WIDTH * PanelScale(aspect);
+    const float free = std::clamp(1 - (panel + 120) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
     const Vec3 at = camera->Object().Position();
     const float distance = std::abs(at.z - figure.z);
     const float halfWidth = distance * std::tan(glm::radians(camera->fieldOfView / 2)) * aspect;
@@ -56,6 +77,7 @@ class BarberMusic : public Component {
 
 void BuildBarber(Node root) {
   WorldRenderSettings::Apply();
+  WearFirstLook();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.sky = false;
   environment.fog = false;
@@ -126,6 +148,8 @@ Node BuildCell(Node parent, Node studios, int index) {
   heads._camera = Studio(headStudio, {0, 3.1f, 4.6f}, {0, 180, 0});
   heads._studio = headStudio;
   headStudio.SetLayerOfTree(STUDIO_LAYER);
+  // Each studio films only once its cell pictures an item: a cell never bound has no picture to film into.
+  headStudio.SetActive(false);
 
   // A spray can of the colour.
   const Node canStudio = studios.AddChild(fmt::format("Can{}", index)).SetPosition({3000.0f + index * 40, 0, 20});
@@ -142,8 +166,6 @@ Node BuildCell(Node parent, Node studios, int index) {
     }
   }
   canStudio.SetLayerOfTree(STUDIO_LAYER);
-  // A studio films only once its cell shows something: a camera with nowhere to draw yet would draw on the screen.
-  headStudio.SetActive(false);
   canStudio.SetActive(false);
 
   auto& faces = cell.Add<TextureSampleView>();
@@ -195,6 +217,7 @@ void BuildBarberUi(Node root) {
                          .SetName("Barber")
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
   Kit::Title(panel, "Barbearia", 96).At(Anchor::TOP, {0, 20});
+  panel.Add<BarberPanelFit>();
 
   const Node tabs = Layout::Row(panel, {.spacing = 40}).Place(Anchor::TOP, {0, -150}, {PANEL_WIDTH - 100, 190});
   const TabLook looks[] = {{"World/Icons/Hair", &BarberUIShopControl::LoadHairClothe},
@@ -219,18 +242,22 @@ void BuildBarberUi(Node root) {
     if (i == 0) control._startButtom = button;
   }
 
-  const Widget<ScrollView> list =
-      Ui::ScrollGrid(panel, {.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)})
-          .Place(Anchor::CENTER, {0, -60}, {PANEL_WIDTH - 80, 2 * CELL.y + 60});
-  list.SetName("Grid");
-  auto& grid = list.Add<BarberItemsGrid>();
+  const GridOptions layout{.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)};
+  const Vec2 viewSize{PANEL_WIDTH - 80, 2 * CELL.y + 60};
+  const Widget<RecyclingGrid> adapter = Ui::RecycledGrid(panel, layout).Place(Anchor::CENTER, {0, -60}, viewSize);
+  adapter.SetName("Grid");
+  auto& grid = adapter.Add<BarberItemsGrid>();
   control._grid = grid;
+  // Cells for what the view shows and a column more, made once; never more than the longest list needs.
   const auto& catalog = CustomizationManager::Instance();
-  const int cells =
+  const int longest =
       std::max({catalog.GetClotheList(BodyPartType::HAIR) ? catalog.GetClotheList(BodyPartType::HAIR)->Count() : 0,
                 catalog.HairListSO().Count(),
                 catalog.GetClotheList(BodyPartType::FACE) ? catalog.GetClotheList(BodyPartType::FACE)->Count() : 0});
-  for (int i = 0; i < cells; ++i) grid._cells.push_back(BuildCell(list->content, studios, i).Get<BarberViewObj>());
+  const Node content = adapter->Object().Get<ScrollView>()->content;
+  const int cells = std::min(longest, adapter->CellsToFill(viewSize));
+  for (int i = 0; i < cells; ++i) adapter->cells.push_back(BuildCell(content, studios, i));
+  grid.Use(*adapter);
 
   Kit::Button(panel, {.text = "Salvar", .icon = "check", .color = Kit::GREEN, .size = {460, 170}})
       .SetName("Confirm")

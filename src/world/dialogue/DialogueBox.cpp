@@ -43,7 +43,10 @@ void BuildDialogueBox(Node root) {
   // The speaker's head in a ring.
   const auto ring = Kit::Rounded(panel, {400, 400}, Kit::VIOLET, 200).At(Anchor::LEFT, {250, 70});
   auto& head = ring->Object().AddChild("Head").Add<CharacterHeadUI>();
-  const Node portrait = ring->Object().AddChild("Portrait").Place(Anchor::CENTER, {0, 0}, {360, 360});
+  // A round window on the film, as the ring around it.
+  const Node window = Kit::Rounded(ring, {360, 360}, WHITE, 180).SetName("Window")->Object();
+  window.Add<Mask>().showImage = true;
+  const Node portrait = window.AddChild("Portrait").Place(Anchor::CENTER, {0, 0}, {360, 360});
   head._raw = portrait.Add<RawImage>();
   box._head = head;
 

@@ -144,7 +144,7 @@ void BuildBoom(Node root) {
                          .sizeOverLife = {0.6f, 1.2f, 1.6f}});
 }
 
-/// The host's look: a sun hat, puffs, a green shirt, jeans and yellow shoes, from the catalogue.
+/// The host's look: a grin, a sun hat, puffs, a green shirt, jeans and yellow shoes, from the catalogue.
 class HostLook : public Component {
  public:
   Ref<CharacterBodyParts> parts;
@@ -154,7 +154,7 @@ class HostLook : public Component {
     if (!parts) return;
     const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
     std::vector<ClothesItem> items;
-    for (const char* name : {"Hat_SunHat", "Hair_Puffs", "Shirt_Green", "Shorts_Jeans", "Shoes_Yellow"}) {
+    for (const char* name : {"Face_Grin", "Hat_SunHat", "Hair_Puffs", "Shirt_Green", "Shorts_Jeans", "Shoes_Yellow"}) {
       for (const ClothesCatalogItem& entry : catalog.GetCatalogItems()) {
         for (const ClothesItem& item : entry.ClothesList->Clothes) {
           if (item->name == name) items.push_back(item);

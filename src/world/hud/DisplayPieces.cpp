@@ -20,7 +20,8 @@ Node GameOverPanel(Node parent, GameOverUI& gameOver, const char* name, bool won
   const Node panel = Kit::Panel(screen, {1100, 820}, won ? Kit::YELLOW : Kit::SKY).SetName("Panel");
   if (won) {
     Kit::Rays(panel, 1000).At(Anchor::CENTER, {0, 120});
-    Kit::Confetti(screen);
+    // Behind the panel, so that it never falls over the words or the button.
+    Kit::Confetti(screen).SetSiblingIndex(panel.SiblingIndex());
   }
   Kit::Icon(panel, won ? "World/Hud/Trophy" : "World/Hud/Try", 340).At(Anchor::CENTER, {0, 130});
   Kit::Title(panel, won ? "Você venceu!" : "Não foi desta vez!", 110).Place(Anchor::CENTER, {0, -120}, {1000, 160});

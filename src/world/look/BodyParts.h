@@ -72,6 +72,19 @@ class CharacterBodyPart : public Component {
   int _clothingIndex = -1;
 };
 
+/// The order in which a whole look goes on: the legs before the top, so that a dress over them covers them.
+inline constexpr BodyPartType DRESSING_ORDER[] = {BodyPartType::LEG,
+                                                  BodyPartType::BODY,
+                                                  BodyPartType::SHOES,
+                                                  BodyPartType::FACE,
+                                                  BodyPartType::HAIR,
+                                                  BodyPartType::HAT,
+                                                  BodyPartType::ARM,
+                                                  BodyPartType::HAND,
+                                                  BodyPartType::ACCESSORY,
+                                                  BodyPartType::ACCESSORY_BODY,
+                                                  BodyPartType::ACCESSORY_BODY_INF};
+
 class CharacterBodyParts : public Component {
  public:
   /// Built on first use from the active parts at and under this object, and kept; throws on a part type twice.

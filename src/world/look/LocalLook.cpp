@@ -18,8 +18,15 @@ Ref<CharacterBodyParts> PartsOf(Ref<CharacterBodyParts> parts, Node object) {
 }  // namespace
 
 void LocalPlayerClothingComponent::SetClothingIndex(BodyPartType part, int index) {
-  if (const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object()); parts && parts->Has(part)) {
-    parts->GetBodyPart(part).SetClothingIndex(index);
+  const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object());
+  if (!parts || !parts->Has(part)) return;
+  parts->GetBodyPart(part).SetClothingIndex(index);
+  // An item over two parts, a dress over the legs, comes off or goes on over another part's item: the whole look again
+  // in the world's order, so that the room shows what the plaza and every peer will.
+  for (const BodyPartType each : DRESSING_ORDER) {
+    if (!parts->Has(each)) continue;
+    CharacterBodyPart& body = parts->GetBodyPart(each);
+    if (body.ClothingIndex() >= 0) body.SetClothingIndex(body.ClothingIndex());
   }
 }
 
@@ -32,14 +39,22 @@ void LocalPlayerClothingComponent::OnEnable() {
 void LocalPlayerClothingComponent::OnStart() {
   // What the profile holds first, so that a return to the screen shows the look that will be confirmed.
   if (const Ref<CharacterBodyParts> parts = PartsOf(_playerBodyParts, Object())) {
-    for (const auto& [part, body] : parts->BodyParts()) {
+    for (const BodyPartType part : DRESSING_ORDER)
       ClothingHelper::SetAppearanceFromConfig(ConfigOr(_playerConfig), *parts, part);
-    }
   }
   const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
   for (const ClothesItem& item : _clothes) {
     const auto [part, index] = catalog.GetClothing(*item);
     ConfigOr(_playerConfig).SetClothingIndex(part, index, true);
+  }
+}
+
+void WearFirstLookIfNone(PlayerConfig& config, const std::vector<ClothesItem>& items) {
+  if (PlayerConfigClothes::HasAny()) return;
+  const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
+  for (const ClothesItem& item : items) {
+    const auto [part, index] = catalog.GetClothing(*item);
+    if (index >= 0) config.SetClothingIndex(part, index, true);
   }
 }
 

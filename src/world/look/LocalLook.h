@@ -100,4 +100,8 @@ class BarberSkinColor : public Component, public ISkinColor {
   std::shared_ptr<const SkinColorsSO> _skinColors;
 };
 
+/// A child whose profile holds no look yet, who came into the world past the dressing room, puts these items on and
+/// saves them: the dressing room's starting look. A look of the child's own is left as it is.
+void WearFirstLookIfNone(PlayerConfig& config, const std::vector<ClothesItem>& items);
+
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -21,6 +21,15 @@ void PlayerConfigClothes::SaveClothingIndex(BodyPartType part, int index) {
   Saved().UpdateClothingIndexForBodyPart(part, index);
 }
 
+bool PlayerConfigClothes::HasAny() {
+  MetaverseData& saved = Saved();
+  // Each read moves an older save's entry in first.
+  for (int part = 0; part <= static_cast<int>(BodyPartType::ACCESSORY_BODY_INF); ++part) {
+    saved.GetClothingIndexForBodyPart(static_cast<BodyPartType>(part));
+  }
+  return saved.clothes && !saved.clothes->empty();
+}
+
 int PlayerConfigSkinColor::GetColorIndex() { return Saved().GetSkinColorIndex(); }
 
 void PlayerConfigSkinColor::SaveColorIndex(int index) { Saved().UpdateSkinColorIndex(index); }

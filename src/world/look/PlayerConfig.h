@@ -17,6 +17,8 @@ using namespace Engine;
 struct PlayerConfigClothes {
   static int GetClothingIndex(BodyPartType part);
   static void SaveClothingIndex(BodyPartType part, int index);
+  /// Whether the profile holds any part's item, older saves' included.
+  static bool HasAny();
 };
 
 struct PlayerConfigSkinColor {

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/render3d/Model.h"
+#include "world/look/LocalLook.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
@@ -43,7 +44,8 @@ struct CatalogueRecord {
   PoolsRecord pools;
   std::vector<Color> hair;
   std::vector<Color> skins;
-  KELVARO_RECORD(parts, pools, hair, skins)
+  std::vector<std::string> firstLook;
+  KELVARO_RECORD(parts, pools, hair, skins, firstLook)
 };
 
 /// The items of those names, in order; a missing one logs an error.
@@ -136,9 +138,15 @@ const ShippedCatalogue& ShippedCatalogue::Get() {
     pools->Body = Named(*catalog, record.pools.Body);
     pools->Leg = Named(*catalog, record.pools.Leg);
     pools->Shoes = Named(*catalog, record.pools.Shoes);
-    return ShippedCatalogue{catalog, std::make_shared<SkinColorsSO>(SkinColorsSO{record.skins}), pools};
+    return ShippedCatalogue{catalog, std::make_shared<SkinColorsSO>(SkinColorsSO{record.skins}), pools,
+                            Named(*catalog, record.firstLook)};
   }();
   return shipped;
+}
+
+void WearFirstLook() {
+  PlayerConfig config;
+  WearFirstLookIfNone(config, ShippedCatalogue::Get().firstLook);
 }
 
 int ItemIndex(BodyPartType part, std::string_view name) {

@@ -11,10 +11,15 @@ struct ShippedCatalogue {
   std::shared_ptr<const SkinColorsSO> skins;
   /// The random looks of the world's characters.
   std::shared_ptr<const NPCRandomOutfitSO> pools;
+  /// What a child wears before choosing: the dressing room's starting look.
+  std::vector<ClothesItem> firstLook;
 
   /// Read once; a missing model or mesh logs an error and leaves its entry without one.
   static const ShippedCatalogue& Get();
 };
+
+/// The shipped first look on a child who has no look saved yet (see `WearFirstLookIfNone`).
+void WearFirstLook();
 
 /// The place of the item of that name in its part's list of the catalogue in use, or -1.
 int ItemIndex(BodyPartType part, std::string_view name);

@@ -155,7 +155,7 @@ void BuildStage(Node root, std::vector<Ref<CharacterBodyPart>>& parts) {
 }
 
 /// A little studio far from the stage, whose camera films one item for its cell.
-std::shared_ptr<Texture> FilmItem(Node root, const ClothesSO& item, const OwnLook& own, int index) {
+std::shared_ptr<Texture> FilmItem(Node root, const ClothesSO& item, const OwnLook& own, int index, Color hair) {
   const Node studio = root.AddChild(item.name).SetPosition({2000.0f + index * 40.0f, 0, 0});
   Bounds bounds;
   bool visible = false;
@@ -167,18 +167,33 @@ std::shared_ptr<Texture> FilmItem(Node root, const ClothesSO& item, const OwnLoo
     if (!data.CustomMesh) renderer.materials = own.materials;
     renderer.SetMaterial(data.BodyWithTwoParts == CompositeBodyPart::INFERIOR ? 1 : 0, data.Materials[0]);
     renderer.values.SetColor(SkinColorHelper::SkinColorProp, Color::Hex(0xE8B48C));
-    renderer.values.SetColor(HairColorSO::ColorPropName, Color::Hex(0x8C5A3C));
+    // The tint is the hair's colour: on anything else it would darken the item's own.
+    if (data.BodyPart == BodyPartType::HAIR) renderer.values.SetColor(HairColorSO::ColorPropName, hair);
     bounds.Add(mesh->LocalBounds());
     visible = true;
     break;
   }
   if (!visible) return nullptr;
+  // A style alone is a shapeless tuft: it is filmed on a bare head, face and all.
+  if (item.GetBodyPart() == BodyPartType::HAIR) {
+    for (const char* part : {"Head", "Face"}) {
+      const OwnLook head = OwnMesh(part);
+      if (!head.mesh) continue;
+      auto& renderer = studio.AddChild(part).Add<MeshRenderer>();
+      renderer.mesh = head.mesh;
+      renderer.materials = head.materials;
+      renderer.values.SetColor(SkinColorHelper::SkinColorProp, Color::Hex(0xE8B48C));
+      bounds.Add(head.mesh->LocalBounds());
+    }
+  }
   studio.SetLayerOfTree(STUDIO_LAYER);
   const Vec3 middle = (bounds.min + bounds.max) / 2.0f;
   const float across = glm::length(bounds.max - bounds.min);
+  // From the front, as the child sees the avatar on the stand; a head fills its cell.
+  const float away = across * (item.GetBodyPart() == BodyPartType::HAIR ? 1.2f : 1.55f);
   auto& film = studio.AddChild("Film")
-                   .SetPosition(middle + Vec3(0, across * 0.15f, -across * 1.55f))
-                   .SetRotation({6, 0, 0})
+                   .SetPosition(middle + Vec3(0, across * 0.15f, away))
+                   .SetRotation({6, 180, 0})
                    .Add<Camera>();
   film.orthographic = false;
   film.fieldOfView = 34;
@@ -216,10 +231,13 @@ Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& i
 void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
   const Node studios = root.AddChild("Studios");
   // One light for every studio, which the stage's sun leaves out.
-  auto& light = studios.AddChild("Light").SetRotation({30, 20, 0}).Add<Light3D>();
+  auto& light = studios.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
   light.layerMask = 1u << STUDIO_LAYER;
   light.intensity = 1.5f;
   const ClothesCatalogSO& catalog = CustomizationManager::Instance().Catalog();
+  const HairColorSO* saved =
+      CustomizationManager::Instance().HairListSO().ColorOrFirst(CurrentProfile().metaverseData->GetHairColorIndex());
+  const Color hair = saved ? saved->Color() : WHITE;
   const Node panel = Kit::Panel(canvas, {PANEL_WIDTH, 1340}, Kit::PAPER)
                          .SetName("Clothes")
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
@@ -253,7 +271,8 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                                                                           : "");
     if (entry.ClothesList) {
       for (const ClothesItem& item : entry.ClothesList->Clothes) {
-        ItemCell(list->content, manager, item, AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++));
+        ItemCell(list->content, manager, item,
+                 AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++, hair));
       }
     }
     manager._lists.push_back(list);
@@ -317,6 +336,7 @@ void BuildNamePanel(Node canvas, MetaverseCustomization& manager) {
 }  // namespace
 
 void BuildCustomization(Node root) {
+  WearFirstLook();
   auto& manager = root.AddChild("MetaverseCustomization").Add<MetaverseCustomization>();
   manager._backgroundMusic = AudioClip("World/customization_theme");
   BuildStage(root, manager._bodyParts);

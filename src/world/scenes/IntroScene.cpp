@@ -16,6 +16,7 @@
 #include "engine/render3d/Model.h"
 #include "engine/ui/LookArea.h"
 #include "framework/ui/kit/Kit.h"
+#include "world/look/ShippedCatalogue.h"
 #include "world/people/Figures.h"
 #include "world/quests/Intro.h"
 #include "world/scenes/WorldScenes.h"
@@ -252,6 +253,7 @@ void BuildGate(Node root, Node triggerGates, Node afterGate) {
 }
 
 void BuildIntro(Node root) {
+  WearFirstLook();
   BuildStage(root);
   auto& exit = root.AddChild("IntroUI").Add<IntroUI>();
   const Node hud = BuildControls(root, exit);

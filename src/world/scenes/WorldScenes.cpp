@@ -32,18 +32,6 @@ namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
 constexpr char PLAYER_TEMPLATE[] = "World/Player";
-/// The parts whose items every peer sees, in the order they are dressed: a dress over the legs comes after them.
-constexpr BodyPartType LOOK_PARTS[] = {BodyPartType::LEG,
-                                       BodyPartType::BODY,
-                                       BodyPartType::SHOES,
-                                       BodyPartType::FACE,
-                                       BodyPartType::HAIR,
-                                       BodyPartType::HAT,
-                                       BodyPartType::ARM,
-                                       BodyPartType::HAND,
-                                       BodyPartType::ACCESSORY,
-                                       BodyPartType::ACCESSORY_BODY,
-                                       BodyPartType::ACCESSORY_BODY_INF};
 /// Degrees a second of camera turn for each pixel a frame of drag.
 constexpr float LOOK_RATE = 14;
 
@@ -129,7 +117,8 @@ void BuildPlayer(Node root) {
 
   // The look: the child's saved one written on spawn and every change after it, shown on every peer's copy.
   auto& clothing = root.Add<NetworkPlayerClothingComponent>();
-  clothing._ClothesIndex = {std::begin(LOOK_PARTS), std::end(LOOK_PARTS)};
+  // Every part is seen by every peer, dressed in the order of a whole look.
+  clothing._ClothesIndex = {std::begin(DRESSING_ORDER), std::end(DRESSING_ORDER)};
   auto& skin = root.Add<NetworkPlayerSkinColorComponent>();
   skin._skinColors = ShippedCatalogue::Get().skins;
   root.Add<NetworkPlayerHairColorComponent>();
@@ -212,6 +201,7 @@ Node BuildControls(Node root) {
 
 void BuildStage(Node root, Vec3 overviewAt, Color sky) {
   WorldRenderSettings::Apply();
+  WearFirstLook();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
   environment.fogStart = 70;
   environment.fogEnd = 240;

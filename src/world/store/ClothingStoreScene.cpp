@@ -61,11 +61,12 @@ Node BuildMannequin(Node root, Node hud, const Outfit& outfit, Vec3 at, float ya
   if (const auto pedestal = Model::Load("World/Store/Pedestal")) pedestal->Instantiate(place, "Pedestal");
   place.AddChild("Solid").Add<CapsuleCollider3D>(1.6f, 5.0f).center = {0, 2.5f, 0};
   const Node stand = place.AddChild("Stand").SetPosition({0, 0.6f, 0});
-  // A white figure without face or hair, as a mannequin is.
+  // A white figure without hair, smiling the atlas's first face as every figure of the world does.
   const Node figure =
       BuildDressableAvatar(stand, "Figure",
-                           {.only = {BodyPartType::NONE, BodyPartType::BODY, BodyPartType::LEG, BodyPartType::SHOES,
-                                     BodyPartType::HAT, BodyPartType::ARM, BodyPartType::HAND}});
+                           {.only = {BodyPartType::NONE, BodyPartType::FACE, BodyPartType::BODY, BodyPartType::LEG,
+                                     BodyPartType::SHOES, BodyPartType::HAT, BodyPartType::ARM, BodyPartType::HAND}});
+  figure.Get<CharacterBodyParts>()->GetBodyPart(BodyPartType::FACE).SetClothingIndex(0);
   auto& manikin = place.Add<Manikin>();
   manikin._bodyParts = figure.Get<CharacterBodyParts>();
   manikin._outfit = outfit;
@@ -92,7 +93,8 @@ Node BuildMannequin(Node root, Node hud, const Outfit& outfit, Vec3 at, float ya
   manikin._button = button;
 
   // The price over its head, turned to whoever looks.
-  const Node label = place.AddChild("Price").SetPosition({0, 6.3f, 0}).SetScale(Vec3(0.0055f));
+  // Just over the hat, and no wider than the pedestal, so that the signs of the rows behind stay clear of it.
+  const Node label = place.AddChild("Price").SetPosition({0, 5.7f, 0}).SetScale(Vec3(0.0042f));
   label.Add<Canvas>().mode = CanvasMode::World;
   label.Add<Billboard>().upright = true;
   Kit::Pill(label, {620, 210}, outfit && outfit->GetPackage() ? Kit::PINK : Kit::VIOLET);

@@ -32,9 +32,9 @@ Node Prop(Node parent, const std::string& key, Vec3 at, float yaw) {
   return placed.SetPosition(at).SetRotation({0, yaw, 0});
 }
 
-/// A name over a place, turned to whoever looks.
+/// A name over a place, turned to whoever looks; small enough that the signs of the doors side by side stay apart.
 void Sign(Node parent, const std::string& text, Vec3 at, Color colour) {
-  const Node label = parent.AddChild("Sign").SetPosition(at).SetScale(Vec3(0.0065f));
+  const Node label = parent.AddChild("Sign").SetPosition(at).SetScale(Vec3(0.0052f));
   label.Add<Canvas>().mode = CanvasMode::World;
   label.Add<Billboard>().upright = true;
   Kit::Pill(label, {900, 230}, colour);

@@ -186,6 +186,61 @@ TEST_F(Scrolling, AFlingCoastsAndTheEndsSpringBack) {
   EXPECT_THAT(view->content.Child(7).WorldPosition(), IsAbout(640, 360));
 }
 
+TEST_F(Scrolling, ALongGridKeepsOnlyTheCellsInViewAndBindsThemAgainAsItScrolls) {
+  // Thirty places in two rows of cells of 100 by 200, in a view 400 wide: five columns of cells, one more than it
+  // shows.
+  const Widget<RecyclingGrid> grid =
+      Ui::RecycledGrid(screen, {.cellSize = {100, 200}, .rows = 2}).Place(Anchor::CENTER, {0, 0}, {400, 400});
+  ASSERT_EQ(grid->CellsToFill({400, 400}), 10);
+  const Node content = grid->Object().Get<ScrollView>()->content;
+  for (int i = 0; i < 10; ++i) grid->cells.push_back(Box(content, {100, 200}));
+  std::map<int, int> shown;  // Cell by place.
+  int unbound = 0;
+  grid->bind = [&](Node cell, int place) {
+    EXPECT_FALSE(shown.contains(place)) << place << " twice";
+    shown[place] = cell.SiblingIndex();
+  };
+  grid->unbind = [&](Node cell) {
+    std::erase_if(shown, [&](const auto& each) { return each.second == cell.SiblingIndex(); });
+    ++unbound;
+  };
+  grid->SetCount(30);
+  Frames();
+  EXPECT_THAT(content.Size(), IsAbout(1500, 400));
+  const auto places = [&] {
+    std::vector<int> bound;
+    for (const auto& [place, cell] : shown) bound.push_back(place);
+    return bound;
+  };
+  EXPECT_EQ(places(), (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(unbound, 0);
+
+  // Past the middle, where only the two columns of cells that went out of view move, and to the end: each cell left
+  // its place before it took another, and sits where its place is.
+  for (const auto& [moved, first, moves] : {std::tuple(-250.0f, 4, 4), std::tuple(-1100.0f, 20, 14)}) {
+    content.SetAnchoredPosition({moved, 0});
+    Frames();
+    SCOPED_TRACE(moved);
+    EXPECT_EQ(places().front(), first);
+    EXPECT_EQ(places().size(), 10u);
+    for (const auto& [place, cell] : shown) {
+      EXPECT_EQ(grid->PlaceOf(content.Child(cell)), place);
+      EXPECT_NEAR(content.Child(cell).AnchoredPosition().x, place / 2 * 100.0f, 0.5f);
+      EXPECT_NEAR(content.Child(cell).AnchoredPosition().y, -(place % 2) * 200.0f, 0.5f);
+    }
+    EXPECT_EQ(unbound, moves);
+  }
+
+  // A shorter list: the cells beyond it leave their places and hide.
+  grid->SetCount(3);
+  Frames();
+  EXPECT_EQ(places(), (std::vector{0, 1, 2}));
+  int active = 0;
+  for (const Node cell : grid->cells) active += cell.IsActive();
+  EXPECT_EQ(active, 3);
+  EXPECT_EQ(grid->PlaceOf(grid->cells[5]), -1);
+}
+
 TEST_F(Scrolling, FewItemsGatherInTheMiddleAtOnceAndMoreBeginAtTheStart) {
   const Widget<ScrollView> view = List(screen, VERTICAL, 1);
   EXPECT_THAT(view->content.Child(0).WorldPosition(), IsAbout(640, 360));
