@@ -1,3 +1,5 @@
+#include <set>
+
 #include "WorldTest.h"
 #include "app/Register.h"
 #include "app/tables/Scenes.h"
@@ -5,6 +7,7 @@
 #include "engine/storage/Store.h"
 #include "framework/Register.h"
 #include "world/Register.h"
+#include "world/games/WhackAMole.h"
 #include "world/hud/UISceneManager.h"
 #include "world/quests/Intro.h"
 #include "world/triggers/WorldTriggers.h"
@@ -111,6 +114,23 @@ TEST_F(Scenes, ThePlazaLawnDipsUnderThePondAndStaysFlatAroundIt) {
   EXPECT_LT(groundAt(34, -22), -1.5f) << "under the water, the child is in it";
   EXPECT_GT(groundAt(34, -22), -2.5f) << "and stands on the pond's floor";
   EXPECT_NEAR(groundAt(34, -5), -0.2f, 0.1f) << "the lawn beyond the rim";
+}
+
+TEST_F(Scenes, ThePlazaHasADoorToEveryPlaceOfTheWorld) {
+  Marrek::Register();
+  Kelvaro::Register();
+  Metaverse::Register();
+  Stage::Load(Kelvaro::Scenes::METAVERSE_PLAZA);
+  Frames(2);
+  std::set<std::string> doors;
+  for (const Ref<LoadScene>& door : Stage::FindAll<LoadScene>()) {
+    EXPECT_TRUE(Stage::IsRegistered(door->_scene)) << door->_scene;
+    EXPECT_TRUE(door->_setSpawnPosition) << "coming back, the child stands before the door of " << door->_scene;
+    doors.insert(door->_scene);
+  }
+  namespace S = Kelvaro::Scenes;
+  EXPECT_EQ(doors, (std::set<std::string>{S::METAVERSE_CASTLE, S::METAVERSE_BARBER, S::METAVERSE_CLOTHING_STORE,
+                                          S::METAVERSE_CINEMA, S::METAVERSE_GAMEROOM, WhackAMoleManager::SCENE}));
 }
 
 TEST_F(Scenes, TheIntroOffersItsExitUntilTheGateGivesThePhone) {

@@ -282,8 +282,7 @@ void BuildPlazaScene(Node root) {
            {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
     Place(root, model, at, FacingTheMiddle(at) + 180, false);
   }
-  BuildButtonDoor(root, hud, {-12, 0, 22}, 180, Scenes::METAVERSE_CASTLE, "Plaza");
-  BuildPlazaLookPlaces(root, hud);
+  BuildPlazaPlaces(root, hud);
   BuildPlazaPeople(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &plaza._spawnPositionAsset;

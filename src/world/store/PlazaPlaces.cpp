@@ -23,6 +23,10 @@ constexpr Vec3 BARBER_DOOR{12, 0, 22};
 constexpr Vec3 GARDEN_DOOR{-22, 0, 6};
 /// Before the shop's front.
 constexpr Vec3 STORE_DOOR{-24, 0, 16};
+/// Before the fronts of the cinema, the game room and the castle, whose buildings stand round the plaza's far side.
+constexpr Vec3 CINEMA_DOOR{0, 0, 29};
+constexpr Vec3 GAMEROOM_DOOR{24, 0, 16};
+constexpr Vec3 CASTLE_DOOR{-12, 0, 22};
 
 float FacingTheMiddle(Vec3 at) { return glm::degrees(std::atan2(-at.x, -at.z)); }
 
@@ -44,7 +48,7 @@ void Sign(Node parent, const std::string& text, Vec3 at, Color colour) {
 
 }  // namespace
 
-void BuildPlazaLookPlaces(Node root, Node hud) {
+void BuildPlazaPlaces(Node root, Node hud) {
   // Standing on the pad brings the skin colours up.
   const Node pad = Prop(root, "SkinZone", SKIN_ZONE, FacingTheMiddle(SKIN_ZONE) + 180);
   const Node area = pad.AddChild("SkinColorZone");
@@ -69,6 +73,13 @@ void BuildPlazaLookPlaces(Node root, Node hud) {
 
   BuildButtonDoor(root, hud, STORE_DOOR, FacingTheMiddle(STORE_DOOR), Scenes::METAVERSE_CLOTHING_STORE, "Plaza");
   Sign(root, "Loja de Roupas", STORE_DOOR + Vec3(0, 7.6f, 0), Kit::PINK);
+
+  BuildButtonDoor(root, hud, CINEMA_DOOR, FacingTheMiddle(CINEMA_DOOR), Scenes::METAVERSE_CINEMA, "Plaza");
+  Sign(root, "Cinema", CINEMA_DOOR + Vec3(0, 7.6f, 0), Kit::ORANGE);
+  BuildButtonDoor(root, hud, GAMEROOM_DOOR, FacingTheMiddle(GAMEROOM_DOOR), Scenes::METAVERSE_GAMEROOM, "Plaza");
+  Sign(root, "Sala de Jogos", GAMEROOM_DOOR + Vec3(0, 7.6f, 0), Kit::VIOLET);
+  BuildButtonDoor(root, hud, CASTLE_DOOR, 180, Scenes::METAVERSE_CASTLE, "Plaza");
+  Sign(root, "Castelo", CASTLE_DOOR + Vec3(0, 7.6f, 0), Kit::YELLOW);
 
   root.AddChild("ClothingOffers").Add<OfferOnArrival>();
 }
