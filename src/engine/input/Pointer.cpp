@@ -115,7 +115,9 @@ Node HitWorld(Vec2 screen) {
       nearest = area->Object();
       nearestDistance = hit->second;
     }
-    const auto solid = Physics3D::Raycast(ray.origin, ray.direction, nearestDistance, {.layers = camera->layerMask});
+    // What is seen takes the tap; a trigger volume is not seen, and lets it through.
+    const auto solid = Physics3D::Raycast(ray.origin, ray.direction, nearestDistance,
+                                          {.layers = camera->layerMask, .triggers = false});
     if (solid && solid->collider) nearest = solid->collider->Object();
     if (nearest) return nearest;
   }

@@ -32,13 +32,13 @@ void AddSodaSale(Node machine, Node hud) {
 
 void BuildPlazaPieces(Node root) {
   const Node pieces = root.AddChild("PlazaPieces");
-  // The totem by the cinema plays the featured film and brings the child back here. It stands between two of the
-  // plaza's trees, in the child's view as she comes in.
+  // The totem by the cinema plays the featured film and brings the child back here. It stands beside the cinema's
+  // door, out of its way, in the child's view as she comes in.
   const Node cinema = pieces.AddChild("MVCinemaSceneManager");
   cinema.Add<MVCinemaSceneManager>()._fadeScreenViewTransform = cinema;
   static PlayerSpawnPosition plazaReturn("Plaza");
   const auto& movies = InappsProvider::Instance().GetCurrentMovieComboInapp().movies;
-  if (!movies.empty()) BuildTotem(pieces, movies.front(), {0, 0, 27}, 180, true, &plazaReturn);
+  if (!movies.empty()) BuildTotem(pieces, movies.front(), {5.5f, 0, 25.5f}, 195, true, &plazaReturn);
 
   // Balloons that float over the plaza's corners, each at its own pace.
   const Color colours[] = {Color::Hex(0xEE3F57), Color::Hex(0xFFD23F), Color::Hex(0x2494F2), Color::Hex(0x2FAE3C)};

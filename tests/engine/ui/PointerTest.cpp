@@ -36,8 +36,11 @@ TEST_F(Pointers, TheInterfaceHidesTheWorldExceptThroughADragSurface) {
   EXPECT_THAT(events, ElementsAre("press toy", "release toy", "click toy", "drag end"));
 }
 
-TEST_F(Pointers, ATapOnA3DColliderReachesTheNearestObjectUnlessTheInterfaceIsOnTop) {
+TEST_F(Pointers, ATapOnA3DSolidReachesTheNearestObjectUnlessTheInterfaceIsOnTop) {
   Node::Create("Camera").SetPosition({0, 2, -10}).Add<Camera>().orthographic = false;
+  // A trigger volume is not seen: the tap goes through it, even to its own object's sibling.
+  const Node area = Node::Create("area").SetPosition({0, 2, -3});
+  area.Add<SphereCollider3D>(2.0f).isTrigger = true;
   const Node bench = Node::Create("bench").SetPosition({0, 2, 0});
   bench.AddChild("Seat").Add<BoxCollider3D>(Vec3(2, 1, 1));
   bench.Add<Presses>(events);
