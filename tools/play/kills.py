@@ -356,8 +356,10 @@ def candy_booster(app, chance):
     app.launch(CANDY)
     yield
     app.step(3.5)
+    # A level offers only some of the boosters.
+    offered = {button for button, _ in BOOSTERS if app.find(button)}
     for index, (button, _) in enumerate(BOOSTERS):
-        if snapshot(app)["boosters"][index] > 0:
+        if button in offered and snapshot(app)["boosters"][index] > 0:
             app.tap(button)
             grid, _ = board_from(app.look())
             if grid:
@@ -365,7 +367,8 @@ def candy_booster(app, chance):
                 app.tap_at(x, y)
             yield 3
     amounts = snapshot(app)["boosters"]
-    missing = [button for amount, (button, price) in zip(amounts, BOOSTERS) if amount == 0 and app.coins() >= price]
+    missing = [button for amount, (button, price) in zip(amounts, BOOSTERS)
+               if button in offered and amount == 0 and app.coins() >= price]
     if missing:
         app.tap(chance.choice(missing))
         release_in_next_step(app, "BuyButton")
