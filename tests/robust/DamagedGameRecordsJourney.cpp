@@ -225,6 +225,11 @@ TEST(DamagedGameRecordsJourney, EachWorldRecordDamagedInTurnStillPlaysAndLeadsHo
     PlayThenHome(usual,
                  {"user", UserWith(member.text), WORLD, member.setAside ? "UnreadableSaveData" : "", member.text});
   }
+}
+
+TEST(DamagedGameRecordsJourney, EachWorldKeyDamagedInTurnStillPlaysAndLeadsHome) {
+  DriverOptions usual = ReturningChild(COINS);
+  usual.arguments = {"--world-server", FreeRelay()};
   const std::vector<Damage> damages = {
       {"Plaza_Player_Spawn_Position_XPlaza", "far", WORLD},
       {"Plaza_Player_Spawn_Position_YPlaza", "", WORLD},

@@ -367,8 +367,9 @@ def candy_booster(app, chance):
                 app.tap_at(x, y)
             yield 3
     amounts = snapshot(app)["boosters"]
+    look = app.look()
     missing = [button for amount, (button, price) in zip(amounts, BOOSTERS)
-               if button in offered and amount == 0 and app.coins() >= price]
+               if app.find(button, look) and amount == 0 and app.coins() >= price]
     if missing:
         app.tap(chance.choice(missing))
         release_in_next_step(app, "BuyButton")
