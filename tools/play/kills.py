@@ -7,7 +7,8 @@ player's heart, which saves the favourites file; an island's download, which sav
 its end, which saves a record; a lava-floor racer bought, which saves the coins, the racer and the choice at once; a
 lava-floor race steered to the line, whose every round saves the course's best time; a
 candy level played, whose win saves the next level, the stars and the score; a candy booster bought, which spends coins
-on it; and a painting saved or deleted, which writes or removes its record and its two images. `--seed N` replays the
+on it; a painting saved or deleted, which writes or removes its record and its two images; and a world outfit worn
+from the clothing store's mannequins, bought first if it costs coins. `--seed N` replays the
 same kills, as far as real time allows.
 """
 
@@ -19,6 +20,7 @@ import re
 import select
 import sys
 import time
+from pathlib import Path
 
 from app import FRAME, ROOT, App, Failure, returning_child
 from candy_player import board_from, turns
@@ -35,6 +37,9 @@ CANDY_CONFIGURATION = ROOT / "content" / "candy" / "packages" / "candy" / "game_
 CANDY_PRICES = json.loads(CANDY_CONFIGURATION.read_text())["ingameBoosterCost"]
 BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bomb", "Switch", "ColorBomb")]
 PAINTING = "PaintingGameScene"
+STORE = "Metaverse_ClothingStore"
+# The world's outfits that cost coins, by their key, and their prices; read from the build's content.
+OUTFIT_PRICES = {}
 
 
 def profile(app):
@@ -89,7 +94,8 @@ def worth(snapshot):
     """The coins and what they were spent on: a purchase moves coins into racers or boosters and must never lose
     either."""
     boosters = sum(amount * price for amount, (_, price) in zip(snapshot["boosters"], BOOSTERS))
-    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS) + boosters
+    outfits = sum(OUTFIT_PRICES.get(key, 0) for key in snapshot["keys"])
+    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS) + boosters + outfits
 
 
 def unmatched_paintings(snapshot):
@@ -320,6 +326,33 @@ def lava_race(app, chance):
         yield chance.uniform(0.2, 2)
 
 
+def outfit_bought(app, chance):
+    """Walks the clothing store until a mannequin offers its outfit, and wears it, buying it first if it costs coins;
+    killed as it is bought or worn."""
+    app.launch(STORE)
+    yield
+    for _ in range(120):
+        look = app.look()
+        if close := app.find("OfferDialog/Panel/CloseButton", look):
+            app.tap_at(close["x"], close["y"])
+        elif wear := app.find("Vestir", look):
+            app.tap_at(wear["x"], wear["y"])
+            break
+        elif stick := app.find("ThumbControls/Stick", look):
+            turn = chance.uniform(0, 2 * math.pi)
+            end = (stick["x"] + 70 * math.cos(turn), stick["y"] + 70 * math.sin(turn))
+            app.touch("down", (stick["x"], stick["y"]), 1)
+            app.touch("move", end, 1)
+            app.step(chance.uniform(0.3, 1.5))
+            app.touch("up", end, 1)
+        app.step(0.2)
+    app.step(1)
+    if app.find("Comprar"):
+        release_in_next_step(app, "Comprar")
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
 def release_in_next_step(app, wanted):
     """Presses the target, and lets go of it in the step that follows, which the kill may cut short."""
     target = app.wait_until(wanted, lambda look: app.find(wanted, look))
@@ -432,7 +465,9 @@ def main():
     options = parser.parse_args()
     chance = random.Random(options.seed)
     trials = [slime_run, gift, favourite, download, snake_game, racer_purchase, lava_race, candy_level, candy_booster,
-              painting_saved, painting_deleted]
+              painting_saved, painting_deleted, outfit_bought]
+    outfits = json.loads((Path(options.build) / "content" / "resources" / "World" / "Outfits.json").read_text())
+    OUTFIT_PRICES.update({each["id"]: each["price"] for each in outfits["outfits"] if each["method"] == "coins"})
 
     midway = 0
     # Enough for a few racers and many boosters, which the slime runs add to.
