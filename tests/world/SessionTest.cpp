@@ -76,6 +76,36 @@ TEST_F(Sessions, AtARelaySpawnTheAvatarAndSeeEachOther) {
   EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Shared);
 }
 
+TEST_F(Sessions, ARelayThatStallsKeepsTheChildPlayingAndOneThatGoesIsTold) {
+  // The app's dialogs, for the alert.
+  Marrek::Register();
+  relay.emplace(Server::Relay::Options{});
+  Plaza& plaza = Open(fmt::format("127.0.0.1:{}", relay->Port()));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        relay->Poll(0);
+        return Player::Local != nullptr;
+      },
+      5));
+  for (int i = 0; i < 60; ++i) relay->Poll(0), Frames();
+  const Ref<Player> own = Player::Local;
+  const std::string user = Store::GetString("user");
+  // Four seconds without a word from the relay, then it answers again.
+  Step(4);
+  for (int i = 0; i < 120; ++i) relay->Poll(0), Frames();
+  EXPECT_EQ(Player::Local, own);
+  EXPECT_TRUE(own->IsMine());
+  EXPECT_TRUE(plaza.Runner()->IsRunning());
+  EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Shared);
+  EXPECT_FALSE(MultiplayerSceneManager::connectionDidFailed);
+  // The relay goes, with the session: the child is told, and what it keeps is as it was.
+  relay.reset();
+  EXPECT_TRUE(StepUntil([] { return MultiplayerSceneManager::connectionDidFailed; }, 15));
+  Step(2);
+  EXPECT_EQ(Store::GetString("user"), user);
+  EXPECT_THAT(Log::TakeErrors(), ::testing::IsEmpty());
+}
+
 /// The names of the files in a folder and under it.
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
