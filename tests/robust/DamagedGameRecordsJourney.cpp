@@ -110,6 +110,13 @@ std::string FreeRelay() {
   return fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
 }
 
+/// A returning child whose world meets at a relay that the app serves for this test alone.
+DriverOptions AtARelayOfItsOwn() {
+  DriverOptions options = ReturningChild(COINS);
+  options.arguments = {"--world-server", FreeRelay()};
+  return options;
+}
+
 struct Game {
   std::string scene;
   void (*play)(Driver&);
@@ -200,8 +207,7 @@ TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillPlaysAndLeadsHom
 }
 
 TEST(DamagedGameRecordsJourney, EachWorldRecordDamagedInTurnStillPlaysAndLeadsHome) {
-  DriverOptions usual = ReturningChild(COINS);
-  usual.arguments = {"--world-server", FreeRelay()};
+  const DriverOptions usual = AtARelayOfItsOwn();
   struct Member {
     std::string text;
     bool setAside = true;
@@ -228,8 +234,7 @@ TEST(DamagedGameRecordsJourney, EachWorldRecordDamagedInTurnStillPlaysAndLeadsHo
 }
 
 TEST(DamagedGameRecordsJourney, EachWorldKeyDamagedInTurnStillPlaysAndLeadsHome) {
-  DriverOptions usual = ReturningChild(COINS);
-  usual.arguments = {"--world-server", FreeRelay()};
+  const DriverOptions usual = AtARelayOfItsOwn();
   const std::vector<Damage> damages = {
       {"Plaza_Player_Spawn_Position_XPlaza", "far", WORLD},
       {"Plaza_Player_Spawn_Position_YPlaza", "", WORLD},
