@@ -492,8 +492,9 @@ def main():
                 return 1
             print(f"kill {kill} in {trial.__name__}: {before['coins']:g} coins, {len(before['keys'])} items, "
                   f"{len(before['favourites'])} favourites, {len(before['packages'])} packages, "
-                  f"{len(before['racers'])} racers, {len(before['bestTimes'])} best times, a snake record of {before['snakeRecord']}, candy level "
-                  f"{before['nextLevel']}, boosters {before['boosters']}, {len(before['paintings'])} paintings",
+                  f"{len(before['racers'])} racers, {len(before['bestTimes'])} best times, a snake record of "
+                  f"{before['snakeRecord']}, candy level {before['nextLevel']}, boosters {before['boosters']}, "
+                  f"{len(before['paintings'])} paintings",
                   flush=True)
         app.launch(SELECT)
         check(app, before)
