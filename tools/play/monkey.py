@@ -156,6 +156,8 @@ class Companion(threading.Thread):
         self.stopping = threading.Event()
         self.failure = None
         self.sat = self.danced = self.chatted = 0
+        # The most avatars it has seen at once, its own among them.
+        self.met = 0
 
     def in_plaza(self, look):
         return look["active"] == self.PLAZA and self.app.find("Stick", look)
@@ -213,6 +215,7 @@ class Companion(threading.Thread):
                 self.app.launch(self.PLAZA, returning_child(coins=300))
                 self.arrive()
             return
+        self.met = max(self.met, len(self.app.ask("find", name="Player")["found"]))
         if sit := self.app.find("Sentar", look):
             self.app.tap_at(sit["x"], sit["y"])
             self.sat += 1
@@ -284,7 +287,8 @@ def main():
             finally:
                 companion.finish()
             print(f"seed {seed} from {start or 'a first launch'}: {len(monkey.visited)} scenes; beside it "
-                  f"{companion.sat} sittings, {companion.danced} dances, {companion.chatted} chats", flush=True)
+                  f"{companion.sat} sittings, {companion.danced} dances, {companion.chatted} chats, "
+                  f"{companion.met} avatars at once", flush=True)
             return True
         except Failure as failure:
             print(f"seed {seed} from {start or 'a first launch'} FAILED: {failure}", flush=True)
