@@ -1,7 +1,10 @@
-// What the candy game, the snake game and the lava floor keep, each in turn empty, cut short or of another type: the
-// app still comes to the home screen, the game opens and plays, and what it could not read is kept.
+// What the candy game, the snake game, the lava floor and the shared world keep, each in turn empty, cut short or of
+// another type: the app still comes to the home screen, the game opens and plays, and what it could not read is kept.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/Json.h"
 #include "support/ReturningChild.h"
@@ -73,6 +76,47 @@ void PlayLavaFloor(Driver& app) {
   app.Step(8);
 }
 
+/// Into the plaza past its offer, which comes a moment after the controls, a walk with the stick, and a dance if the
+/// panel opens where the child stands.
+void PlayWorld(Driver& app) {
+  app.WaitForScene("Metaverse_Plaza");
+  const auto controls = [&app](const Look& seen) {
+    if (const auto close = seen.Find("OfferDialog/Panel/CloseButton")) app.TapAt(close->position);
+    return seen.Find("ThumbControls/Stick").has_value();
+  };
+  app.WaitUntil("the plaza's controls", controls, 60);
+  app.Step(3);
+  const Vec2 stick = app.WaitUntil("the plaza's controls", controls).Find("ThumbControls/Stick")->position;
+  app.Touch("down", stick);
+  app.Touch("move", stick + Vec2(0, -70));
+  app.Step(2);
+  app.Touch("up", stick + Vec2(0, -70));
+  app.Tap("InteractionPanel/DanceButton");
+  app.Step(1);
+  if (const auto dance = app.See().Find("Dances/DanceButtons/DanceButton")) app.TapAt(dance->position);
+  app.Step(2);
+}
+
+/// A loopback port that nothing holds now, for a relay of the test's own inside the app.
+std::string FreeRelay() {
+  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+}
+
+/// A returning child whose world meets at a relay that the app serves for this test alone.
+DriverOptions AtARelayOfItsOwn() {
+  DriverOptions options = ReturningChild(COINS);
+  options.arguments = {"--world-server", FreeRelay()};
+  return options;
+}
+
 struct Game {
   std::string scene;
   void (*play)(Driver&);
@@ -81,6 +125,7 @@ struct Game {
 const Game CANDY{"VizeRovir_HomeScene", PlayCandy};
 const Game SNAKE{"SlitherGame", PlaySnake};
 const Game LAVA_FLOOR{"LF_SplashScreen", PlayLavaFloor};
+const Game WORLD{"Metaverse_Plaza", PlayWorld};
 
 struct Damage {
   std::string key;
@@ -158,6 +203,50 @@ TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillPlaysAndLeadsHom
     SCOPED_TRACE(member.text);
     PlayThenHome(
         usual, {"user", UserWith(member.text), member.game, member.setAside ? "UnreadableSaveData" : "", member.text});
+  }
+}
+
+TEST(DamagedGameRecordsJourney, EachWorldRecordDamagedInTurnStillPlaysAndLeadsHome) {
+  const DriverOptions usual = AtARelayOfItsOwn();
+  struct Member {
+    std::string text;
+    bool setAside = true;
+  };
+  const std::vector<Member> members = {
+      {R"("metaverseData":5)"},
+      {R"("metaverseData":{"quests":"x","inventory":{"Key":"Donut"}})"},
+      {R"("metaverseData":{"playerName":["Lia"],"hasFinishedIntro":"yes"})"},
+      // Values that fit the record but name nothing there is.
+      {R"("metaverseData":{"hasFinishedIntro":1,"hasFinishedCustomization":1,"skinColorIndex":99,"_hairColorIndex":-7,)"
+       R"("clothes":[{"key":"Player_BODY_ClothingIndex","value":999},{"key":"Player_HAT_ClothingIndex","value":-3}],)"
+       R"("_chosenCustomization":[{"key":77,"value":3},{"key":3,"value":500}]})",
+       false},
+      {R"("metaverseData":{"hasFinishedIntro":1,"hasFinishedCustomization":1,"inventory":[{"Key":"Donut","Count":-4},)"
+       R"({"Key":"","Count":2}],"uniqueCollectableLists":[{"key":"Selos","value":"1,x,,99,-2"}],)"
+       R"("achievements":[{"AchievementID":"","Count":-1}]})",
+       false},
+  };
+  for (const Member& member : members) {
+    SCOPED_TRACE(member.text);
+    PlayThenHome(usual,
+                 {"user", UserWith(member.text), WORLD, member.setAside ? "UnreadableSaveData" : "", member.text});
+  }
+}
+
+TEST(DamagedGameRecordsJourney, EachWorldKeyDamagedInTurnStillPlaysAndLeadsHome) {
+  const DriverOptions usual = AtARelayOfItsOwn();
+  const std::vector<Damage> damages = {
+      {"Plaza_Player_Spawn_Position_XPlaza", "far", WORLD},
+      {"Plaza_Player_Spawn_Position_YPlaza", "", WORLD},
+      {"Plaza_Player_Spawn_Position_ZPlaza", 1e30f, WORLD},
+      {"kFeedback", "[", WORLD},
+      {"Metaverse_Intro", "sim", WORLD},
+      {"Player_SkinColor", "{", WORLD},
+      {"Player_HAIR_ClothingIndex", "curto", WORLD},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.key + " as " + Written(damage.value));
+    PlayThenHome(usual, damage);
   }
 }
 

@@ -1,10 +1,13 @@
 // Quests as the world runs them: the one running quest and its listeners, the countdown, definitions and their
 // texts, the card, achievements and collectables, and the reset that goes with every world scene.
+#include <csignal>
+
 #include "WorldTest.h"
 #include "app/Register.h"
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/assets/Packages.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Ui.h"
 #include "framework/Register.h"
 #include "framework/navigation/WorldFlags.h"
@@ -301,6 +304,29 @@ TEST_F(Quests, SealsAreRestoredInSavedOrderAndStepTheirAchievementOnlyWhenFound)
   EXPECT_EQ(unlocked, std::vector<BaseAchievementSO*>{&achievement});
   // The unknown indexes stay saved.
   EXPECT_EQ(CurrentProfile().metaverseData->GetUniqueCollectableList(seals.CollectedIndexesKey()), "2,0,7,x,1");
+}
+
+TEST_F(Quests, AKillAsASealIsFoundKeepsItsCountAndItsPlaceAlike) {
+  UniqueCollectableQuestSO seals;
+  seals.Title = "Selos de teste";
+  const Node list = root.AddChild("Seals");
+  auto& collectables = list.AddChild("List").Add<UniqueCollectableList>();
+  collectables.Quest = &seals;
+  const Node seal = collectables.Object().AddChild("Seal");
+  collectables.UniqueCollectables.push_back(seal);
+  auto& item = seal.Add<SealUniqueCollectableItem>();
+  item._quest = &seals;
+  Frames(2);
+  Player& own = SpawnOffline();
+  // Told of the find after its count is saved, and before its place is.
+  seals.AddListener({root, [] { std::raise(SIGKILL); }});
+  EXPECT_EXIT(item.OnPlayerEnter(own), testing::KilledBySignal(SIGKILL), "");
+  Store::Close();
+  Store::Open(dataDir.Path());
+  Marrek::Entities::User::Erase();
+  ApplicationData::Erase();
+  const std::string places = CurrentProfile().metaverseData->GetUniqueCollectableList(seals.CollectedIndexesKey());
+  EXPECT_EQ(seals.Collected(), places.empty() ? 0 : 1) << places;
 }
 
 TEST_F(Quests, TheAchievementListHoldsEachOnceAndTicksTheUnlocked) {

@@ -17,7 +17,7 @@ namespace {
 
 using Scenes = WorldTest;
 
-TEST_F(Scenes, AReturnPositionIsStoredUnderThePlazaPrefixAndFallsBackAxisByAxis) {
+TEST_F(Scenes, AReturnPositionIsStoredUnderThePlazaPrefixAndFallsBackAxisByAxisOrWhollyWhenDamaged) {
   PlayerSpawnPosition castle("CastleDoor");
   EXPECT_EQ(castle.Get({1, 2, 3}), Vec3(1, 2, 3));
   castle.Set({4.5f, 0.25f, -7});
@@ -25,6 +25,11 @@ TEST_F(Scenes, AReturnPositionIsStoredUnderThePlazaPrefixAndFallsBackAxisByAxis)
   EXPECT_FLOAT_EQ(Store::GetFloat("Plaza_Player_Spawn_Position_ZCastleDoor"), -7);
   Store::Delete("Plaza_Player_Spawn_Position_YCastleDoor");
   EXPECT_EQ(PlayerSpawnPosition("CastleDoor").Get({0, 9, 0}), Vec3(4.5f, 9, -7));
+  // A damaged point, which the avatar could not be sent to, is not used: the whole point falls back.
+  for (const float damaged : {1e30f, -5000.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    Store::SetFloat("Plaza_Player_Spawn_Position_ZCastleDoor", damaged);
+    EXPECT_EQ(PlayerSpawnPosition("CastleDoor").Get({0, 9, 0}), Vec3(0, 9, 0)) << damaged;
+  }
 }
 
 /// Counts what the area reports.

@@ -1,5 +1,9 @@
+#include <filesystem>
+
+#include "Peers.h"
 #include "WorldTest.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/storage/Store.h"
 #include "server/relay/Relay.h"
 #include "world/benches/Benches.h"
 
@@ -90,6 +94,166 @@ TEST_F(Sessions, AtARelaySpawnTheAvatarAndSeeEachOther) {
   // Not long after 16 s the shared session is still the one in use.
   for (int i = 0; i < 60 * 17; ++i) relay->Poll(0), Frames();
   EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Shared);
+}
+
+TEST_F(Sessions, ARelayThatStallsKeepsTheChildPlayingAndOneThatGoesIsTold) {
+  // The app's dialogs, for the alert.
+  Marrek::Register();
+  relay.emplace(Server::Relay::Options{});
+  Plaza& plaza = Open(fmt::format("127.0.0.1:{}", relay->Port()));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        relay->Poll(0);
+        return Player::Local != nullptr;
+      },
+      5));
+  for (int i = 0; i < 60; ++i) relay->Poll(0), Frames();
+  const Ref<Player> own = Player::Local;
+  const std::string user = Store::GetString("user");
+  // Four seconds without a word from the relay, then it answers again.
+  Step(4);
+  for (int i = 0; i < 120; ++i) relay->Poll(0), Frames();
+  EXPECT_EQ(Player::Local, own);
+  EXPECT_TRUE(own->IsMine());
+  EXPECT_TRUE(plaza.Runner()->IsRunning());
+  EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Shared);
+  EXPECT_FALSE(MultiplayerSceneManager::connectionDidFailed);
+  // The relay goes, with the session: the child is told, and what it keeps is as it was.
+  relay.reset();
+  EXPECT_TRUE(StepUntil([] { return MultiplayerSceneManager::connectionDidFailed; }, 15));
+  Step(2);
+  EXPECT_EQ(Store::GetString("user"), user);
+  EXPECT_THAT(Log::TakeErrors(), ::testing::IsEmpty());
+}
+
+/// The names of the files in a folder and under it.
+std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) names.insert(entry.path().string());
+  return names;
+}
+
+TEST_F(Sessions, AHostilePeerLeavesTheChildsAvatarAsItWasAndStoresNothing) {
+  using namespace Engine::Net;
+  relay.emplace(Server::Relay::Options{});
+  Plaza& plaza = Open(fmt::format("127.0.0.1:{}", relay->Port()));
+  std::vector<std::function<void()>> pumps;
+  const auto run = [&](double seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      relay->Poll(0);
+      for (const auto& pump : pumps) pump();
+      Frames();
+    }
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        relay->Poll(0);
+        return Player::Local != nullptr;
+      },
+      5));
+  run(2);
+  const Ref<Player> own = Player::Local;
+  const Ref<NetworkObject> avatar = own->Object().Get<NetworkObject>();
+  const Vec3 at = own->Object().WorldPosition();
+  const std::string name = own->Name();
+  const std::string user = Store::GetString("user");
+  const std::set<std::string> files = FilesIn(dataDir.Path());
+  const std::string table = plaza.Runner()->SessionTable();
+  const uint32_t id = avatar->Id();
+
+  const auto spawn = [](uint32_t object, uint16_t templateIndex, size_t words) {
+    Writer out;
+    out.Kind(Message::Spawn).U32(object).U16(templateIndex).U32(0).U16(uint16_t(words));
+    for (size_t i = 0; i < words; ++i) out.I32(1 << 30);
+    return out.Take();
+  };
+  struct Attack {
+    const char* what;
+    std::function<std::vector<std::string>(uint32_t mine)> messages;
+  };
+  const std::vector<Attack> attacks = {
+      {"moves and renames the child's avatar",
+       [&](uint32_t) {
+         std::vector<std::string> all;
+         for (int word = 0; word < 16; ++word) {
+           all.push_back(Writer().Kind(Message::State).Varint(1).Varint(id).Varint(1).Varint(word).Signed(9999).Take());
+         }
+         return all;
+       }},
+      {"despawns it", [&](uint32_t) { return std::vector{Writer().Kind(Message::Despawn).U32(id).Take()}; }},
+      {"takes its authority",
+       [&](uint32_t) { return std::vector{Writer().Kind(Message::TakeAuthority).U32(id).Take()}; }},
+      {"claims the child's player",
+       [&](uint32_t mine) {
+         return std::vector{Writer().Kind(Message::PlayerObject).U32(1).U32(mine).Take(),
+                            Writer().Kind(Message::PlayerObject).U32(mine >> OBJECT_BITS).U32(id).Take()};
+       }},
+      {"spawns what the world lacks", [&](uint32_t mine) { return std::vector{spawn(mine, 999, 4)}; }},
+      {"spawns nine of the world's first template",
+       [&](uint32_t mine) {
+         std::vector<std::string> all;
+         for (uint32_t i = 0; i < 9; ++i) all.push_back(spawn(mine + i, 0, 64));
+         return all;
+       }},
+      {"sends over 4 KB", [&](uint32_t) { return std::vector{std::string(5000, char(Message::State))}; }},
+      {"floods",
+       [&](uint32_t) {
+         Writer filler;
+         filler.Kind(Message::State).Varint(1).Varint(id).Varint(160);
+         for (int i = 0; i < 160; ++i) filler.Varint(1).Signed(1 << 30);
+         return std::vector(70, filler.Take());
+       }},
+      {"calls on the avatar with a number that is not finite",
+       [&](uint32_t) {
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         return std::vector{Writer().Kind(Message::Call).U32(id).U16(1).U16(2).U8(0).Raw(&nan, 4).Take()};
+       }},
+      {"closes the session, not being master",
+       [&](uint32_t) { return std::vector{Writer().Kind(Message::CloseSession).Take()}; }},
+  };
+  for (const Attack& attack : attacks) {
+    SCOPED_TRACE(attack.what);
+    ::Testing::RawHost hostile;
+    pumps = {[&] { hostile.Pump(); }};
+    hostile.Connect(fmt::format("127.0.0.1:{}", relay->Port()));
+    run(0.5);
+    ASSERT_TRUE(hostile.connected);
+    Writer join;
+    join.Kind(Message::Join)
+        .U8(2)
+        .Text("map")
+        .I32(int32_t(plaza.GetMapID()))
+        .Text("version")
+        .I32(MultiplayerSceneManager::GetAppVersion())
+        .Bytes(table);
+    hostile.Send(join.Take());
+    run(0.5);
+    ASSERT_FALSE(hostile.received.empty());
+    ASSERT_EQ(Message(hostile.received.front()[0]), Message::Welcome);
+    Reader welcome(hostile.received.front());
+    welcome.U8();
+    const uint32_t mine = welcome.U32() << OBJECT_BITS | 1;
+    for (const std::string& message : attack.messages(mine)) hostile.Send(message);
+    run(3);
+    // The child plays on in the same shared session, as the same avatar, where it was.
+    EXPECT_EQ(Player::Local, own);
+    ASSERT_TRUE(avatar && avatar->Object());
+    EXPECT_TRUE(own->IsMine());
+    EXPECT_EQ(avatar->StateAuthority(), plaza.Runner()->LocalPlayer());
+    EXPECT_EQ(plaza.Runner()->GetPlayerObject(plaza.Runner()->LocalPlayer()), avatar);
+    // This bare scene has no floor: the avatar falls, but nothing moves it across.
+    const Vec3 now = own->Object().WorldPosition();
+    EXPECT_LT(glm::distance(Vec2(now.x, now.z), Vec2(at.x, at.z)), 0.05f);
+    EXPECT_EQ(own->Name(), name);
+    EXPECT_TRUE(plaza.Runner()->IsRunning());
+    EXPECT_EQ(plaza.Runner()->Mode(), GameMode::Shared);
+    EXPECT_EQ(Store::GetString("user"), user);
+    EXPECT_EQ(FilesIn(dataDir.Path()), files);
+    if (hostile.peer && !hostile.farewell) enet_peer_disconnect_now(hostile.peer, 0);
+    run(1);
+    pumps.clear();
+  }
+  EXPECT_FALSE(MultiplayerSceneManager::connectionDidFailed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "WorldTest.h"
 #include "app/economy/MoneySystem.h"
 #include "app/profile/ApplicationData.h"
+#include "engine/storage/Store.h"
 #include "world/store/ClothingStore.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -64,6 +65,19 @@ TEST_F(StoreOutfits, ACoinOutfitCostsItsPriceOnceAndIsOwnedAfter) {
   MVTransactionManager::Instance().OnBuyClothingWithCoins(*rocket);
   EXPECT_EQ(Coins(), 300);
   EXPECT_EQ(succeeded, 2);
+  EXPECT_EQ(std::ranges::count(*CurrentProfile().availableItemKeys, "outfit_rocket"), 1);
+}
+
+TEST_F(StoreOutfits, TheSaveThatSpendsTheCoinsHoldsTheOutfit) {
+  // An app ended at any moment keeps both the payment and the outfit, or neither.
+  const Outfit rocket = Make(PackageUnlockMethod::coins, "outfit_rocket", 100);
+  MoneySystem::Instance().SetCoins(100);
+  std::vector<std::string> saved;
+  MoneySystem::Instance().AddCallback(
+      {&MoneySystem::Instance(), [&saved](float) { saved.push_back(Store::GetString("user")); }});
+  MVTransactionManager::Instance().OnBuyClothingWithCoins(*rocket);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_NE(saved[0].find("outfit_rocket"), std::string::npos);
   EXPECT_EQ(std::ranges::count(*CurrentProfile().availableItemKeys, "outfit_rocket"), 1);
 }
 

@@ -5,8 +5,10 @@ that every save that had completed is still there and that the store and package
 Trials take turns: a slime run, which saves a coin at a time; a gift bought with an advert, which saves an item; the
 player's heart, which saves the favourites file; an island's download, which saves a package; a snake game played to
 its end, which saves a record; a lava-floor racer bought, which saves the coins, the racer and the choice at once; a
+lava-floor race steered to the line, whose every round saves the course's best time; a
 candy level played, whose win saves the next level, the stars and the score; a candy booster bought, which spends coins
-on it; and a painting saved or deleted, which writes or removes its record and its two images. `--seed N` replays the
+on it; a painting saved or deleted, which writes or removes its record and its two images; and a world outfit worn
+from the clothing store's mannequins, bought first if it costs coins. `--seed N` replays the
 same kills, as far as real time allows.
 """
 
@@ -18,6 +20,7 @@ import re
 import select
 import sys
 import time
+from pathlib import Path
 
 from app import FRAME, ROOT, App, Failure, returning_child
 from candy_player import board_from, turns
@@ -34,6 +37,9 @@ CANDY_CONFIGURATION = ROOT / "content" / "candy" / "packages" / "candy" / "game_
 CANDY_PRICES = json.loads(CANDY_CONFIGURATION.read_text())["ingameBoosterCost"]
 BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bomb", "Switch", "ColorBomb")]
 PAINTING = "PaintingGameScene"
+STORE = "Metaverse_ClothingStore"
+# The world's outfits that cost coins, by their key, and their prices; read from the build's content.
+OUTFIT_PRICES = {}
 
 
 def profile(app):
@@ -73,6 +79,8 @@ def snapshot(app):
         "snakeRecord": (saved.get("slitherData") or {}).get("recordScore", 0),
         "racers": set(map(int, (saved.get("lavaFloorData") or {}).get("unlockedCharacters") or [])),
         "racer": (saved.get("lavaFloorData") or {}).get("characterSelected", 9),
+        "bestTimes": {entry["key"]: int(entry["value"]) for entry in
+                      (saved.get("lavaFloorData") or {}).get("timeRecords") or []},
         "boosters": [boosters.get(index, 0) for index in range(len(BOOSTERS))],
         "nextLevel": stored_int(app, "next_level"),
         "stars": {level: stored_int(app, f"level_stars_{level}") for level in CANDY_LEVELS},
@@ -86,7 +94,8 @@ def worth(snapshot):
     """The coins and what they were spent on: a purchase moves coins into racers or boosters and must never lose
     either."""
     boosters = sum(amount * price for amount, (_, price) in zip(snapshot["boosters"], BOOSTERS))
-    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS) + boosters
+    outfits = sum(OUTFIT_PRICES.get(key, 0) for key in snapshot["keys"])
+    return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS) + boosters + outfits
 
 
 def unmatched_paintings(snapshot):
@@ -119,6 +128,9 @@ def check(app, before):
     if look["active"] == PAINTING:
         lost += unmatched_paintings(after)
     lost += [f"the racer {racer}" for racer in before["racers"] - after["racers"]]
+    # A best time only ever gets shorter.
+    lost += [f"the best time {time} of {course}, now {after['bestTimes'].get(course)}"
+             for course, time in before["bestTimes"].items() if after["bestTimes"].get(course, time + 1) > time]
     if after["racer"] not in after["racers"] | FREE_RACERS:
         lost.append(f"the chosen racer {after['racer']}, which is not the child's")
     if after["snakeRecord"] < before["snakeRecord"]:
@@ -243,6 +255,104 @@ def racer_purchase(app, chance):
         yield chance.uniform(0.02, 0.5)
 
 
+def find(app, name):
+    return [(spot["x"], spot["y"], spot["z"]) for spot in app.ask("find", name=name)["found"]]
+
+
+def steer_to_the_line(app):
+    """Runs the child's racer as a child would with the keys, as far as the next platform each time and a jump at its
+    edge, a step of a tenth of a second at a time; yields before each step, until the round is left."""
+    course = app.look()["active"]
+    held = {"across": None, "up": False}
+
+    def hold(key):
+        if key != held["across"]:
+            if held["across"]:
+                app.ask("key", name=held["across"], down=False)
+            if key:
+                app.ask("key", name=key, down=True)
+            held["across"] = key
+
+    def go(on):
+        if on != held["up"]:
+            app.ask("key", name="up", down=on)
+        held["up"] = on
+
+    aim = None
+    while app.look()["active"] == course:
+        racer = find(app, "Player #1")
+        if not racer:
+            break
+        x, y, z = racer[0]
+        target = aim or min((w for w in find(app, "Waypoint") if w[2] > z + 1), key=lambda w: w[2], default=None)
+        if target:
+            hold("right" if target[0] - x > 0.4 else "left" if target[0] - x < -0.4 else None)
+            edge = min((m for m in find(app, "JumpMarker") if m[2] > z - 0.5), key=lambda m: m[2], default=None)
+            if not aim and edge and z > edge[2] - 0.8 and y > -0.5:
+                app.press("jump")
+                aim = target
+            elif aim and z > aim[2] - 1.5 and y > 0.3:
+                go(False)
+            elif aim and y < 0.3 and abs(z - aim[2]) < 4:
+                aim = None
+            elif aim and y < -1.5:
+                app.press("jump")
+            if not aim or z < aim[2] - 1.5:
+                go(True)
+        yield 0.1
+    hold(None)
+    go(False)
+
+
+def lava_race(app, chance):
+    """A race of three rounds steered to the line, whose end of each round saves the course's best time; killed
+    anywhere along it."""
+    app.launch("LF_SplashScreen")
+    yield
+    app.tap("RaceButton")
+    while True:
+        app.wait_until("a course", lambda look: look["active"].startswith("LF_Lava") or look["active"] == "LF_Podium")
+        if app.look()["active"] == "LF_Podium":
+            break
+        app.wait_until("the start", lambda look: any(t["text"].startswith(("0:00:1", "0:00:2")) for t in look["texts"]),
+                       20)
+        # Most of the way is run before the steps that the kill may come in, so that rounds end.
+        for index, seconds in enumerate(steer_to_the_line(app)):
+            if index < 150:
+                app.step(seconds)
+            else:
+                yield seconds
+    while True:
+        yield chance.uniform(0.2, 2)
+
+
+def outfit_bought(app, chance):
+    """Walks the clothing store until a mannequin offers its outfit, and wears it, buying it first if it costs coins;
+    killed as it is bought or worn."""
+    app.launch(STORE)
+    yield
+    for _ in range(120):
+        look = app.look()
+        if close := app.find("OfferDialog/Panel/CloseButton", look):
+            app.tap_at(close["x"], close["y"])
+        elif wear := app.find("Vestir", look):
+            app.tap_at(wear["x"], wear["y"])
+            break
+        elif stick := app.find("ThumbControls/Stick", look):
+            turn = chance.uniform(0, 2 * math.pi)
+            end = (stick["x"] + 70 * math.cos(turn), stick["y"] + 70 * math.sin(turn))
+            app.touch("down", (stick["x"], stick["y"]), 1)
+            app.touch("move", end, 1)
+            app.step(chance.uniform(0.3, 1.5))
+            app.touch("up", end, 1)
+        app.step(0.2)
+    app.step(1)
+    if app.find("Comprar"):
+        release_in_next_step(app, "Comprar")
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
 def release_in_next_step(app, wanted):
     """Presses the target, and lets go of it in the step that follows, which the kill may cut short."""
     target = app.wait_until(wanted, lambda look: app.find(wanted, look))
@@ -279,8 +389,10 @@ def candy_booster(app, chance):
     app.launch(CANDY)
     yield
     app.step(3.5)
+    # A level offers only some of the boosters.
+    offered = {button for button, _ in BOOSTERS if app.find(button)}
     for index, (button, _) in enumerate(BOOSTERS):
-        if snapshot(app)["boosters"][index] > 0:
+        if button in offered and snapshot(app)["boosters"][index] > 0:
             app.tap(button)
             grid, _ = board_from(app.look())
             if grid:
@@ -288,7 +400,9 @@ def candy_booster(app, chance):
                 app.tap_at(x, y)
             yield 3
     amounts = snapshot(app)["boosters"]
-    missing = [button for amount, (button, price) in zip(amounts, BOOSTERS) if amount == 0 and app.coins() >= price]
+    look = app.look()
+    missing = [button for amount, (button, price) in zip(amounts, BOOSTERS)
+               if app.find(button, look) and amount == 0 and app.coins() >= price]
     if missing:
         app.tap(chance.choice(missing))
         release_in_next_step(app, "BuyButton")
@@ -350,8 +464,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     chance = random.Random(options.seed)
-    trials = [slime_run, gift, favourite, download, snake_game, racer_purchase, candy_level, candy_booster,
-              painting_saved, painting_deleted]
+    trials = [slime_run, gift, favourite, download, snake_game, racer_purchase, lava_race, candy_level, candy_booster,
+              painting_saved, painting_deleted, outfit_bought]
+    outfits = json.loads((Path(options.build) / "content" / "resources" / "World" / "Outfits.json").read_text())
+    OUTFIT_PRICES.update({each["id"]: each["price"] for each in outfits["outfits"] if each["method"] == "coins"})
 
     midway = 0
     # Enough for a few racers and many boosters, which the slime runs add to.
@@ -376,8 +492,9 @@ def main():
                 return 1
             print(f"kill {kill} in {trial.__name__}: {before['coins']:g} coins, {len(before['keys'])} items, "
                   f"{len(before['favourites'])} favourites, {len(before['packages'])} packages, "
-                  f"{len(before['racers'])} racers, a snake record of {before['snakeRecord']}, candy level "
-                  f"{before['nextLevel']}, boosters {before['boosters']}, {len(before['paintings'])} paintings",
+                  f"{len(before['racers'])} racers, {len(before['bestTimes'])} best times, a snake record of "
+                  f"{before['snakeRecord']}, candy level {before['nextLevel']}, boosters {before['boosters']}, "
+                  f"{len(before['paintings'])} paintings",
                   flush=True)
         app.launch(SELECT)
         check(app, before)

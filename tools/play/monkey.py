@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 """A child's hands: taps, double-taps, drags, types, presses back and goes on and off line, at random but by a seed.
 
-Fails on a crash, a logged error, a negative balance or a dead end. Seeds take turns to begin at a first launch and at
-each scene; `--first N --seeds 1` replays one.
+Fails on a crash, a logged error, a negative balance or stock or a dead end. Seeds take turns to begin at a first
+launch and at each scene; `--first N --seeds 1` replays one. Beside each, a second app on the same relay walks the
+plaza, sits, dances and chats, and fails the seed as the first would.
 """
 
 import argparse
+import json
+import math
 import os
 import random
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
-from app import FRAME, ROOT, App, Failure, returning_child, scenes
+from app import FRAME, ROOT, App, Failure, free_port, returning_child, scenes
 
 TEXTS = ["Lia", "ação & cia", '"\\', "<b>oi</b>", "../..", "💎", "9" * 40, " "]
 KEYS = ["left", "right", "up", "down", "submit", "jump", "backspace"]
@@ -93,6 +97,8 @@ class Monkey:
             self.visited.update(look["scenes"])
             if app.coins() < 0:
                 raise Failure(f"the balance is {app.coins()}")
+            if negative := negative_stock(app):
+                raise Failure(f"a negative stock: {negative}")
             if app.has_quit:
                 seconds -= app.seconds
                 app.launch()
@@ -107,6 +113,147 @@ class Monkey:
             action, = self.chance.choices(list(self.WEIGHTS), self.WEIGHTS.values())
             action(self, look)
             app.step(self.chance.choice([FRAME, 0.1, 0.3, 0.6, 1.2]))
+
+
+# The saved amounts of things a child has: boosters, lives, world items, bought outfits.
+STOCK = {"amount", "Count", "currentLives", "Funds"}
+
+
+def negative_stock(app):
+    """The saved amounts below nought, by their key, in the save data and the candy game's coins."""
+    found = []
+
+    def walk(value, key=None):
+        if isinstance(value, str) and value.startswith("{"):
+            walk(json.loads(value))
+        elif isinstance(value, dict):
+            for name, member in value.items():
+                walk(member, name)
+        elif isinstance(value, list):
+            for member in value:
+                walk(member, key)
+        elif key in STOCK and isinstance(value, (int, float)) and value < 0:
+            found.append(f"{key} {value}")
+
+    walk(app.ask("stored", key="user")["value"])
+    candy = app.ask("stored", key="num_coins")["value"]
+    if candy is not None and float(candy) < 0:
+        found.append(f"num_coins {candy}")
+    return found
+
+
+class Companion(threading.Thread):
+    """A second child in the plaza on the same relay, who walks, jumps, sits on a bench, dances and chats until told
+    to stop. What fails it is kept for the seed."""
+
+    PLAZA = "Metaverse_Plaza"
+
+    def __init__(self, build, relay, seed):
+        super().__init__(daemon=True)
+        self.app = App(build, self.PLAZA, "1280x720", seed + 1000, returning_child(coins=300),
+                       ("--world-server", relay))
+        self.chance = random.Random(seed + 1000)
+        self.stopping = threading.Event()
+        self.failure = None
+        self.sat = self.danced = self.chatted = 0
+        # The most avatars it has seen at once, its own among them.
+        self.met = 0
+
+    def in_plaza(self, look):
+        return look["active"] == self.PLAZA and self.app.find("Stick", look)
+
+    def arrive(self):
+        """Into the plaza, past the offer that it shows on the way in."""
+        self.app.wait_until("the plaza's controls", lambda look: self.in_plaza(look) or self.close_offer(look), 90)
+
+    def close_offer(self, look):
+        close = self.app.find("OfferDialog/Panel/CloseButton", look)
+        if close:
+            self.app.tap_at(close["x"], close["y"])
+        return False
+
+    def walk(self, look):
+        stick = self.app.find("Stick", look)
+        centre = (stick["x"], stick["y"])
+        turn = self.chance.uniform(0, 6.3)
+        self.app.touch("down", centre, 1)
+        end = (centre[0] + 70 * math.cos(turn), centre[1] + 70 * math.sin(turn))
+        self.app.touch("move", end, 1)
+        self.app.step(self.chance.uniform(0.5, 3))
+        self.app.touch("up", end, 1)
+
+    def jump(self):
+        if jump := self.app.find("JumpButton"):
+            self.app.tap_at(jump["x"], jump["y"])
+
+    def choose(self, look, button, option):
+        """Opens a panel of the interaction bar and taps one of its choices."""
+        opener = self.app.find(f"InteractionPanel/{button}", look)
+        if not opener:
+            return 0
+        self.app.tap_at(opener["x"], opener["y"])
+        self.app.step(0.5)
+        options = [t for t in self.app.look()["targets"] if t["name"].endswith(option)]
+        if options:
+            pick = self.chance.choice(options)
+            self.app.tap_at(pick["x"], pick["y"])
+            return 1
+        return 0
+
+    def turn(self):
+        look = self.app.look()
+        if self.app.find("OfferDialog/Panel/CloseButton", look):
+            self.close_offer(look)
+            self.app.step(1)
+            return
+        if not self.in_plaza(look):
+            # A door or a dialog took it elsewhere: back, and to the plaza again.
+            self.close_offer(look)
+            self.app.press("back")
+            self.app.step(1)
+            if self.app.has_quit or self.app.look()["active"] != self.PLAZA:
+                self.app.launch(self.PLAZA, returning_child(coins=300))
+                self.arrive()
+            return
+        self.met = max(self.met, len(self.app.ask("find", name="Player")["found"]))
+        if sit := self.app.find("Sentar", look):
+            self.app.tap_at(sit["x"], sit["y"])
+            self.sat += 1
+            self.app.step(self.chance.uniform(1, 5))
+            self.jump()
+            return
+        action = self.chance.choices(["walk", "jump", "dance", "chat"], [6, 1, 2, 2])[0]
+        if action == "walk":
+            self.walk(look)
+        elif action == "jump":
+            self.jump()
+        elif action == "dance":
+            self.danced += self.choose(look, "DanceButton", "DanceButtons/DanceButton")
+        else:
+            self.chatted += self.choose(look, "ChatButton", "MessageButton")
+        self.app.step(self.chance.uniform(0.3, 2))
+
+    def run(self):
+        try:
+            while self.failure is None and not self.stopping.is_set():
+                self.turn()
+        except Failure as failure:
+            self.failure = failure
+        except Exception as error:  # noqa: BLE001 -- a fault of the script, told with the seed
+            self.failure = Failure(f"the companion's script: {error!r}")
+
+    def finish(self):
+        """Stops it, ends its app and raises what failed it."""
+        self.stopping.set()
+        self.join()
+        try:
+            if self.failure is None:
+                self.app.close()
+        finally:
+            self.app.kill()
+            self.app._folder.cleanup()
+        if self.failure:
+            raise Failure(f"the app beside it: {self.failure}")
 
 
 def main():
@@ -124,10 +271,24 @@ def main():
         try:
             # A child who begins further in has been here before, and has coins to spend.
             store = returning_child(coins=random.Random(seed).choice([0, 300, 50000])) if start else None
-            with App(options.build, start, "1024x768" if seed % 3 == 2 else "1280x720", seed, store) as app:
-                monkey = Monkey(app, seed)
-                monkey.play(options.minutes * 60)
-            print(f"seed {seed} from {start or 'a first launch'}: {len(monkey.visited)} scenes", flush=True)
+            relay = f"127.0.0.1:{free_port()}"
+            # The companion comes first and serves the relay inside itself, so that the monkey's relaunches keep it.
+            companion = Companion(options.build, relay, seed)
+            try:
+                companion.arrive()
+            except Failure as failure:
+                companion.failure = failure
+            companion.start()
+            try:
+                size = "1024x768" if seed % 3 == 2 else "1280x720"
+                with App(options.build, start, size, seed, store, ("--world-server", relay)) as app:
+                    monkey = Monkey(app, seed)
+                    monkey.play(options.minutes * 60)
+            finally:
+                companion.finish()
+            print(f"seed {seed} from {start or 'a first launch'}: {len(monkey.visited)} scenes; beside it "
+                  f"{companion.sat} sittings, {companion.danced} dances, {companion.chatted} chats, "
+                  f"{companion.met} avatars at once", flush=True)
             return True
         except Failure as failure:
             print(f"seed {seed} from {start or 'a first launch'} FAILED: {failure}", flush=True)

@@ -4,6 +4,7 @@
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render3d/MeshRenderer.h"
+#include "engine/storage/Store.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/SoundManager.h"
 
@@ -135,8 +136,12 @@ void UniqueCollectableItem::OnPlayerEnter(Player&) {
     shown.SetWorldPosition(Object().WorldPosition());
     shown.SetWorldOrientation(Object().WorldOrientation());
   }
-  if (_quest) _quest->Collect();
-  if (CollectableList) CollectableList->Collect(Object());
+  // The count and the item's place are saved at once: an app ended in between would otherwise count a find whose
+  // item is there to be found again.
+  Store::Together([&] {
+    if (_quest) _quest->Collect();
+    if (CollectableList) CollectableList->Collect(Object());
+  });
   if (_quest && _quest->Clip) {
     Marrek::Sound::SoundManager::Instance().PlaySound(_quest->Clip.Name(), _quest->Clip);
   }

@@ -1,7 +1,7 @@
 #include "world/store/ClothingStore.h"
 
 #include "app/economy/MoneySystem.h"
-#include "app/profile/Profile.h"
+#include "app/profile/ApplicationData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stage.h"
@@ -125,8 +125,13 @@ void MVTransactionManager::OnBuyClothingWithCoins(const OutfitSO& outfit) {
     OnBuyClothingSuccess.Emit();
     return;
   }
-  if (MoneySystem::Instance().SpendCoins(static_cast<float>(outfit.GetPrice()))) {
-    Profile::RegisterKey(outfit.GetID());
+  MoneySystem& money = MoneySystem::Instance();
+  const auto price = static_cast<float>(outfit.GetPrice());
+  if (money.GetPlayerCoins() >= price) {
+    // The outfit is the child's before the coins are spent, so that the one save of the spending stores both: an app
+    // ended in between can no longer keep the coins' loss without the outfit.
+    CurrentProfile().availableItemKeys->push_back(outfit.GetID());
+    money.SpendCoins(price);
     OnBuyClothingSuccess.Emit();
   } else {
     Marrek::BaseUI::Toast::Show(NOT_ENOUGH_COINS);

@@ -1,5 +1,7 @@
 #include "world/triggers/WorldTriggers.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Store.h"
@@ -106,9 +108,14 @@ std::string PlayerSpawnPosition::Key(char axis) const {
 }
 
 Vec3 PlayerSpawnPosition::Get(Vec3 fallback) {
+  // No place of the world lies this far from its middle: a point beyond it, or not a number, was damaged.
+  constexpr float REACH = 1000;
   for (int i = 0; i < 3; ++i) {
     const std::string key = Key(char('X' + i));
     spawnPosition_[i] = Store::Has(key) ? Store::GetFloat(key) : fallback[i];
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(spawnPosition_[i]) || std::abs(spawnPosition_[i]) > REACH) spawnPosition_ = fallback;
   }
   return spawnPosition_;
 }
