@@ -187,6 +187,30 @@ TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATa
   EXPECT_THAT(ColorAt(edge), LooksLike(before));
 }
 
+TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
+  world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
+  AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
+  auto& caster = AddBox(Color::Hex(0xC04040), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
+  const Vec2 left = camera->WorldToScreen({-3, -1.9f, 0}), right = camera->WorldToScreen({3, -1.9f, 0});
+  ColorAt(MIDDLE);
+  const int unshadowed = Draw3D::LastFrame().drawCalls;
+  Draw3D::shadowDistance = 60;
+  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  EXPECT_LT(ColorAt(left).r + 0.1f, ColorAt(right).r);
+  // Nothing moves: the map of what stands still is kept, and no caster is drawn again.
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+
+  // Its shadow goes with it from the first frame, and it is kept again once it has stood still.
+  caster.Object().SetPosition({3, 1, 0});
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, unshadowed);
+  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+  Draw3D::shadowDistance = 0;
+}
+
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {
   auto& seen = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   auto& hidden = AddBox(Color::Hex(0x00FF00), {0, 0, -30});
