@@ -378,10 +378,14 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   const Environment3D& environment = Environment3D::For(camera);
   const Vec3 eye = camera.Object().WorldPosition();
 
-  if (camera.background && environment.sky) {
+  // The sky goes behind everything, at the far end of the depth, after what is solid: only what shows of it is shaded.
+  const auto drawSky = [&] {
+    if (!camera.background || !environment.sky) return;
     Program3D& sky = SkyProgram();
     glUseProgram(sky.Name());
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUniformMatrix4fv(sky["inverseViewProjection"], 1, false, glm::value_ptr(glm::inverse(viewProjection)));
@@ -395,7 +399,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glBindVertexArray(EmptyArray());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++thisFrame.drawCalls;
-  }
+    glDepthMask(GL_TRUE);
+  };
 
   // Nearest first, so that the software renderer shades each pixel about once.
   const auto planes = FrustumPlanes(camera.ViewProjection());
@@ -531,6 +536,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       Guarded(renderer, [&] { drawRenderer(*renderer, true); });
     }
   }
+  drawSky();
 
   // Soft round shadows on the ground, over what is solid and under what is not.
   Program3D& shadow = BlobProgram();
