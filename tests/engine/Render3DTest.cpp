@@ -263,6 +263,41 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
 }
 
+TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsTexts) {
+  camera->layerMask = 1;
+  AddBox(Color::Hex(0xFF0000), {0, 0, 0}).Object().SetLayer(5);
+  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
+  film.orthographic = false;
+  film.layerMask = 1u << 5;
+  film.target = Texture::Blank(64, 64);
+  film.drawsOnlyChanges = true;
+  const auto films = [&] {
+    Frames(1);
+    ColorAt(MIDDLE);
+    return Draw3D::LastFrame().drawCalls > 0;
+  };
+  films();
+  EXPECT_FALSE(films());
+
+  const Node sign = world.AddChild("Sign").SetLayer(5).SetScale(Vec3(0.01f)).SetSize({400, 200});
+  sign.Add<Canvas>(CanvasMode::World);
+  auto label = Ui::Text(sign, "1", {.size = 100, .color = WHITE});
+  sign.SetLayerOfTree(5);
+  EXPECT_TRUE(films());
+  EXPECT_FALSE(films());
+  label->text = "2";
+  EXPECT_TRUE(films());
+  EXPECT_FALSE(films());
+
+  const Node spot = world.AddChild("Sparkle").SetLayer(5);
+  auto& particles = Particles::In3D(spot, {.burst = 1, .lifetime = 100, .speed = 1});
+  EXPECT_TRUE(films());
+  EXPECT_TRUE(films());
+  particles.Pause();
+  films();
+  EXPECT_FALSE(films());
+}
+
 TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
   const Node figure = world.AddChild("Figure");
   const Node joint = figure.AddChild("Hand");
