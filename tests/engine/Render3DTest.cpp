@@ -257,6 +257,15 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   ColorAt(MIDDLE);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
+  // Another figure of its layer out of its view, such as the next film's, changes nothing that it films.
+  auto& beside = AddBox(Color::Hex(0x0000FF), {40, 0, 0});
+  beside.Object().SetLayer(5);
+  ColorAt(MIDDLE);
+  for (const float y : {1.0f, 2.0f}) {
+    beside.Object().SetPosition({40, y, 0});
+    ColorAt(MIDDLE);
+    EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
+  }
   figure.values.SetColor("_Color", Color::Hex(0x00FF00));
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);

@@ -587,8 +587,11 @@ size_t Draw3D::WhatIsFilmed(const Camera& camera) {
   };
   const Mat4 view = camera.ViewProjection();
   mix(&view, sizeof view);
+  // What is out of its view is not drawn, however it moves: films of the same layer side by side do not see each other.
+  const auto planes = FrustumPlanes(view);
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    if (!InView(planes, renderer->WorldBounds())) continue;
     const void* mesh = renderer->mesh.get();
     mix(&mesh, sizeof mesh);
     mix(&renderer->Object().WorldMatrix(), sizeof(Mat4));
