@@ -201,10 +201,15 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   // Nothing moves: the map of what stands still is kept, and no caster is drawn again.
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
 
-  // Its shadow goes with it from the first frame, and it is kept again once it has stood still.
+  // Its shadow goes with it from the first frame, also while it goes on moving, and it is kept again once it has
+  // stood still.
   caster.Object().SetPosition({3, 1, 0});
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, unshadowed);
+  caster.Object().SetPosition({-3, 1, 0});
+  EXPECT_LT(ColorAt(left).r + 0.1f, ColorAt(right).r);
+  caster.Object().SetPosition({3, 1, 0});
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);

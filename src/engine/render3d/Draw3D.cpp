@@ -231,8 +231,11 @@ struct SunShadow {
   DepthMap all;
   /// Which of the two the frame reads.
   unsigned texture = 0;
-  /// What the map of what stands still holds.
+  /// What the map of what stands still holds, and what the other was last copied from.
   size_t stillDigest = 0;
+  size_t copiedDigest = 0;
+  /// The texels of the other that the last frame drew what moves into: the only ones that the next copies back.
+  glm::ivec4 moved{0};
   Mat4 lightViewProjection{1};
 };
 
@@ -323,12 +326,39 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
   }
   shadow.texture = shadow.still.texture;
   if (!moving.empty()) {
+    // What stands still comes back where what moves was drawn last, or everywhere once it has changed.
+    const glm::ivec4 back =
+        shadow.copiedDigest == shadow.stillDigest ? shadow.moved : glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.still.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow.all.framebuffer);
-    glBlitFramebuffer(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE, 0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (back.z > back.x && back.w > back.y) {
+      glBlitFramebuffer(back.x, back.y, back.z, back.w, back.x, back.y, back.z, back.w, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    shadow.copiedDigest = shadow.stillDigest;
+    // What moves is drawn only within the texels around its boxes, which the next frame copies back.
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const auto& [unused, renderer] : moving) {
+      const Bounds bounds = renderer->WorldBounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                      corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 texel = (Vec2(shadow.lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+      }
+    }
+    const int margin = SHADOW_MAP_SIZE / 64;
+    const auto texel = [margin](float at, int side) {
+      return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
+    };
+    shadow.moved = {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
     glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(shadow.moved.x, shadow.moved.y, std::max(0, shadow.moved.z - shadow.moved.x),
+              std::max(0, shadow.moved.w - shadow.moved.y));
     draw(moving);
+    glDisable(GL_SCISSOR_TEST);
     shadow.texture = shadow.all.texture;
   }
   glCullFace(GL_BACK);
