@@ -180,6 +180,40 @@ TEST_F(Physics3DTest, WhatComesIntoBeingInsideATriggerIsHeardThereOnlyOnceItHasL
   EXPECT_THAT(strike.Get<Witness>()->seen, ElementsAre("enter Door", "enter Child", "stay"));
 }
 
+// Still triggers are not tested again against still scenery: what they heard of it must still hold as either changes.
+TEST_F(Physics3DTest, AStillTriggerOnStillSceneryHearsItUntilEitherChanges) {
+  const Node floor = Node::Create("Floor").SetLayer(2);
+  floor.Add<MeshCollider3D>(std::vector<Vec3>{{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}},
+                            std::vector<uint32_t>{0, 2, 1, 0, 3, 2});
+  Step(0.1);
+  const Node pad = Box("Pad", {0, 0, 0}, {4, 4, 4}, true);
+  Witness& witness = pad.Add<Witness>();
+  Step(0.5);
+  EXPECT_THAT(witness.seen, ElementsAre("enter Floor", "stay"));
+  const auto after = [&](const std::function<void()>& change) {
+    witness.seen.clear();
+    change();
+    Step(0.2);
+    return witness.seen;
+  };
+  EXPECT_THAT(after([&] { floor.SetPosition({0, -10, 0}); }), ElementsAre("exit Floor"));
+  EXPECT_THAT(after([&] { floor.SetPosition({0, 0, 0}); }), ElementsAre("enter Floor", "stay"));
+  EXPECT_THAT(after([&] { Physics3D::SetLayersCollide(0, 2, false); }), ElementsAre("exit Floor"));
+  EXPECT_THAT(after([&] { Physics3D::SetLayersCollide(0, 2, true); }), ElementsAre("enter Floor", "stay"));
+  EXPECT_THAT(after([&] { floor.Get<Collider3D>()->SetEnabled(false); }), ElementsAre("exit Floor"));
+  EXPECT_THAT(after([&] { floor.Get<Collider3D>()->SetEnabled(true); }), ElementsAre("enter Floor", "stay"));
+  EXPECT_THAT(after([&] { pad.SetPosition({0, 10, 0}); }), ElementsAre("exit Floor"));
+  EXPECT_THAT(after([&] { pad.SetPosition({0, 0, 0}); }), ElementsAre("enter Floor", "stay"));
+
+  // What came into being inside it stays unheard while both stand still, and after it stirs without leaving.
+  const Node rock = Box("Rock", {1, 1, 0}, {1, 1, 1});
+  EXPECT_THAT(after([] {}), ElementsAre("stay"));
+  Step(0.5);
+  EXPECT_THAT(after([&] { rock.SetPosition({0.5f, 1, 0}); }), ElementsAre("stay"));
+  EXPECT_THAT(after([&] { rock.SetPosition({10, 1, 0}); }), ElementsAre("stay"));
+  EXPECT_THAT(after([&] { rock.SetPosition({0.5f, 1, 0}); }), ElementsAre("stay", "enter Rock", "stay"));
+}
+
 TEST_F(Physics3DTest, KinematicGravityAndTimeScaleSwitchesCountFromTheNextStep) {
   Floor();
   Body3D& ball = Ball({0, 5, 0});

@@ -187,6 +187,35 @@ TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATa
   EXPECT_THAT(ColorAt(edge), LooksLike(before));
 }
 
+TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
+  world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
+  AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
+  auto& caster = AddBox(Color::Hex(0xC04040), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
+  world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
+  const Vec2 left = camera->WorldToScreen({-3, -1.9f, 0}), right = camera->WorldToScreen({3, -1.9f, 0});
+  ColorAt(MIDDLE);
+  const int unshadowed = Draw3D::LastFrame().drawCalls;
+  Draw3D::shadowDistance = 60;
+  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  EXPECT_LT(ColorAt(left).r + 0.1f, ColorAt(right).r);
+  // Nothing moves: the map of what stands still is kept, and no caster is drawn again.
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+
+  // Its shadow goes with it from the first frame, also while it goes on moving, and it is kept again once it has
+  // stood still.
+  caster.Object().SetPosition({3, 1, 0});
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, unshadowed);
+  caster.Object().SetPosition({-3, 1, 0});
+  EXPECT_LT(ColorAt(left).r + 0.1f, ColorAt(right).r);
+  caster.Object().SetPosition({3, 1, 0});
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
+  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+  Draw3D::shadowDistance = 0;
+}
+
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {
   auto& seen = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   auto& hidden = AddBox(Color::Hex(0x00FF00), {0, 0, -30});
@@ -240,10 +269,54 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   ColorAt(MIDDLE);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
+  // Another figure of its layer out of its view, such as the next film's, changes nothing that it films.
+  auto& beside = AddBox(Color::Hex(0x0000FF), {40, 0, 0});
+  beside.Object().SetLayer(5);
+  ColorAt(MIDDLE);
+  for (const float y : {1.0f, 2.0f}) {
+    beside.Object().SetPosition({40, y, 0});
+    ColorAt(MIDDLE);
+    EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
+  }
   figure.values.SetColor("_Color", Color::Hex(0x00FF00));
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
+}
+
+TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsTexts) {
+  camera->layerMask = 1;
+  AddBox(Color::Hex(0xFF0000), {0, 0, 0}).Object().SetLayer(5);
+  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
+  film.orthographic = false;
+  film.layerMask = 1u << 5;
+  film.target = Texture::Blank(64, 64);
+  film.drawsOnlyChanges = true;
+  const auto films = [&] {
+    Frames(1);
+    ColorAt(MIDDLE);
+    return Draw3D::LastFrame().drawCalls > 0;
+  };
+  films();
+  EXPECT_FALSE(films());
+
+  const Node sign = world.AddChild("Sign").SetLayer(5).SetScale(Vec3(0.01f)).SetSize({400, 200});
+  sign.Add<Canvas>(CanvasMode::World);
+  auto label = Ui::Text(sign, "1", {.size = 100, .color = WHITE});
+  sign.SetLayerOfTree(5);
+  EXPECT_TRUE(films());
+  EXPECT_FALSE(films());
+  label->text = "2";
+  EXPECT_TRUE(films());
+  EXPECT_FALSE(films());
+
+  const Node spot = world.AddChild("Sparkle").SetLayer(5);
+  auto& particles = Particles::In3D(spot, {.burst = 1, .lifetime = 100, .speed = 1});
+  EXPECT_TRUE(films());
+  EXPECT_TRUE(films());
+  particles.Pause();
+  films();
+  EXPECT_FALSE(films());
 }
 
 TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {

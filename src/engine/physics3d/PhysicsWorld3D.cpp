@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
+#include <unordered_set>
+
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -57,6 +59,11 @@ Pose3D Step(const Pose3D& pose, Vec3 velocity, Vec3 degreesPerSecond) {
 struct Contacts : btCollisionWorld::ContactResultCallback {
   explicit Contacts(const btCollisionObject& probe) : probe(probe) {}
 
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (skip && skip->contains(static_cast<const btCollisionObject*>(proxy->m_clientObject))) return false;
+    return ContactResultCallback::needsCollision(proxy);
+  }
+
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     const float depth = -point.getDistance();
@@ -74,6 +81,8 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
 
   const btCollisionObject& probe;
   float limit = 0;
+  /// Objects that are not tested.
+  const std::unordered_set<const btCollisionObject*>* skip = nullptr;
   std::map<uint64_t, std::pair<Collider3D*, Vec3>> found;
 };
 
@@ -312,6 +321,7 @@ void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> co
   for (const auto& collider : copy.colliders) {
     collider->seenMatrix = collider->source->Object().WorldMatrix();
     collider->seenCenter = collider->source->center;
+    collider->changedAt = steps_;
   }
   if (dynamic) SyncBody(*body, copy);
 }
@@ -337,6 +347,7 @@ void PhysicsWorld3D::SyncBody(Body3D& body, CarrierCopy& copy) {
 
 void PhysicsWorld3D::Refilter() {
   for (auto& [index, carrier] : carriers_) {
+    for (const auto& collider : carrier.colliders) collider->changedAt = steps_;
     for (const auto& object : carrier.objects) {
       btBroadphaseProxy* proxy = object->body->getBroadphaseHandle();
       if (proxy) broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
@@ -472,11 +483,46 @@ Touches3D PhysicsWorld3D::FindTouches() {
     add({a, b, false, FromBullet(deepest->getPositionWorldOnB()), -FromBullet(deepest->m_normalWorldOnB)});
   }
 
+  // A collider without a body that has neither moved nor changed since the step before is still. A still trigger
+  // overlaps the same still solids as it did then, so it is not tested against them again: the floors and walls of
+  // a scene are meshes of many triangles, and a scene has many triggers standing on them.
+  const auto still = [this](const ColliderCopy& copy, const CarrierCopy& carrier) {
+    return copy.source && copy.object && static_cast<const Component*>(copy.source.Get()) == carrier.source.Get() &&
+           copy.changedAt < steps_ - 1;
+  };
+  std::unordered_set<const btCollisionObject*> stillObjects;
+  std::unordered_map<uint64_t, Collider3D*> stillSolids;
+  for (const auto& [index, carrier] : carriers_) {
+    for (const auto& copy : carrier.colliders) {
+      if (copy->plan.trigger || !still(*copy, carrier)) continue;
+      stillObjects.insert(copy->object->body.get());
+      stillSolids[copy->source->serial_] = copy->source.Get();
+    }
+  }
+  // What each trigger overlapped in the step before, heard or not yet.
+  std::unordered_map<uint64_t, std::vector<uint64_t>> touchedBefore;
+  const auto before = [&](const std::pair<uint64_t, uint64_t>& pair) {
+    touchedBefore[pair.first].push_back(pair.second);
+    touchedBefore[pair.second].push_back(pair.first);
+  };
+  for (const auto& [pair, touch] : touches_) {
+    if (touch.trigger) before(pair);
+  }
+  for (const auto& pair : unheard_) before(pair);
+
   // The solver leaves triggers out, so each looks for what overlaps it.
   asking = true;
   for (const auto& [index, carrier] : carriers_) {
     for (const auto& copy : carrier.colliders) {
       if (!copy->plan.trigger || !copy->object || !copy->source) continue;
+      const bool stillTrigger = still(*copy, carrier);
+      if (stillTrigger) {
+        for (const uint64_t other : touchedBefore[copy->source->serial_]) {
+          if (const auto solid = stillSolids.find(other); solid != stillSolids.end()) {
+            add({copy->source, solid->second, true});
+          }
+        }
+      }
       if (!copy->probe) {
         copy->probe = std::make_unique<btCollisionObject>();
         copy->probe->setCollisionShape(copy->shape.get());
@@ -485,6 +531,7 @@ Touches3D PhysicsWorld3D::FindTouches() {
       const Pose3D local = copy->object->dynamic ? copy->plan.local : Pose3D{};
       copy->probe->setWorldTransform(object.getWorldTransform() * ToBullet(local));
       Contacts contacts(*copy->probe);
+      if (stillTrigger) contacts.skip = &stillObjects;
       world_.contactTest(copy->probe.get(), contacts);
       for (const auto& [serial, found] : contacts.found) {
         Collider3D* other = found.first;

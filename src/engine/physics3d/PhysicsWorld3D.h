@@ -76,6 +76,8 @@ class PhysicsWorld3D {
     /// Its object's world matrix and its centre when last synced: while they stay, so does a collider without a body.
     Mat4 seenMatrix{0};
     Vec3 seenCenter{0};
+    /// The count of steps when it was last made, moved or changed.
+    int64_t changedAt = 0;
   };
 
   /// One object of the solver: a dynamic body with all its colliders, or one collider that only code moves.

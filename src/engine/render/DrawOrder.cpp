@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Stage.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Screen.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/runtime/Overlay.h"
@@ -31,6 +32,36 @@ struct Entry {
 };
 
 bool IsOnDeviceOverlay(const Component* component) { return component->Object().GetScene() == Stage::OverlayScene(); }
+
+/// What a camera shows besides its meshes, as a digest that changes when any of it does: where its sprites and
+/// particles are, and the labels' texts, colours and places.
+size_t WhatIsPainted(const Camera& camera) {
+  size_t digest = 0;
+  const auto mix = [&digest](const void* bytes, size_t size) {
+    digest ^= std::hash<std::string_view>()(std::string_view(static_cast<const char*>(bytes), size)) + 0x9e3779b9 +
+              (digest << 6) + (digest >> 2);
+  };
+  for (const Renderer* renderer : Renderer::Live()) {
+    if (camera.Sees(renderer->Object().Layer())) mix(&renderer->Object().WorldMatrix(), sizeof(Mat4));
+  }
+  for (const Particles* particles : Particles::Live()) {
+    if (particles->Count() == 0 || !camera.Sees(particles->Object().Layer())) continue;
+    const std::vector<Vec3> places = particles->WorldPositions();
+    mix(places.data(), places.size() * sizeof(Vec3));
+  }
+  for (const Label* label : Label::Live()) {
+    const Ref<Canvas> root = Canvas::RootOf(label->Object());
+    if (!root) continue;
+    const bool seen =
+        root->mode == CanvasMode::World ? camera.Sees(label->Object().Layer()) : root->ViewCamera().Get() == &camera;
+    if (!seen) continue;
+    mix(label->text.data(), label->text.size());
+    mix(&label->color, sizeof label->color);
+    mix(&label->visibleCharacters, sizeof label->visibleCharacters);
+    mix(&label->Object().WorldMatrix(), sizeof(Mat4));
+  }
+  return digest;
+}
 
 void DrawCamera(const Camera& camera, Texture* target) {
   Painter painter(target, camera.ViewProjection());
@@ -113,7 +144,7 @@ void DrawScreen(Texture* target) {
   if (!Overlay::HidesApp()) {
     for (Camera* camera : CamerasInOrder()) {
       if (camera->target && camera->drawsOnlyChanges) {
-        const size_t filmed = Draw3D::WhatIsFilmed(*camera);
+        const size_t filmed = Draw3D::WhatIsFilmed(*camera) ^ (WhatIsPainted(*camera) * 31);
         if (filmed == camera->lastFilmed_) continue;
         camera->lastFilmed_ = filmed;
       }

@@ -90,7 +90,7 @@ struct ParticleSettings {
   Blend blend = Blend::Normal;
 };
 
-class Particles : public Component {
+class Particles : public Component, public Roster<Particles> {
  public:
   /// Each adds an emitter, and the graphic or renderer that shows it.
   static Particles& OnCanvas(Node node, ParticleSettings settings);

@@ -24,6 +24,11 @@ namespace {
 /// The sun's shadow map, square; and how deep a box of light it covers beyond the shadow distance.
 constexpr int SHADOW_MAP_SIZE = 2048;
 constexpr float SHADOW_DEPTH = 300;
+/// The box of the sun's shadow map moves in steps of this part of the shadow distance, so that it stays put while the
+/// camera moves a little; and a caster that has stood this many frames in one place is drawn into the map of what
+/// stands still, which is kept from frame to frame while neither it nor the box changes.
+constexpr float SHADOW_STEPS = 8;
+constexpr int SHADOW_STILL_FRAMES = 10;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -198,18 +203,11 @@ void UnbindInstances() {
   for (int column = 0; column < 4; ++column) glDisableVertexAttribArray(6 + column);
 }
 
-/// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance.
-struct SunShadow {
-  unsigned texture = 0;
-  unsigned framebuffer = 0;
-  Mat4 lightViewProjection{1};
-};
-
-SunShadow& SunShadowMap() {
-  static SunShadow shadow = [] {
-    SunShadow made;
-    glGenTextures(1, &made.texture);
-    glBindTexture(GL_TEXTURE_2D, made.texture);
+/// A square depth texture that can be drawn into and compared against.
+struct DepthMap {
+  DepthMap() {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -217,70 +215,168 @@ SunShadow& SunShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &made.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, made.texture, 0);
-    return made;
-  }();
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+  }
+
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+};
+
+/// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance: what stands still,
+/// kept while it and the box stay, and over a copy of it what moves.
+struct SunShadow {
+  DepthMap still;
+  DepthMap all;
+  /// Which of the two the frame reads.
+  unsigned texture = 0;
+  /// What the map of what stands still holds, and what the other was last copied from.
+  size_t stillDigest = 0;
+  size_t copiedDigest = 0;
+  /// The texels of the other that the last frame drew what moves into: the only ones that the next copies back.
+  glm::ivec4 moved{0};
+  Mat4 lightViewProjection{1};
+};
+
+SunShadow& SunShadowMap() {
+  static SunShadow shadow;
   return shadow;
+}
+
+/// The sun's box around the near part of the view, in steps of a part of the distance.
+Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
+  const Mat4 pose = camera.Pose();
+  const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
+  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 turn = glm::lookAt(Vec3(0), lights.sunDirection, up);
+  const float step = distance / SHADOW_STEPS;
+  const Vec3 centre = glm::round(Vec3(turn * Vec4(middle, 1)) / step) * step;
+  const float half = distance * 0.5f;
+  return glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half, -centre.z - SHADOW_DEPTH * 0.5f,
+                    -centre.z + SHADOW_DEPTH * 0.5f) *
+         turn;
 }
 
 /// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
 void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, const JointPages& joints) {
   SunShadow& shadow = SunShadowMap();
-  const Mat4 pose = camera.Pose();
-  const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
-  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 view = glm::lookAt(middle - lights.sunDirection * (SHADOW_DEPTH * 0.5f), middle, up);
-  const float half = distance * 0.5f;
-  shadow.lightViewProjection = glm::ortho(-half, half, -half, half, 0.0f, SHADOW_DEPTH) * view;
+  shadow.lightViewProjection = SunBox(camera, lights, distance);
+  const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  std::vector<std::pair<float, MeshRenderer*>> still, moving;
+  size_t digest = std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(&shadow.lightViewProjection), sizeof(Mat4)));
+  const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
+  for (MeshRenderer* renderer : MeshRenderer::Live()) {
+    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
+    if (!Draw3D::StandsStill(*renderer)) {
+      moving.emplace_back(0, renderer);
+      continue;
+    }
+    still.emplace_back(0, renderer);
+    const Handle handle = renderer->TrackingHandle();
+    mix(handle.index);
+    mix(handle.generation);
+    mix(std::hash<const void*>()(renderer->mesh.get()));
+    mix(std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(&renderer->Object().WorldMatrix()), sizeof(Mat4))));
+  }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer);
-  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   // Back faces cast, which keeps a lit face from shadowing itself.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
   glFrontFace(GL_CCW);
-  const auto planes = FrustumPlanes(shadow.lightViewProjection);
-  std::vector<std::pair<float, MeshRenderer*>> casters;
-  for (MeshRenderer* renderer : MeshRenderer::Live()) {
-    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
-    if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
-    casters.emplace_back(0, renderer);
-  }
-  const Instances instances(casters, false);
-  for (const auto& [unused, renderer] : casters) {
-    if (instances.IsDrawnByAnother(renderer)) continue;
-    const bool skinned = joints.Bind(renderer);
-    const Mat4& model = renderer->Object().WorldMatrix();
-    glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
-    const Instances::Run run = instances.RunOf(renderer);
-    Program3D& program = DepthProgram(skinned, run.count > 1);
-    glUseProgram(program.Name());
-    glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
-    glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
-    glUniform1f(program["outline"], 0);
-    glBindVertexArray(renderer->mesh->VertexArray());
-    const auto count = GLsizei(renderer->mesh->Data().indices.size());
-    if (run.count > 1) {
-      BindInstances(run);
-      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
-      UnbindInstances();
-    } else {
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+  const auto draw = [&](const std::vector<std::pair<float, MeshRenderer*>>& casters) {
+    const Instances instances(casters, false);
+    for (const auto& [unused, renderer] : casters) {
+      if (instances.IsDrawnByAnother(renderer)) continue;
+      const bool skinned = joints.Bind(renderer);
+      const Mat4& model = renderer->Object().WorldMatrix();
+      glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
+      const Instances::Run run = instances.RunOf(renderer);
+      Program3D& program = DepthProgram(skinned, run.count > 1);
+      glUseProgram(program.Name());
+      glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
+      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+      glUniform1f(program["outline"], 0);
+      glBindVertexArray(renderer->mesh->VertexArray());
+      const auto count = GLsizei(renderer->mesh->Data().indices.size());
+      if (run.count > 1) {
+        BindInstances(run);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
+        UnbindInstances();
+      } else {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+      }
+      ++thisFrame.drawCalls;
     }
-    ++thisFrame.drawCalls;
+  };
+  if (digest != shadow.stillDigest) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow.still.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(still);
+    shadow.stillDigest = digest;
+  }
+  shadow.texture = shadow.still.texture;
+  if (!moving.empty()) {
+    // What stands still comes back where what moves was drawn last, or everywhere once it has changed.
+    const glm::ivec4 back =
+        shadow.copiedDigest == shadow.stillDigest ? shadow.moved : glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.still.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow.all.framebuffer);
+    if (back.z > back.x && back.w > back.y) {
+      glBlitFramebuffer(back.x, back.y, back.z, back.w, back.x, back.y, back.z, back.w, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    shadow.copiedDigest = shadow.stillDigest;
+    // What moves is drawn only within the texels around its boxes, which the next frame copies back.
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const auto& [unused, renderer] : moving) {
+      const Bounds bounds = renderer->WorldBounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                      corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 texel = (Vec2(shadow.lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+      }
+    }
+    const int margin = SHADOW_MAP_SIZE / 64;
+    const auto texel = [margin](float at, int side) {
+      return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
+    };
+    shadow.moved = {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(shadow.moved.x, shadow.moved.y, std::max(0, shadow.moved.z - shadow.moved.x),
+              std::max(0, shadow.moved.w - shadow.moved.y));
+    draw(moving);
+    glDisable(GL_SCISSOR_TEST);
+    shadow.texture = shadow.all.texture;
   }
   glCullFace(GL_BACK);
 }
 
 }  // namespace
+
+bool Draw3D::StandsStill(MeshRenderer& renderer) {
+  if (renderer.mesh->IsSkinned() || !renderer.JointMatrices().empty()) return false;
+  const Mat4& model = renderer.Object().WorldMatrix();
+  if (model != renderer.castAt_) {
+    renderer.castAt_ = model;
+    renderer.castStill_ = 0;
+    return false;
+  }
+  renderer.castStill_ = std::min(renderer.castStill_ + 1, SHADOW_STILL_FRAMES);
+  return renderer.castStill_ >= SHADOW_STILL_FRAMES;
+}
 
 void Draw3D::SetQuality(Quality quality) {
   Draw3D::quality = quality;
@@ -312,11 +408,15 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   const Environment3D& environment = Environment3D::For(camera);
   const Vec3 eye = camera.Object().WorldPosition();
 
+  // The sky goes behind everything, at the far end of the depth, after what is solid: only what shows of it is shaded.
   // A clear background lets what lies under the picture show, not the sky.
-  if (camera.background && camera.background->a > 0 && environment.sky) {
+  const auto drawSky = [&] {
+    if (!camera.background || camera.background->a <= 0 || !environment.sky) return;
     Program3D& sky = SkyProgram();
     glUseProgram(sky.Name());
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUniformMatrix4fv(sky["inverseViewProjection"], 1, false, glm::value_ptr(glm::inverse(viewProjection)));
@@ -330,7 +430,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glBindVertexArray(EmptyArray());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++thisFrame.drawCalls;
-  }
+    glDepthMask(GL_TRUE);
+  };
 
   // Nearest first, so that the software renderer shades each pixel about once.
   const auto planes = FrustumPlanes(camera.ViewProjection());
@@ -466,6 +567,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       Guarded(renderer, [&] { drawRenderer(*renderer, true); });
     }
   }
+  drawSky();
 
   // Soft round shadows on the ground, over what is solid and under what is not.
   Program3D& shadow = BlobProgram();
@@ -516,8 +618,11 @@ size_t Draw3D::WhatIsFilmed(const Camera& camera) {
   };
   const Mat4 view = camera.ViewProjection();
   mix(&view, sizeof view);
+  // What is out of its view is not drawn, however it moves: films of the same layer side by side do not see each other.
+  const auto planes = FrustumPlanes(view);
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    if (!InView(planes, renderer->WorldBounds())) continue;
     const void* mesh = renderer->mesh.get();
     mix(&mesh, sizeof mesh);
     mix(&renderer->Object().WorldMatrix(), sizeof(Mat4));

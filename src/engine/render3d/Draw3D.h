@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class MeshRenderer;
+
 struct Draw3D {
   /// What the last frame cost, over all cameras.
   struct Stats {
@@ -42,6 +44,9 @@ struct Draw3D {
   static inline int outlineLayer = -1;
   static inline float outlineWidth = 0.04f;
   static inline Color outlineColor = Color::Hex(0x4D22AD);
+
+  /// Whether a renderer has stood long enough in one place to cast with what stands still; it counts the frames.
+  static bool StandsStill(MeshRenderer& renderer);
 };
 
 }  // namespace Engine

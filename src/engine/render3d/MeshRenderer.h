@@ -46,6 +46,9 @@ class MeshRenderer : public Component, public Roster<MeshRenderer> {
 
   std::vector<bool> ownCopies_;
   bool visible_ = false;
+  /// Where the sun's shadow map last saw it, and for how many frames since it has stood there.
+  Mat4 castAt_{0};
+  int castStill_ = 0;
 };
 
 /// A mesh moved by a skeleton: each of its joints follows an object, found by name under the skeleton's root.

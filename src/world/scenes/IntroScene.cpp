@@ -14,6 +14,7 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
+#include "engine/render3d/StaticBatch.h"
 #include "engine/ui/LookArea.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/look/ShippedCatalogue.h"
@@ -96,7 +97,11 @@ Ref<VirtualCamera> SceneCamera(Node root, const std::string& name, Vec3 at, Node
 }
 
 void BuildPark(Node root) {
-  Prop(root, "World/Intro/Park", {0, 0, 0}, 0, true);
+  // The park's ground and its fountain never move: they are drawn joined, a cell and a look a draw.
+  const Node scenery = root.AddChild("Scenery");
+  Prop(scenery, "World/Intro/Park", {0, 0, 0}, 0, true);
+  Prop(scenery, "Stage3D/Fountain", {-22, 0, 4}, 0, true);
+  StaticBatch::Combine(scenery);
   for (int i = 0; i < 7; ++i) {
     for (const float side : {-1.0f, 1.0f}) {
       // The way to the lighthouse stays open.
@@ -112,7 +117,6 @@ void BuildPark(Node root) {
     Prop(root, "Stage3D/Bench", at, yaw, true);
   }
   for (const float x : {-30.0f, -14.0f, 14.0f, 30.0f}) Prop(root, "World/Intro/Fence", {x, 0, 34.5f}, 0, true);
-  Prop(root, "Stage3D/Fountain", {-22, 0, 4}, 0, true);
   // The park's edge, out on the beach and the lawn: the sea is for looking at.
   const Node edge = root.AddChild("Edge");
   constexpr int SIDES = 32;

@@ -11,6 +11,7 @@
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
+#include "engine/render3d/StaticBatch.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LookArea.h"
@@ -245,9 +246,11 @@ namespace {
 void BuildPlazaScene(Node root) {
   BuildStage(root, {0, 26, -44}, Color::Hex(0x9ED2FF));
 
-  Place(root, "Plaza", {0, 0, 0});
-  Place(root, "Ramp", {15, 0, -2});
-  Place(root, "Steps", {-4, 0, -1});
+  // The ground and the buildings never move: they are drawn joined, a cell and a look a draw.
+  const Node scenery = root.AddChild("Scenery");
+  Place(scenery, "Plaza", {0, 0, 0});
+  Place(scenery, "Ramp", {15, 0, -2});
+  Place(scenery, "Steps", {-4, 0, -1});
   // The lift rides between its two markers, the one at the top named for where it goes next.
   const Node lift = Place(root, "Platform", {-16, 0.4f, -10}, 0, false);
   lift.Add<Body3D>().type = Body3D::Type::Kinematic;
@@ -280,8 +283,9 @@ void BuildPlazaScene(Node root) {
   }
   for (const auto& [model, at] : std::initializer_list<std::pair<const char*, Vec3>>{
            {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
-    Place(root, model, at, FacingTheMiddle(at) + 180, false);
+    Place(scenery, model, at, FacingTheMiddle(at) + 180, false);
   }
+  StaticBatch::Combine(scenery);
   BuildPlazaPlaces(root, hud);
   BuildPlazaPeople(root, hud);
   auto& plaza = root.AddChild("Manager").Add<Plaza>();
@@ -293,8 +297,9 @@ void BuildCastleScene(Node root) {
   const Node hud = BuildControls(root);
   // The hall: a court inside walls, towers and a gatehouse, solid all round; its trim (banners, torches, carpet) is
   // not.
+  const Node scenery = root.AddChild("Scenery");
   if (const auto model = Model::Load("World/Castle/Hall")) {
-    for (const Ref<MeshRenderer>& renderer : model->Instantiate(root, "Hall").GetAllInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& renderer : model->Instantiate(scenery, "Hall").GetAllInChildren<MeshRenderer>()) {
       if (renderer->Object().Parent().Name().starts_with("Trim")) continue;
       const MeshData& mesh = renderer->mesh->Data();
       renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
@@ -302,8 +307,9 @@ void BuildCastleScene(Node root) {
   }
   // The climb: steps at the carpet's end and a ramp from the side, both up to a platform before the throne's dais,
   // and the win zone on top.
-  Place(root, "Steps", {0, 0, 5}, 90);
-  Place(root, "Ramp", {13, 0, 16});
+  Place(scenery, "Steps", {0, 0, 5}, 90);
+  Place(scenery, "Ramp", {13, 0, 16});
+  StaticBatch::Combine(scenery);
   const Node top = Place(root, "Platform", {0, 2.4f, 16}, 0, false);
   top.AddChild("Top").Add<BoxCollider3D>(Vec3(6, 0.8f, 6)).center = {0, -0.4f, 0};
   const Node win = top.AddChild("WinZone").SetPosition({0, 1.5f, 0});

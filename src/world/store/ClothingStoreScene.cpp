@@ -8,6 +8,7 @@
 #include "engine/render/Billboard.h"
 #include "engine/render3d/Lighting.h"
 #include "engine/render3d/Model.h"
+#include "engine/render3d/StaticBatch.h"
 #include "engine/ui/Layout.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/kit/Kit.h"
@@ -116,6 +117,8 @@ void BuildStore(Node root) {
       const MeshData& mesh = renderer->mesh->Data();
       renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
     }
+    // The room never moves: it is drawn joined, a cell and a look a draw.
+    StaticBatch::Combine(placed);
   }
   const Node hud = BuildControls(root);
   const auto& mannequins = ShippedOutfits::Get().mannequins;
