@@ -187,6 +187,10 @@ void Player::CalculateCameraTargetRotation() {
   if (HasStateAuthority()) {
     cameraPitch_ = pitch;
     cameraYaw_ = yaw;
+    // The child's own view turns as the look does, about the height it rests at.
+    if (const Ref<VirtualCamera> view = playerCam ? playerCam.Get<VirtualCamera>() : Ref<VirtualCamera>()) {
+      view->Orbit({yaw - angles.y, pitch - angles.x});
+    }
   }
   if (CameraTarget) CameraTarget.SetWorldOrientation(GetCameraRotation());
 }

@@ -389,7 +389,8 @@ void BuildTrampoline(Node root) {
   behaviour.DoneFeedback = BrokenSign(thing, 5.5f);
   Tappable(kid.Object(), {2, 4.5f, 2}, {0, 2.2f, 0})
       .onClick.Connect(behaviour, &FixJumpQuestBehaviour::OnFixableItemClick);
-  Tappable(thing.AddChild("Tap"), {6.4f, 1.6f, 6.4f}, {0, 0.8f, 0})
+  // As low as a step, so that the child walks onto the bed from any side, and a little wider than it.
+  Tappable(thing.AddChild("Tap"), {7.2f, 0.5f, 7.2f}, {0, 0.25f, 0})
       .onClick.Connect(behaviour, &FixJumpQuestBehaviour::OnFixableItemClick);
   controller.FixableItemBehaviours.push_back(behaviour);
 }

@@ -365,12 +365,8 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
-  if (const Ref<LookArea> look = Object().GetAllInChildren<LookArea>().empty()
-                                     ? Ref<LookArea>()
-                                     : Object().GetAllInChildren<LookArea>().front()) {
-    look->onLook.Connect(
-        *this, [](Vec2 pixels) { PlayerMovementInput::Shared().LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE); });
-  }
+  const std::vector<Ref<LookArea>> areas = Object().GetAllInChildren<LookArea>();
+  if (!areas.empty()) look_ = areas.front();
 }
 
 void WorldControls::OnUpdate() {
@@ -379,8 +375,13 @@ void WorldControls::OnUpdate() {
   if (move != move_) input.MoveInput(move_ = move);
   const bool jump = VirtualInput::GetButton("Jump");
   if (jump != jump_) input.JumpInput(jump_ = jump);
-  // A drag's turn lasts one frame.
-  input.LookInput(Vec2(0));
+}
+
+// The session's tick reads the look at the start of the next frame, so it is written late: each frame's drag once,
+// and nothing in a frame without one.
+void WorldControls::OnLateUpdate() {
+  const Vec2 pixels = look_ ? look_->Delta() : Vec2(0);
+  PlayerMovementInput::Shared().LookInput(Vec2(pixels.x, -pixels.y) * LOOK_RATE);
 }
 
 void RegisterScenes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LookArea.h"
 #include "world/session/MultiplayerSceneManager.h"
 #include "world/triggers/WorldTriggers.h"
 
@@ -60,8 +61,10 @@ class WorldControls : public Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
  private:
+  Ref<LookArea> look_;
   Vec2 move_{0};
   bool jump_ = false;
 };
