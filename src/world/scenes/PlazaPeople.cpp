@@ -305,6 +305,11 @@ void BuildTrashCollector(Node root, Node hud) {
   AddNoticeArea(collector.Object(), 6);
 }
 
+/// Worn on the back from the tool's pick-up to the repair's end, in the list that the quests lend from.
+std::pair<BodyPartType, int> ToolBag() {
+  return {BodyPartType::ACCESSORY_BODY, ItemIndex(BodyPartType::ACCESSORY_BODY, "Accessory_ToolBag")};
+}
+
 /// A floating sign over a broken thing: a spanner, and a tick once mended.
 Ref<InteractionDoneFeedback> BrokenSign(Node thing, float height) {
   const Node sign = Marker(thing, "settings", height, Kit::RED);
@@ -328,6 +333,7 @@ void BuildSodaMachines(Node root, Node hud) {
   controller._startTask = "Pegue a caixa de ferramentas";
   controller._genericTask = {"{0}", "Conserte uma máquina de refrigerante"};
   controller.SpawnableQuestItemTemplate = TOOLBOX;
+  controller.BagAccessory = ToolBag();
   for (const auto& [at, yaw] :
        std::initializer_list<std::pair<Vec3, float>>{{{-26, 0, -11}, 70}, {{25, 0, -10}, -80}, {{-7, 0, 28}, 170}}) {
     const Node machine = Prop(root, "World/Quest/SodaMachine", at, yaw + 180);
@@ -381,6 +387,7 @@ void BuildTrampoline(Node root) {
   controller._startTask = "Pegue a lata de óleo";
   controller._genericTask = {"{0}", "Lubrifique a cama elástica"};
   controller.SpawnableQuestItemTemplate = OIL_CAN_PICKUP;
+  controller.BagAccessory = ToolBag();
   controller._oilCanTemplate = OIL_CAN_HELD;
   auto& behaviour = thing.Add<FixJumpQuestBehaviour>();
   behaviour.Controller = controller;
