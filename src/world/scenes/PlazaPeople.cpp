@@ -239,11 +239,13 @@ void BuildTalkers(Node root) {
 }
 
 void BuildSalesman(Node root, Node hud) {
-  const Vec3 at{-19, 0, 15};
+  // On the south side, clear of every door: his button shows where a door's would.
+  const Vec3 at{-2, 0, -19};
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
   salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
-  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, 3), Facing(at, Vec3(0)) + 180)
+  // His stall behind him, away from the middle.
+  Prop(root, "World/Quest/PizzaStand", at + glm::normalize(at) * 3.0f, Facing(at, Vec3(0)) + 180)
       .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
       .center = {0, 1.5f, 0};
   Marker(salesman.Object(), "shop", 6.4f, Kit::PINK);
