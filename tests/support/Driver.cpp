@@ -33,7 +33,8 @@ std::string WriteJson(const std::filesystem::path& file, const json& value) {
   return file;
 }
 
-/// A UDP port on loopback that nothing holds now.
+}  // namespace
+
 int FreePort() {
   const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -44,8 +45,6 @@ int FreePort() {
   if (!bound) throw std::runtime_error("no free port on loopback");
   return ntohs(address.sin_port);
 }
-
-}  // namespace
 
 bool Look::HasScene(const std::string& name) const { return std::ranges::count(scenes, name) > 0; }
 bool Look::Plays(const std::string& sound) const { return std::ranges::count(sounds, sound) > 0; }

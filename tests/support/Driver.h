@@ -24,6 +24,9 @@ namespace Testing {
 
 using Engine::Vec2;
 
+/// A UDP port on loopback that nothing holds now.
+int FreePort();
+
 /// What a person would see and hear.
 struct Look {
   struct Text {

@@ -18,12 +18,8 @@ constexpr int PAY = 30;
 /// At the pizza maker, with a delivery accepted: where the customer waits.
 Vec3 TakeAPizza(Driver& app) {
   EXPECT_TRUE(WalkTo(app, MAKER));
-  app.Tap("PizzaButton");
-  while (!app.See().Find("Sim!")) {
-    app.TapAt({640, 360});
-    app.Step(0.5);
-  }
-  app.Tap("Sim!");
+  DoubleTap(app, app.WaitFor("PizzaButton").position);
+  Converse(app, "Sim!");
   app.WaitUntil("the customer", [&](const Look&) { return !app.Find("Customer").empty(); });
   app.WaitForText("Leve a pizza");
   return app.Find("Customer").front();

@@ -28,21 +28,23 @@ TEST(RepairJourney, TheThreeSodaMachinesAreMendedWithTheToolbox) {
   CloseTheOffer(app);
   ASSERT_TRUE(WalkTo(app, MACHINES[0].from));
   ASSERT_TRUE(Face(app, MACHINES[0].at));
-  TapNearest(app, "SodaMachine");
+  TapAhead(app, "SodaMachine", true);
   Converse(app, "Sim!");
   app.WaitForText("Pegue a caixa de ferramentas");
   // Past the toolbox, seen from behind it, where the tree beside it is out of the way.
   ASSERT_TRUE(WalkTo(app, {-20, 0, -14.5f}));
   ASSERT_TRUE(Face(app, {-20, 0, 0}));
-  TapNearest(app, "Toolbox");
+  TapAhead(app, "Toolbox");
   app.WaitForText("Conserte uma máquina de refrigerante");
   for (const Machine& machine : MACHINES) {
+    SCOPED_TRACE(testing::Message() << "the machine at " << machine.at.x << ", " << machine.at.z);
     ASSERT_TRUE(WalkTo(app, machine.from, 1.5f, 15));
     ASSERT_TRUE(Face(app, machine.at));
     const size_t before = app.Find("Empty").size();
-    TapNearest(app, "SodaMachine");
-    app.WaitUntil(
-        "the machine mended", [&](const Look&) { return app.Find("Empty").size() < before; }, 3);
+    TapAhead(app, "SodaMachine");
+    for (int step = 0; step < 30 && app.Find("Empty").size() == before; ++step) app.Step(0.1);
+    if (app.Find("Empty").size() == before) app.Shot("/tmp/j17_soda_fail.png");
+    ASSERT_LT(app.Find("Empty").size(), before) << "not mended";
   }
   EXPECT_THAT(app.Stored("user").value_or(""), Not(HasSubstr("fix_soda_machines")));
   Converse(app);
@@ -67,16 +69,16 @@ TEST(RepairJourney, TheTrampolineIsOiledAndABoughtSuperJumpOutlastsIt) {
   CloseTheOffer(app);
   ASSERT_TRUE(WalkTo(app, {24, 0, -4}));
   ASSERT_TRUE(Face(app, KID));
-  TapNearest(app, "TrampolineKid");
+  TapAhead(app, "TrampolineKid", true);
   Converse(app, "Sim!");
   app.WaitForText("Pegue a lata de óleo");
   ASSERT_TRUE(WalkTo(app, OIL_CAN + Vec3(0, 0, -3.5f)));
   ASSERT_TRUE(Face(app, OIL_CAN + Vec3(0, 0, 10)));
-  TapNearest(app, "OilCan");
+  TapAhead(app, "OilCan");
   app.WaitForText("Lubrifique a cama elástica");
   ASSERT_TRUE(WalkTo(app, TRAMPOLINE + Vec3(-6.5f, 0, 0)));
   ASSERT_TRUE(Face(app, TRAMPOLINE));
-  TapNearest(app, "Trampoline/Tap");
+  TapAhead(app, "Trampoline/Tap");
   Converse(app);
   EXPECT_THAT(app.Stored("user").value_or(""), HasSubstr(Achievement("fix_trampoline", 1)));
   const float usual = JumpHeight(app);

@@ -164,15 +164,25 @@ void Converse(Driver& app, const std::string& answer) {
   throw std::runtime_error("the talk goes on and on\n" + app.See().Describe());
 }
 
-void TapNearest(Driver& app, const std::string& name) {
+void DoubleTap(Driver& app, Vec2 at) {
+  for (int tap = 0; tap < 2; ++tap) {
+    for (const char* phase : {"down", "up"}) {
+      app.Touch(phase, at);
+      app.Step(1.0 / 60);
+    }
+  }
+}
+
+void TapAhead(Driver& app, const std::string& name, bool twice) {
   const Look look = app.See();
-  std::optional<Look::Target> lowest;
+  const float middle = float(std::stoi(app.options.size)) / 2;
+  std::optional<Look::Target> ahead;
   for (const Look::Target& target : look.targets) {
     if (!("/" + target.name).ends_with("/" + name)) continue;
-    if (!lowest || target.position.y > lowest->position.y) lowest = target;
+    if (!ahead || std::abs(target.position.x - middle) < std::abs(ahead->position.x - middle)) ahead = target;
   }
-  if (!lowest) throw std::runtime_error("no " + name + " to tap\n" + look.Describe());
-  app.TapAt(lowest->position);
+  if (!ahead) throw std::runtime_error("no " + name + " to tap\n" + look.Describe());
+  twice ? DoubleTap(app, ahead->position) : app.TapAt(ahead->position);
 }
 
 int Coins(Driver& app) {

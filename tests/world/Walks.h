@@ -31,11 +31,15 @@ bool Face(Driver& app, Vec3 place);
 bool TurnTheViewAround(Driver& app);
 
 /// Taps through the open talk box line by line until it offers `answer`, and taps that; with no answer, until the box
-/// closes.
+/// closes. Fails if more than one box is open.
 void Converse(Driver& app, const std::string& answer = "");
 
-/// Taps the one of the targets of that name that stands lowest on the screen, which is the nearest on the ground.
-void TapNearest(Driver& app, const std::string& name);
+/// Taps the one of the targets of that name nearest the middle of the screen, the one that the view faces; a child's
+/// double tap when `twice`.
+void TapAhead(Driver& app, const std::string& name, bool twice = false);
+
+/// Two taps in four frames, as an eager child gives them.
+void DoubleTap(Driver& app, Vec2 at);
 
 /// The stored coins of the child.
 int Coins(Driver& app);

@@ -239,8 +239,8 @@ void BuildTalkers(Node root) {
 }
 
 void BuildSalesman(Node root, Node hud) {
-  // On the south side, clear of every door: his button shows where a door's would.
-  const Vec3 at{-2, 0, -19};
+  // On the east side, clear of every door: his button shows where a door's would.
+  const Vec3 at{20, 0, 8};
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
   salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
