@@ -28,7 +28,7 @@ TEST(RepairJourney, TheThreeSodaMachinesAreMendedWithTheToolbox) {
   CloseTheOffer(app);
   ASSERT_TRUE(WalkTo(app, MACHINES[0].from));
   ASSERT_TRUE(Face(app, MACHINES[0].at));
-  TapAhead(app, "SodaMachine", true);
+  TapAhead(app, "SodaMachine");
   Converse(app, "Sim!");
   app.WaitForText("Pegue a caixa de ferramentas");
   // Past the toolbox, seen from behind it, where the tree beside it is out of the way.
@@ -40,11 +40,14 @@ TEST(RepairJourney, TheThreeSodaMachinesAreMendedWithTheToolbox) {
     SCOPED_TRACE(testing::Message() << "the machine at " << machine.at.x << ", " << machine.at.z);
     ASSERT_TRUE(WalkTo(app, machine.from, 1.5f, 15));
     ASSERT_TRUE(Face(app, machine.at));
-    const size_t before = app.Find("Empty").size();
+    // The broken model stands until the machine is mended.
+    const auto broken = [&] {
+      return std::ranges::any_of(app.Find("Empty"), [&](Vec3 empty) { return glm::distance(empty, machine.at) < 1; });
+    };
+    ASSERT_TRUE(broken()) << "mended before its turn";
     TapAhead(app, "SodaMachine");
-    for (int step = 0; step < 30 && app.Find("Empty").size() == before; ++step) app.Step(0.1);
-    if (app.Find("Empty").size() == before) app.Shot("/tmp/j17_soda_fail.png");
-    ASSERT_LT(app.Find("Empty").size(), before) << "not mended";
+    for (int step = 0; step < 30 && broken(); ++step) app.Step(0.1);
+    ASSERT_FALSE(broken());
   }
   EXPECT_THAT(app.Stored("user").value_or(""), Not(HasSubstr("fix_soda_machines")));
   Converse(app);
