@@ -15,6 +15,7 @@
 #include "world/quests/FixIt.h"
 #include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
+#include "world/quests/ShippedQuests.h"
 #include "world/scenes/PlazaPeople.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -193,6 +194,25 @@ TEST_F(People, EachPlazaRepairLendsTheToolBagFromTheToolToItsEnd) {
     EXPECT_EQ(PlayerConfig().GetClothingIndex(BodyPartType::ACCESSORY_BODY), 0) << "lent, never saved";
     Manager().ResetQuest();
   }
+}
+
+TEST_F(People, ThePlazaLitterRoundCleanedInTimeStepsItsAchievement) {
+  // Built whole before it wakes, as a scene is.
+  const Node plaza = root.AddChild("Plaza");
+  plaza.SetActive(false);
+  BuildPlazaPeople(plaza, root.AddChild("Hud"));
+  plaza.SetActive(true);
+  Frames(2);
+  const ShippedQuests& shipped = ShippedQuests::Get();
+  const Ref<TrashNPC> collector = Stage::FindFirst<TrashNPC>();
+  ASSERT_TRUE(collector);
+  collector->StartQuestButton();
+  Frames(1);
+  const std::vector<Ref<QuestItem>> pieces = Pieces();
+  ASSERT_EQ(pieces.size(), size_t(ShippedQuests::LITTER));
+  for (const Ref<QuestItem>& piece : pieces) piece->OnPlayerEnter(*own);
+  EXPECT_TRUE(shipped.litter.Completed());
+  EXPECT_EQ(AchievementDataHelper::GetStepCount(shipped.litterAchievement.AchievementID), 1);
 }
 
 TEST_F(People, AWalkerAnimatesBySpeedAndStaysAtItsOnlyWaypoint) {

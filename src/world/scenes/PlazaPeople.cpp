@@ -301,7 +301,8 @@ void BuildTrashCollector(Node root, Node hud) {
   const Ref<BillboardNPC> bubble = AddBubble(collector.Object());
   collector._message = bubble->_panel;
   collector._text = bubble->_message;
-  shipped.litter.OnComplete.Connect(collector, [&shipped] { shipped.litterAchievement.CompleteStep(); });
+  // Owned by his object: the collector drops his own listeners from the quest as he starts.
+  shipped.litter.OnComplete.Connect(collector.Object(), [&shipped] { shipped.litterAchievement.CompleteStep(); });
   Prop(root, "Stage3D/ToyChest", at + Vec3(2.4f, 0, 0), 90).SetScale(0.6f);
   Marker(collector.Object(), "World/Quest/LitterIcon", 6.4f, Kit::GREEN);
   AddNoticeArea(collector.Object(), 6);
