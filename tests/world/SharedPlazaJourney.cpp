@@ -18,7 +18,8 @@ using namespace Testing;
 
 /// The bench of two places, its two places, and where to stand to sit on it.
 constexpr Vec3 BENCH_PLACES[] = {{7.9f, 0, 9.45f}, {10.1f, 0, 9.45f}};
-constexpr Vec3 BEFORE_THE_BENCH{9, 0, 7.5f};
+// On the side away from the skin pad, whose colours would cover the bench's button.
+constexpr Vec3 BEFORE_THE_BENCH{11, 0, 7.5f};
 
 /// A relay in a process of its own, killed at its end if it still runs.
 class RelayProcess {
