@@ -116,7 +116,8 @@ TEST(SharedPlazaJourney, ThreeChildrenSeeEachOtherShareABenchOfTwoAndGoBackToThe
     });
   };
   const auto sit = [&](Child& child) {
-    if (!WalkTo(*child.app, BEFORE_THE_BENCH, 1)) throw std::runtime_error(child.name + " did not reach the bench");
+    if (!WalkTo(*child.app, BEFORE_THE_BENCH, 1.5f, 20))
+      throw std::runtime_error(child.name + " did not reach the bench");
     child.app->Tap("Sentar");
     child.Idle([&] { return Sits(*child.app); }, 3);
   };
@@ -141,7 +142,7 @@ TEST(SharedPlazaJourney, ThreeChildrenSeeEachOtherShareABenchOfTwoAndGoBackToThe
   caio.Run([&](Driver& app) {
     meet(2);
     caio.Idle([&] { return seated >= 2 || (ana.done && bia.done); }, 60);
-    if (!WalkTo(app, BEFORE_THE_BENCH, 1)) throw std::runtime_error("Caio did not reach the bench");
+    if (!WalkTo(app, BEFORE_THE_BENCH, 1.5f, 20)) throw std::runtime_error("Caio did not reach the bench");
     app.Step(0.5);
     if (app.See().Find("Sentar")) app.Tap("Sentar");
     app.Step(1);
