@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,6 +35,17 @@ std::string WriteJson(const std::filesystem::path& file, const json& value) {
 
 }  // namespace
 
+int FreePort() {
+  const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  socklen_t length = sizeof(address);
+  const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  close(probe);
+  if (!bound) throw std::runtime_error("no free port on loopback");
+  return ntohs(address.sin_port);
+}
+
 bool Look::HasScene(const std::string& name) const { return std::ranges::count(scenes, name) > 0; }
 bool Look::Plays(const std::string& sound) const { return std::ranges::count(sounds, sound) > 0; }
 
@@ -56,7 +68,14 @@ std::string Look::Describe() const {
   return lines;
 }
 
-Driver::Driver(DriverOptions options) : options(std::move(options)) { Launch(); }
+Driver::Driver(DriverOptions options) : options(std::move(options)) {
+  // A relay of its own, kept over restarts, so that apps driven side by side never meet unless a test asks them to.
+  if (std::ranges::count(this->options.arguments, "--world-server") == 0) {
+    this->options.arguments.insert(this->options.arguments.end(),
+                                   {"--world-server", fmt::format("127.0.0.1:{}", FreePort())});
+  }
+  Launch();
+}
 
 Driver::~Driver() { End(); }
 

@@ -24,6 +24,9 @@ namespace Testing {
 
 using Engine::Vec2;
 
+/// A UDP port on loopback that nothing holds now.
+int FreePort();
+
 /// What a person would see and hear.
 struct Look {
   struct Text {
@@ -70,7 +73,8 @@ struct DriverOptions {
   std::string now = "2025-03-15T10:00:00-03:00";
   std::string size = "1280x720";
   int seed = 1;
-  /// Further options of the app, such as {"--content-server", url}.
+  /// Further options of the app, such as {"--content-server", url}. Without "--world-server", the app gets a loopback
+  /// port of its own for the world's relay.
   std::vector<std::string> arguments;
   /// What is driven, beside the test programs: the app, or a fixture that speaks the driver's protocol with `--drive`.
   std::string program = "kelvaro-drive";

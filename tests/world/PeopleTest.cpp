@@ -15,6 +15,8 @@
 #include "world/quests/FixIt.h"
 #include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
+#include "world/quests/ShippedQuests.h"
+#include "world/scenes/PlazaPeople.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
@@ -166,6 +168,51 @@ TEST_F(People, TheAvatarWearsThePizzaBagWhileADeliveryLastsAndSavesNothing) {
   EXPECT_EQ(back.ClothingIndex(), 0);
   EXPECT_EQ(back.Mesh->MaterialOf(0).name, "Nothing");
   EXPECT_EQ(PlayerConfig().GetClothingIndex(BodyPartType::ACCESSORY_BODY), 0);
+}
+
+TEST_F(People, EachPlazaRepairLendsTheToolBagFromTheToolToItsEnd) {
+  BuildPlazaPeople(root.AddChild("Plaza"), root.AddChild("Hud"));
+  Frames(2);
+  const int bag = ItemIndex(BodyPartType::ACCESSORY_BODY, "Accessory_ToolBag");
+  ASSERT_GT(bag, 0);
+  CharacterBodyPart& back = own->Body.Get<CharacterBodyParts>()->GetBodyPart(BodyPartType::ACCESSORY_BODY);
+  for (FixItemQuestController* controller :
+       {static_cast<FixItemQuestController*>(Stage::FindFirst<FixSodaMachineQuestController>().Get()),
+        static_cast<FixItemQuestController*>(Stage::FindFirst<FixJumpQuestController>().Get())}) {
+    ASSERT_TRUE(controller);
+    SCOPED_TRACE(controller->QuestDialogHandler->Title);
+    controller->StartQuest(std::make_shared<Quest>(controller->QuestDialogHandler->Title));
+    Frames(1);
+    EXPECT_EQ(back.ClothingIndex(), 0) << "not before the tool";
+    Manager().CompleteCurrentTask(true);
+    Frames(1);
+    EXPECT_EQ(back.ClothingIndex(), bag);
+    EXPECT_NE(back.Mesh->MaterialOf(0).name, "Nothing");
+    controller->EndQuest(true);
+    Frames(1);
+    EXPECT_EQ(back.ClothingIndex(), 0);
+    EXPECT_EQ(PlayerConfig().GetClothingIndex(BodyPartType::ACCESSORY_BODY), 0) << "lent, never saved";
+    Manager().ResetQuest();
+  }
+}
+
+TEST_F(People, ThePlazaLitterRoundCleanedInTimeStepsItsAchievement) {
+  // Built whole before it wakes, as a scene is.
+  const Node plaza = root.AddChild("Plaza");
+  plaza.SetActive(false);
+  BuildPlazaPeople(plaza, root.AddChild("Hud"));
+  plaza.SetActive(true);
+  Frames(2);
+  const ShippedQuests& shipped = ShippedQuests::Get();
+  const Ref<TrashNPC> collector = Stage::FindFirst<TrashNPC>();
+  ASSERT_TRUE(collector);
+  collector->StartQuestButton();
+  Frames(1);
+  const std::vector<Ref<QuestItem>> pieces = Pieces();
+  ASSERT_EQ(pieces.size(), size_t(ShippedQuests::LITTER));
+  for (const Ref<QuestItem>& piece : pieces) piece->OnPlayerEnter(*own);
+  EXPECT_TRUE(shipped.litter.Completed());
+  EXPECT_EQ(AchievementDataHelper::GetStepCount(shipped.litterAchievement.AchievementID), 1);
 }
 
 TEST_F(People, AWalkerAnimatesBySpeedAndStaysAtItsOnlyWaypoint) {

@@ -70,6 +70,12 @@ def back(kind):
                      tint="BDE8FF")
                 ball(0.34, (s * 0.42, 0.7, 1.45), main, scale=(1.1, 0.12, 0.9), turn=(0, s * -15, 0), segments=12,
                      tint="FF7EB6")
+        elif kind == "ToolBag":
+            # The repairs' bag: an orange case with a spanner's handle out of its top.
+            rbox((1.1, 0.5, 0.9), (0, 0.76, 1.62), main, bevel=0.14, tint="FF8A2B")
+            rbox((1.14, 0.52, 0.14), (0, 0.76, 2.04), main, bevel=0.05, tint="3B2A6B")
+            capsule((0.28, 0.78, 2.0), (0.46, 0.78, 2.5), 0.07, main, segments=6, tint="C9D3DD")
+            torus(0.13, 0.05, (0.5, 0.78, 2.6), main, turn=(90, 0, 0), segments=14, sides=6, tint="C9D3DD")
         else:
             raise ValueError(f"no back accessory {kind}")
 

@@ -239,11 +239,13 @@ void BuildTalkers(Node root) {
 }
 
 void BuildSalesman(Node root, Node hud) {
-  const Vec3 at{-19, 0, 15};
+  // On the east side, clear of every door: his button shows where a door's would.
+  const Vec3 at{20, 0, 8};
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
   salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
-  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, 3), Facing(at, Vec3(0)) + 180)
+  // His stall behind him, away from the middle.
+  Prop(root, "World/Quest/PizzaStand", at + glm::normalize(at) * 3.0f, Facing(at, Vec3(0)) + 180)
       .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
       .center = {0, 1.5f, 0};
   Marker(salesman.Object(), "shop", 6.4f, Kit::PINK);
@@ -299,10 +301,16 @@ void BuildTrashCollector(Node root, Node hud) {
   const Ref<BillboardNPC> bubble = AddBubble(collector.Object());
   collector._message = bubble->_panel;
   collector._text = bubble->_message;
-  shipped.litter.OnComplete.Connect(collector, [&shipped] { shipped.litterAchievement.CompleteStep(); });
+  // Owned by his object: the collector drops his own listeners from the quest as he starts.
+  shipped.litter.OnComplete.Connect(collector.Object(), [&shipped] { shipped.litterAchievement.CompleteStep(); });
   Prop(root, "Stage3D/ToyChest", at + Vec3(2.4f, 0, 0), 90).SetScale(0.6f);
   Marker(collector.Object(), "World/Quest/LitterIcon", 6.4f, Kit::GREEN);
   AddNoticeArea(collector.Object(), 6);
+}
+
+/// Worn on the back from the tool's pick-up to the repair's end, in the list that the quests lend from.
+std::pair<BodyPartType, int> ToolBag() {
+  return {BodyPartType::ACCESSORY_BODY, ItemIndex(BodyPartType::ACCESSORY_BODY, "Accessory_ToolBag")};
 }
 
 /// A floating sign over a broken thing: a spanner, and a tick once mended.
@@ -328,6 +336,7 @@ void BuildSodaMachines(Node root, Node hud) {
   controller._startTask = "Pegue a caixa de ferramentas";
   controller._genericTask = {"{0}", "Conserte uma máquina de refrigerante"};
   controller.SpawnableQuestItemTemplate = TOOLBOX;
+  controller.BagAccessory = ToolBag();
   for (const auto& [at, yaw] :
        std::initializer_list<std::pair<Vec3, float>>{{{-26, 0, -11}, 70}, {{25, 0, -10}, -80}, {{-7, 0, 28}, 170}}) {
     const Node machine = Prop(root, "World/Quest/SodaMachine", at, yaw + 180);
@@ -381,6 +390,7 @@ void BuildTrampoline(Node root) {
   controller._startTask = "Pegue a lata de óleo";
   controller._genericTask = {"{0}", "Lubrifique a cama elástica"};
   controller.SpawnableQuestItemTemplate = OIL_CAN_PICKUP;
+  controller.BagAccessory = ToolBag();
   controller._oilCanTemplate = OIL_CAN_HELD;
   auto& behaviour = thing.Add<FixJumpQuestBehaviour>();
   behaviour.Controller = controller;
@@ -389,7 +399,8 @@ void BuildTrampoline(Node root) {
   behaviour.DoneFeedback = BrokenSign(thing, 5.5f);
   Tappable(kid.Object(), {2, 4.5f, 2}, {0, 2.2f, 0})
       .onClick.Connect(behaviour, &FixJumpQuestBehaviour::OnFixableItemClick);
-  Tappable(thing.AddChild("Tap"), {6.4f, 1.6f, 6.4f}, {0, 0.8f, 0})
+  // As low as a step, so that the child walks onto the bed from any side, and a little wider than it.
+  Tappable(thing.AddChild("Tap"), {7.2f, 0.5f, 7.2f}, {0, 0.25f, 0})
       .onClick.Connect(behaviour, &FixJumpQuestBehaviour::OnFixableItemClick);
   controller.FixableItemBehaviours.push_back(behaviour);
 }

@@ -1,0 +1,47 @@
+// A child in the world through the driver: started in a scene with a relay of its own, walking by the arrow keys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/Driver.h"
+
+namespace Testing {
+
+using Engine::Vec3;
+
+/// A returning child with `coins`, at `scene`, with the clothes offer that greets her closed.
+DriverOptions InTheWorld(const std::string& scene, int coins = 0);
+void CloseTheOffer(Driver& app);
+
+/// Where the child's own avatar stands: the one that the view follows, when others are in the scene.
+Vec3 OwnPosition(Driver& app);
+
+/// Holds the arrow keys that head closest to `to`, a little at a time, until the avatar is within `near` of it on the
+/// ground; false if it has not got there in `seconds`.
+bool WalkTo(Driver& app, Vec3 to, float near = 1.5f, double seconds = 12);
+
+/// Walks to each point in turn.
+bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near = 1.5f);
+
+/// Drags the view round until it looks at `place` from behind the avatar; false if it cannot.
+bool Face(Driver& app, Vec3 place);
+
+/// Drags the view round until it looks back the way it looked; false if it does not turn.
+bool TurnTheViewAround(Driver& app);
+
+/// Taps through the open talk box line by line until it offers `answer`, and taps that; with no answer, until the box
+/// closes. Fails if more than one box is open.
+void Converse(Driver& app, const std::string& answer = "");
+
+/// Taps the one of the targets of that name nearest the middle of the screen, the one that the view faces; a child's
+/// double tap when `twice`.
+void TapAhead(Driver& app, const std::string& name, bool twice = false);
+
+/// Two taps in four frames, as an eager child gives them.
+void DoubleTap(Driver& app, Vec2 at);
+
+/// The stored coins of the child.
+int Coins(Driver& app);
+
+}  // namespace Testing
