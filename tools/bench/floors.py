@@ -48,4 +48,5 @@ def main():
     print(f"| floor2d, three blended full-screen layers (mean) | {mean} ms | | |")
 
 
-main()
+if __name__ == "__main__":
+    main()
