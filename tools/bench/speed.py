@@ -162,7 +162,7 @@ def go_to(app, figures, island, scene):
 
 
 def go_home(app, figures):
-    """Back by the scene's own button, or the back key, leaving by any question that asks to stay."""
+    """Back by the scene's own button or the back key, answering "Sair" wherever the game asks whether to stay."""
     for _ in range(30):
         look = app.look()
         if at_home(look):
