@@ -3,6 +3,8 @@
 // the twelve seals, the pond, and the ladder up to the deck.
 #include "world/scenes/PlazaPeople.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
