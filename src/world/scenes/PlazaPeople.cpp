@@ -435,7 +435,7 @@ void DigPond(Node root, Vec3 pond) {
   for (const Ref<MeshCollider3D>& ground : root.GetAllInChildren<MeshCollider3D>()) {
     if (!ground->mesh) continue;
     const Node node = ground->Object();
-    const Mat4 toWorld = node.WorldMatrix();
+    const Mat4& toWorld = node.WorldMatrix();
     Bounds lawn;
     for (const Vec3& vertex : ground->mesh->vertices) lawn.Add(Vec3(toWorld * Vec4(vertex, 1)));
     // The lawn is the one ground that reaches under the pond from well beyond it.
