@@ -15,8 +15,6 @@ clips.Pose). Turns are degrees about the model's axes at rest; moves are in mode
 
 import contextlib
 
-import bpy
-
 import rig as humanoid
 import shapes
 
@@ -24,47 +22,10 @@ import shapes
 class Creature(humanoid.Rig):
     """An armature of any joints; weights, clips and export are the humanoid rig's."""
 
-    def __init__(self, joints):
-        self.names = [joint[0] for joint in joints]
-        data = bpy.data.armatures.new("Creature")
-        self.armature = bpy.data.objects.new("Creature", data)
-        bpy.context.scene.collection.objects.link(self.armature)
-        bpy.context.view_layer.objects.active = self.armature
-        bpy.ops.object.mode_set(mode="EDIT")
-        for name, parent, head, tail, deforms in joints:
-            bone = data.edit_bones.new(name)
-            bone.head, bone.tail, bone.use_deform = head, tail, deforms
-            bone.roll = 0
-            if parent:
-                bone.parent = data.edit_bones[parent]
-        bpy.ops.object.mode_set(mode="OBJECT")
-        self.rest = {bone.name: bone.matrix_local.to_quaternion() for bone in data.bones}
-        self.segments = {bone.name: (bone.head_local.copy(), bone.tail_local.copy()) for bone in data.bones}
-        self.parts = {}
-        self.only = []
-        self.clips = []
+    kind = "creature"
 
-    def finish(self, meshes):
-        for target in meshes:
-            allowed = self.parts.get(target["piece"])
-            if allowed is None:
-                raise ValueError(f"{target.name} is not a part of the creature: make shapes inside part(...)")
-            groups = {name: target.vertex_groups.new(name=name) for name in self.names}
-            sets = [0] * len(target.data.vertices)
-            if "bones" in target.data.attributes:
-                target.data.attributes["bones"].data.foreach_get("value", sets)
-                target.data.attributes.remove(target.data.attributes["bones"])
-            for vertex in target.data.vertices:
-                chosen = self.only[sets[vertex.index] - 1] if sets[vertex.index] else allowed
-                for name, weight in self.weights(target.matrix_world @ vertex.co, chosen):
-                    groups[name].add([vertex.index], weight, "REPLACE")
-            for name, group in groups.items():
-                if not any(g.group == group.index for v in target.data.vertices for g in v.groups):
-                    target.vertex_groups.remove(group)
-            target.parent = self.armature
-            modifier = target.modifiers.new("rig", "ARMATURE")
-            modifier.object = self.armature
-        return {clip.name: self._make(clip) for clip in self.clips}
+    def __init__(self, joints):
+        super().__init__(joints, "Creature")
 
 
 def creature(joints):

@@ -61,14 +61,20 @@ INFLUENCES = 4
 
 
 class Rig:
-    def __init__(self):
-        data = bpy.data.armatures.new("Humanoid")
-        self.armature = bpy.data.objects.new("Humanoid", data)
+    """An armature of these joints (name, parent, head, tail, deforms), the humanoid's unless others are given."""
+
+    # What the rig is called in its errors.
+    kind = "figure"
+
+    def __init__(self, joints=JOINTS, name="Humanoid"):
+        self.names = [joint[0] for joint in joints]
+        data = bpy.data.armatures.new(name)
+        self.armature = bpy.data.objects.new(name, data)
         bpy.context.scene.collection.objects.link(self.armature)
         bpy.context.view_layer.objects.active = self.armature
         bpy.ops.object.mode_set(mode="EDIT")
-        for name, parent, head, tail, deforms in JOINTS:
-            bone = data.edit_bones.new(name)
+        for joint, parent, head, tail, deforms in joints:
+            bone = data.edit_bones.new(joint)
             bone.head, bone.tail, bone.use_deform = head, tail, deforms
             bone.roll = 0
             if parent:
@@ -99,8 +105,8 @@ class Rig:
         for target in meshes:
             allowed = self.parts.get(target["piece"])
             if allowed is None:
-                raise ValueError(f"{target.name} is not a part of the figure: make shapes inside part(...)")
-            groups = {name: target.vertex_groups.new(name=name) for name in NAMES}
+                raise ValueError(f"{target.name} is not a part of the {self.kind}: make shapes inside part(...)")
+            groups = {name: target.vertex_groups.new(name=name) for name in self.names}
             sets = [0] * len(target.data.vertices)
             if "bones" in target.data.attributes:
                 target.data.attributes["bones"].data.foreach_get("value", sets)

@@ -57,17 +57,4 @@ TEST(TestScenesJourney, EachSceneTriesItsService) {
   EXPECT_THAT(Methods(app), IsSupersetOf({"loadRewarded", "showRewarded"}));
 }
 
-// Nothing in the app leads to them, so the back key is the way out, once any dialog in front has gone.
-TEST(TestScenesJourney, TheBackKeyLeavesEachScene) {
-  for (const char* scene : {"Test_Alerts", "Test_Parental", "Test_Adverts", "Test_Plugin"}) {
-    Driver app(ReturningChild(0, {.start = scene}));
-    app.Step(2);
-    for (int press = 0; press < 3 && !app.HasQuit(); ++press) {
-      app.Press("back");
-      app.Step(1);
-    }
-    EXPECT_TRUE(app.HasQuit()) << scene;
-  }
-}
-
 }  // namespace

@@ -143,4 +143,30 @@ TEST(TestersPanelJourney, TheFeedsTestCardsAreListedWhileTheSwitchIsOn) {
   EXPECT_TRUE(app.See().Shows("Teste: moedas"));
 }
 
+// The panel lists every test scene; each goes back to it by its button or by the back key.
+TEST(TestersPanelJourney, ThePanelOpensEachTestSceneAndEachLeadsBack) {
+  Driver app(WithPassword("DevelopmentPanel"));
+  LogIn(app, PASSWORD);
+  app.WaitFor("ClearDataButton");
+  for (const char* scene : {"Test_Alerts", "Test_Parental", "Test_Adverts", "Test_Plugin"}) {
+    for (const bool byKey : {false, true}) {
+      app.Tap(std::string(scene) + "Button");
+      app.WaitForScene(scene);
+      app.Step(2);
+      if (byKey) {
+        for (int press = 0; press < 3 && app.See().active == scene; ++press) {
+          app.Press("back");
+          app.Step(1);
+        }
+      } else {
+        // A dialog may stand in front of the scene's own button.
+        if (app.See().Find("Panel/CloseButton")) app.Tap("Panel/CloseButton");
+        app.Tap("BackToPanelButton");
+      }
+      app.WaitFor("ClearDataButton");
+      EXPECT_EQ(app.See().active, "DevelopmentPanel") << scene;
+    }
+  }
+}
+
 }  // namespace

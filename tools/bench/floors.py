@@ -70,4 +70,5 @@ def main():
     print(f"Load average over the last minute: {start:.1f} at the start, {os.getloadavg()[0]:.1f} at the end.")
 
 
-main()
+if __name__ == "__main__":
+    main()

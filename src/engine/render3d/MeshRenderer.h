@@ -9,6 +9,8 @@
 // stay whatever mesh or material it shows. Cameras draw the meshes of the layers they see, nearest first.
 #pragma once
 
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/render3d/Mesh.h"
 #include "engine/render3d/MeshMaterial.h"

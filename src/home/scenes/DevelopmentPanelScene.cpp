@@ -2,6 +2,7 @@
 #include "app/tables/Scenes.h"
 #include "engine/animation/Idle.h"
 #include "engine/core/Stage.h"
+#include "framework/navigation/Navigator.h"
 #include "framework/scenes/dialogs/Dialogs.h"
 #include "framework/ui/kit/Kit.h"
 #include "home/dev/DevelopmentPanel.h"
@@ -89,12 +90,23 @@ void BuildTools(Node canvas, Panel& panel) {
       .SetName("BackToAppButton")
       ->onClick.Connect(panel, &Panel::BackToApp);
 
-  const Node data = Kit::Panel(panel.devPanel, {840, 1300}).At(Anchor::CENTER, {560, -60});
+  const Node data = Kit::Panel(panel.devPanel, {840, 820}).At(Anchor::CENTER, {560, 185});
   Kit::Plate(data, {.text = "Dados salvos", .icon = "info", .color = Kit::SKY, .size = {580, 140}})
       .At(Anchor::TOP, {0, 0});
   panel.jsonDisplay = Marrek::ScrollingText(data, "", {40, 140, 40, 50});
   panel.jsonDisplay->size = 34;
   panel.jsonDisplay->Object().SetName("SaveData");
+
+  const Node scenes = Kit::Panel(panel.devPanel, {840, 400}).At(Anchor::CENTER, {560, -500});
+  Kit::Plate(scenes, {.text = "Cenas de teste", .icon = "play", .color = Kit::VIOLET, .size = {580, 120}})
+      .At(Anchor::TOP, {0, 0});
+  const Node grid = Layout::Grid(scenes, {.cellSize = {360, 110}, .spacing = {24, 20}, .columns = 2})
+                        .Place(Anchor::BOTTOM, {0, 160}, {744, 240});
+  for (const TestScene& test : TEST_SCENES) {
+    Kit::Button(grid, {.text = test.title, .color = Kit::SKY, .size = {360, 110}})
+        .SetName(std::string(test.scene) + "Button")
+        ->onClick.Connect(panel, [scene = std::string(test.scene)] { Marrek::Navigation::Navigator::Navigate(scene); });
+  }
 }
 
 void BuildPanelScene(Node root) {

@@ -14,6 +14,14 @@ void RegisterDevelopmentPanel();
 /// The carousel games hub, which no screen opens.
 inline constexpr char GAMES_HUB[] = "GamesHubScene";
 void RegisterGamesHub();
+
+/// The makers' test scenes, which the testers' panel lists, each with the title of its button there.
+struct TestScene {
+  const char* scene;
+  const char* title;
+};
+inline constexpr TestScene TEST_SCENES[] = {
+    {"Test_Alerts", "Alertas"}, {"Test_Parental", "Pais"}, {"Test_Adverts", "Anúncios"}, {"Test_Plugin", "Plug-in"}};
 void RegisterTestScenes();
 
 /// The feed's dialog, inactive, at the top of the scene.

@@ -1,5 +1,6 @@
-// The makers' test scenes, each trying one service. Only the driver's `--start` opens them.
+// The makers' test scenes, each trying one service. The testers' panel lists them.
 #include "home/dev/TestScenes.h"
+#include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
 #include "engine/tween/Tween.h"
 #include "framework/navigation/BackController.h"
@@ -12,10 +13,12 @@ namespace {
 
 using namespace Marrek::Navigation;
 
-/// Nothing leads to a test scene, so the back key leaves the app from it, as from the home screen.
-class LeaveOnBack : public Component {
+void BackToPanel() { Navigator::Navigate(Scenes::DEV_PANEL); }
+
+/// The back key returns to the testers' panel, which opened the scene, as its button does.
+class BackToPanelOnBack : public Component {
  protected:
-  void OnStart() override { BackController::Instance().RegisterBackListener(BACK_KEY, {this, Navigator::QuitApp}); }
+  void OnStart() override { BackController::Instance().RegisterBackListener(BACK_KEY, {this, BackToPanel}); }
   void OnDestroy() override { BackController::Instance().UnregisterBackListener(BACK_KEY); }
 
  private:
@@ -24,8 +27,12 @@ class LeaveOnBack : public Component {
 
 Node Stage(Node root, const std::string& title) {
   const Node canvas = Ui::Screen(root);
-  canvas.Add<LeaveOnBack>();
+  canvas.Add<BackToPanelOnBack>();
   Kit::Background(canvas, Kit::Colorway::Night);
+  Kit::Button(canvas, {.icon = "back", .color = Kit::RED, .size = 170})
+      .SetName("BackToPanelButton")
+      .At(Anchor::TOP_LEFT, {140, -140})
+      ->onClick.Connect(BackToPanel);
   Kit::Title(canvas, title, 110).Place(Anchor::TOP, {0, -130}, {1800, 160});
   return canvas;
 }
@@ -123,10 +130,10 @@ void BuildPluginScene(Node root) {
 }  // namespace
 
 void RegisterTestScenes() {
-  Stage::Register("Test_Alerts", BuildAlertsScene);
-  Stage::Register("Test_Parental", BuildParentalScene);
-  Stage::Register("Test_Adverts", BuildAdvertsScene);
-  Stage::Register("Test_Plugin", BuildPluginScene);
+  // In the order of the panel's list.
+  void (*const builders[])(Node) = {BuildAlertsScene, BuildParentalScene, BuildAdvertsScene, BuildPluginScene};
+  static_assert(std::size(builders) == std::size(TEST_SCENES));
+  for (size_t i = 0; i < std::size(TEST_SCENES); ++i) Stage::Register(TEST_SCENES[i].scene, builders[i]);
 }
 
 }  // namespace Vantor::Kelvaro::Home

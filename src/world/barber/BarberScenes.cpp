@@ -2,6 +2,8 @@
 // the left; and "Metaverse_Barber_UI" on top of it: three tabs, a grid of cells whose pictures little studios film
 // far from the room, the confirm button and the way back.
 #include "app/tables/Scenes.h"
+
+#include <fmt/format.h>
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
 #include "engine/render3d/Draw3D.h"

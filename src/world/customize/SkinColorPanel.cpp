@@ -47,7 +47,8 @@ void BuildPanel(Node root) {
   Kit::Rounded(bar, {BAR.x, 250}, WHITE, 125).Stretch({.top = 50});
   Kit::Tag(bar, {.text = "Cor da pele", .color = Kit::ORANGE, .size = {440, 100}}).At(Anchor::TOP, {0, -10});
   panel._skinColorsContent =
-      Layout::Grid(bar, {.cellSize = Vec2(SWATCH + 30), .spacing = Vec2(16), .columns = 8}).Stretch({.top = 50});
+      Engine::Layout::Grid(bar, {.cellSize = Vec2(SWATCH + 30), .spacing = Vec2(16), .columns = 8})
+          .Stretch({.top = 50});
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ void SkinColorPanel::LoadColors() {
     _items.push_back(item);
   }
   FitBetweenControls();
-  Layout::Rebuild(_skinColorsContent);
+  Engine::Layout::Rebuild(_skinColorsContent);
 }
 
 void SkinColorPanel::OnSelectColor(int index) {
@@ -164,7 +165,7 @@ void SkinColorPanel::FitBetweenControls() {
   grid->columns = columns;
   const Vec2 size{columns * cell + 60, rows * (grid->cellSize.y + grid->spacing.y) + 90};
   _animateObject.SetSizeDelta(_animateObject.SizeDelta() + size - _animateObject.LocalRect().Size());
-  Layout::Rebuild(_animateObject);
+  Engine::Layout::Rebuild(_animateObject);
 }
 
 void SkinColorPanel::AnimateUp() {

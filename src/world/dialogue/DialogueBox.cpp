@@ -53,7 +53,7 @@ void BuildDialogueBox(Node root) {
   auto line = Kit::Text(panel, "", 76, Kit::INK, Align::Left).Stretch({480, 70, 110, 220});
   line.SetName("Line");
   box._textMesh = line;
-  box._buttonsParent = Layout::Row(panel, {.spacing = 40});
+  box._buttonsParent = Engine::Layout::Row(panel, {.spacing = 40});
   box._buttonsParent.Place(Anchor::BOTTOM, {200, 110}, {1200, 160});
   // A sign that a tap moves on.
   Kit::Icon(panel, "next", 80, Kit::VIOLET).At(Anchor::BOTTOM_RIGHT, {-80, 70});
@@ -137,7 +137,7 @@ void DialogueBox::ShowCallbackButtons() {
     button->SetText(answer.Name, answer.CallBack);
     button->SetColor(answer.Color);
   }
-  Layout::Rebuild(_buttonsParent);
+  Engine::Layout::Rebuild(_buttonsParent);
 }
 
 void DialogueBox::ClearButtons() {
@@ -211,7 +211,7 @@ void DialogueButton::SetText(const std::string& text, std::function<void()> call
   if (_text) _text->text = text;
   _callback = std::move(callback);
   if (_button) _button->onClick.Connect(*this, &DialogueButton::Callback);
-  Layout::Rebuild(Object());
+  Engine::Layout::Rebuild(Object());
 }
 
 void DialogueButton::SetColor(Color color) {

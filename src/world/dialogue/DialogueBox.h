@@ -53,6 +53,7 @@ class DialogueButton : public Component {
 
 class DialogueBox : public Component {
  public:
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the rest of the world's code knows it by.
   static constexpr char _AddressablePath[] = "DialogueBox";
   static constexpr char DIALOGUE_BUTTON[] = "World/DialogueButton";
 

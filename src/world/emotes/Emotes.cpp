@@ -309,7 +309,7 @@ void BuildInteractionPanel(Node canvas) {
   const Node dances = Kit::Panel(root, {4 * 210 + 80, 250}, Kit::PAPER).SetName("Dances");
   dances.SetPivot({0.5f, 0}).Place(Anchor::BOTTOM, {0, InteractionPanel::DANCES_DOWN}, {4 * 210 + 80, 250});
   panel._dancesObject = dances;
-  panel._layoutGroup = Layout::Row(dances, {.spacing = 20}).SetName("DanceButtons").Stretch();
+  panel._layoutGroup = Engine::Layout::Row(dances, {.spacing = 20}).SetName("DanceButtons").Stretch();
   panel._layoutGroup.SetActive(false);
 
   const Node messages = Kit::Panel(root, {1400, 330}, Kit::PAPER).SetName("Messages");
@@ -323,9 +323,9 @@ void BuildInteractionPanel(Node canvas) {
   // Half the phrases a row, even places above.
   const int perRow = int(MessagesList::Shared()._messages.size() + 1) / 2;
   const Vec2 rowSize{perRow * 440.0f + (perRow - 1) * 16.0f, 120};
-  const Node rows = Layout::Column(scroll->content, {.spacing = 16}).SetSize({rowSize.x, 2 * rowSize.y + 16});
-  list._parentFirstRow = Layout::Row(rows, {.spacing = 16}).SetSize(rowSize);
-  list._parentSecondRow = Layout::Row(rows, {.spacing = 16}).SetSize(rowSize);
+  const Node rows = Engine::Layout::Column(scroll->content, {.spacing = 16}).SetSize({rowSize.x, 2 * rowSize.y + 16});
+  list._parentFirstRow = Engine::Layout::Row(rows, {.spacing = 16}).SetSize(rowSize);
+  list._parentSecondRow = Engine::Layout::Row(rows, {.spacing = 16}).SetSize(rowSize);
   panel._messagePanel = list;
 
   // The two buttons that raise them, above the stick's reach.

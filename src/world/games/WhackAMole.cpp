@@ -1,5 +1,6 @@
 #include "world/games/WhackAMole.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "app/bridges/AdmobController.h"

@@ -1,6 +1,8 @@
 // "Metaverse_WhackAMole": a raised lawn with nine holes seen from the front and above, the garden's host beside it,
 // the score and the clock at the top, and the moles, bombs and bursts that the game makes.
 #include "app/tables/Scenes.h"
+
+#include <fmt/format.h>
 #include "engine/animation/Animator3D.h"
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"

@@ -1,5 +1,6 @@
 #include "world/look/BodyParts.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "app/profile/ApplicationData.h"

@@ -7,19 +7,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/kit/Kit.h"
+#include "world/look/AvatarRig.h"
 #include "world/look/ShippedCatalogue.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 namespace {
-
-struct FigurePart {
-  const char* model;
-  BodyPartType part;
-};
-constexpr FigurePart FIGURE_PARTS[] = {
-    {"Body", BodyPartType::BODY}, {"Legs", BodyPartType::LEG},   {"Shoes", BodyPartType::SHOES},
-    {"Head", BodyPartType::NONE}, {"Face", BodyPartType::FACE},  {"Hair", BodyPartType::HAIR},
-    {"Arms", BodyPartType::ARM},  {"Hands", BodyPartType::HAND}, {"", BodyPartType::HAT}};
 
 std::vector<ClothesItem> Pool(BodyPartType part) {
   std::vector<ClothesItem> pool;
@@ -64,26 +56,13 @@ void DrawWhenNear::OnUpdate() {
 }
 
 Ref<Animator3D> BuildFigure(Node root, const FigureOptions& options, Ref<CharacterBodyParts>* made) {
-  const auto rig = Model::Load("Humanoid/Rig");
-  const Node figure = rig ? rig->Instantiate(root, "Body") : root.AddChild("Body");
-  auto& parts = figure.Add<CharacterBodyParts>();
-  auto& skin = figure.Add<CharacterSkinColorComponent>();
-  for (const FigurePart& each : FIGURE_PARTS) {
-    const Node node = figure.AddChild(*each.model ? each.model : "Hat");
-    auto& renderer = node.Add<SkinnedMeshRenderer>();
-    renderer.castsShadow = each.part == BodyPartType::BODY;
-    if (const auto model = *each.model ? Model::Load(std::string("Stage3D/Avatar/") + each.model) : nullptr) {
-      renderer.SetMesh(model->meshes[0], figure);
-      renderer.materials = model->materials[0];
-    }
-    auto& part = node.Add<CharacterBodyPart>();
-    part.BodyPart = each.part;
-    part._defaultMesh = renderer.mesh;
-    auto empty = std::make_shared<MeshMaterial>();
-    empty->color = each.part == BodyPartType::HAT || each.part == BodyPartType::HAIR ? CLEAR : WHITE;
-    empty->blend = empty->color.a < 1 ? Blend::Normal : Blend::Opaque;
-    part._emptyMaterial = empty;
-  }
+  using enum BodyPartType;
+  // People wear no accessories.
+  const Node figure = BuildDressableAvatar(root, "Body",
+                                           {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); },
+                                            .only = {BODY, LEG, SHOES, NONE, FACE, HAIR, ARM, HAND, HAT}});
+  auto& parts = *figure.Get<CharacterBodyParts>();
+  auto& skin = *figure.Get<CharacterSkinColorComponent>();
   if (made) *made = parts;
   figure.Add<DrawWhenNear>();
 
@@ -99,6 +78,7 @@ Ref<Animator3D> BuildFigure(Node root, const FigureOptions& options, Ref<Charact
   }
   if (!options.randomLook && !options.outfit.empty()) ClothingHelper::SetClothes(parts, options.outfit);
 
+  const auto rig = Model::Load("Humanoid/Rig");
   if (!rig) return nullptr;
   return figure.Add<Animator3D>(
       rig,

@@ -1,5 +1,6 @@
 #include "world/phone/Smartphone.h"
 
+#include <fmt/format.h>
 #include <optional>
 #include <ranges>
 
@@ -320,7 +321,7 @@ Ref<Toggle> Switch(Node parent, const char* name, const char* title) {
 }
 
 Node BuildSettings(Node screen) {
-  const Node column = Layout::Column(screen, {.spacing = 10}).Place(Anchor::TOP, {0, -560}, {760, 900});
+  const Node column = Engine::Layout::Column(screen, {.spacing = 10}).Place(Anchor::TOP, {0, -560}, {760, 900});
   auto brightness = Switch(column, "Brightness", "Brilho");
   auto& bright = column.Add<BrightnessUI>();
   bright._toggle = brightness;
@@ -385,7 +386,7 @@ void BuildSmartphone(Node root, Node canvas) {
   Kit::Icon(seals, "World/Hud/Seal", 130).At(Anchor::LEFT, {80, 0});
   Kit::Text(seals, "Selos", 56, Kit::INK).Place(Anchor::CENTER, {10, 0}, {220, 100});
   phone._sealsText = Kit::Text(seals, "0", 72, Kit::VIOLET).Place(Anchor::RIGHT, {-80, 0}, {140, 100});
-  phone._bagList = Layout::Grid(phone._bagContent, {.cellSize = {200, 220}, .spacing = {20, 20}, .columns = 3})
+  phone._bagList = Engine::Layout::Grid(phone._bagContent, {.cellSize = {200, 220}, .spacing = {20, 20}, .columns = 3})
                        .Place(Anchor::TOP, {0, -620}, {700, 580})
                        .SetName("Items");
 
@@ -409,7 +410,7 @@ void BuildSmartphone(Node root, Node canvas) {
   const auto field = Kit::Field(glass, {.placeholder = "Seu nome", .icon = "edit", .size = {520, 120}});
   field.At(Anchor::TOP, {0, -370});
   phone._nameInput = field;
-  const Node apps = Layout::Grid(glass, {.cellSize = {280, 240}, .spacing = {10, 0}, .columns = 2})
+  const Node apps = Engine::Layout::Grid(glass, {.cellSize = {280, 240}, .spacing = {10, 0}, .columns = 2})
                         .Place(Anchor::TOP, {0, -670}, {570, 480})
                         .SetName("Apps");
   AppButton(apps, "Bag", "World/Hud/Bag", "Mochila", Kit::ORANGE)->onClick.Connect(phone, &SmartphoneUI::OnClickBag);

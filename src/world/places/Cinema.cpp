@@ -16,7 +16,6 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/covers/FadeScreenView.h"
-#include "framework/ui/dialogs/Toast.h"
 #include "framework/ui/input/ClickableGameElement.h"
 #include "framework/ui/kit/Kit.h"
 #include "videos/movies/MovieDialogs.h"
@@ -29,7 +28,6 @@ namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
 namespace Navigator = Marrek::Navigation::Navigator;
-using Marrek::BaseUI::Toast;
 using Marrek::Sound::SoundManager;
 using Videos::ShopMovieDetailsDialogAlt;
 

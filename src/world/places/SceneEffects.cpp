@@ -1,5 +1,6 @@
 #include "world/places/SceneEffects.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/core/Time.h"

@@ -140,7 +140,7 @@ void QuestSystemUI::OnStart() {
   _taskUI = Instantiate(TASK_TEMPLATE, _tasksParent).Get<QuestTaskUI>();
   _taskUI->Object().Place(Anchor::CENTER, {0, 0}, {CARD.x - 60, 110});
   _taskUI->Show(current->GetCurrentTask());
-  Layout::Rebuild(_content);
+  Engine::Layout::Rebuild(_content);
   AnimateIn();
 }
 
@@ -216,7 +216,7 @@ void QuestsUI::OnEnable() {
     const Ref<QuestUI> row = Instantiate(ROW_TEMPLATE, _questsParent).Get<QuestUI>();
     row->SetQuest(achievement->Title, achievement->IsUnlocked());
   }
-  Layout::Rebuild(_questsParent);
+  Engine::Layout::Rebuild(_questsParent);
 }
 
 void QuestsUI::OnDisable() {
@@ -250,7 +250,7 @@ void BuildQuestHud(Node root, Node canvas) {
 void BuildAchievementList(Node parent) {
   auto& list = parent.Add<QuestsUI>();
   list._achievementList = &ShippedQuests::Get().achievements;
-  list._questsParent = Layout::Column(parent, {.spacing = 16});
+  list._questsParent = Engine::Layout::Column(parent, {.spacing = 16});
 }
 
 void RegisterQuestScreens() {

@@ -1,5 +1,7 @@
 #include "world/quests/ShippedQuests.h"
 
+#include <fmt/format.h>
+
 #include "framework/ui/kit/Look.h"
 
 namespace Vantor::Kelvaro::Metaverse {

@@ -1,6 +1,8 @@
 // The first visit's dressing room: the child's avatar on a stand at the left, turning slowly; the wardrobe at the
 // right, a tab for each part, each item filmed by a camera of its own; the skin colours under it; then the name.
 #include "world/scenes/CustomizationScene.h"
+
+#include <fmt/format.h>
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/animation/Animator3D.h"

@@ -3,6 +3,8 @@
 // the twelve seals, the pond, and the ladder up to the deck.
 #include "world/scenes/PlazaPeople.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
@@ -444,7 +446,7 @@ void DigPond(Node root, Vec3 pond) {
   for (const Ref<MeshCollider3D>& ground : root.GetAllInChildren<MeshCollider3D>()) {
     if (!ground->mesh) continue;
     const Node node = ground->Object();
-    const Mat4 toWorld = node.WorldMatrix();
+    const Mat4& toWorld = node.WorldMatrix();
     Bounds lawn;
     for (const Vec3& vertex : ground->mesh->vertices) lawn.Add(Vec3(toWorld * Vec4(vertex, 1)));
     // The lawn is the one ground that reaches under the pond from well beyond it.

@@ -1,5 +1,7 @@
 #include "world/session/MultiplayerSceneManager.h"
 
+#include <fmt/format.h>
+
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
 #include "engine/runtime/Device.h"

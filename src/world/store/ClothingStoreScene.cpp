@@ -2,6 +2,8 @@
 // price over it; standing before one shows the button that puts its outfit on, or opens its coins modal. And the
 // modal's template: the child's own figure filmed in the outfit, its price and the buy button.
 #include "app/tables/Scenes.h"
+
+#include <fmt/format.h>
 #include "engine/animation/Animator3D.h"
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"
@@ -143,7 +145,7 @@ void BuildCoinsModal(Node root) {
   Kit::CloseButton(panel)->onClick.Connect(modal, &MVClothingCoinsModal::Close);
   Kit::Rounded(panel, {560, 760}, Kit::LILAC, 60).At(Anchor::LEFT, {330, -20}).SetName("Stage");
   modal._raw = panel.AddChild("Figure").Place(Anchor::LEFT, {330, -20}, {512, 700}).Add<RawImage>();
-  const Node side = Layout::Column(panel, {.spacing = 50}).Place(Anchor::RIGHT, {-330, -40}, {520, 700});
+  const Node side = Engine::Layout::Column(panel, {.spacing = 50}).Place(Anchor::RIGHT, {-330, -40}, {520, 700});
   Kit::Text(side, "Quer esta roupa?", 72, Kit::INK).SetSize({520, 200});
   const auto price = Kit::PriceTag(side, "0", 130);
   modal._price = price;
