@@ -265,12 +265,12 @@ TEST_F(Round, WhileThePodiumLoadsBackAndPauseDoNothingAndThePodiumStandsTheRacer
   Open(Scenes::LAVA_FLOOR_LAVA3);
   UntilStarted();
   Cross();
-  LavaGameManager& manager = *LavaGameManager::Instance;
-  // The screen closes a second after the last finish, and the podium is asked for a second later.
+  // The screen closes a second after the last finish, and the podium is asked for a second later; the course's manager
+  // may already have gone with its scene.
   ASSERT_TRUE(StepUntil([] { return Stage::Active().Name() != Scenes::LAVA_FLOOR_LAVA3; }, 2.5));
   for (int press = 0; press < 2; ++press) {
     Press(Key::Back);
-    manager.PauseButton();
+    if (const Ref<LavaGameManager> manager = LavaGameManager::Instance) manager->PauseButton();
     EXPECT_EQ(Time::Scale(), 1) << press;
     EXPECT_FALSE(Stage::FindFirst<AlertDialog>()) << press;
   }
