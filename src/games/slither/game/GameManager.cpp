@@ -77,7 +77,7 @@ std::string RandomNamesSO::GetRandomName() const {
   if (!free.empty()) return *free[Random::Range(0, static_cast<int>(free.size()))];
   const std::string base = names[Random::Range(0, static_cast<int>(names.size()))];
   for (int number = 2;; ++number) {
-    const std::string name = base + " " + std::to_string(number);
+    std::string name = base + " " + std::to_string(number);
     if (!taken.contains(name)) return name;
   }
 }

@@ -22,6 +22,7 @@ const T* GetItemByID(const std::vector<const T*>& list, const std::string& id) {
 template <class T>
 std::vector<const T*> All(const std::vector<T>& list) {
   std::vector<const T*> all;
+  all.reserve(list.size());
   for (const T& item : list) all.push_back(&item);
   return all;
 }

@@ -9,7 +9,7 @@ namespace Vantor::Kelvaro::Minigames::PaintingGame::ImageUtils {
 
 namespace {
 
-constexpr Color MARK(1, 0, 0, 1);
+constexpr Color MARK{1, 0, 0, 1};
 
 }  // namespace
 

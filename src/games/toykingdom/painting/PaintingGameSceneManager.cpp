@@ -171,7 +171,7 @@ void PaintingGameSceneManager::OnEraserButtonPressed() {
   PlayClick();
   isEraserSelected = true;
   Drawable::PaintMode = Drawable::Brush;
-  Drawable::Pen_Colour = Color(1, 1, 1, 0);
+  Drawable::Pen_Colour = Color{1, 1, 1, 0};
   SelectTool(eraserButton);
 }
 

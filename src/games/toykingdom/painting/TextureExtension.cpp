@@ -1,5 +1,7 @@
 #include "games/toykingdom/painting/TextureExtension.h"
 
+#include <array>
+#include <cstdint>
 #include <deque>
 
 namespace Vantor::Kelvaro::Minigames::PaintingGame::TextureExtension {

@@ -176,7 +176,7 @@ bool MemoryGameSceneManager::IsCorrect() {
     if (!card) continue;
     card->isCorrect = match;
     if (match) {
-      card->frontSpriteRenderer->color = Color(0.5f, 0.5f, 0.5f, 1);
+      card->frontSpriteRenderer->color = Color{0.5f, 0.5f, 0.5f, 1};
     } else {
       card->AnimateWrongCard();
     }
