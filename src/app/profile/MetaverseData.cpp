@@ -1,5 +1,7 @@
 #include "app/profile/MetaverseData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/profile/ApplicationData.h"

@@ -1,5 +1,9 @@
 #include "engine/net/Components.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace Engine::Net {
 
 namespace {
