@@ -52,10 +52,14 @@ class LevelScene : public Component {
   Node marker;
   std::vector<Node> buttons;
   Ref<Label> livesText, timeText, coinsText;
+  Ref<Image> lifeImage;
+  Node buyLivesButton;
   Core::BaseScene* scene = nullptr;
 
   void OnStart() override;
   void OnDestroy() override;
+  /// The lives bar: the count, a greyed heart at none, and the buy button greyed while the lives are full.
+  void ShowLives(int lives, bool full);
   void OnLevelButtonPressed(int level);
   void OnSpinWheelButtonPressed();
   void OnBuyLivesPressed();

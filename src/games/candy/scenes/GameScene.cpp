@@ -511,11 +511,9 @@ void GameScene::Pause() {
 
 void GameScene::OnBoosterPressed(BoosterType type) {
   if (phase != Phase::Playing || scene->HasPopup()) return;
+  // A locked booster ignores the press.
   const auto available = level.availableBoosters.find(type);
-  if (available == level.availableBoosters.end() || !available->second) {
-    Play("Error");
-    return;
-  }
+  if (available == level.availableBoosters.end() || !available->second) return;
   if (boosterMode == type) {
     boosterMode.reset();
     board.OnBoosterModeDisabled();
@@ -523,7 +521,8 @@ void GameScene::OnBoosterPressed(BoosterType type) {
     return;
   }
   if (BoosterStock::Amount(type) > 0) {
-    if (!board.Settled() || board.inputLocked() || board.currentlySwapping()) return;
+    // Armed during a cascade too: its target waits for the settled board.
+    if (board.currentlyAwarding()) return;
     boosterMode = type;
     board.OnBoosterModeEnabled();
     ShowBoosters();
