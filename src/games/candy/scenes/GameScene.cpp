@@ -639,7 +639,8 @@ void BuildGame(Node root) {
     star.SetName("ProgressStar" + std::to_string(i + 1)).Place(Anchor::LEFT, {115.0f + 130.0f * i, 10}, {90, 90});
     *stars[i] = star.Add<UI::ProgressStar>();
   }
-  const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -720}, {520, 260});
+  // The goals take what the stars and the character leave between them.
+  const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -722}, {520, 320});
   game.goalCards.clear();
   for (const char* name : {"Girl", "Boy"}) {
     const Node character = Ui::Picture(left, std::string("Candy/Menu/") + name, {300, 340}).SetName(name);
