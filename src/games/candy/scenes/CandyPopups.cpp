@@ -201,7 +201,7 @@ void EndMiddle(Node panel, int score, int stars, bool won) {
 /// The level's goals as the playing screen left them: a tick for each reached, a cross for each missed; or, on a
 /// level of score alone, a word that the score was the goal.
 void EndGoals(Node panel, const Level& level, const Scenes::GameScene& game, bool won) {
-  const Node holder = panel.AddChild("GoalGroup").Place(Anchor::CENTER, {120, -205}, {900, 120});
+  const Node holder = panel.AddChild("GoalGroup").Place(Anchor::CENTER, {120, -230}, {900, 120});
   bool counting = false;
   for (const auto& goal : level.goals) counting |= !dynamic_cast<const ReachScoreGoal*>(goal.get());
   if (!counting) {
@@ -224,7 +224,7 @@ void EndGoals(Node panel, const Level& level, const Scenes::GameScene& game, boo
 }  // namespace
 
 void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene& game) {
-  const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::GREEN);
+  const Node panel = Frame(Object(), {1500, 1100}, "Nível " + std::to_string(level.id), Kit::GREEN);
   Layout::Ignore(Kit::Confetti(panel));
   EndMiddle(panel, score, stars, true);
   EndGoals(panel, level, game, true);
@@ -234,7 +234,7 @@ void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene&
 }
 
 void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
-  const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::RED);
+  const Node panel = Frame(Object(), {1500, 1100}, "Nível " + std::to_string(level.id), Kit::RED);
   EndMiddle(panel, game.board.gameState().score, 0, false);
   EndGoals(panel, level, game, false);
   Kit::Text(panel, "Não foi desta vez!", 72, Kit::Darker(Kit::RED)).Place(Anchor::TOP, {120, -400}, {900, 90});
