@@ -95,8 +95,9 @@ void BuildHome(Node root) {
 
   const Node logo = Ui::Picture(canvas, "Candy/Menu/Logo", {1300, 470}).At(Anchor::CENTER, {0, 420});
   Idle::Add(logo, {.bob = 12, .period = 2.6f});
-  const Node character =
-      Ui::Picture(canvas, CharacterPicture(), {420, 476}).SetName("Character").At(Anchor::LEFT, {380, -270});
+  const Node character = Ui::Picture(canvas, CharacterPicture(), {420, 476}).SetName("Character");
+  // Beside the play button, and on a tablet's narrower screen still whole.
+  At(character, Anchor::CENTER, {-std::min(820.0f, canvas.Size().x / 2 - 330), -270});
   home.character = character;
   home.scene = screen.scene;
   Idle::Add(character, {.bob = 18, .sway = 3, .period = 1.8f});
