@@ -636,3 +636,16 @@ TEST(CandyJourney, AReplayAfterAnAwardTakesSwaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CandyJourney, TheGameScreenMakesTheCandyAdvertReadyAsItOpens) {
+  Driver app(ReturningChild(0, {.start = "VizeRovir_GameScene"}));
+  app.Step(1);
+  const std::vector<Call> calls = app.Calls();
+  EXPECT_TRUE(std::ranges::any_of(calls, [](const Call& call) {
+    return call.method == "loadRewarded" && call.args.find("candyRewarded") != std::string::npos;
+  }));
+}
+
+}  // namespace

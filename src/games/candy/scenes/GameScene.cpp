@@ -2,6 +2,8 @@
 // the flow of a level from its goals to its end.
 #include <cmath>
 
+#include "app/bridges/AdmobController.h"
+#include "app/tables/Constants.h"
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -112,6 +114,10 @@ void GameScene::OnStart() {
   BackController::Instance().RegisterBackListener(BACK_KEY, {this, &GameScene::Pause});
   InitializeObjectPools();
   StartLevel();
+  // The advert that the out-of-moves popup may offer is made ready while the child plays.
+  Vantor::Kelvaro::AdmobController::Instance().LoadRewardedAdUnit(
+      Vantor::Kelvaro::Constants::Admob::CANDY_REWARDED(),
+      Vantor::Kelvaro::Constants::Admob::CANDY_REWARDED_REQUESTKEY);
 }
 
 void GameScene::InitializeObjectPools() {
