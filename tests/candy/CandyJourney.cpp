@@ -649,3 +649,34 @@ TEST(CandyJourney, TheGameScreenMakesTheCandyAdvertReadyAsItOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CandyJourney, ABoosterPressedDuringACascadeIsArmedAndStrikesOnceTheBoardSettles) {
+  Driver app(ReturningChild(1000, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  app.Tap("LollipopBooster");
+  app.Step(0.6);
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.Step(1.2);
+  const auto swap = BestSwap(ReadBoard(app.See()));
+  ASSERT_TRUE(swap);
+  app.Drag(swap->first, swap->second, 0.2);
+  app.Step(0.3);
+  app.Tap("LollipopBooster");
+  app.WaitForText("Selecione um espaço para o Pirulito:");
+  // It stays armed while the board settles, and then takes its target.
+  app.Step(5);
+  const Look settled = app.See();
+  ASSERT_TRUE(settled.Shows("Selecione um espaço para o Pirulito:"));
+  const Seen seen = ReadBoard(settled);
+  ASSERT_TRUE(seen.pieces.contains({0, 0}));
+  app.TapAt(seen.pieces.at({0, 0}).position);
+  app.Step(6);
+  const Look used = app.See();
+  EXPECT_FALSE(used.Shows("Selecione um espaço para o Pirulito:")) << used.Describe();
+  EXPECT_EQ(std::ranges::count_if(used.texts, [](const Look::Text& text) { return text.text == "+"; }), 4)
+      << "the booster bought was spent";
+}
+
+}  // namespace
