@@ -158,7 +158,9 @@ TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
   app.Tap("Jogar");
   app.WaitForScene("VizeRovir_LevelScene");
   app.Tap("Level1");
-  app.WaitForText("Nível 1");
+  // The level's popup names it and shows its one goal: eighteen red candies.
+  const Look start = app.WaitForText("Nível 1");
+  EXPECT_TRUE(start.Shows("Objetivos") && start.Shows("18")) << start.Describe();
   app.Tap("StartGamePopup/Panel/Buttons/Jogar");
   app.WaitForScene("VizeRovir_GameScene");
   app.Step(3.5);
@@ -182,11 +184,17 @@ TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
 
   app.Tap("MapButton");
   app.WaitForScene("VizeRovir_LevelScene");
+  const std::vector<Engine::Vec3> onTheWon = app.Find("Character");
   app.Step(2.5);
-  // Level 2 is open now, and level 3 still locked.
+  // Level 2 is open now, and level 3 still locked; the character has walked from the won level up to it.
   const Look map = app.See();
   EXPECT_TRUE(map.Shows("2"));
   EXPECT_FALSE(map.Shows("3"));
+  const std::vector<Engine::Vec3> onTheNext = app.Find("Character");
+  const std::optional<Look::Target> next = map.Find("Level2");
+  ASSERT_TRUE(onTheWon.size() == 1 && onTheNext.size() == 1 && next);
+  EXPECT_GT(onTheNext[0].x - onTheWon[0].x, 100) << "level 2 lies to the right of level 1";
+  EXPECT_NEAR(onTheNext[0].x, next->position.x, 40);
 
   app.Tap("HomeButton");
   app.WaitForScene("VizeRovir_HomeScene");
