@@ -378,8 +378,8 @@ void InGameSettingsPopup::Fill(Scenes::GameScene& game) {
 
 void TimedPopup::OnStart() {
   Core::Popup::OnStart();
-  const Node panel =
-      Frame(Object(), {1200, 500}, regen ? "Gerando fase." : "Jogadas extras!", regen ? Kit::SKY : Kit::ORANGE);
+  const Node panel = Frame(Object(), {1200, regen ? 500.0f : 680.0f}, regen ? "Gerando fase." : "Jogadas extras!",
+                           regen ? Kit::SKY : Kit::ORANGE);
   if (regen) {
     const Ref<Label> title = panel.Find("Ribbon/Text").Get<Label>();
     for (int i = 1; i <= 7; ++i) {
@@ -391,8 +391,15 @@ void TimedPopup::OnStart() {
     Kit::Text(panel, "Nenhuma jogada possível: misturando os doces!", 60, Kit::INK)
         .Place(Anchor::CENTER, {0, -40}, {1000, 160});
   } else {
+    // The candies that the moves left over become.
+    const Node row = Layout::Row(panel, {.spacing = 50}).SetName("Specials").Place(Anchor::CENTER, {0, 60}, {});
+    int i = 0;
+    for (const char* special : {"Game/RedHorizontalStriped", "Game/BlueWrapped", "Game/YellowVerticalStriped"}) {
+      const Node candy = Ui::Picture(row, special, {170, 170});
+      Idle::Add(candy, {.bob = 10, .period = 1.1f + 0.2f * static_cast<float>(i++)});
+    }
     Kit::Text(panel, "As jogadas que sobraram viram doces especiais!", 60, Kit::INK)
-        .Place(Anchor::CENTER, {0, -40}, {1000, 160});
+        .Place(Anchor::CENTER, {0, -160}, {1000, 160});
     Layout::Ignore(Kit::Confetti(panel, 40));
   }
   After(Seconds(seconds), [this] { Close(); });
