@@ -398,6 +398,11 @@ TEST_F(BoardTest, ABoosterArmedDuringACascadeWaitsForItAndNoHintComesMeanwhile) 
   EXPECT_EQ(recorder.consumed, 1);
   ASSERT_TRUE(board.Settle());
   EXPECT_TRUE(board.hintTimerRunning());
+  // A level that ends with a booster armed puts it away, so that a continued level hints again.
+  board.OnBoosterModeEnabled();
+  board.EndGame();
+  board.Continue();
+  EXPECT_TRUE(board.hintTimerRunning());
 }
 
 TEST_F(BoardTest, BoostersActOnTheirTargets) {

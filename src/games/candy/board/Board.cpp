@@ -486,6 +486,8 @@ void Board::CountdownStep() {
 void Board::EndGame() {
   ended_ = true;
   countdown_ = false;
+  // The scene puts an armed booster away as the level ends.
+  boosterArmed_ = false;
   StopHintTimer();
   Cancel(TaskKind::Regenerate);
 }
