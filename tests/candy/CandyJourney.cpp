@@ -466,6 +466,17 @@ TEST(CandyJourney, TheMapOpensOnTheNewestLevel) {
     ASSERT_TRUE(button) << map.Describe();
     EXPECT_GT(button->position.y, 200);
     EXPECT_LT(button->position.y, 600);
+    if (newest == 30) continue;
+    // The next level is locked: its button does nothing, not even a sound.
+    const std::optional<Look::Target> locked = map.Find("Level" + std::to_string(newest + 1));
+    ASSERT_TRUE(locked);
+    app.TapAt(locked->position);
+    app.Step(0.3);
+    const Look after = app.See();
+    EXPECT_FALSE(after.Find("StartGamePopup/Panel/Buttons/Jogar"));
+    EXPECT_FALSE(std::ranges::any_of(after.sounds, [](const std::string& s) {
+      return s.find("Error") != std::string::npos;
+    })) << after.Describe();
   }
 }
 
