@@ -596,7 +596,8 @@ void BuildGame(Node root) {
   auto& game = root.AddChild("GameScene").Add<GameScene>();
   game.scene = screen.scene;
   game.music = root.Find("BackgroundMusic").Get<Core::BackgroundMusic>();
-  AddScenery(canvas);
+  // The columns stand where the trees would, beside the board.
+  AddScenery(canvas, false);
 
   // The board, its centre on the screen's middle line.
   const Node frame = Kit::Rounded(canvas, {1200, 1200}, Color::Hex(0xFFFFFF, 0.55f), 60).SetName("Board");
