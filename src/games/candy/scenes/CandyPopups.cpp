@@ -786,7 +786,7 @@ void EraseProgressPopup::Fill() {
 }
 
 void SettingsPopup::Fill(Scenes::HomeScene* home) {
-  const Node panel = Frame(Object(), {1500, 1150}, "Ajustes", Kit::VIOLET);
+  const Node panel = Frame(Object(), {1500, 1000}, "Ajustes", Kit::VIOLET);
   CloseButton(panel, *this);
   currentAvatar = Vantor::Kelvaro::CurrentProfile().match3Data->GetCurrentAvatar();
   Kit::Text(panel, "Personagem", 58, Kit::SOFT_INK).Place(Anchor::TOP_LEFT, {380, -200}, {600, 80});
