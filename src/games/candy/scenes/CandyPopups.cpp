@@ -107,8 +107,11 @@ Node Frame(Node root, Vec2 size, const std::string& title, Color color) {
   float scale = 1;
   if (phone && CandyGameManager::instance) scale = CandyGameManager::instance->gameConfig.smartphonePopupScale;
   if (scale <= 0) scale = 1;
-  panel.SetScale({0.2f * scale, 0.2f * scale, 1});
-  Tween::Scale(panel, Vec3(scale, scale, 1), 0.3f).Ease(Engine::Ease::OutBack);
+  // It grows from nothing, then leans: a short squash and back.
+  panel.SetScale({0, 0, 1});
+  Tween::Sequence(Tween::Scale(panel, Vec3(scale, scale, 1), 0.2f),
+                  Tween::Scale(panel, Vec3(scale, 0.9f * scale, 1), 0.1f),
+                  Tween::Scale(panel, Vec3(scale, scale, 1), 0.1f));
   if (const Ref<Core::Popup> popup = root.Get<Core::Popup>()) popup->animated = true;
   return panel;
 }
