@@ -745,9 +745,9 @@ void BuyCoinsWithAdPopup::Fill() {
   const Kit::Labelled wallet = Kit::CoinCounter(panel, Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
   At(wallet.SetName("NumCoins"), Anchor::CENTER, {170, -70});
   numCoinsText_ = wallet;
+  // The coins are shown with a burst, as they are again after the advert.
   coinsParticles_ = Kit::Confetti(panel, 40);
   Layout::Ignore(coinsParticles_);
-  coinsParticles_.SetActive(false);
   Play("CoinsPopButton");
   Action(*this, ButtonRow(panel), {.text = "Assistir", .icon = "video", .color = Kit::GREEN, .size = {520, 200}},
          [this] { Scenes::ShowRewardedAd(*this, [this] { Reward(); }); })
@@ -760,7 +760,7 @@ void BuyCoinsWithAdPopup::Reward() {
   wallet.AddCoins(CoinsRewarded);
   wallet.SavePlayerCoins();
   if (numCoinsText_) numCoinsText_->text = Coins(wallet.GetPlayerCoinsInt());
-  if (coinsParticles_) coinsParticles_.SetActive(true);
+  if (coinsParticles_) coinsParticles_.SetActive(false).SetActive(true);
   Play("CoinsPopButton");
   Close();
 }
