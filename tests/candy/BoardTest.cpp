@@ -383,6 +383,28 @@ TEST_F(BoardTest, BoostersWaitForASettledBoardAndTwoQuickSwitchesUseOne) {
   EXPECT_TRUE(board.hintTimerRunning());
 }
 
+TEST_F(BoardTest, ABoosterArmedDuringACascadeWaitsForItAndNoHintComesMeanwhile) {
+  Load({"r r g b", "b g r y", "y b g o", "g o y b"});
+  board.StartGame();
+  Drag(board, {2, 1}, {2, 0});
+  board.Advance(0.5);
+  ASSERT_TRUE(board.inputLocked());
+  board.OnBoosterModeEnabled();
+  board.HandleBoosterInput({.down = true, .hit = Cell{0, 3}}, BoosterType::Lollipop);
+  EXPECT_EQ(recorder.consumed, 0) << "the target waits for the settled board";
+  ASSERT_TRUE(board.Settle());
+  EXPECT_FALSE(board.hintTimerRunning()) << "the settled board does not hint under an armed booster";
+  board.HandleBoosterInput({.down = true, .hit = Cell{0, 3}}, BoosterType::Lollipop);
+  EXPECT_EQ(recorder.consumed, 1);
+  ASSERT_TRUE(board.Settle());
+  EXPECT_TRUE(board.hintTimerRunning());
+  // A level that ends with a booster armed puts it away, so that a continued level hints again.
+  board.OnBoosterModeEnabled();
+  board.EndGame();
+  board.Continue();
+  EXPECT_TRUE(board.hintTimerRunning());
+}
+
 TEST_F(BoardTest, BoostersActOnTheirTargets) {
   Load({"g y o b", "b c g y", "y b M o", "o g U b"});
   board.StartGame();

@@ -158,7 +158,9 @@ TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
   app.Tap("Jogar");
   app.WaitForScene("VizeRovir_LevelScene");
   app.Tap("Level1");
-  app.WaitForText("Nível 1");
+  // The level's popup names it and shows its one goal: eighteen red candies.
+  const Look start = app.WaitForText("Nível 1");
+  EXPECT_TRUE(start.Shows("Objetivos") && start.Shows("18")) << start.Describe();
   app.Tap("StartGamePopup/Panel/Buttons/Jogar");
   app.WaitForScene("VizeRovir_GameScene");
   app.Step(3.5);
@@ -182,11 +184,17 @@ TEST(CandyJourney, FromAFirstLaunchThroughAWonFirstLevelAndBack) {
 
   app.Tap("MapButton");
   app.WaitForScene("VizeRovir_LevelScene");
+  const std::vector<Engine::Vec3> onTheWon = app.Find("Character");
   app.Step(2.5);
-  // Level 2 is open now, and level 3 still locked.
+  // Level 2 is open now, and level 3 still locked; the character has walked from the won level up to it.
   const Look map = app.See();
   EXPECT_TRUE(map.Shows("2"));
   EXPECT_FALSE(map.Shows("3"));
+  const std::vector<Engine::Vec3> onTheNext = app.Find("Character");
+  const std::optional<Look::Target> next = map.Find("Level2");
+  ASSERT_TRUE(onTheWon.size() == 1 && onTheNext.size() == 1 && next);
+  EXPECT_GT(onTheNext[0].x - onTheWon[0].x, 100) << "level 2 lies to the right of level 1";
+  EXPECT_NEAR(onTheNext[0].x, next->position.x, 40);
 
   app.Tap("HomeButton");
   app.WaitForScene("VizeRovir_HomeScene");
@@ -458,6 +466,17 @@ TEST(CandyJourney, TheMapOpensOnTheNewestLevel) {
     ASSERT_TRUE(button) << map.Describe();
     EXPECT_GT(button->position.y, 200);
     EXPECT_LT(button->position.y, 600);
+    if (newest == 30) continue;
+    // The next level is locked: its button does nothing, not even a sound.
+    const std::optional<Look::Target> locked = map.Find("Level" + std::to_string(newest + 1));
+    ASSERT_TRUE(locked);
+    app.TapAt(locked->position);
+    app.Step(0.3);
+    const Look after = app.See();
+    EXPECT_FALSE(after.Find("StartGamePopup/Panel/Buttons/Jogar"));
+    EXPECT_FALSE(std::ranges::any_of(after.sounds, [](const std::string& s) {
+      return s.find("Error") != std::string::npos;
+    })) << after.Describe();
   }
 }
 
@@ -633,6 +652,50 @@ TEST(CandyJourney, AReplayAfterAnAwardTakesSwaps) {
   app.Drag(swap->first, swap->second, 0.2);
   app.Step(1);
   EXPECT_TRUE(ShowsExactly(app.See(), "19")) << "the swap was taken";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, TheGameScreenMakesTheCandyAdvertReadyAsItOpens) {
+  Driver app(ReturningChild(0, {.start = "VizeRovir_GameScene"}));
+  app.Step(1);
+  const std::vector<Call> calls = app.Calls();
+  EXPECT_TRUE(std::ranges::any_of(calls, [](const Call& call) {
+    return call.method == "loadRewarded" && call.args.find("candyRewarded") != std::string::npos;
+  }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CandyJourney, ABoosterPressedDuringACascadeIsArmedAndStrikesOnceTheBoardSettles) {
+  Driver app(ReturningChild(1000, {.start = "VizeRovir_GameScene"}));
+  app.Step(3.5);
+  app.Tap("LollipopBooster");
+  app.Step(0.6);
+  app.Tap("BuyBoostersPopup/Panel/Buttons/BuyButton");
+  app.Step(1.2);
+  const auto swap = BestSwap(ReadBoard(app.See()));
+  ASSERT_TRUE(swap);
+  app.Drag(swap->first, swap->second, 0.2);
+  app.Step(0.3);
+  app.Tap("LollipopBooster");
+  app.WaitForText("Selecione um espaço para o Pirulito:");
+  // It stays armed while the board settles, and then takes its target.
+  app.Step(5);
+  const Look settled = app.See();
+  ASSERT_TRUE(settled.Shows("Selecione um espaço para o Pirulito:"));
+  const Seen seen = ReadBoard(settled);
+  ASSERT_TRUE(seen.pieces.contains({0, 0}));
+  app.TapAt(seen.pieces.at({0, 0}).position);
+  app.Step(6);
+  const Look used = app.See();
+  EXPECT_FALSE(used.Shows("Selecione um espaço para o Pirulito:")) << used.Describe();
+  EXPECT_EQ(std::ranges::count_if(used.texts, [](const Look::Text& text) { return text.text == "+"; }), 4)
+      << "the booster bought was spent";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/sound/SoundManager.h"
+#include "games/candy/scenes/CandyScenes.h"
 #include "games/candy/shell/BoosterStock.h"
 #include "games/candy/shell/LivesSystem.h"
 #include "games/candy/shell/Progress.h"
@@ -169,6 +170,18 @@ TEST_F(SpinWheelTest, OneFreeSpinADayThenRisingPricesAndPrizes) {
   const int bombs = CurrentProfile().match3Data->GetBoosterData(1)->amount;
   SpinWheelRules::GivePrize({DailyBonusType::Bomb, 2}, *coins, *lives);
   EXPECT_EQ(CurrentProfile().match3Data->GetBoosterData(1)->amount, bombs + 2);
+}
+
+TEST_F(SpinWheelTest, TheDailyBonusKeysAreForgottenAfterFortyEightHoursOnTheWallClock) {
+  // The keys hold the wall clock's time, and so does the day they are held against, whatever the device's offset.
+  for (const auto& [hours, kept] : {std::pair(47.0, true), std::pair(48.0, false)}) {
+    Engine::Store::SetString("date_last_played",
+                             SpinWheelRules::FormatDate(NOW.WithoutOffset().AddSeconds(-hours * 3600)));
+    Engine::Store::SetInt("daily_bonus_day", 3);
+    Tessaro::Game::Scenes::HomeScene::CheckDailyBonus();
+    EXPECT_EQ(Engine::Store::Has("date_last_played"), kept) << hours;
+    EXPECT_EQ(Engine::Store::Has("daily_bonus_day"), kept) << hours;
+  }
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ void Board::Load(const Level& level, const GameConfiguration& config, uint64_t s
   countdown_ = false;
   ended_ = false;
   suggestedMatch_.clear();
-  inputLocked_ = currentlySwapping_ = drag_ = false;
+  inputLocked_ = currentlySwapping_ = drag_ = boosterArmed_ = false;
   selectedTile_ = 0;
   regenerations_ = 0;
 
@@ -389,7 +389,7 @@ void Board::Run(Task& task) {
       } else if (task.kind == TaskKind::SwapEnd) {
         HandleMatches(true);
       } else {
-        if (view_) view_->DisableBoosterMode();
+        LeaveBoosterMode();
         const bool resolved = HandleMatches(true);
         if (view_) view_->ConsumeBooster(BoosterType::Switch);
         // An exchange that made no line leaves a settled board, which must hint again, or regenerate.
@@ -486,6 +486,8 @@ void Board::CountdownStep() {
 void Board::EndGame() {
   ended_ = true;
   countdown_ = false;
+  // The scene puts an armed booster away as the level ends.
+  boosterArmed_ = false;
   StopHintTimer();
   Cancel(TaskKind::Regenerate);
 }
@@ -1092,18 +1094,27 @@ void Board::HandleInput(const Pointer& pointer) {
 }
 
 void Board::OnBoosterModeEnabled() {
+  boosterArmed_ = true;
   StopHintTimer();
   ClearSuggestedMatch();
 }
 
-void Board::OnBoosterModeDisabled() { StartHintTimer(); }
+void Board::OnBoosterModeDisabled() {
+  boosterArmed_ = false;
+  StartHintTimer();
+}
+
+void Board::LeaveBoosterMode() {
+  boosterArmed_ = false;
+  if (view_) view_->DisableBoosterMode();
+}
 
 void Board::HandleBoosterInput(const Pointer& pointer, BoosterType booster) {
   // A booster waits for a settled board, as the player does.
   if (!pointer.down || inputLocked_ || currentlySwapping_ || currentlyAwarding_) return;
   const Piece hit = pointer.hit ? GetTile(pointer.hit->x, pointer.hit->y) : NO_PIECE;
   if (!hit) {
-    if (view_) view_->DisableBoosterMode();
+    LeaveBoosterMode();
     OnBoosterModeDisabled();
     return;
   }
@@ -1129,7 +1140,7 @@ void Board::HandleBoosterInput(const Pointer& pointer, BoosterType booster) {
   }
   if (view_) view_->ConsumeBooster(booster);
   ApplyGravityAsync(0);
-  if (view_) view_->DisableBoosterMode();
+  LeaveBoosterMode();
 }
 
 void Board::HandleSwitchBoosterInput(const Pointer& pointer) {
@@ -1138,7 +1149,7 @@ void Board::HandleSwitchBoosterInput(const Pointer& pointer) {
     drag_ = true;
     const Piece& hit = pointer.hit ? GetTile(pointer.hit->x, pointer.hit->y) : NO_PIECE;
     if (!hit) {
-      if (view_) view_->DisableBoosterMode();
+      LeaveBoosterMode();
       OnBoosterModeDisabled();
       return;
     }
@@ -1291,7 +1302,7 @@ std::vector<Swap> Board::DetectPossibleSwaps() {
 }
 
 void Board::StartHintTimer() {
-  if (ended_ || !Settled()) return;
+  if (ended_ || boosterArmed_ || !Settled()) return;
   Cancel(TaskKind::Hint);
   Schedule(TaskKind::Hint, HINT_SECONDS);
 }

@@ -137,6 +137,7 @@ class Board {
   void HandleInput(const Pointer& pointer);
   void HandleBoosterInput(const Pointer& pointer, BoosterType booster);
   void HandleSwitchBoosterInput(const Pointer& pointer);
+  /// A booster armed: no hint comes while it waits for its target, even once a cascade under way settles.
   void OnBoosterModeEnabled();
   /// A booster put away unused: the settled board hints again, as only the hint brings a regeneration.
   void OnBoosterModeDisabled();
@@ -279,6 +280,8 @@ class Board {
 
   void StartHintTimer();
   void StopHintTimer();
+  /// A booster used or put away: the scene leaves its booster mode.
+  void LeaveBoosterMode();
   void ClearSuggestedMatch();
   void HighlightRandomMatch();
   std::vector<int> GetTilesToHighlight(const Piece& tile, int x, int y) const;
@@ -324,6 +327,7 @@ class Board {
   double countdownDue_ = 0;
   bool countdownHeld_ = false;
   bool ended_ = false;
+  bool boosterArmed_ = false;
   int regenerations_ = 0;
 };
 

@@ -136,38 +136,67 @@ const Common::ReachScoreGoal* ScoreGoal(const Common::Level& level) {
 
 std::vector<Node> GoalRow(Node parent, const Common::Level& level, float height, bool withScore) {
   std::vector<Node> cards;
-  const Node row = Layout::Row(parent, {.spacing = height * 0.12f}).SetName("Goals");
   int others = 0;
   for (const auto& goal : level.goals) others += dynamic_cast<const Common::ReachScoreGoal*>(goal.get()) ? 0 : 1;
   const float scale = others >= 3 ? 0.8f : 1;
-  if (const Common::ReachScoreGoal* score = withScore ? ScoreGoal(level) : nullptr) {
-    const Node card = Kit::Rounded(row, {height * (others ? 1.6f : 2.4f), height}, Kit::LILAC, height * 0.2f)
+  const float spacing = height * 0.12f;
+  const Common::ReachScoreGoal* score = withScore ? ScoreGoal(level) : nullptr;
+  const float scoreWidth = height * (others ? 1.6f : 2.4f), goalWidth = height * scale;
+  const auto rowWidth = [&](bool withScoreCard, int goals) {
+    const int count = goals + (withScoreCard ? 1 : 0);
+    return (withScoreCard ? scoreWidth : 0) + goalWidth * static_cast<float>(goals) +
+           spacing * static_cast<float>(std::max(count - 1, 0));
+  };
+  // One row, or two where the place is narrower than it is tall enough for two (four goals beside a tablet's
+  // board): the score above the others, or the goals halved. Either shrinks to fit its place.
+  const Vec2 room = parent.Size();
+  const float oneWide = rowWidth(score, others);
+  const float fitOne = room.x > 0 && oneWide > room.x ? room.x / oneWide : 1;
+  const int firstGoals = score ? 0 : (others + 1) / 2;
+  const float twoWide = std::max(rowWidth(score, firstGoals), rowWidth(false, others - firstGoals));
+  // Above the others, the score lies flat: its star beside its number.
+  const float flatScore = height * 0.6f;
+  const float twoTall = (score ? flatScore : goalWidth) + spacing + goalWidth;
+  float fitTwo = 0;
+  if (room.x > 0 && room.y > 0 && others + (score ? 1 : 0) >= 3) {
+    fitTwo = std::min({1.0f, room.x / twoWide, room.y / twoTall});
+  }
+  const bool twoRows = fitTwo > fitOne * 1.15f;
+  const Node holder = twoRows ? Layout::Column(parent, {.spacing = spacing}).SetName("Goals")
+                              : Layout::Row(parent, {.spacing = spacing}).SetName("Goals");
+  Node row = twoRows ? Layout::Row(holder, {.spacing = spacing}) : holder;
+  if (score && twoRows) {
+    const Node card = Kit::Rounded(row, {scoreWidth, flatScore}, Kit::LILAC, flatScore * 0.3f).SetName("ScoreGoalItem");
+    Ui::Picture(card, "Candy/Menu/StarOn", Vec2(height * 0.42f)).At(Anchor::LEFT, {height * 0.3f, 0});
+    Kit::Text(card, std::to_string(score->score), height * 0.3f, Kit::Darker(Kit::VIOLET))
+        .Place(Anchor::RIGHT, {-height * 0.1f, 0}, {height * 1.0f, height * 0.36f});
+  } else if (score) {
+    const Node card = Kit::Rounded(row, {scoreWidth, height}, Kit::LILAC, height * 0.2f)
                           .SetName(others ? "ScoreGoalItem" : "ScoreGoalOnlyItem");
     Ui::Picture(card, "Candy/Menu/StarOn", Vec2(height * 0.42f)).At(Anchor::TOP, {0, -height * 0.26f});
     Kit::Text(card, std::to_string(score->score), height * 0.28f, Kit::Darker(Kit::VIOLET))
         .Place(Anchor::BOTTOM, {0, height * 0.2f}, {height * 1.5f, height * 0.34f});
   }
+  int placed = 0;
   for (const auto& goal : level.goals) {
     if (dynamic_cast<const Common::ReachScoreGoal*>(goal.get())) continue;
-    const Node card = Kit::Rounded(row, Vec2(height * scale), Kit::PAPER, height * 0.2f * scale)
+    if (twoRows && placed++ == firstGoals) row = Layout::Row(holder, {.spacing = spacing});
+    const Node card = Kit::Rounded(row, Vec2(goalWidth), Kit::PAPER, height * 0.2f * scale)
                           .SetName(GoalPicture(*goal).substr(5) + "Goal");
     Ui::Picture(card, GoalPicture(*goal), Vec2(height * 0.62f * scale))
         .SetName("Image")
         .At(Anchor::TOP, {0, -height * 0.34f * scale});
-    Kit::Text(card, GoalAmount(*goal), height * 0.26f * scale, Kit::INK)
+    Kit::Text(card, GoalAmount(*goal), height * 0.3f * scale, Kit::INK)
         .SetName("Amount")
-        .Place(Anchor::BOTTOM, {0, height * 0.16f * scale}, {height * 0.9f * scale, height * 0.3f * scale});
+        .Place(Anchor::BOTTOM, {0, height * 0.14f * scale}, {height * 0.94f * scale, height * 0.34f * scale});
     Kit::Icon(card, "check", height * 0.4f * scale, Kit::GREEN)
         .SetName("Tick")
         .At(Anchor::BOTTOM_RIGHT, {-height * 0.12f, height * 0.12f})
         .SetActive(false);
     cards.push_back(card);
   }
-  // A row wider than its place shrinks to fit it, as four goals beside the board do.
-  float width = height * 0.12f * static_cast<float>(std::max(row.ChildCount() - 1, 0));
-  for (int i = 0; i < row.ChildCount(); ++i) width += row.Child(i).Size().x;
-  const float room = parent.Size().x;
-  if (room > 0 && width > room) row.SetScale({room / width, room / width, 1});
+  const float fit = twoRows ? fitTwo : fitOne;
+  if (fit < 1) holder.SetScale({fit, fit, 1});
   return cards;
 }
 

@@ -107,8 +107,11 @@ Node Frame(Node root, Vec2 size, const std::string& title, Color color) {
   float scale = 1;
   if (phone && CandyGameManager::instance) scale = CandyGameManager::instance->gameConfig.smartphonePopupScale;
   if (scale <= 0) scale = 1;
-  panel.SetScale({0.2f * scale, 0.2f * scale, 1});
-  Tween::Scale(panel, Vec3(scale, scale, 1), 0.3f).Ease(Engine::Ease::OutBack);
+  // It grows from nothing, then leans: a short squash and back.
+  panel.SetScale({0, 0, 1});
+  Tween::Sequence(Tween::Scale(panel, Vec3(scale, scale, 1), 0.2f),
+                  Tween::Scale(panel, Vec3(scale, 0.9f * scale, 1), 0.1f),
+                  Tween::Scale(panel, Vec3(scale, scale, 1), 0.1f));
   if (const Ref<Core::Popup> popup = root.Get<Core::Popup>()) popup->animated = true;
   return panel;
 }
@@ -201,7 +204,7 @@ void EndMiddle(Node panel, int score, int stars, bool won) {
 /// The level's goals as the playing screen left them: a tick for each reached, a cross for each missed; or, on a
 /// level of score alone, a word that the score was the goal.
 void EndGoals(Node panel, const Level& level, const Scenes::GameScene& game, bool won) {
-  const Node holder = panel.AddChild("GoalGroup").Place(Anchor::CENTER, {120, -205}, {900, 120});
+  const Node holder = panel.AddChild("GoalGroup").Place(Anchor::CENTER, {120, -230}, {900, 120});
   bool counting = false;
   for (const auto& goal : level.goals) counting |= !dynamic_cast<const ReachScoreGoal*>(goal.get());
   if (!counting) {
@@ -224,7 +227,7 @@ void EndGoals(Node panel, const Level& level, const Scenes::GameScene& game, boo
 }  // namespace
 
 void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene& game) {
-  const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::GREEN);
+  const Node panel = Frame(Object(), {1500, 1100}, "Nível " + std::to_string(level.id), Kit::GREEN);
   Layout::Ignore(Kit::Confetti(panel));
   EndMiddle(panel, score, stars, true);
   EndGoals(panel, level, game, true);
@@ -234,7 +237,7 @@ void WinPopup::Fill(const Level& level, int score, int stars, Scenes::GameScene&
 }
 
 void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
-  const Node panel = Frame(Object(), {1500, 1000}, "Nível " + std::to_string(level.id), Kit::RED);
+  const Node panel = Frame(Object(), {1500, 1100}, "Nível " + std::to_string(level.id), Kit::RED);
   EndMiddle(panel, game.board.gameState().score, 0, false);
   EndGoals(panel, level, game, false);
   Kit::Text(panel, "Não foi desta vez!", 72, Kit::Darker(Kit::RED)).Place(Anchor::TOP, {120, -400}, {900, 90});
@@ -378,8 +381,8 @@ void InGameSettingsPopup::Fill(Scenes::GameScene& game) {
 
 void TimedPopup::OnStart() {
   Core::Popup::OnStart();
-  const Node panel =
-      Frame(Object(), {1200, 500}, regen ? "Gerando fase." : "Jogadas extras!", regen ? Kit::SKY : Kit::ORANGE);
+  const Node panel = Frame(Object(), {1200, regen ? 500.0f : 680.0f}, regen ? "Gerando fase." : "Jogadas extras!",
+                           regen ? Kit::SKY : Kit::ORANGE);
   if (regen) {
     const Ref<Label> title = panel.Find("Ribbon/Text").Get<Label>();
     for (int i = 1; i <= 7; ++i) {
@@ -391,8 +394,15 @@ void TimedPopup::OnStart() {
     Kit::Text(panel, "Nenhuma jogada possível: misturando os doces!", 60, Kit::INK)
         .Place(Anchor::CENTER, {0, -40}, {1000, 160});
   } else {
+    // The candies that the moves left over become.
+    const Node row = Layout::Row(panel, {.spacing = 50}).SetName("Specials").Place(Anchor::CENTER, {0, 60}, {});
+    int i = 0;
+    for (const char* special : {"Game/RedHorizontalStriped", "Game/BlueWrapped", "Game/YellowVerticalStriped"}) {
+      const Node candy = Ui::Picture(row, special, {170, 170});
+      Idle::Add(candy, {.bob = 10, .period = 1.1f + 0.2f * static_cast<float>(i++)});
+    }
     Kit::Text(panel, "As jogadas que sobraram viram doces especiais!", 60, Kit::INK)
-        .Place(Anchor::CENTER, {0, -40}, {1000, 160});
+        .Place(Anchor::CENTER, {0, -160}, {1000, 160});
     Layout::Ignore(Kit::Confetti(panel, 40));
   }
   After(Seconds(seconds), [this] { Close(); });
@@ -735,9 +745,9 @@ void BuyCoinsWithAdPopup::Fill() {
   const Kit::Labelled wallet = Kit::CoinCounter(panel, Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
   At(wallet.SetName("NumCoins"), Anchor::CENTER, {170, -70});
   numCoinsText_ = wallet;
+  // The coins are shown with a burst, as they are again after the advert.
   coinsParticles_ = Kit::Confetti(panel, 40);
   Layout::Ignore(coinsParticles_);
-  coinsParticles_.SetActive(false);
   Play("CoinsPopButton");
   Action(*this, ButtonRow(panel), {.text = "Assistir", .icon = "video", .color = Kit::GREEN, .size = {520, 200}},
          [this] { Scenes::ShowRewardedAd(*this, [this] { Reward(); }); })
@@ -750,7 +760,7 @@ void BuyCoinsWithAdPopup::Reward() {
   wallet.AddCoins(CoinsRewarded);
   wallet.SavePlayerCoins();
   if (numCoinsText_) numCoinsText_->text = Coins(wallet.GetPlayerCoinsInt());
-  if (coinsParticles_) coinsParticles_.SetActive(true);
+  if (coinsParticles_) coinsParticles_.SetActive(false).SetActive(true);
   Play("CoinsPopButton");
   Close();
 }
@@ -779,7 +789,7 @@ void EraseProgressPopup::Fill() {
 }
 
 void SettingsPopup::Fill(Scenes::HomeScene* home) {
-  const Node panel = Frame(Object(), {1500, 1150}, "Ajustes", Kit::VIOLET);
+  const Node panel = Frame(Object(), {1500, 1000}, "Ajustes", Kit::VIOLET);
   CloseButton(panel, *this);
   currentAvatar = Vantor::Kelvaro::CurrentProfile().match3Data->GetCurrentAvatar();
   Kit::Text(panel, "Personagem", 58, Kit::SOFT_INK).Place(Anchor::TOP_LEFT, {380, -200}, {600, 80});

@@ -23,8 +23,8 @@ void RegisterPopups();
 /// Shows the candy game's rewarded advert when one is ready, calling `onReward` (bound to `owner`) once it is watched;
 /// else says there is none and asks for another.
 void ShowRewardedAd(Component& owner, std::function<void()> onReward);
-/// Clouds that drift and candy trees that sway, behind a screen's controls.
-void AddScenery(Node canvas);
+/// Clouds that drift and, unless the screen's sides are taken, candy trees that sway, behind a screen's controls.
+void AddScenery(Node canvas, bool trees = true);
 
 class HomeScene : public Component {
  public:
@@ -52,10 +52,14 @@ class LevelScene : public Component {
   Node marker;
   std::vector<Node> buttons;
   Ref<Label> livesText, timeText, coinsText;
+  Ref<Image> lifeImage;
+  Node buyLivesButton;
   Core::BaseScene* scene = nullptr;
 
   void OnStart() override;
   void OnDestroy() override;
+  /// The lives bar: the count, a greyed heart at none, and the buy button greyed while the lives are full.
+  void ShowLives(int lives, bool full);
   void OnLevelButtonPressed(int level);
   void OnSpinWheelButtonPressed();
   void OnBuyLivesPressed();

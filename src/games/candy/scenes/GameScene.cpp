@@ -2,6 +2,8 @@
 // the flow of a level from its goals to its end.
 #include <cmath>
 
+#include "app/bridges/AdmobController.h"
+#include "app/tables/Constants.h"
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -112,6 +114,10 @@ void GameScene::OnStart() {
   BackController::Instance().RegisterBackListener(BACK_KEY, {this, &GameScene::Pause});
   InitializeObjectPools();
   StartLevel();
+  // The advert that the out-of-moves popup may offer is made ready while the child plays.
+  Vantor::Kelvaro::AdmobController::Instance().LoadRewardedAdUnit(
+      Vantor::Kelvaro::Constants::Admob::CANDY_REWARDED(),
+      Vantor::Kelvaro::Constants::Admob::CANDY_REWARDED_REQUESTKEY);
 }
 
 void GameScene::InitializeObjectPools() {
@@ -511,11 +517,9 @@ void GameScene::Pause() {
 
 void GameScene::OnBoosterPressed(BoosterType type) {
   if (phase != Phase::Playing || scene->HasPopup()) return;
+  // A locked booster ignores the press.
   const auto available = level.availableBoosters.find(type);
-  if (available == level.availableBoosters.end() || !available->second) {
-    Play("Error");
-    return;
-  }
+  if (available == level.availableBoosters.end() || !available->second) return;
   if (boosterMode == type) {
     boosterMode.reset();
     board.OnBoosterModeDisabled();
@@ -523,7 +527,8 @@ void GameScene::OnBoosterPressed(BoosterType type) {
     return;
   }
   if (BoosterStock::Amount(type) > 0) {
-    if (!board.Settled() || board.inputLocked() || board.currentlySwapping()) return;
+    // Armed during a cascade too: its target waits for the settled board.
+    if (board.currentlyAwarding()) return;
     boosterMode = type;
     board.OnBoosterModeEnabled();
     ShowBoosters();
@@ -591,7 +596,8 @@ void BuildGame(Node root) {
   auto& game = root.AddChild("GameScene").Add<GameScene>();
   game.scene = screen.scene;
   game.music = root.Find("BackgroundMusic").Get<Core::BackgroundMusic>();
-  AddScenery(canvas);
+  // The columns stand where the trees would, beside the board.
+  AddScenery(canvas, false);
 
   // The board, its centre on the screen's middle line.
   const Node frame = Kit::Rounded(canvas, {1200, 1200}, Color::Hex(0xFFFFFF, 0.55f), 60).SetName("Board");
@@ -640,7 +646,8 @@ void BuildGame(Node root) {
     star.SetName("ProgressStar" + std::to_string(i + 1)).Place(Anchor::LEFT, {115.0f + 130.0f * i, 10}, {90, 90});
     *stars[i] = star.Add<UI::ProgressStar>();
   }
-  const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -720}, {520, 260});
+  // The goals take what the stars and the character leave between them.
+  const Node goals = left.AddChild("GoalGroup").Place(Anchor::TOP, {0, -722}, {520, 320});
   game.goalCards.clear();
   for (const char* name : {"Girl", "Boy"}) {
     const Node character = Ui::Picture(left, std::string("Candy/Menu/") + name, {300, 340}).SetName(name);

@@ -51,7 +51,8 @@ void HomeScene::CheckDailyBonus() {
   const std::string last = Store::GetString("date_last_played");
   if (last.empty()) return;
   const std::optional<DateTime> played = Common::SpinWheelRules::ParseDate(last);
-  if (played && Clock::Now().SecondsSince(*played) >= 48 * 3600.0) {
+  // The key holds the wall clock's time, with no offset: so is the now it is held against.
+  if (played && Clock::Now().WithoutOffset().SecondsSince(*played) >= 48 * 3600.0) {
     Store::Delete("date_last_played");
     Store::Delete("daily_bonus_day");
   }
@@ -94,8 +95,9 @@ void BuildHome(Node root) {
 
   const Node logo = Ui::Picture(canvas, "Candy/Menu/Logo", {1300, 470}).At(Anchor::CENTER, {0, 420});
   Idle::Add(logo, {.bob = 12, .period = 2.6f});
-  const Node character =
-      Ui::Picture(canvas, CharacterPicture(), {420, 476}).SetName("Character").At(Anchor::CENTER, {-820, -270});
+  const Node character = Ui::Picture(canvas, CharacterPicture(), {420, 476}).SetName("Character");
+  // Beside the play button, and on a tablet's narrower screen still whole.
+  At(character, Anchor::CENTER, {-std::min(820.0f, canvas.Size().x / 2 - 330), -270});
   home.character = character;
   home.scene = screen.scene;
   Idle::Add(character, {.bob = 18, .sway = 3, .period = 1.8f});

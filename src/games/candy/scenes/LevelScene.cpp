@@ -70,13 +70,13 @@ void LevelScene::OnStart() {
   }
   if (manager.livesSystem) {
     livesSubscription_ = manager.livesSystem->Subscribe(
-        [this](int seconds, int lives) {
-          livesText->text = (std::to_string(lives));
-          timeText->text = (Clock2(seconds));
+        [this, &manager](int seconds, int lives) {
+          ShowLives(lives, lives >= manager.gameConfig.maxLives);
+          timeText->text = Clock2(seconds);
         },
         [this](int lives) {
-          livesText->text = (std::to_string(lives));
-          timeText->text = ("Cheio");
+          ShowLives(lives, true);
+          timeText->text = "Cheio";
         });
   }
   if (manager.coinsSystem) {
@@ -86,6 +86,12 @@ void LevelScene::OnStart() {
   coinsText->text = (Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
   AdmobController::Instance().LoadRewardedAdUnit(Constants::Admob::CANDY_REWARDED(),
                                                  Constants::Admob::CANDY_REWARDED_REQUESTKEY);
+}
+
+void LevelScene::ShowLives(int lives, bool full) {
+  livesText->text = std::to_string(lives);
+  if (lifeImage) lifeImage->color = lives > 0 ? WHITE : Color(0.4f, 0.4f, 0.45f, 0.5f);
+  if (buyLivesButton) Kit::SetColor(buyLivesButton, full ? Kit::GREY : Kit::GREEN);
 }
 
 void LevelScene::OnDestroy() {
@@ -166,10 +172,8 @@ Node AddLevelButton(Node content, LevelScene& map, int number, int current) {
   image.SetName("Level" + std::to_string(number)).At(Anchor::BOTTOM, place);
   auto& button = image.Add<Core::AnimatedButton>();
   button.onClick.Connect(button, [&map, number, locked] {
-    if (locked) {
-      Play("Error");
-      return;
-    }
+    // A locked level does nothing.
+    if (locked) return;
     Kit::Play(Kit::Sounds::TAP);
     map.OnLevelButtonPressed(number);
   });
@@ -248,13 +252,12 @@ void BuildLevelMap(Node root) {
   // The top bar: lives with the time of the next, coins; the wheel and the advert; home.
   const Node bar = Layout::Row(canvas, {.spacing = 40}).SetName("TopBar").Place(Anchor::TOP, {0, -110}, {});
   const Node lives = Kit::Pill(bar, {520, 150}, Kit::PAPER).SetName("LivesBar");
-  Ui::Picture(lives, "Candy/Menu/Heart", {140, 140}).At(Anchor::LEFT, {60, 0});
+  map.lifeImage = Ui::Picture(lives, "Candy/Menu/Heart", {140, 140}).At(Anchor::LEFT, {60, 0});
   map.livesText = Kit::Title(lives, "5", 72, Kit::Darker(Kit::RED)).Place(Anchor::LEFT, {60, -4}, {140, 100});
   map.timeText = Kit::Text(lives, "Cheio", 60, Kit::INK).Place(Anchor::CENTER, {40, 0}, {220, 90});
-  At(Button(lives, {.icon = "plus", .color = Kit::GREEN, .size = 110}, [&map] { map.OnBuyLivesPressed(); })
-         .Object()
-         .SetName("BuyLivesButton"),
-     Anchor::RIGHT, {-70, 0});
+  map.buyLivesButton =
+      Button(lives, {.icon = "plus", .color = Kit::GREEN, .size = 110}, [&map] { map.OnBuyLivesPressed(); }).Object();
+  At(map.buyLivesButton.SetName("BuyLivesButton"), Anchor::RIGHT, {-70, 0});
   const Kit::Labelled coins = Kit::CoinCounter(bar, "0");
   coins.SetName("CoinsBar");
   map.coinsText = coins;

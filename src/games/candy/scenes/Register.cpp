@@ -15,7 +15,7 @@ void HomeScene::OpenSettings() {
   scene->OpenPopup<Popups::SettingsPopup>("Popups/SettingsPopup", [this](Popups::SettingsPopup& p) { p.Fill(this); });
 }
 
-void AddScenery(Node canvas) {
+void AddScenery(Node canvas, bool trees) {
   const Node scenery = canvas.AddChild("Scenery").Stretch();
   for (int i = 0; i < 4; ++i) {
     const Node cloud = Ui::Picture(scenery, "Candy/Menu/Cloud", {420.0f - 40 * i, 200.0f - 20 * i});
@@ -23,7 +23,7 @@ void AddScenery(Node canvas) {
     At(cloud, Anchor::TOP, {-1500.0f + 900 * i, -140.0f - 110 * (i % 2)});
     Idle::Add(cloud, {.bob = 6, .period = 4, .drift = {30.0f + 8 * i, 0}, .wrap = {-1900, 1900}});
   }
-  for (int side = -1; side <= 1; side += 2) {
+  for (int side = -1; trees && side <= 1; side += 2) {
     const Node tree = Ui::Picture(scenery, "Candy/Menu/Tree", {240, 440});
     tree.Get<Image>()->blocksPointer = false;
     At(tree, Anchor::BOTTOM, {side * 1060.0f, 140});
