@@ -155,6 +155,7 @@ std::string Driver::Ask(const std::string& request) {
 }
 
 void Driver::Step(double seconds) { Ask(Request("step", {{"seconds", seconds}})); }
+void Driver::GoAway(double seconds) { Ask(Request("away", {{"seconds", seconds}})); }
 
 Look Driver::See() {
   const json answer = json::parse(Ask(Request("look")));

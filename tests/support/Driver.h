@@ -91,6 +91,8 @@ class Driver {
   void Restart();
 
   void Step(double seconds);
+  /// The app goes to the background for `seconds` and comes back; its first frame back spans the time away.
+  void GoAway(double seconds);
   Look See();
   /// Steps until the condition holds. `what` names it in the failure.
   Look WaitUntil(const std::string& what, const std::function<bool(const Look&)>& condition, double seconds = 30);
