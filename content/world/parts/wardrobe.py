@@ -51,12 +51,12 @@ def hair(style):
                       tint=colour)
         elif style == "Long":
             _fringe(paint)
-            # It falls down the back, behind the neck, and onto the shoulders at either side: nothing hangs in front of
-            # the chin.
-            ball(1.0, (C.x, C.y + 0.52, C.z - 0.5), paint, scale=(1.05, 0.5, 1.25), segments=16)
+            # Down the back to the chin's height, then in two locks onto the shoulders, either side of the neck: from
+            # the front nothing hangs under the chin.
+            ball(1.0, (C.x, C.y + 0.5, C.z - 0.2), paint, scale=(1.05, 0.5, 0.75), segments=16)
             _sides(paint, 1.5)
             for s in (1, -1):
-                ball(0.42, (s * 0.78, C.y + 0.28, C.z - 1.02), paint, scale=(0.62, 0.78, 1.2), segments=10)
+                ball(0.42, (s * 0.72, C.y + 0.3, C.z - 1.1), paint, scale=(0.62, 0.8, 1.3), segments=10)
         elif style == "Bob":
             _fringe(paint)
             # Round at the back and down to the jaw at the sides, open under the chin.
