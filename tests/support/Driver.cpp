@@ -261,6 +261,13 @@ std::vector<Engine::Vec3> Driver::Find(const std::string& name) {
   return found;
 }
 
+std::vector<std::string> Driver::FindPaths(const std::string& name) {
+  const json answer = json::parse(Ask(Request("find", {{"name", name}})));
+  std::vector<std::string> found;
+  for (const json& each : answer["found"]) found.push_back(each["path"]);
+  return found;
+}
+
 std::vector<Call> Driver::Calls() {
   const json answer = json::parse(Ask(Request("calls")));
   std::vector<Call> calls;

@@ -120,6 +120,8 @@ class Driver {
   std::vector<Call> Calls();
   /// Where the active objects of this name stand in the world, in the order the scenes hold them.
   std::vector<Engine::Vec3> Find(const std::string& name);
+  /// The paths of those objects, from their scene's root.
+  std::vector<std::string> FindPaths(const std::string& name);
   void Shot(const std::filesystem::path& file);
   bool HasQuit() const { return quit_; }
   std::filesystem::path DataDir() const { return folder_.Path() / "data"; }
