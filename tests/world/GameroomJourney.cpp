@@ -41,6 +41,8 @@ TEST(GameroomJourney, AMachineFetchesItsMissingGameOpensItAndTheGameLeadsBackToT
   Driver app(options);
   app.WaitForScene("Metaverse_Gameroom");
   app.WaitUntil("the display", HudShown);
+  // The view settles behind the avatar before a machine is tapped.
+  app.Step(2);
 
   // Offline the fetch fails: the error, and the room as it was, the display back.
   app.SetOnline(false);
