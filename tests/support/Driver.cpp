@@ -155,6 +155,7 @@ std::string Driver::Ask(const std::string& request) {
 }
 
 void Driver::Step(double seconds) { Ask(Request("step", {{"seconds", seconds}})); }
+void Driver::GoAway(double seconds) { Ask(Request("away", {{"seconds", seconds}})); }
 
 Look Driver::See() {
   const json answer = json::parse(Ask(Request("look")));
@@ -257,6 +258,13 @@ std::vector<Engine::Vec3> Driver::Find(const std::string& name) {
   const json answer = json::parse(Ask(Request("find", {{"name", name}})));
   std::vector<Engine::Vec3> found;
   for (const json& each : answer["found"]) found.emplace_back(each["x"], each["y"], each["z"]);
+  return found;
+}
+
+std::vector<std::string> Driver::FindPaths(const std::string& name) {
+  const json answer = json::parse(Ask(Request("find", {{"name", name}})));
+  std::vector<std::string> found;
+  for (const json& each : answer["found"]) found.push_back(each["path"]);
   return found;
 }
 

@@ -91,6 +91,8 @@ class Driver {
   void Restart();
 
   void Step(double seconds);
+  /// The app goes to the background for `seconds` and comes back; its first frame back spans the time away.
+  void GoAway(double seconds);
   Look See();
   /// Steps until the condition holds. `what` names it in the failure.
   Look WaitUntil(const std::string& what, const std::function<bool(const Look&)>& condition, double seconds = 30);
@@ -118,6 +120,8 @@ class Driver {
   std::vector<Call> Calls();
   /// Where the active objects of this name stand in the world, in the order the scenes hold them.
   std::vector<Engine::Vec3> Find(const std::string& name);
+  /// The paths of those objects, from their scene's root.
+  std::vector<std::string> FindPaths(const std::string& name);
   void Shot(const std::filesystem::path& file);
   bool HasQuit() const { return quit_; }
   std::filesystem::path DataDir() const { return folder_.Path() / "data"; }

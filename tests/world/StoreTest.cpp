@@ -3,6 +3,7 @@
 #include "app/Register.h"
 #include "app/economy/MoneySystem.h"
 #include "app/profile/ApplicationData.h"
+#include "engine/storage/Store.h"
 #include "framework/Register.h"
 #include "support/EngineTest.h"
 #include "world/store/ItemStore.h"
@@ -62,6 +63,18 @@ TEST_F(Store, ACoinItemCostsItsPriceOrNothing) {
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), 0);
   EXPECT_EQ(Count("kite"), 1);
   EXPECT_EQ(events, (std::vector<std::string>{"kite: Moedas insuficientes.", "bought kite", "kept kite"}));
+}
+
+TEST_F(Store, TheSaveThatSpendsTheCoinsHoldsTheItem) {
+  // An app ended at any moment keeps both the payment and the item, or neither.
+  MoneySystem::Instance().SetCoins(150);
+  std::vector<std::string> saved;
+  MoneySystem::Instance().AddCallback(
+      {&MoneySystem::Instance(), [&saved](float) { saved.push_back(Engine::Store::GetString("user")); }});
+  MVItemManager::Instance().BuyItem(*provider.GetItem("kite"), true);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_NE(saved[0].find("kite"), std::string::npos);
+  EXPECT_EQ(Count("kite"), 1);
 }
 
 TEST_F(Store, ItemsCountUpInTheInventoryAndAreUsedUp) {

@@ -24,6 +24,7 @@ struct DriveOptions {
   std::optional<uint64_t> seed;
   std::string store = "{}";
   std::string start;
+  std::set<std::string> uninstalled;
   bool listScenes = false;
 };
 
@@ -45,6 +46,8 @@ std::vector<ExtraOption> Describe(DriveOptions& drive) {
        [&](const std::string& file) { Drive::CheckStoreValues(drive.store = Files::Read(file).value_or("")); }},
       {"--start", "SCENE", "Open this scene first, with all packages installed",
        [&](const std::string& scene) { drive.start = scene; }},
+      {"--uninstalled", "PACKAGE", "With --start, leave this package to be downloaded; may be given again",
+       [&](const std::string& label) { drive.uninstalled.insert(label); }},
       {"--list-scenes", "", "Print the scenes that --start takes",
        [&](const std::string&) { drive.listScenes = true; }},
   };
@@ -65,7 +68,7 @@ void Serve(const RuntimeOptions& options, const DriveOptions& drive) {
   Drive::Session session(application.GetRuntime());
   if (!drive.start.empty()) {
     if (!Stage::IsRegistered(drive.start)) throw BadOption("--start: there is no scene \"" + drive.start + "\"");
-    Packages::InstallAllLocally();
+    Packages::InstallAllLocally(drive.uninstalled);
     Time::SetFrameRate(APP_FRAME_RATE);
   }
   const Ref<SceneLoad> load = Stage::Load(drive.start.empty() ? Application::FIRST_SCENE : drive.start);

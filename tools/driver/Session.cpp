@@ -205,6 +205,11 @@ Json Session::Frames(const Json& request) {
   return {{"ms", milliseconds}};
 }
 
+Json Session::Away(const Json& request) {
+  runtime_.StepAway(request.at("seconds").get<double>());
+  return {};
+}
+
 Json Session::Calls(const Json&) {
   Json calls = Json::array();
   for (const auto& [method, arguments] : calls_)
@@ -221,6 +226,7 @@ std::string Session::Answer(const std::string& line) {
                                                                 {"tap", std::bind_front(&Session::Tap, this)},
                                                                 {"frames", std::bind_front(&Session::Frames, this)},
                                                                 {"calls", std::bind_front(&Session::Calls, this)},
+                                                                {"away", std::bind_front(&Session::Away, this)},
                                                                 {"touch", Touch},
                                                                 {"key", PressKey},
                                                                 {"type", Type},

@@ -22,6 +22,7 @@ class Session : public Engine::Tracked {
   Json Step(const Json& request);
   Json Tap(const Json& request);
   Json Frames(const Json& request);
+  Json Away(const Json& request);
   Json Calls(const Json& request);
 
   Engine::Runtime& runtime_;

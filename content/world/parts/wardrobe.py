@@ -51,11 +51,18 @@ def hair(style):
                       tint=colour)
         elif style == "Long":
             _fringe(paint)
-            ball(1.02, (C.x, C.y + 0.28, C.z - 0.55), paint, scale=(1.08, 0.72, 1.25), segments=16)
+            # Down the back to the chin's height, then in two locks onto the shoulders, either side of the neck: from
+            # the front nothing hangs under the chin.
+            ball(1.0, (C.x, C.y + 0.5, C.z - 0.2), paint, scale=(1.05, 0.5, 0.75), segments=16)
             _sides(paint, 1.5)
+            for s in (1, -1):
+                ball(0.42, (s * 0.72, C.y + 0.3, C.z - 1.1), paint, scale=(0.62, 0.8, 1.3), segments=10)
         elif style == "Bob":
             _fringe(paint)
-            ball(1.08, (C.x, C.y + 0.16, C.z - 0.12), paint, scale=(1.06, 0.92, 0.86), segments=18)
+            # Round at the back and down to the jaw at the sides, open under the chin.
+            ball(1.08, (C.x, C.y + 0.25, C.z + 0.02), paint, scale=(1.08, 0.86, 0.66), segments=18)
+            for s in (1, -1):
+                ball(0.5, (s * 0.8, C.y - 0.02, C.z - 0.32), paint, scale=(0.55, 1.0, 1.0), segments=12)
         elif style == "Ponytail":
             _sides(paint)
             _fringe(paint)

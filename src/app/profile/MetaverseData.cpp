@@ -228,7 +228,7 @@ bool MetaverseData::IsInInventory(const std::string& key) {
   return std::ranges::any_of(*inventory, [&](const auto& entry) { return entry.Key == key && entry.Count > 0; });
 }
 
-void MetaverseData::AddItemToInventory(const std::string& key) {
+void MetaverseData::AddItemToInventory(const std::string& key, bool save) {
   CreateIfAbsent(inventory);
   const auto found = std::ranges::find(*inventory, key, &MetaverseInventoryItem::Key);
   if (found != inventory->end()) {
@@ -236,7 +236,7 @@ void MetaverseData::AddItemToInventory(const std::string& key) {
   } else {
     inventory->push_back({key, 1});
   }
-  ApplicationData::Save();
+  if (save) ApplicationData::Save();
 }
 
 void MetaverseData::RemoveItemFromInvenory(const std::string& key, bool removeAll) {

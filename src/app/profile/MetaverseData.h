@@ -110,8 +110,9 @@ struct MetaverseData {
   /// The entries with a count above 0, in stored order.
   std::vector<MetaverseInventoryItem> GetInventoryData();
   bool IsInInventory(const std::string& key);
-  /// One more of the item, or a first one.
-  void AddItemToInventory(const std::string& key);
+  /// One more of the item, or a first one. Without `save`, the next save of the profile stores it, such as the one
+  /// that spends the coins paid for it.
+  void AddItemToInventory(const std::string& key, bool save = true);
   /// One fewer, or none when `removeAll`; an entry that reaches 0 goes. Without an entry nothing happens.
   void RemoveItemFromInvenory(const std::string& key, bool removeAll);
 

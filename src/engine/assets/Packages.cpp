@@ -51,6 +51,8 @@ struct State : Tracked {
   Index installed;
   std::map<std::string, std::string> labelsByKey;
   bool allLocal = false;
+  /// Left out of `allLocal`: these are fetched from the server as on a device.
+  std::set<std::string> notLocal;
   /// The labels whose download has been tried in this run.
   std::set<std::string> tried;
   std::vector<std::function<void(const Index&)>> waitingForIndex;
@@ -81,7 +83,9 @@ fs::path VersionFolder(const std::string& label, const Package& package) {
 }
 fs::path ArchiveOf(const std::string& label) { return state->folder / (label + ".zip"); }
 
-bool IsLocal(const std::string& label) { return state->allLocal && state->baked.contains(label); }
+bool IsLocal(const std::string& label) {
+  return state->allLocal && state->baked.contains(label) && !state->notLocal.contains(label);
+}
 
 /// Whether the installed version is the one that `index` lists.
 bool Matches(const std::string& label, const Index& index) {
@@ -261,7 +265,10 @@ float Progress(const std::string& label) {
   return TRANSFER_SHARE * Clamp01(static_cast<double>(job.transfer->BytesReceived()) / job.package.size);
 }
 
-void InstallAllLocally() { state->allLocal = true; }
+void InstallAllLocally(std::set<std::string> except) {
+  state->allLocal = true;
+  state->notLocal = std::move(except);
+}
 
 const std::map<std::string, std::string>& LabelsByKey() { return state->labelsByKey; }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/Signal.h"
 
@@ -32,8 +33,8 @@ bool IsDownloading(const std::string& label);
 float Progress(const std::string& label);
 
 /// Makes every baked package count as installed from now on, with no server: for tests and the driver. It costs
-/// nothing, since each file is unpacked when it is first used.
-void InstallAllLocally();
+/// nothing, since each file is unpacked when it is first used. The packages `except` names stay to be downloaded.
+void InstallAllLocally(std::set<std::string> except = {});
 
 // For `Assets`.
 

@@ -18,6 +18,7 @@ double unscaledNow = 0;
 double unstepped = 0;
 float delta = 0;
 float unscaledDelta = 0;
+float elapsedDelta = 0;
 float scale = 1;
 int64_t frameCount = 0;
 int frameRate = 60;
@@ -28,6 +29,7 @@ bool appPaused = false;
 
 float Time::Delta() { return inFixedStep ? FIXED_STEP : delta; }
 float Time::UnscaledDelta() { return unscaledDelta; }
+float Time::ElapsedDelta() { return elapsedDelta; }
 double Time::Now() { return now; }
 double Time::UnscaledNow() { return unscaledNow; }
 int64_t Time::FrameCount() { return frameCount; }
@@ -38,6 +40,7 @@ void Time::SetFrameRate(int framesPerSecond) { frameRate = std::max(framesPerSec
 bool Time::IsAppPaused() { return appPaused; }
 
 void Frame::AdvanceTime(double seconds) {
+  elapsedDelta = float(seconds);
   seconds = std::min(seconds, LONGEST_FRAME);
   ++frameCount;
   unscaledDelta = seconds;

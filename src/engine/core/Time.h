@@ -11,6 +11,9 @@ inline constexpr float FIXED_STEP = 0.02f;
 /// Scaled seconds since the last frame; inside a fixed step, `FIXED_STEP`.
 float Delta();
 float UnscaledDelta();
+/// The real seconds since the last frame, however long: `UnscaledDelta` is cut short after a hitch, so a clock that
+/// must keep up with the outside, such as a network session's ticks, catches up by this one.
+float ElapsedDelta();
 /// Scaled seconds since launch. Like `UnscaledNow`, it stands still while the app is paused.
 double Now();
 double UnscaledNow();

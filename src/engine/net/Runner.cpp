@@ -266,7 +266,8 @@ void NetworkRunner::Send(const std::string& message) {
 // ---- The frame -----------------------------------------------------------------------------------------------------
 
 void NetworkRunner::OnUpdate() {
-  const double delta = Time::UnscaledDelta();
+  // Ticks follow real time: after the app was away the session runs the ticks it owes, up to its cap, in one frame.
+  const double delta = Time::ElapsedDelta();
   stateSince_ += delta;
   ticksThisFrame_ = 0;
   if (state_ == State::Connecting || state_ == State::Joining) {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/animation/Animator.h"
@@ -166,6 +167,13 @@ void Runtime::Step(double seconds) {
 void Runtime::StepAndDraw(double seconds) {
   Clock::Step(seconds);
   RunFrame(seconds, true);
+}
+
+void Runtime::StepAway(double seconds) {
+  if (Time::IsAppPaused()) throw std::logic_error("an overlay holds the front");
+  Frame::SetPaused(true);
+  Frame::SetPaused(false);
+  Step(seconds);
 }
 
 bool Runtime::IsWaitingForOutside() {

@@ -36,6 +36,10 @@ class Runtime {
   void Step(double seconds);
   /// Runs one frame of `seconds`, draws it, and waits until the drawing is done.
   void StepAndDraw(double seconds);
+  /// Sends the app to the background for `seconds` and brings it back, as when a child switches apps: every component
+  /// hears that the app lost the front and won it back, and the first frame back spans the whole time away. Throws
+  /// while an overlay holds the front.
+  void StepAway(double seconds);
 
   /// Whether something outside the stepped clock is under way, such as a transfer, that frames should not outrun.
   static bool IsWaitingForOutside();

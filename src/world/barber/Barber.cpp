@@ -286,10 +286,12 @@ void BarberViewObj::SetFeedback(bool on) {
   if (on) {
     if (_lastPressed && _lastPressed != this && _lastPressed->_selectedFeedback) {
       _lastPressed->_selectedFeedback.SetActive(false);
+      if (_lastPressed->_selectedTick) _lastPressed->_selectedTick.SetActive(false);
     }
     _lastPressed = this;
   }
   if (_selectedFeedback) _selectedFeedback.SetActive(on);
+  if (_selectedTick) _selectedTick.SetActive(on);
 }
 
 void BarberViewObj::OnButtonPressed() {

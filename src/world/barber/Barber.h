@@ -219,6 +219,8 @@ class BarberViewObj : public Component {
   Ref<BarberSampleView> _rawView;
   Node _backgroundImage;
   Node _selectedFeedback;
+  /// Drawn over the sample, where the ring of `_selectedFeedback` lies under it: shown with it.
+  Node _selectedTick;
 
  protected:
   void OnWake() override { SetFeedback(false); }

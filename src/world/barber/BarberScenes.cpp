@@ -4,6 +4,9 @@
 #include "app/tables/Scenes.h"
 
 #include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
 #include "engine/render3d/Draw3D.h"
@@ -49,24 +52,34 @@ class BarberPanelFit : public Component {
   }
 };
 
-/// Keeps the figure in the middle of the room that the panel leaves on the left, on any screen.
+/// Keeps the figure in the middle of the room that the panel leaves on the left, on any screen: where that room is
+/// narrow, as on a tablet, the camera steps back until the figure fits it whole.
 class BarberFraming : public Component {
  public:
   Ref<Camera> camera;
   Vec3 figure{0, 2.4f, 0};
+  /// The seated figure's width with its chair, with a little room to spare.
+  float figureWidth = 3.2f;
 
  protected:
   void OnLateUpdate() override {
     if (!camera) return;
+    if (!from_) from_ = camera->Object().Position();
     const float aspect = camera->Aspect();
     const float panel = PANEL_WIDTH * PanelScale(aspect);
     const float free = std::clamp(1 - (panel + 120) / (Canvas::REFERENCE_HEIGHT * aspect), 0.25f, 1.0f);
-    const Vec3 at = camera->Object().Position();
-    const float distance = std::abs(at.z - figure.z);
-    const float halfWidth = distance * std::tan(glm::radians(camera->fieldOfView / 2)) * aspect;
-    // The camera looks along -z, so the screen's left is +x.
-    camera->Object().SetPosition({figure.x - (1 - free) * halfWidth, at.y, at.z});
+    const float tangent = std::tan(glm::radians(camera->fieldOfView / 2));
+    const float nearest = std::abs(from_->z - figure.z);
+    const float distance = std::max(nearest, figureWidth / (2 * free * tangent * aspect));
+    const float halfWidth = distance * tangent * aspect;
+    // Stepping back along the camera's own slope keeps the figure at the same height on the screen. The camera
+    // looks along -z, so the screen's left is +x.
+    const float rise = (distance - nearest) * std::tan(glm::radians(camera->Object().Rotation().x));
+    camera->Object().SetPosition({figure.x - (1 - free) * halfWidth, from_->y + rise, figure.z + distance});
   }
+
+ private:
+  std::optional<Vec3> from_;
 };
 
 /// Plays the shop's tune while the room is open.
@@ -185,11 +198,15 @@ Node BuildCell(Node parent, Node studios, int index) {
   const Node mark = cell.AddChild("Selected").Stretch();
   Kit::Rounded(mark, CELL, Kit::VIOLET, 52).SetName("Ring")->color = Kit::VIOLET.WithAlpha(0.9f);
   Kit::Rounded(mark, CELL - Vec2(20), CLEAR, 44);
-  Kit::Icon(mark, "check", 80, WHITE).At(Anchor::TOP_RIGHT, {-36, -36});
   mark.SetActive(false);
   view._selectedFeedback = mark;
-  // The ring goes behind the picture.
+  // The ring goes behind the picture, and a green tick on a white round over its corner.
   mark.SetSiblingIndex(0);
+  const Widget<Image> tick = Kit::Rounded(cell, Vec2(104), WHITE, 52).SetName("Tick").At(Anchor::TOP_RIGHT, {-2, -2});
+  Kit::Rounded(tick, Vec2(86), Kit::GREEN, 43);
+  Kit::Icon(tick, "check", 64, WHITE);
+  tick->Object().SetActive(false);
+  view._selectedTick = tick->Object();
   cell.Add<Button>().onClick.Connect(view, [&view] {
     view.OnButtonPressed();
     SoundManager::Instance().PlaySound("snip", AudioClip("World/Barber/snip"));

@@ -44,8 +44,13 @@ void BuildOverlays(Node root) {
   const Widget<Image> image = Ui::Fill(block.AddChild("BlockImage").Stretch(), Kit::INK.WithAlpha(0.5f));
   image->blocksPointer = true;
   blocker._blockImage = image;
-  blocker._iconImage = Ui::Picture(image, "Kit/Ring", {220, 220}).SetName("Icon");
-  blocker._iconImage.Get<Image>()->color = WHITE;
+  // A quarter of a ring turns on a faint whole one, so that the child sees the world is busy, not stuck.
+  Ui::Picture(image, "Kit/Ring", {220, 220}).SetName("Track")->color = WHITE.WithAlpha(0.3f);
+  const Widget<Image> arc = Ui::Picture(image, "Kit/Ring", {220, 220}).SetName("Icon");
+  arc->color = WHITE;
+  arc->fillFrom = FillFrom::Clockwise;
+  arc->fillAmount = 0.25f;
+  blocker._iconImage = arc;
 }
 
 }  // namespace

@@ -96,6 +96,17 @@ void GameroomSession::OnSpawnPlayer(NetworkRunner& runner, PlayerRef localPlayer
 
 namespace {
 
+/// The name broken at the space nearest its middle; a name of one word as it is.
+std::string OnTwoLines(std::string name) {
+  const size_t middle = name.size() / 2;
+  const size_t before = name.rfind(' ', middle), after = name.find(' ', middle);
+  if (before == std::string::npos && after == std::string::npos) return name;
+  const bool takeBefore =
+      after == std::string::npos || (before != std::string::npos && middle - before <= after - middle);
+  name[takeBefore ? before : after] = '\n';
+  return name;
+}
+
 /// A machine with its game's name lit over it and the island's picture on its screen.
 void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) {
   const Node machine =
@@ -108,10 +119,13 @@ void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) 
   arcade._leanSelectable = tap.Add<Selectable3D>();
 
   // Canvases face the way a model's back does: turned round, they face the room with the machine.
-  const Node sign = machine.AddChild("Sign").SetPosition({0, 6.2f, 0}).SetScale(Vec3(0.006f));
+  // Big enough to read from the rug, on two lines, so that neighbours' signs keep apart.
+  const std::string title = OnTwoLines(entry.title);
+  const bool twoLines = title != entry.title;
+  const Node sign = machine.AddChild("Sign").SetPosition({0, twoLines ? 6.6f : 6.3f, 0}).SetScale(Vec3(0.0078f));
   sign.Add<Canvas>().mode = CanvasMode::World;
   sign.SetRotation({0, 180, 0});
-  Kit::Plate(sign, {.text = entry.title, .color = entry.color, .size = {0, 150}});
+  Kit::Plate(sign, {.text = title, .color = entry.color, .size = {0, twoLines ? 250.0f : 150.0f}});
   const Node screen = machine.AddChild("Screen").SetPosition({0, 3.3f, 1.12f}).SetScale(Vec3(0.0045f));
   screen.Add<Canvas>().mode = CanvasMode::World;
   screen.SetRotation({0, 180, 0});

@@ -45,9 +45,11 @@ std::vector<std::shared_ptr<const MVItem>> MVItemProvider::GetInventory() const 
 MVItemManager& MVItemManager::Instance() { return Service<MVItemManager>("@MVItemManager"); }
 
 void MVItemManager::BuyItem(const MVItem& item, bool addToInventory) {
+  float price = 0;
   switch (item.UnlockMethod) {
     case ProductUnlockMethod::Coins:
-      if (!MoneySystem::Instance().SpendCoins(static_cast<float>(item.InGameCurrencyPrice))) {
+      price = static_cast<float>(item.InGameCurrencyPrice);
+      if (MoneySystem::Instance().GetPlayerCoins() < price) {
         OnItemPurchaseFailed.Emit(item, NOT_ENOUGH_COINS);
         return;
       }
@@ -58,9 +60,13 @@ void MVItemManager::BuyItem(const MVItem& item, bool addToInventory) {
     default:
       throw std::runtime_error("This item cannot be purchased: " + item.name);
   }
+  // A kept item is in the inventory before the coins are spent, so that the one save of the spending stores both: an
+  // app ended in between can no longer keep the coins' loss without the item.
+  if (addToInventory) Record().AddItemToInventory(item.ProductID, price <= 0);
+  if (price > 0) MoneySystem::Instance().SpendCoins(price);
   OnItemPurchaseSuccess.Emit(item);
   if (addToInventory) {
-    AddItemToInventory(item);
+    OnItemAddedToInventory.Emit(item);
   } else {
     OnItemConsumed.Emit(item);
   }
