@@ -30,7 +30,7 @@ using Marrek::Sound::SoundManager;
 
 /// The layer of the cells' studios, which the room's camera does not film.
 constexpr int STUDIO_LAYER = 21;
-constexpr Vec2 CELL{300, 410};
+constexpr Vec2 CELL{300, 370};
 constexpr float PANEL_WIDTH = 1300;
 /// The room that the seated figure needs at the left of the panel.
 constexpr float FIGURE_ROOM = 700;
@@ -263,7 +263,7 @@ void BuildBarberUi(Node root) {
 
   const GridOptions layout{.cellSize = CELL, .spacing = {18, 18}, .rows = 2, .padding = Insets::All(10)};
   const Vec2 viewSize{PANEL_WIDTH - 80, 2 * CELL.y + 60};
-  const Widget<RecyclingGrid> adapter = Ui::RecycledGrid(panel, layout).Place(Anchor::CENTER, {0, -60}, viewSize);
+  const Widget<RecyclingGrid> adapter = Ui::RecycledGrid(panel, layout).Place(Anchor::CENTER, {0, -50}, viewSize);
   adapter.SetName("Grid");
   auto& grid = adapter.Add<BarberItemsGrid>();
   control._grid = grid;
@@ -280,7 +280,7 @@ void BuildBarberUi(Node root) {
 
   Kit::Button(panel, {.text = "Salvar", .icon = "check", .color = Kit::GREEN, .size = {460, 170}})
       .SetName("Confirm")
-      .At(Anchor::BOTTOM, {0, 150})
+      .At(Anchor::BOTTOM, {0, 115})
       ->onClick.Connect(control, [] {
         if (BarberShopControl* shop = BarberShopControl::Instance()) shop->OnBuyButtonPressed();
         SoundManager::Instance().PlaySound("saved", AudioClip("World/Barber/saved"));
