@@ -146,6 +146,40 @@ TEST_F(Render3D, AnOffsetShowsTheAtlasTileCountedFromTheTopLeftDownwards) {
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(tile(1, 2)));
 }
 
+TEST_F(Render3D, EachSurfaceIsDrawnWithItsOwnPictureLightAndHazeInOneFrame) {
+  // Side by side in one frame: a painted and a plain box of one material colour, unlit, and a plain lit one.
+  Pixels red(1, 1);
+  red.Set(0, 0, Color::Hex(0xFF0000));
+  auto& painted = AddBox(WHITE, {-3, 0, 0});
+  painted.materials[0]->texture = Texture::FromPixels(red);
+  AddBox(Color::Hex(0x00FF00), {0, 0, 0});
+  world.AddChild("Sun").SetRotation({0, 0, 0}).Add<Light3D>().color = BLACK;
+  auto& lit = AddBox(Color::Hex(0x0000FF), {3, 0, 0}, MeshShader::Lit);
+  lit.materials[0]->rim = 0;
+  const Vec2 left = camera->WorldToScreen({-3, 0, -1}), middle = camera->WorldToScreen({0, 0, -1}),
+             right = camera->WorldToScreen({3, 0, -1});
+  const auto expect = [&](Color painted, Color plain, Color lit) {
+    EXPECT_THAT(ColorAt(left), LooksLike(painted));
+    EXPECT_THAT(ColorAt(middle), LooksLike(plain));
+    EXPECT_THAT(ColorAt(right), LooksLike(lit));
+  };
+  // Lit only by the ambient light, blue from the sky and ground alike.
+  auto& environment = *world.Find("Environment").Get<Environment3D>();
+  environment.ambientSky = environment.ambientGround = Color::Hex(0x808080);
+  environment.ambientIntensity = 1;
+  expect(Color::Hex(0xFF0000), Color::Hex(0x00FF00), Color::Hex(0x000080));
+
+  // The haze covers all three wholly, and goes again.
+  environment.fog = true;
+  environment.fogStart = 1;
+  environment.fogEnd = 2;
+  environment.skyHorizon = Color::Hex(0xFFFF00);
+  expect(Color::Hex(0xFFFF00), Color::Hex(0xFFFF00), Color::Hex(0xFFFF00));
+  environment.fog = false;
+  painted.materials[0]->texture = nullptr;
+  expect(WHITE, Color::Hex(0x00FF00), Color::Hex(0x000080));
+}
+
 TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATappableThing) {
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
   auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});

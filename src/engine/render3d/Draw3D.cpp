@@ -412,7 +412,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   // A clear background lets what lies under the picture show, not the sky.
   const auto drawSky = [&] {
     if (!camera.background || camera.background->a <= 0 || !environment.sky) return;
-    Program3D& sky = SkyProgram();
+    Program3D& sky = SkyProgram(environment.skyPicture != nullptr);
     glUseProgram(sky.Name());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -422,7 +422,6 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glUniformMatrix4fv(sky["inverseViewProjection"], 1, false, glm::value_ptr(glm::inverse(viewProjection)));
     glUniform3fv(sky["skyTop"], 1, glm::value_ptr(Rgb(environment.skyTop)));
     glUniform3fv(sky["skyHorizon"], 1, glm::value_ptr(Rgb(environment.skyHorizon)));
-    glUniform1f(sky["textured"], environment.skyPicture ? 1 : 0);
     glUniform1f(sky["turn"], environment.skyRotation / 360);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, environment.skyPicture ? environment.skyPicture->Name() : 0);
@@ -433,14 +432,18 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
     glDepthMask(GL_TRUE);
   };
 
-  // Nearest first, so that the software renderer shades each pixel about once.
+  // Nearest first, so that the depth test turns hidden pixels away before they are shaded. What is larger than it is
+  // far, such as a sea or a floor under everything, comes after what is nearer than its size: most of it lies behind
+  // what stands on it. What lets the world show through goes by its middle alone, farthest first.
   const auto planes = FrustumPlanes(camera.ViewProjection());
   std::vector<std::pair<float, MeshRenderer*>> seen;
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!InView(planes, bounds)) continue;
-    seen.emplace_back(glm::distance(bounds.Center(), eye), renderer);
+    const float distance = glm::distance(bounds.Center(), eye);
+    const bool opaque = renderer->MaterialOf(0).blend == Blend::Opaque;
+    seen.emplace_back(opaque ? std::max(distance, glm::length(bounds.Size()) * 0.5f) : distance, renderer);
   }
   std::ranges::sort(seen, {}, &std::pair<float, MeshRenderer*>::first);
 
@@ -459,7 +462,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
                                            SunShadowMap().lightViewProjection
                                      : Mat4(1);
   const Color ambientSky = environment.ambientSky, ambientGround = environment.ambientGround;
-  const Vec3 fogRange(environment.fogStart, environment.fogEnd, environment.fog ? 1 : 0);
+  const Vec2 fogRange(environment.fogStart, environment.fogEnd);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -484,13 +487,16 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const MeshData::Submesh& part = mesh.Data().submeshes[slot];
       const MeshMaterial& material = renderer.MaterialOf(slot);
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
+      const bool textured = material.texture && !outline;
       Program3D& program = MeshProgram({.skinned = skinned,
                                         .lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
                                         .graded = postProcessing,
                                         .points = int(lights.pointPositions.size()),
-                                        .instanced = instanced && !skinned});
+                                        .instanced = instanced && !skinned,
+                                        .textured = textured,
+                                        .fogged = environment.fog});
       glUseProgram(program.Name());
       if (shadowed) {
         glActiveTexture(GL_TEXTURE1);
@@ -509,8 +515,6 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       if (material.skin && skinColor && !outline) color = *skinColor;
       glUniform4fv(program["baseColor"], 1, glm::value_ptr(color));
       glUniform4fv(program["tint"], 1, glm::value_ptr(outline ? Vec4(1) : tint));
-      const bool textured = material.texture && !outline;
-      glUniform1f(program["textured"], textured ? 1 : 0);
       if (textured) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, material.texture->Name());
@@ -538,7 +542,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       }
       glUniform3fv(program["cameraPosition"], 1, glm::value_ptr(eye));
       glUniform3fv(program["fogColor"], 1, glm::value_ptr(Rgb(environment.skyHorizon)));
-      glUniform3fv(program["fogRange"], 1, glm::value_ptr(fogRange));
+      glUniform2fv(program["fogRange"], 1, glm::value_ptr(fogRange));
 
       material.doubleSided && !outline ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
       const bool blended = material.blend != Blend::Opaque;

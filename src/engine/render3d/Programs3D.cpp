@@ -65,6 +65,8 @@ void main() {
   gl_Position = viewProjection * world;
 })";
 
+// Each part that a surface may lack is compiled in or out rather than chosen by a uniform: the software renderer runs
+// both sides of a branch for every block of pixels, so a picture, fog or a light that is not there would still be paid.
 constexpr const char* MESH_FRAGMENT = R"(
 precision mediump float;
 in highp vec3 worldPosition;
@@ -74,13 +76,16 @@ in vec4 color;
 out vec4 result;
 uniform vec4 baseColor;
 uniform vec4 tint;
+#if TEXTURED
 uniform sampler2D picture;
-uniform float textured;
 uniform vec4 uvTransform;
+#endif
 uniform vec3 emission;
 uniform highp vec3 cameraPosition;
+#if FOGGED
 uniform vec3 fogColor;
-uniform highp vec3 fogRange;
+uniform highp vec2 fogRange;
+#endif
 #if LIT
 uniform float rimStrength;
 uniform vec3 sunDirection;
@@ -124,9 +129,13 @@ float wrapped(vec3 normal, vec3 towardsLight) {
 
 void main() {
   vec4 albedo = baseColor * tint * color;
-  if (textured > 0.5) albedo *= texture(picture, uv * uvTransform.xy + uvTransform.zw);
+#if TEXTURED
+  albedo *= texture(picture, uv * uvTransform.xy + uvTransform.zw);
+#endif
+#if LIT || FOGGED
   highp vec3 toEye = cameraPosition - worldPosition;
   highp float distance = length(toEye);
+#endif
 #if LIT
   vec3 normal = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
   vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * (wrapped(normal, -sunDirection) * sunlit());
@@ -143,8 +152,11 @@ void main() {
 #else
   vec3 lit = albedo.rgb;
 #endif
-  float far = fogRange.z * clamp((distance - fogRange.x) / max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
-  lit = mix(lit + emission, fogColor, far * far * (3.0 - 2.0 * far));
+  lit += emission;
+#if FOGGED
+  float far = clamp((distance - fogRange.x) / max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
+  lit = mix(lit, fogColor, far * far * (3.0 - 2.0 * far));
+#endif
 #if GRADED
   // A little more colour and contrast, as a toy's paint has.
   lit = clamp((mix(vec3(dot(lit, vec3(0.299, 0.587, 0.114))), lit, 1.12) - 0.5) * 1.05 + 0.5, 0.0, 1.0);
@@ -169,19 +181,20 @@ in vec3 ray;
 out vec4 result;
 uniform vec3 skyTop;
 uniform vec3 skyHorizon;
+#if TEXTURED
 uniform sampler2D picture;
-uniform float textured;
 uniform float turn;
+#endif
 void main() {
   vec3 direction = normalize(ray);
   float up = clamp(direction.y, 0.0, 1.0);
   vec3 sky = mix(skyHorizon, skyTop, pow(up, 0.55));
-  if (textured > 0.5) {
-    float u = atan(direction.z, direction.x) / 6.2831853 + turn;
-    float v = acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927;
-    vec4 painted = texture(picture, vec2(u, v));
-    sky = sky * (1.0 - painted.a) + painted.rgb;
-  }
+#if TEXTURED
+  float u = atan(direction.z, direction.x) / 6.2831853 + turn;
+  float v = acos(clamp(direction.y, -1.0, 1.0)) / 3.1415927;
+  vec4 painted = texture(picture, vec2(u, v));
+  sky = sky * (1.0 - painted.a) + painted.rgb;
+#endif
   result = vec4(sky, 1.0);
 })";
 
@@ -235,15 +248,20 @@ int Program3D::operator[](const char* uniform) {
 }
 
 Program3D& MeshProgram(const MeshVariant& variant) {
-  static std::map<std::tuple<bool, bool, bool, bool, bool, int, bool>, Program3D> programs;
-  const auto key = std::tuple(variant.skinned, variant.lit, variant.shadowed, variant.outlined, variant.graded,
-                              variant.points, variant.instanced);
+  static std::map<std::tuple<bool, bool, bool, bool, bool, int, bool, bool, bool>, Program3D> programs;
+  // What cannot show is left out of the key too, so that one program serves every draw that looks the same.
+  const bool lit = variant.lit && !variant.outlined;
+  const auto key =
+      std::tuple(variant.skinned, lit, variant.shadowed && lit, variant.outlined, variant.graded,
+                 lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0, variant.instanced && !variant.skinned,
+                 variant.textured && !variant.outlined, variant.fogged);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
+  const auto [skinned, isLit, shadowed, outlined, graded, points, instanced, textured, fogged] = key;
   const std::string defines = fmt::format(
       "#define SKINNED {}\n#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n"
-      "#define POINTS {}\n#define INSTANCED {}\n#define SUN_WRAP {:.3f}\n",
-      int(variant.skinned), int(variant.lit), int(variant.shadowed && variant.lit), int(variant.outlined),
-      int(variant.graded), variant.lit ? variant.points : 0, int(variant.instanced && !variant.skinned), SUN_WRAP);
+      "#define POINTS {}\n#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define SUN_WRAP {:.3f}\n",
+      int(skinned), int(isLit), int(shadowed), int(outlined), int(graded), points, int(instanced), int(textured),
+      int(fogged), SUN_WRAP);
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 
@@ -258,9 +276,10 @@ Program3D& DepthProgram(bool skinned, bool instanced) {
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
 }
 
-Program3D& SkyProgram() {
-  static Program3D program("", SKY_VERTEX, SKY_FRAGMENT);
-  return program;
+Program3D& SkyProgram(bool textured) {
+  static Program3D plain("#define TEXTURED 0\n", SKY_VERTEX, SKY_FRAGMENT);
+  static Program3D painted("#define TEXTURED 1\n", SKY_VERTEX, SKY_FRAGMENT);
+  return textured ? painted : plain;
 }
 
 Program3D& BlobProgram() {

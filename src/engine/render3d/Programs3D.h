@@ -32,11 +32,14 @@ struct MeshVariant {
   int points = 0;
   /// Places come from a buffer, one a copy, at locations 6 to 9.
   bool instanced = false;
+  bool textured = false;
+  bool fogged = false;
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
 Program3D& DepthProgram(bool skinned, bool instanced = false);
-Program3D& SkyProgram();
+/// A gradient from the horizon to the top, with a turning picture over it or without.
+Program3D& SkyProgram(bool textured);
 /// The soft round shadows under figures.
 Program3D& BlobProgram();
 /// The joints' matrices, bound to block 0.
