@@ -71,6 +71,32 @@ TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySeconds) {
   }
 }
 
+TEST_F(Round, ASeedReplaysARoundHoweverLongTheWayToItTookAndWhateverDrewOnChanceMeanwhile) {
+  const auto run = [&](int framesBefore, int drawsBefore) {
+    Random::Seed(7);
+    Frames(framesBefore);
+    for (int i = 0; i < drawsBefore; ++i) Random::Value();
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(Scenes::LAVA_FLOOR_LAVA2);
+    UntilStarted();
+    Step(12);
+    std::vector<Vec3> where;
+    for (const Ref<BasePlayer>& racer : racers()) where.push_back(racer->Object().WorldPosition());
+    return where;
+  };
+  // The first course loaded in a process is left out: it is the later ones that meet what came before.
+  run(0, 0);
+  const std::vector<Vec3> first = run(1, 0);
+  for (const auto& [frames, draws] : {std::pair{2, 3}, std::pair{5, 1}}) {
+    const std::vector<Vec3> again = run(frames, draws);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(again[i], first[i]) << "racer " << i << " after " << frames << " frames and " << draws << " draws";
+    }
+  }
+}
+
 TEST_F(Round, ThreeRoundsOnDifferentCoursesLeadToThePodiumWithTheBestTimesStoredAndHomeGoesBackToTheIsland) {
   Random::Seed(5);
   Open(Scenes::LAVA_FLOOR_LAVA2);
