@@ -1,5 +1,8 @@
 #include "games/lavafloor/parkour/scenes/Models.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_decompose.hpp>
+
 #include "engine/core/Random.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
@@ -60,6 +63,24 @@ Ref<Animator3D> Gem(Node parent, Vec3 at) {
                       .transitions = {{.from = "Idle", .to = "Get", .when = {{"get"}}, .blend = 0.05f}}};
   const Ref<Animator3D> gem = Creature(parent, "Gem", std::move(graph));
   if (!gem) return {};
+  // The jewel moves whole with its one joint: drawn from a plain renderer that the joint carries, the gems of a level
+  // are drawn as copies of one, where skinned each would be drawn alone.
+  for (const Ref<SkinnedMeshRenderer>& skinned : gem->Object().GetAllInChildren<SkinnedMeshRenderer>()) {
+    const MeshData& data = skinned->mesh->Data();
+    if (skinned->bones.size() != 1 || !skinned->bones[0] || data.inverseBinds.size() != 1) continue;
+    glm::vec3 scale, position, skew;
+    glm::quat orientation;
+    glm::vec4 perspective;
+    glm::decompose(data.inverseBinds[0], scale, orientation, position, skew, perspective);
+    const Node still = skinned->bones[0].AddChild("Still").SetPosition(position).SetOrientation(orientation);
+    still.SetScale(scale);
+    auto& renderer = still.Add<MeshRenderer>();
+    renderer.mesh = skinned->mesh;
+    renderer.materials = skinned->materials;
+    renderer.values = skinned->values;
+    renderer.castsShadow = true;
+    Destroy(Ref<Component>(skinned));
+  }
   gem->Object().SetPosition(at);
   // Gems side by side do not bob as one.
   gem->Play("Idle", 0, Random::Value());
