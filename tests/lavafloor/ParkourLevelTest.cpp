@@ -1,8 +1,10 @@
 // The level's manager, hearts, gem counter, checkpoints and continue panel, in a real level.
 #include "ParkourTest.h"
 #include "engine/input/Input.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "framework/ui/dialogs/AlertDialog.h"
 #include "framework/ui/dialogs/Toast.h"
+#include "games/lavafloor/parkour/props/Props.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
 namespace {
@@ -53,6 +55,34 @@ TEST_F(ParkourTest, GemsShowOnTheLabelAndTheFill) {
   EXPECT_EQ(hud().gemsText->text, "7/10");
   EXPECT_FLOAT_EQ(hud().gemFillImage->fillAmount, 0.7f);
   EXPECT_EQ(ParkourInfoController::gemsCollected, 7);
+}
+
+TEST_F(ParkourTest, TheGemsAreDrawnAsCopiesOfOneAndStillBobAndPlayTheirCatch) {
+  OpenLevel(0, 0.1);
+  const std::vector<Ref<Gem>> gems = Stage::FindAll<Gem>();
+  ASSERT_EQ(gems.size(), 10u);
+  std::set<const Mesh*> meshes;
+  std::vector<Vec3> before;
+  for (const Ref<Gem>& gem : gems) {
+    EXPECT_TRUE(gem->Object().GetAllInChildren<SkinnedMeshRenderer>().empty());
+    const std::vector<Ref<MeshRenderer>> shown = gem->Object().GetAllInChildren<MeshRenderer>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0]->mesh->IsSkinned());
+    meshes.insert(shown[0]->mesh.get());
+    before.push_back(shown[0]->Object().WorldPosition());
+  }
+  EXPECT_EQ(meshes.size(), 1u) << "one mesh for all ten";
+  Step(0.6);
+  for (size_t i = 0; i < gems.size(); ++i) {
+    const Node jewel = gems[i]->Object().GetAllInChildren<MeshRenderer>()[0]->Object();
+    EXPECT_GT(glm::distance(jewel.WorldPosition(), before[i]), 0.01f) << "gem " << i << " bobs";
+  }
+  // Caught, the jewel leaps and swells.
+  const Node jewel = gems[0]->Object().GetAllInChildren<MeshRenderer>()[0]->Object();
+  const float rest = jewel.WorldScale().x;
+  gems[0]->animatedGem->SetBool("get", true);
+  Step(0.15);
+  EXPECT_GT(jewel.WorldScale().x, rest * 1.2f);
 }
 
 TEST_F(ParkourTest, AFinishOpensTheNextLevelOnceAndKeepsTheBestGems) {

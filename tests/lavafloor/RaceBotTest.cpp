@@ -172,6 +172,18 @@ TEST_F(BotCourse, AWaitingBotBumpedByAnotherStandsWhereTheBumpLeftIt) {
   }
 }
 
+TEST_F(BotCourse, AWaitingBotPushedOutOfReachOfItsPointWalksBackToIt) {
+  Build([&](Node root) { Group(root, {0, 0, 10}, WaypointAction::WAIT); });
+  Bot& bot = AddBot({0, 0.05f, 0});
+  StartAll();
+  ASSERT_TRUE(StepUntil([&] { return !bot.animator->GetBool("walk"); }, 5));
+  // As the crowd at a point on a turning platform shoves one towards the rim.
+  bot.Object().SetWorldPosition({3, 0.05f, 12});
+  Step(1);
+  EXPECT_LE(glm::distance(bot.Object().WorldPosition(), Vec3(0, 0, 10)), bot.waypointDistanceOffset + 0.1f);
+  EXPECT_NEAR(glm::length(Vec2(bot.rb3d->velocity.x, bot.rb3d->velocity.z)), 0, 1e-3) << "and waits there";
+}
+
 TEST_F(BotCourse, AFinishedBotLetsOthersThroughAndABotAtAChestOnlyRemovesIt) {
   Node chest;
   Build([&](Node root) {

@@ -47,26 +47,58 @@ class Round : public RaceTest {
   }
 };
 
-TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySeconds) {
+TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySecondsAndNoneFallsIntoTheLava) {
   for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
-    for (const uint64_t seed : {3, 4, 8}) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
       Random::Seed(seed);
       if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
       LavaGameManager::Reset();
       Open(scene);
       UntilStarted();
       bool rode = false;
-      const auto allFinished = [&rode] {
+      std::map<const BasePlayer*, bool> down;
+      int deaths = 0;
+      const auto allFinished = [&] {
         for (const Ref<BasePlayer>& racer : racers()) {
           if (const auto* bot = dynamic_cast<const Bot*>(racer.Get()); bot && bot->IsRiding()) rode = true;
+          const bool dead = racer->animator && racer->animator->GetBool("dead");
+          if (dead && !std::exchange(down[racer.Get()], dead)) ++deaths;
+          down[racer.Get()] = dead;
         }
         return std::ranges::all_of(
             racers(), [](const Ref<BasePlayer>& racer) { return racer->GetIsPlayer() || racer->finished; });
       };
       EXPECT_TRUE(StepUntil(allFinished, 90)) << scene << " seed " << seed;
+      EXPECT_EQ(deaths, 0) << scene << " seed " << seed;
       const bool turns = scene == Scenes::LAVA_FLOOR_LAVA2 || scene == Scenes::LAVA_FLOOR_LAVA4;
       EXPECT_EQ(rode, turns) << scene << ": the bots ride where a platform turns";
       EXPECT_EQ(racers().size(), 5u);
+    }
+  }
+}
+
+TEST_F(Round, ASeedReplaysARoundHoweverLongTheWayToItTookAndWhateverDrewOnChanceMeanwhile) {
+  const auto run = [&](int framesBefore, int drawsBefore) {
+    Random::Seed(7);
+    Frames(framesBefore);
+    for (int i = 0; i < drawsBefore; ++i) Random::Value();
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(Scenes::LAVA_FLOOR_LAVA2);
+    UntilStarted();
+    Step(12);
+    std::vector<Vec3> where;
+    for (const Ref<BasePlayer>& racer : racers()) where.push_back(racer->Object().WorldPosition());
+    return where;
+  };
+  // The first course loaded in a process is left out: it is the later ones that meet what came before.
+  run(0, 0);
+  const std::vector<Vec3> first = run(1, 0);
+  for (const auto& [frames, draws] : {std::pair{2, 3}, std::pair{5, 1}}) {
+    const std::vector<Vec3> again = run(frames, draws);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(again[i], first[i]) << "racer " << i << " after " << frames << " frames and " << draws << " draws";
     }
   }
 }

@@ -9,6 +9,9 @@ void AdvanceTime(double seconds);
 bool TakeFixedStep();
 /// How much of the next fixed step has built up, from 0 to 1.
 float FixedStepFraction();
+/// Drops what has built up towards the next fixed step, so that a scene's steps fall on the same frames whatever ran
+/// before it.
+void RestartFixedSteps();
 
 void RunPosted();
 void LoadScenes();

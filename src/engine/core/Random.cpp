@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <optional>
 #include <random>
 
 namespace Engine::Random {
@@ -7,10 +8,22 @@ namespace {
 
 // The generator's output is the same everywhere; the standard distributions' is not, so they are not used.
 std::mt19937_64 generator{std::random_device{}()};
+std::optional<uint64_t> given;
 
 }  // namespace
 
-void Seed(uint64_t seed) { generator.seed(seed); }
+void Seed(uint64_t seed) {
+  given = seed;
+  generator.seed(seed);
+}
+
+void Reseed(std::string_view key) {
+  if (!given) return;
+  // FNV-1a over the key, from the seed: the same everywhere, unlike the standard hash.
+  uint64_t mixed = *given ^ 0xCBF29CE484222325ull;
+  for (const char c : key) mixed = (mixed ^ static_cast<uint8_t>(c)) * 0x100000001B3ull;
+  generator.seed(mixed);
+}
 
 float Value() { return (generator() >> 40) / static_cast<float>(1 << 24); }
 

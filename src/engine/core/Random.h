@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,9 @@
 namespace Engine::Random {
 
 void Seed(uint64_t seed);
+/// Where a seed was given, starts the source again from that seed and `key`, so that what follows (a round, a level)
+/// plays the same whatever drew on chance before it; without a seed, does nothing.
+void Reseed(std::string_view key);
 
 /// From 0 up to, but not including, 1.
 float Value();

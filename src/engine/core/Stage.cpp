@@ -95,6 +95,7 @@ struct SceneLoader {
     }
     if (load.options_.mode == LoadMode::Single) {
       for (const Scene& old : std::vector(loaded)) UnloadNow(old);
+      Frame::RestartFixedSteps();
     }
     const Scene scene = loaded.emplace_back(NewScene(load.name_, true));
     if (!active || load.options_.makeActive) active = scene;

@@ -60,6 +60,8 @@ bool Frame::TakeFixedStep() {
 
 float Frame::FixedStepFraction() { return Clamp01(unstepped / Time::FIXED_STEP); }
 
+void Frame::RestartFixedSteps() { unstepped = 0; }
+
 void Frame::SetPaused(bool paused) {
   if (paused == appPaused) return;
   if (!paused) appPaused = false;

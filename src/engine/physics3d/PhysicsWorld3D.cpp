@@ -245,11 +245,16 @@ void PhysicsWorld3D::Sync() {
 
   // Each carrier with its colliders, oldest collider first.
   std::map<uint32_t, std::pair<Component*, std::vector<Collider3D*>>> carriers;
+  // The order in which they came, not where they live in the table (which depends on what lived there before), so
+  // that the solver meets them in the same order on every run.
+  std::vector<uint32_t> arrivals;
   for (Collider3D* collider : Roster<Collider3D>::Live()) {
     const Ref<Body3D> body = collider->Body();
     if (body && !(body->IsLive() && body->simulated)) continue;
     Component& carrier = body ? static_cast<Component&>(*body) : *collider;
-    auto& entry = carriers[carrier.TrackingHandle().index];
+    const uint32_t index = carrier.TrackingHandle().index;
+    if (!carriers.contains(index)) arrivals.push_back(index);
+    auto& entry = carriers[index];
     entry.first = &carrier;
     entry.second.push_back(collider);
   }
@@ -259,7 +264,15 @@ void PhysicsWorld3D::Sync() {
     if (!stays) Drop(entry->second);
     entry = stays ? std::next(entry) : carriers_.erase(entry);
   }
-  for (auto& [index, entry] : carriers) SyncCarrier(*entry.first, std::move(entry.second));
+  // An empty world starts afresh, so that what it held before leaves no trace in the order it meets things in.
+  if (world_.getNumCollisionObjects() == 0) {
+    broadphase_.resetPool(&dispatcher_);
+    solver_.reset();
+  }
+  for (const uint32_t index : arrivals) {
+    auto& entry = carriers[index];
+    SyncCarrier(*entry.first, std::move(entry.second));
+  }
 }
 
 void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> colliders) {

@@ -14,8 +14,14 @@ void Bot::Setup() {
 
 void Bot::PhysicsTick() {
   BasePlayer::PhysicsTick();
-  // Nothing rubs a racer, so a waiting bot must be held: a bump from another would slide it away for good.
-  if (IsWaiting()) StopAcross();
+  // Nothing rubs a racer, so a waiting bot must be held: a bump from another would slide it away for good. One that
+  // the others have pushed out of reach of its point walks back to it, or it would never meet a platform's exit.
+  if (!IsWaiting()) return;
+  if (glm::distance(Object().WorldPosition(), waypointPos) > waypointDistanceOffset) {
+    Move();
+  } else {
+    StopAcross();
+  }
 }
 
 bool Bot::IsWaiting() const {

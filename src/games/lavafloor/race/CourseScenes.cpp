@@ -85,7 +85,16 @@ const std::vector<CourseLook>& Courses() {
 constexpr float SPACING = 12;
 /// Degrees a second of a turning platform, and how far from its middle a bot rides it.
 constexpr float TURNING_SPEED = 45;
-constexpr float RIDE_RADIUS = 2.4f;
+/// A turning platform is wider than the others: a bot counts its point as reached up to its arrival distance away, and
+/// must still stand on the platform there.
+constexpr float TURNING_SCALE = 1.3f;
+constexpr float TURNING_RADIUS = PLATFORM_RADIUS * TURNING_SCALE;
+constexpr float RIDE_RADIUS = 3.2f;
+/// How far apart, across a platform, the points that the bots run to stand.
+constexpr float SPREAD = 2;
+/// Across, the exit that a rider meets: clear of a bot that lands at the platform's middle, whose jump from it would
+/// add to its fall.
+constexpr float EXIT_SIZE = 1.4f;
 
 void AddSolidModel(Node placed) {
   for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
@@ -125,14 +134,18 @@ void AddTurning(Node course, Node platform, Vec3 onward, LavaGameManager& manage
   for (const Ref<Collider3D>& collider : platform.GetAllInChildren<Collider3D>()) {
     collider->Object().Add<TriggerReference>(TriggerReference::Triggers::ROTATORY_PLATFORM);
   }
-  auto& riding = platform.AddChild("Riding").SetPosition({0, 0.1f, -RIDE_RADIUS}).Add<WaypointGroup>();
+  // Children of the platform take its scale.
+  auto& riding = platform.AddChild("Riding").SetPosition({0, 0.1f, -RIDE_RADIUS / TURNING_SCALE}).Add<WaypointGroup>();
   riding.actionOnReach = WaypointAction::WAIT;
   manager.waypoints.push_back(riding);
+  // Square, and turning with the platform: its corners stay over it, or a bot that has just jumped off would ride
+  // again from the air.
+  constexpr float ENTRY_SIZE = TURNING_RADIUS * 1.4f / TURNING_SCALE;
   const Node entry = Trigger(platform, "RideEntry", TriggerReference::Triggers::ROTATORY_ENTER, {0, 1, 0},
-                             Vec3(PLATFORM_RADIUS * 1.8f, 2, PLATFORM_RADIUS * 1.8f));
+                             Vec3(ENTRY_SIZE, 2, ENTRY_SIZE));
   entry.Add<WaypointReference>().waypoint = riding;
   Trigger(course, "RideExit", TriggerReference::Triggers::ROTATORY_EXIT,
-          platform.Position() + onward * RIDE_RADIUS + Vec3(0, 1, 0), {2.4f, 2, 2.4f});
+          platform.Position() + onward * RIDE_RADIUS + Vec3(0, 1, 0), {EXIT_SIZE, 2, EXIT_SIZE});
 }
 
 void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
@@ -149,7 +162,8 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
   for (size_t i = 0; i < look.sideways.size(); ++i) {
     z += SPACING;
     const Vec3 at{look.sideways[i], 0, z};
-    const Node platform = Platform(course, at, look.top);
+    const bool turning = static_cast<int>(i) == look.turning;
+    const Node platform = Platform(course, at, look.top, turning ? TURNING_SCALE : 1);
     // A jump marker at the edge that the bots leave from, and the platform's middle as their next target. A turning
     // platform has none: its exit makes the riders jump, and a marker on its edge would toss them off as they go round.
     const Vec3 towards = glm::normalize(at - previous);
@@ -157,8 +171,16 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
       Trigger(course, "JumpMarker", TriggerReference::Triggers::JUMP,
               previous + towards * (previousRadius - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
     }
-    Waypoint(course, at + Vec3(0, 0.1f, 0), manager);
-    if (static_cast<int>(i) == look.turning) {
+    WaypointGroup& onPlatform = Waypoint(course, at + Vec3(0, 0.1f, 0), manager);
+    if (!turning) {
+      // Three points across, each bot taking one at random: five bots sent to one point meet in the air above it, and
+      // the one below is pushed down into the lava.
+      onPlatform.type = WaypointType::GROUP;
+      for (const float across : {-SPREAD, 0.0f, SPREAD}) {
+        onPlatform.waypoints.push_back({onPlatform.Object().AddChild("Point").SetPosition({across, 0, 0})});
+      }
+    }
+    if (turning) {
       const Vec3 next = i + 1 < look.sideways.size() ? Vec3(look.sideways[i + 1], 0, z + SPACING) : at + Vec3(0, 0, 1);
       AddTurning(course, platform, glm::normalize(next - at), manager);
     }
@@ -172,7 +194,7 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
       box.isTrigger = true;
     }
     previous = at;
-    previousRadius = PLATFORM_RADIUS;
+    previousRadius = turning ? TURNING_RADIUS : PLATFORM_RADIUS;
   }
   // The goal: solid ground with the line on it, and the places beyond it where the bots wait.
   z += SPACING + PLATFORM_RADIUS * 1.4f;

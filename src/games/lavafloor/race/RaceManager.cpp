@@ -62,6 +62,8 @@ void SetAlpha(const Ref<Label>& label, float alpha) {
 void LavaGameManager::OnWake() { Instance = this; }
 
 void LavaGameManager::OnStart() {
+  // A seed replays a round the same way, however long the way here took.
+  Random::Reseed(fmt::format("{}#{}", Stage::Active().Name(), currentRound));
   RaceRules::current = this;
   placeScores_ = scores;
   BackController::Instance().RegisterBackListener(BACK_RACE_LEVEL, {this, &LavaGameManager::Back});

@@ -76,14 +76,14 @@ void AddMainMenu(Node canvas, SplashScreenView& view) {
   const Node logo = Ui::Picture(canvas, "LavaFloor/Logo").At(Anchor::TOP, {0, -230});
   Idle::Add(logo, {.bob = 12, .period = 2.6f});
   const Widget<Engine::Button> race =
-      AddButton(canvas, {.text = "Corrida", .icon = "play", .color = Kit::ORANGE, .size = {640, 230}}, Anchor::BOTTOM,
-                {-720, 260});
+      AddButton(canvas, {.text = "Corrida", .icon = "play", .color = Kit::ORANGE, .size = {600, 230}}, Anchor::BOTTOM,
+                {-680, 260});
   race.SetName("RaceButton");
   race->onClick.Connect(view, &SplashScreenView::LoadGame);
   Idle::Add(race, {.pulse = 0.04f, .period = 1.2f});
   const Widget<Engine::Button> parkour =
-      AddButton(canvas, {.text = "Parkour", .icon = "star", .color = Kit::VIOLET, .size = {640, 230}}, Anchor::BOTTOM,
-                {720, 260});
+      AddButton(canvas, {.text = "Parkour", .icon = "star", .color = Kit::VIOLET, .size = {600, 230}}, Anchor::BOTTOM,
+                {680, 260});
   parkour.SetName("ParkourButton");
   parkour->onClick.Connect(view, &SplashScreenView::ParkourButton);
   const Widget<Engine::Button> characters =

@@ -31,6 +31,9 @@ using Kit::RED;
 using Kit::SKY;
 using Kit::YELLOW;
 
+/// How far to the side of the course the dragon flies.
+constexpr float DRAGON_ASIDE = 7;
+
 /// Each level has a look of its own: the blocks' colours and the sky.
 struct Look {
   Color block, top, skyTop, skyHorizon;
@@ -380,7 +383,7 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
   const float way = std::cos(glm::radians(yaw));
   // Over the dragon's level the view stands farther back and higher, so that the dragon chasing the child shows.
   const bool chased = yaw != 0;
-  view.followOffset = chased ? Vec3(0, 12, -23 * way) : Vec3(0, 10, -17 * way);
+  view.followOffset = chased ? Vec3(2, 18, -36 * way) : Vec3(0, 10, -17 * way);
   view.damping = {0.15f, 0.35f, 0.15f};
   view.lookAt = node;
   view.lookAtOffset = {0, 2, 6 * way};
@@ -389,10 +392,12 @@ void AddPlayer(Level& level, Vec3 spawn, float yaw) {
 
 void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Block& finale) {
   const Node root = level.root;
-  // The dragon waits below the wall, out of sight, until the player breaks through; near enough behind it that,
-  // chasing, it looms in the view whenever the child stops.
-  const Node dragonNode =
-      root.AddChild("DragonFlight").SetPosition({wall.at.x, -14, wall.at.z + 20}).SetRotation({0, 180, 0});
+  // The dragon waits below the wall, out of sight, until the player breaks through. It flies a little to one side
+  // of the course, so that the view from behind the child shows it without it hiding the child, and a little slower
+  // than a child who runs: close behind all the way, and upon one who stops.
+  const Node dragonNode = root.AddChild("DragonFlight")
+                              .SetPosition({wall.at.x + DRAGON_ASIDE, -14, wall.at.z + 16})
+                              .SetRotation({0, 180, 0});
   const Ref<Animator3D> flying = Models::Dragon(dragonNode);
   const Node hurt = dragonNode.AddChild("Dragon");
   hurt.Add<Body3D>().type = Body3D::Type::Kinematic;
@@ -400,7 +405,7 @@ void AddDragonChase(Level& level, const Block& wall, const Block& stop, const Bl
   burn.isTrigger = true;
   hurt.Add<TriggerReference>(TriggerReference::Triggers::LAVA);
   auto& dragon = dragonNode.Add<Dragon>();
-  dragon.speed = 12;
+  dragon.speed = 15;
   dragon.shakeValue = 20;
   dragon.mySource = Source(dragonNode, "roar");
   dragon.playerCam = level.playerCam;

@@ -1,6 +1,14 @@
 #include "games/lavafloor/parkour/scenes/Models.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include <map>
+#include <optional>
+#include <ranges>
+
 #include "engine/core/Random.h"
+#include "engine/render3d/Mesh.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
 #include "games/lavafloor/race/RaceScenes.h"
@@ -36,6 +44,33 @@ void Dies(AnimatorGraph& graph, const std::string& trigger) {
   graph.transitions.push_back({.to = "Die", .trigger = trigger, .blend = 0.08f});
 }
 
+/// The one joint that moves every vertex of a mesh wholly, if there is one.
+std::optional<size_t> OnlyJoint(const MeshData& data) {
+  if (data.joints.empty() || data.joints.size() != data.weights.size()) return {};
+  const size_t joint = data.joints.front()[0];
+  const bool whole = std::ranges::all_of(std::views::iota(size_t{0}, data.joints.size()), [&](size_t i) {
+    return data.joints[i][0] == joint && data.weights[i][0] > 0.999f;
+  });
+  if (!whole || joint >= data.inverseBinds.size()) return {};
+  return joint;
+}
+
+/// The same triangles with no joints, made once for each mesh.
+std::shared_ptr<const Mesh> Unskinned(const std::shared_ptr<const Mesh>& skinned) {
+  static std::map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, std::shared_ptr<const Mesh>>> made;
+  auto& [source, still] = made[skinned.get()];
+  if (source.lock() != skinned || !still) {
+    MeshData data = skinned->Data();
+    data.joints.clear();
+    data.weights.clear();
+    data.jointNames.clear();
+    data.inverseBinds.clear();
+    source = skinned;
+    still = Mesh::Make(std::move(data));
+  }
+  return still;
+}
+
 }  // namespace
 
 Node Place(Node parent, const std::string& name, Vec3 at) {
@@ -60,6 +95,24 @@ Ref<Animator3D> Gem(Node parent, Vec3 at) {
                       .transitions = {{.from = "Idle", .to = "Get", .when = {{"get"}}, .blend = 0.05f}}};
   const Ref<Animator3D> gem = Creature(parent, "Gem", std::move(graph));
   if (!gem) return {};
+  // The jewel moves whole with its one joint: drawn from a plain renderer that the joint carries, the gems of a level
+  // are drawn as copies of one, where skinned each would be drawn alone.
+  for (const Ref<SkinnedMeshRenderer>& skinned : gem->Object().GetAllInChildren<SkinnedMeshRenderer>()) {
+    const std::optional<size_t> joint = OnlyJoint(skinned->mesh->Data());
+    if (!joint || *joint >= skinned->bones.size() || !skinned->bones[*joint]) continue;
+    glm::vec3 scale, position, skew;
+    glm::quat orientation;
+    glm::vec4 perspective;
+    glm::decompose(skinned->mesh->Data().inverseBinds[*joint], scale, orientation, position, skew, perspective);
+    const Node still = skinned->bones[*joint].AddChild("Still").SetPosition(position).SetOrientation(orientation);
+    still.SetScale(scale);
+    auto& renderer = still.Add<MeshRenderer>();
+    renderer.mesh = Unskinned(skinned->mesh);
+    renderer.materials = skinned->materials;
+    renderer.values = skinned->values;
+    renderer.castsShadow = true;
+    Destroy(Ref<Component>(skinned));
+  }
   gem->Object().SetPosition(at);
   // Gems side by side do not bob as one.
   gem->Play("Idle", 0, Random::Value());
