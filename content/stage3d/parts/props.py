@@ -18,9 +18,9 @@ def star_outline(outer, inner, points=5):
 
 def floor(radius=26.0, grass=60.0, tiles=28):
     """The round plaza: cream paving with a white curb and a pink ring, pastel stepping tiles, on a lawn."""
-    cylinder(grass, 0.4, (0, 0, -0.6), material(GRASS, 0.8), segments=64, bevel=0.1)
-    cylinder(radius + 1.0, 0.45, (0, 0, -0.5), WHITE, segments=80, bevel=0.2)
-    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=80, bevel=0.05)
+    cylinder(grass, 0.4, (0, 0, -0.6), material(GRASS, 0.8), segments=64, bevel=0.1, bottom=False)
+    cylinder(radius + 1.0, 0.45, (0, 0, -0.5), WHITE, segments=80, bevel=0.2, bottom=False)
+    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=80, bevel=0.05, bottom=False)
     disc(9.0, (0, 0, 0), material(PINK, 0.6), segments=64, height=0.04)
     for i in range(tiles):
         a = 2 * math.pi * i / tiles
@@ -51,7 +51,7 @@ def steps(count=4, rise=0.5, tread=2.0, width=7.0):
     for side in (-1, 1):
         posts = [(tread * (i + 0.5), side * (width / 2 - 0.3), rise * (i + 1) + 2.0) for i in range(count)]
         for x, y, z in posts:
-            cylinder(0.12, 2.0, (x, y, z - 2.0), INK, segments=12)
+            cylinder(0.12, 2.0, (x, y, z - 2.0), INK, segments=8)
         tube(posts, 0.16, ORANGE, sides=10)
 
 
@@ -73,7 +73,7 @@ def door(width=4.0, height=6.5):
     post = 0.9
     for side in (-1, 1):
         rbox((post, 1.4, height), (side * (width / 2 + post / 2), 0, height / 2), material(VIOLET, 0.45), bevel=0.35)
-        ball(0.55, (side * (width / 2 + post / 2), 0, height + 0.3), YELLOW, segments=20)
+        ball(0.55, (side * (width / 2 + post / 2), 0, height + 0.3), YELLOW, segments=16)
     rbox((width + 2 * post + 0.4, 1.6, 1.0), (0, 0, height + 0.1), material(INK, 0.45), bevel=0.4)
     extrude(star_outline(0.7, 0.3), 0.25, (0, -0.85, height + 0.1), YELLOW)
     outline = [(-width / 2, -0.75, 0.1), (-width / 2, -0.75, height - 0.2), (width / 2, -0.75, height - 0.2),
@@ -121,20 +121,20 @@ def tree(size=1.0, leaves=LEAF, swirl=WHITE):
     s = size
     cylinder(0.26 * s, 4.6 * s, (0, 0, 0), material(CREAM, 0.5), segments=14)
     for i in range(4):
-        torus(0.27 * s, 0.06 * s, (0, 0, (1.0 + 0.95 * i) * s), RED, segments=16, sides=6)
+        torus(0.27 * s, 0.06 * s, (0, 0, (1.0 + 0.95 * i) * s), RED, segments=12, sides=4)
     centre = (0, 0, 5.6 * s)
     radius = 1.9 * s
-    ball(radius, centre, material(leaves, 0.5), segments=28)
+    ball(radius, centre, material(leaves, 0.5), segments=20)
     for face in (-1, 1):
         points = []
-        for k in range(44):
-            t = k / 43
+        for k in range(22):
+            t = k / 21
             rho = 0.82 * radius * t
             a = t * 2.4 * 2 * math.pi
             u, v = rho * math.cos(a), rho * math.sin(a)
             w = math.sqrt(max(radius * radius - rho * rho, 0)) + 0.03 * s
             points.append((u, face * w, centre[2] + v))
-        tube(points, 0.13 * s, material(swirl, 0.45), sides=6, occlusion=False)
+        tube(points, 0.13 * s, material(swirl, 0.45), sides=5, occlusion=False)
     disc(1.3 * s, (0, 0, 0), material(LEAF, 0.7), segments=20, height=0.05)
 
 
@@ -213,7 +213,8 @@ def game_room():
         a = math.radians(-90 + (i - 3) * 22)
         colour = [RED, YELLOW, GREEN, VIOLET, GREEN, YELLOW, RED][i]
         with group((5.0 * math.cos(a), 5.0 * math.sin(a), 5.0), turn=math.degrees(a) + 90):
-            cylinder(0.58, 0.4, (0, 0.0, 0), material(colour, 0.3, glow=0.2), turn=(90, 0, 0), segments=20)
+            cylinder(0.58, 0.4, (0, 0.0, 0), material(colour, 0.3, glow=0.2), turn=(90, 0, 0), segments=20,
+                     bottom=False)
     rbox((2.8, 1.2, 4.0), (0, -4.8, 2.0), VIOLET, bevel=0.5)
     rbox((2.0, 1.2, 3.1), (0, -5.05, 1.6), INK, bevel=0.4)
     rbox((2.6, 1.0, 1.8), (0, 0, 9.6), INK, bevel=0.45)
@@ -252,7 +253,7 @@ def cloud():
     puff = material("FFFFFF", 0.7, glow=0.35)
     for dx, dz, r in ((0, 0.6, 2.6), (-2.6, 0.1, 1.9), (2.7, 0.2, 2.0), (-1.2, 1.6, 1.8), (1.4, 1.5, 1.7),
                       (-4.4, -0.3, 1.2), (4.6, -0.2, 1.3)):
-        ball(r, (dx, 0, dz), puff, scale=(1, 0.8, 0.82), segments=20)
+        ball(r, (dx, 0, dz), puff, scale=(1, 0.8, 0.82), segments=14)
 
 
 def fountain():
