@@ -32,7 +32,7 @@ def body(shirt=ORANGE, trim=WHITE):
         with only("Hips", "Spine", "Chest", "Neck"):
             # A round tummy that narrows to the neck, turned from its outline.
             lathe([(0.0, 1.12), (0.46, 1.14), (0.6, 1.32), (0.63, 1.58), (0.6, 1.86), (0.5, 2.06), (0.3, 2.18), (0.0, 2.22)],
-                  (0, 0, 0), cloth, segments=20, scale=(1.0, 0.86, 1.0), smooth=1)
+                  (0, 0, 0), cloth, segments=16, scale=(1.0, 0.86, 1.0), smooth=1)
             torus(0.3, 0.07, (0, 0, 2.15), edge, segments=16, sides=5)
             torus(0.56, 0.065, (0, 0, 1.2), edge, segments=20, sides=5, squash=0.8, scale=(1, 0.86, 1))
         for s, side in ((1, "L"), (-1, "R")):
@@ -63,7 +63,7 @@ def legs(shorts=VIOLET, colour=SKIN):
         ball(0.57, (0, 0, 1.22), cloth, scale=(1.0, 0.84, 0.62), segments=20)
         for s, side in ((1, "L"), (-1, "R")):
             with only("Hips", f"UpperLeg{side}", f"LowerLeg{side}"):
-                capsule((s * 0.3, 0, 1.12), (s * 0.31, 0, 0.78), 0.27, cloth, 0.25)
+                capsule((s * 0.3, 0, 1.12), (s * 0.31, 0, 0.78), 0.27, cloth, 0.25, segments=12)
                 capsule((s * 0.3, 0, 0.8), (s * 0.3, 0, 0.26), 0.15, skin(colour), 0.14, segments=10)
 
 
@@ -73,7 +73,7 @@ def shoes(colour=SKY, sole=WHITE, lace=YELLOW):
     with part("Shoes", FEET):
         for s, side in ((1, "L"), (-1, "R")):
             with only(f"Foot{side}", f"Toes{side}"):
-                ball(0.24, (s * 0.3, -0.12, 0.17), upper, scale=(0.95, 1.5, 0.72), segments=16)
+                ball(0.24, (s * 0.3, -0.12, 0.17), upper, scale=(0.95, 1.5, 0.72), segments=14)
                 ball(0.25, (s * 0.3, -0.12, 0.08), bottom, scale=(0.95, 1.5, 0.3), segments=12)
                 ball(0.09, (s * 0.3, -0.3, 0.29), bottom, scale=(1.4, 0.6, 0.5), segments=8, tint=lace)
 

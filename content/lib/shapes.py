@@ -285,7 +285,8 @@ def extrude(outline, depth, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tin
         bm.faces.new((front[k], back[k], back[(k + 1) % count], front[(k + 1) % count]))
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
     rim = depth * 0.3 if bevel is None else bevel
-    return _finish(bm, paint, at, turn, bevel=rim, segments=2, smooth=smooth, tint=tint)
+    # A thin sign's rim is a line at any distance: one step rounds it.
+    return _finish(bm, paint, at, turn, bevel=rim, segments=1 if rim < 0.05 else 2, smooth=smooth, tint=tint)
 
 
 def torus(radius, thickness, at, paint, turn=(0, 0, 0), segments=32, sides=10, squash=1.0, scale=(1, 1, 1), tint=None):

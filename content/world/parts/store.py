@@ -29,7 +29,7 @@ def rack(at):
         for k in range(7):
             x = -1.8 + k * 0.6
             colour = FOLDED[k % len(FOLDED)]
-            rbox((0.5, 0.14, 1.4), (x, 0, 2.3), material(colour, 0.7), bevel=0.06)
+            rbox((0.5, 0.14, 1.4), (x, 0, 2.3), material(colour, 0.7), bevel=0.06, segments=1)
             torus(0.1, 0.03, (x, 0, 3.12), material(STONE, 0.3), turn=(90, 0, 0), segments=10, sides=5)
 
 
