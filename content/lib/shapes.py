@@ -160,14 +160,17 @@ def _finish(bm, paint, at, turn=(0, 0, 0), bevel=0.0, segments=3, smooth=2, tint
     return shape
 
 
-def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tint=None, segments=3):
-    """A box with rounded edges: `size` (x, y, z) centred on `at`; fewer `segments` round them more coarsely, for
-    the many blocks of a wall seen from afar."""
+def rbox(size, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tint=None, segments=None):
+    """A box with rounded edges: `size` (x, y, z) centred on `at`. Its edges are rounded in two steps, or three where
+    they are wide enough to show more; fewer `segments` round them more coarsely, for the many blocks of a wall seen
+    from afar."""
     bm = bmesh.new()
     bmesh.ops.create_cube(bm, size=1.0)
     bmesh.ops.scale(bm, vec=size, verts=bm.verts)
-    radius = min(size) * 0.3 if bevel is None else bevel
-    return _finish(bm, paint, at, turn, bevel=min(radius, min(size) * 0.49), segments=segments, smooth=smooth, tint=tint)
+    radius = min(min(size) * 0.3 if bevel is None else bevel, min(size) * 0.49)
+    if segments is None:
+        segments = 2 if radius < 0.2 else 3
+    return _finish(bm, paint, at, turn, bevel=radius, segments=segments, smooth=smooth, tint=tint)
 
 
 def ball(radius, at, paint, scale=(1, 1, 1), turn=(0, 0, 0), segments=24, dome=False, tint=None, occlusion=True, smooth=None):
@@ -182,16 +185,34 @@ def ball(radius, at, paint, scale=(1, 1, 1), turn=(0, 0, 0), segments=24, dome=F
     return _finish(bm, paint, at, turn, smooth=rounding, tint=tint, occlusion=occlusion)
 
 
-def cylinder(radius, height, at, paint, top=None, bevel=None, turn=(0, 0, 0), segments=32, tint=None):
-    """An upright round post or disc with softened rims, standing on `at` (its base centre); `top` narrows it."""
-    bm = bmesh.new()
+def cylinder(radius, height, at, paint, top=None, bevel=None, turn=(0, 0, 0), segments=32, tint=None, bottom=True):
+    """An upright round post or disc with softened rims, standing on `at` (its base centre); `top` narrows it.
+    `bottom=False` leaves out the base, for what stands on the ground and is never seen from below."""
     segments = _n(segments, 6)
-    bmesh.ops.create_cone(
-        bm, cap_ends=True, segments=segments, radius1=radius, radius2=radius if top is None else top, depth=height
-    )
-    bmesh.ops.translate(bm, vec=(0, 0, height / 2), verts=bm.verts)
+    upper = radius if top is None else top
     rim = min(radius * 0.25, height * 0.3) if bevel is None else bevel
-    return _finish(bm, paint, at, turn, bevel=min(rim, height * 0.49), segments=3, smooth=0, tint=tint)
+    rim = min(rim, height * 0.49, radius * 0.9, upper * 0.9)
+    bm = bmesh.new()
+    if rim <= 1e-4:
+        bmesh.ops.create_cone(bm, cap_ends=True, segments=segments, radius1=radius, radius2=upper, depth=height)
+        bmesh.ops.translate(bm, vec=(0, 0, height / 2), verts=bm.verts)
+        return _finish(bm, paint, at, turn, smooth=0, tint=tint)
+    # Turned from its outline: each rim is a round corner of a few steps, the finer the wider it is, and the flat
+    # faces and the side are one band each.
+    steps = 1 if rim < 0.03 else 2 if rim < 0.12 else 3
+    side = Vector((upper - radius, height)).normalized()
+
+    def corner(start, point, end):
+        return [tuple((1 - t) ** 2 * start + 2 * (1 - t) * t * point + t * t * end)
+                for t in (k / steps for k in range(steps + 1))]
+
+    base, crown = Vector((radius, 0)), Vector((upper, height))
+    profile = [(0.0, 0.0)] if bottom else []
+    profile += corner(base - Vector((rim, 0)), base, base + side * rim)
+    profile += corner(crown - side * rim, crown, crown - Vector((rim, 0)))
+    profile.append((0.0, height))
+    _lathe_into(bm, profile, segments)
+    return _finish(bm, paint, at, turn, smooth=0, tint=tint)
 
 
 def capsule(start, end, radius, paint, end_radius=None, segments=14, tint=None):
@@ -202,8 +223,9 @@ def capsule(start, end, radius, paint, end_radius=None, segments=14, tint=None):
     length = (end - start).length
     bm = bmesh.new()
     rings = []
-    steps = segments // 2
-    # Two half spheres joined by a tapered tube, along z from 0 to length.
+    # Two half spheres joined by a tapered tube, along z from 0 to length; a quarter of the round in four steps is
+    # enough for ends that mostly sit inside what they join.
+    steps = max(2, min(segments // 2, 4))
     for i in range(steps + 1):
         a = math.pi / 2 * i / steps
         rings.append((radius * math.cos(a), -radius * math.sin(a)))
@@ -263,7 +285,8 @@ def extrude(outline, depth, at, paint, bevel=None, turn=(0, 0, 0), smooth=0, tin
         bm.faces.new((front[k], back[k], back[(k + 1) % count], front[(k + 1) % count]))
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
     rim = depth * 0.3 if bevel is None else bevel
-    return _finish(bm, paint, at, turn, bevel=rim, segments=2, smooth=smooth, tint=tint)
+    # A thin sign's rim is a line at any distance: one step rounds it.
+    return _finish(bm, paint, at, turn, bevel=rim, segments=1 if rim < 0.05 else 2, smooth=smooth, tint=tint)
 
 
 def torus(radius, thickness, at, paint, turn=(0, 0, 0), segments=32, sides=10, squash=1.0, scale=(1, 1, 1), tint=None):
@@ -322,9 +345,10 @@ def tube(points, radius, paint, sides=8, closed=False, tint=None, occlusion=True
     return made
 
 
-def disc(radius, at, paint, segments=48, height=0.04, turn=(0, 0, 0)):
-    """A thin round plate lying on `at`, for painted spots and rings on floors."""
-    return cylinder(radius, height, at, paint, bevel=height * 0.4, segments=segments, turn=turn)
+def disc(radius, at, paint, segments=48, height=0.04, turn=(0, 0, 0), bottom=False):
+    """A thin round plate lying on `at`, for painted spots and rings on floors: without the underside that lies on
+    them, unless `bottom` (a plate seen from both sides)."""
+    return cylinder(radius, height, at, paint, bevel=height * 0.4, segments=segments, turn=turn, bottom=bottom)
 
 
 def occlusion(distance):

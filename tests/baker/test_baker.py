@@ -273,6 +273,27 @@ with piece("Lid", at=(0, 1, 2)):
         # A box's bottom lies on the plate, and its top sees the sky.
         self.assertLess(colour[facing < -0.9].mean() + 0.3, colour[facing > 0.9].mean())
 
+    def test_a_post_is_round_all_along_its_side_and_leaves_out_a_base_that_it_stands_on(self):
+        source = """from shapes import *
+cylinder(1, 2, (0, 0, 0), RED, segments=16)
+cylinder(1, 2, (4, 0, 0), SKY, segments=16, bottom=False)
+"""
+        self.bake({"resources/Posts.model.py": source})
+        document, read = gltf(self.out / "resources/Posts.glb")
+        by_material = {document["materials"][p["material"]]["name"]: p for m in document["meshes"] for p in m["primitives"]}
+        for name, x, base in (("EE3F57", 0, True), ("2494F2", 4, False)):
+            attributes = by_material[name]["attributes"]
+            positions, normals = read(attributes["POSITION"]), read(attributes["NORMAL"])
+            # On the side, every corner's normal points straight out from the axis: no edge between the sides is
+            # rounded into a rib, nor a side shaded flat.
+            outward = positions[:, [0, 2]] - [x, 0]
+            side = (numpy.linalg.norm(outward, axis=1) > 0.9) & (numpy.abs(normals[:, 1]) < 0.7)
+            self.assertGreater(side.sum(), 16)
+            along = normals[side][:, [0, 2]]
+            cosines = (outward[side] * along).sum(axis=1) / numpy.linalg.norm(outward[side], axis=1)
+            numpy.testing.assert_allclose(cosines / numpy.linalg.norm(along, axis=1), 1, atol=1e-3)
+            self.assertEqual(bool((normals[:, 1] < -0.99).any()), base)
+
     def test_a_picture_is_packed_into_the_model_and_only_its_sheet_has_coordinates_for_it(self):
         source = """from art import circle, svg
 from shapes import *

@@ -57,7 +57,8 @@ TEST(LitterJourney, ARoundThatTimesOutAndOneThatEndsInTimeLeaveTheNextErrandWhol
   EXPECT_THAT(app.Stored("user").value_or(""), HasSubstr(R"({\"AchievementID\":\"clean_plaza\",\"Count\":1})"));
 
   // A pizza after it runs its own minute: nothing of the litter's clock ends it early.
-  ASSERT_TRUE(WalkTo(app, MAKER + Vec3(0, 0, 8), 1.5f, 15));
+  // From beside the bench in front of him, not across it.
+  ASSERT_TRUE(WalkTo(app, MAKER + Vec3(-6, 0, 2), 1.5f, 15));
   ASSERT_TRUE(WalkTo(app, MAKER, 1.5f, 15));
   DoubleTap(app, app.WaitFor("PizzaButton").position);
   Converse(app, "Sim!");

@@ -6,7 +6,7 @@ A prop stands on z = 0 and faces -y. The plaza's sources each make one; the dens
 import math
 import random
 
-from shapes import (CREAM, GREEN, ICE, INK, LAVENDER, LEAF, LIME, MINT, ORANGE, PEACH, PINK, RED, SKY, VIOLET, WATER,
+from shapes import (CREAM, GREEN, ICE, INK, LAVENDER, LEAF, LIME, MINT, ORANGE, PEACH, PINK, RED, SKY, VIOLET,
                     WHITE, YELLOW, GRASS, ball, capsule, cylinder, disc, extrude, group, lathe, material, piece, rbox,
                     torus, tube)
 
@@ -18,9 +18,9 @@ def star_outline(outer, inner, points=5):
 
 def floor(radius=26.0, grass=60.0, tiles=28):
     """The round plaza: cream paving with a white curb and a pink ring, pastel stepping tiles, on a lawn."""
-    cylinder(grass, 0.4, (0, 0, -0.6), material(GRASS, 0.8), segments=64, bevel=0.1)
-    cylinder(radius + 1.0, 0.45, (0, 0, -0.5), WHITE, segments=80, bevel=0.2)
-    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=80, bevel=0.05)
+    cylinder(grass, 0.4, (0, 0, -0.6), material(GRASS, 0.8), segments=64, bevel=0.1, bottom=False)
+    cylinder(radius + 1.0, 0.45, (0, 0, -0.5), WHITE, segments=80, bevel=0.2, bottom=False)
+    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=80, bevel=0.05, bottom=False)
     disc(9.0, (0, 0, 0), material(PINK, 0.6), segments=64, height=0.04)
     for i in range(tiles):
         a = 2 * math.pi * i / tiles
@@ -51,7 +51,7 @@ def steps(count=4, rise=0.5, tread=2.0, width=7.0):
     for side in (-1, 1):
         posts = [(tread * (i + 0.5), side * (width / 2 - 0.3), rise * (i + 1) + 2.0) for i in range(count)]
         for x, y, z in posts:
-            cylinder(0.12, 2.0, (x, y, z - 2.0), INK, segments=12)
+            cylinder(0.12, 2.0, (x, y, z - 2.0), INK, segments=8)
         tube(posts, 0.16, ORANGE, sides=10)
 
 
@@ -72,18 +72,19 @@ def door(width=4.0, height=6.5):
     "Panel", whose origin is the hinge)."""
     post = 0.9
     for side in (-1, 1):
-        rbox((post, 1.4, height), (side * (width / 2 + post / 2), 0, height / 2), material(VIOLET, 0.45), bevel=0.35)
-        ball(0.55, (side * (width / 2 + post / 2), 0, height + 0.3), YELLOW, segments=20)
-    rbox((width + 2 * post + 0.4, 1.6, 1.0), (0, 0, height + 0.1), material(INK, 0.45), bevel=0.4)
+        rbox((post, 1.4, height), (side * (width / 2 + post / 2), 0, height / 2), material(VIOLET, 0.45), bevel=0.35,
+             segments=2)
+        ball(0.55, (side * (width / 2 + post / 2), 0, height + 0.3), YELLOW, segments=12)
+    rbox((width + 2 * post + 0.4, 1.6, 1.0), (0, 0, height + 0.1), material(INK, 0.45), bevel=0.4, segments=2)
     extrude(star_outline(0.7, 0.3), 0.25, (0, -0.85, height + 0.1), YELLOW)
     outline = [(-width / 2, -0.75, 0.1), (-width / 2, -0.75, height - 0.2), (width / 2, -0.75, height - 0.2),
                (width / 2, -0.75, 0.1)]
-    tube(outline, 0.12, material("FFE66B", 0.3, glow=3.0), sides=8)
+    tube(outline, 0.12, material("FFE66B", 0.3, glow=3.0), sides=6)
     with piece("Panel", at=(-width / 2 + 0.1, 0, 0)):
         rbox((width - 0.3, 0.4, height - 0.4), (0, 0, (height - 0.4) / 2), material(RED, 0.5), bevel=0.18)
         for z in (1.6, 4.2):
             rbox((width - 1.2, 0.2, 1.6), (0, -0.22, z), material("D8324B", 0.5), bevel=0.15)
-        ball(0.25, (width / 2 - 0.7, -0.35, 2.9), YELLOW, segments=16)
+        ball(0.25, (width / 2 - 0.7, -0.35, 2.9), YELLOW, segments=12)
     rbox((width + 2 * post, 2.0, 0.2), (0, 0, 0.05), material(CREAM, 0.5), bevel=0.08)
 
 
@@ -119,23 +120,23 @@ def chest():
 def tree(size=1.0, leaves=LEAF, swirl=WHITE):
     """A lollipop tree: a striped stick under a round green canopy with a swirl on each side."""
     s = size
-    cylinder(0.26 * s, 4.6 * s, (0, 0, 0), material(CREAM, 0.5), segments=14)
+    cylinder(0.26 * s, 4.6 * s, (0, 0, 0), material(CREAM, 0.5), segments=10, bottom=False)
     for i in range(4):
-        torus(0.27 * s, 0.06 * s, (0, 0, (1.0 + 0.95 * i) * s), RED, segments=16, sides=6)
+        torus(0.27 * s, 0.06 * s, (0, 0, (1.0 + 0.95 * i) * s), RED, segments=10, sides=4)
     centre = (0, 0, 5.6 * s)
     radius = 1.9 * s
-    ball(radius, centre, material(leaves, 0.5), segments=28)
+    ball(radius, centre, material(leaves, 0.5), segments=18)
     for face in (-1, 1):
         points = []
-        for k in range(44):
-            t = k / 43
+        for k in range(22):
+            t = k / 21
             rho = 0.82 * radius * t
             a = t * 2.4 * 2 * math.pi
             u, v = rho * math.cos(a), rho * math.sin(a)
             w = math.sqrt(max(radius * radius - rho * rho, 0)) + 0.03 * s
             points.append((u, face * w, centre[2] + v))
-        tube(points, 0.13 * s, material(swirl, 0.45), sides=6, occlusion=False)
-    disc(1.3 * s, (0, 0, 0), material(LEAF, 0.7), segments=20, height=0.05)
+        tube(points, 0.13 * s, material(swirl, 0.45), sides=5, occlusion=False)
+    disc(1.3 * s, (0, 0, 0), material(LEAF, 0.7), segments=14, height=0.05)
 
 
 def lamp():
@@ -167,19 +168,19 @@ def cinema():
     rbox((10.0, 8.0, 8.6), (0, 0, 4.3), material(VIOLET, 0.45), bevel=0.8)
     rbox((10.8, 8.6, 1.1), (0, 0, 8.8), material(INK, 0.45), bevel=0.5)
     for i in range(6):
-        ball(0.8, (-4.3 + i * 1.72, -4.0, 9.3), [ORANGE, YELLOW][i % 2], scale=(1, 0.7, 0.8), segments=18)
+        ball(0.8, (-4.3 + i * 1.72, -4.0, 9.3), [ORANGE, YELLOW][i % 2], scale=(1, 0.7, 0.8), segments=12)
     rbox((8.2, 1.6, 2.2), (0, -4.6, 6.3), WHITE, bevel=0.55)
     rbox((7.4, 1.6, 1.5), (0, -4.8, 6.3), RED, bevel=0.45)
     extrude(star_outline(0.6, 0.26), 0.2, (0, -5.65, 6.3), YELLOW)
     for i in range(13):
         for z in (7.3, 5.3):
-            ball(0.14, (-3.6 + i * 0.6, -5.4, z), material(YELLOW, 0.2, glow=3.0), segments=10)
+            ball(0.14, (-3.6 + i * 0.6, -5.4, z), material(YELLOW, 0.2, glow=3.0), segments=6)
     rbox((3.2, 0.6, 4.0), (0, -3.9, 2.0), RED, bevel=0.45)
     rbox((0.14, 0.2, 3.3), (0, -4.25, 1.9), material("B82A45", 0.5), bevel=0.05)
     for side in (-1, 1):
         rbox((1.8, 0.4, 2.6), (side * 3.5, -4.05, 2.6), YELLOW, bevel=0.22)
         rbox((1.4, 0.4, 2.1), (side * 3.5, -4.15, 2.6), SKY if side < 0 else GREEN, bevel=0.18)
-        ball(0.38, (side * 3.5, -4.35, 2.9), WHITE, scale=(1, 0.4, 1), segments=16)
+        ball(0.38, (side * 3.5, -4.35, 2.9), WHITE, scale=(1, 0.4, 1), segments=12)
     flag(-3.4, 1.0, 9.3, RED)
     flag(3.4, 1.0, 9.3, ORANGE)
 
@@ -191,7 +192,7 @@ def shop():
     for i in range(8):
         colour = RED if i % 2 == 0 else WHITE
         rbox((1.26, 2.4, 0.4), (-4.41 + i * 1.26, -4.7, 5.2), colour, bevel=0.18, turn=(-25, 0, 0))
-        ball(0.63, (-4.41 + i * 1.26, -5.8, 4.66), colour, scale=(1, 0.45, 0.5), segments=16)
+        ball(0.63, (-4.41 + i * 1.26, -5.8, 4.66), colour, scale=(1, 0.45, 0.5), segments=12)
     window(-2.9, 2.5, 2.8, 2.6)
     window(3.0, 2.5, 2.3, 2.6, frame=YELLOW)
     rbox((2.0, 0.6, 3.8), (0.3, -3.9, 1.9), ORANGE, bevel=0.35)
@@ -206,14 +207,15 @@ def shop():
 
 def game_room():
     """A sky-blue drum with an orange dome and a giant joystick; its door faces -y."""
-    cylinder(5.0, 6.8, (0, 0, 0), material(SKY, 0.45), segments=48, bevel=0.6)
-    torus(4.9, 0.45, (0, 0, 6.8), WHITE, segments=48, sides=8)
-    ball(4.8, (0, 0, 6.8), ORANGE, scale=(1, 1, 0.62), segments=36, dome=True)
+    cylinder(5.0, 6.8, (0, 0, 0), material(SKY, 0.45), segments=40, bevel=0.6, bottom=False)
+    torus(4.9, 0.45, (0, 0, 6.8), WHITE, segments=40, sides=6)
+    ball(4.8, (0, 0, 6.8), ORANGE, scale=(1, 1, 0.62), segments=32, dome=True)
     for i in range(7):
         a = math.radians(-90 + (i - 3) * 22)
         colour = [RED, YELLOW, GREEN, VIOLET, GREEN, YELLOW, RED][i]
         with group((5.0 * math.cos(a), 5.0 * math.sin(a), 5.0), turn=math.degrees(a) + 90):
-            cylinder(0.58, 0.4, (0, 0.0, 0), material(colour, 0.3, glow=0.2), turn=(90, 0, 0), segments=20)
+            cylinder(0.58, 0.4, (0, 0.0, 0), material(colour, 0.3, glow=0.2), turn=(90, 0, 0), segments=14,
+                     bottom=False)
     rbox((2.8, 1.2, 4.0), (0, -4.8, 2.0), VIOLET, bevel=0.5)
     rbox((2.0, 1.2, 3.1), (0, -5.05, 1.6), INK, bevel=0.4)
     rbox((2.6, 1.0, 1.8), (0, 0, 9.6), INK, bevel=0.45)
@@ -252,18 +254,16 @@ def cloud():
     puff = material("FFFFFF", 0.7, glow=0.35)
     for dx, dz, r in ((0, 0.6, 2.6), (-2.6, 0.1, 1.9), (2.7, 0.2, 2.0), (-1.2, 1.6, 1.8), (1.4, 1.5, 1.7),
                       (-4.4, -0.3, 1.2), (4.6, -0.2, 1.3)):
-        ball(r, (dx, 0, dz), puff, scale=(1, 0.8, 0.82), segments=20)
+        ball(r, (dx, 0, dz), puff, scale=(1, 0.8, 0.82), segments=14)
 
 
 def fountain():
     """Tiered bowls with a jet: lilac basin, sky bowl, water that glows a little."""
-    water = material(WATER, 0.08, glow=0.3)
-    cylinder(4.2, 1.4, (0, 0, 0), material(LAVENDER, 0.45), segments=56, bevel=0.3)
-    torus(4.2, 0.32, (0, 0, 1.4), WHITE, segments=56, sides=8)
-    cylinder(3.9, 0.1, (0, 0, 1.1), water, segments=56, bevel=0.03)
+    cylinder(4.2, 1.4, (0, 0, 0), material(LAVENDER, 0.45), segments=44, bevel=0.3, bottom=False)
+    torus(4.2, 0.32, (0, 0, 1.4), WHITE, segments=44, sides=6)
     cylinder(0.7, 2.4, (0, 0, 1.0), VIOLET, segments=20)
-    lathe([(0.0, 3.0), (1.0, 3.0), (1.9, 3.5), (1.95, 3.75), (0.0, 3.75)], (0, 0, 0), SKY, segments=40)
-    torus(1.92, 0.18, (0, 0, 3.75), WHITE, segments=40, sides=8)
+    lathe([(0.0, 3.0), (1.0, 3.0), (1.9, 3.5), (1.95, 3.75), (0.0, 3.75)], (0, 0, 0), SKY, segments=32)
+    torus(1.92, 0.18, (0, 0, 3.75), WHITE, segments=32, sides=6)
     cylinder(0.24, 1.6, (0, 0, 3.6), material("BDEBFF", 0.05, glow=0.9), top=0.12, segments=12)
     ball(0.4, (0, 0, 5.2), material("BDEBFF", 0.05, glow=0.9), segments=14)
 

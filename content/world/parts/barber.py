@@ -30,7 +30,7 @@ def room():
     for i in range(-6, 7):
         for j in range(-3, 6):
             colour = WHITE if (i + j) % 2 == 0 else LAVENDER
-            rbox((1.96, 1.96, 0.2), (i * 2, j * 2, -0.1), material(colour, 0.45), bevel=0.04)
+            rbox((1.96, 1.96, 0.2), (i * 2, j * 2, -0.1), material(colour, 0.45), bevel=0.04, segments=1)
     rbox((26, 0.6, 11), (0, 11, 5.5), material(PEACH, 0.8), bevel=0.1)
     rbox((26, 0.62, 2.2), (0, 10.98, 1.1), material(SKY, 0.6), bevel=0.08)
     for side in (-1, 1):

@@ -35,7 +35,7 @@ def _merlons(count, r, z, paint, size=(1.3, 1.2, 1.1), start=0.0):
     for k in range(count):
         a = 2 * math.pi * (k + start) / count
         rbox(size, (r * math.cos(a), r * math.sin(a), z + size[2] / 2), paint, bevel=0.22,
-             turn=(0, 0, math.degrees(a) + 90), segments=2)
+             turn=(0, 0, math.degrees(a) + 90), segments=1)
 
 
 def _tower(x, y, radius, height, stone, cap, roof, flag):
@@ -160,8 +160,8 @@ def castle_hall(radius=RADIUS, height=HEIGHT):
     stone = material("FFB8D6", 0.7, glow=0.2)
     cap = material(LAVENDER, 0.6, glow=0.15)
     roof = material(VIOLET, 0.45)
-    cylinder(radius + 30, 0.4, (0, 0, -0.6), material("8FD16A", 0.8), segments=32)
-    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=48, bevel=0.05)
+    cylinder(radius + 30, 0.4, (0, 0, -0.6), material("8FD16A", 0.8), segments=32, bottom=False)
+    cylinder(radius, 0.5, (0, 0, -0.5), material(CREAM, 0.6), segments=48, bevel=0.05, bottom=False)
     sides = 20
     for k in range(sides):
         a = 2 * math.pi * (k + 0.5) / sides
@@ -169,13 +169,14 @@ def castle_hall(radius=RADIUS, height=HEIGHT):
             continue
         x, y = (radius + 0.8) * math.cos(a), (radius + 0.8) * math.sin(a)
         turn = (0, 0, math.degrees(a) + 90)
-        rbox((2 * math.pi * (radius + 0.8) / sides + 0.3, 1.6, height), (x, y, height / 2), stone, bevel=0.2, turn=turn)
+        rbox((2 * math.pi * (radius + 0.8) / sides + 0.3, 1.6, height), (x, y, height / 2), stone, bevel=0.2, turn=turn,
+             segments=2)
         rbox((2 * math.pi * (radius + 0.8) / sides + 0.3, 1.7, 0.5), (x, y, height + 0.2), cap, bevel=0.2, turn=turn,
              segments=2)
         for side in (-0.25, 0.25):
             b = a + side * 2 * math.pi / sides
             rbox((1.5, 1.4, 1.1), ((radius + 1.2) * math.cos(b), (radius + 1.2) * math.sin(b), height + 0.95), stone,
-                 bevel=0.22, turn=(0, 0, math.degrees(b) + 90), segments=2)
+                 bevel=0.22, turn=(0, 0, math.degrees(b) + 90), segments=1)
     for k in range(4):
         a = 2 * math.pi * (k + 0.5) / 4
         _tower((radius + 1.5) * math.cos(a), (radius + 1.5) * math.sin(a), 3.2, height + 6, stone, cap, roof,

@@ -94,7 +94,8 @@ def gameroom_hall():
     for i in range(6):
         for j in range(6):
             if (i + j) % 2 == 0:
-                rbox((5.8, 5.8, 0.1), (-15 + i * 6, -15 + j * 6, 0.02), material("64C2FF", 0.7), bevel=0.02)
+                rbox((5.8, 5.8, 0.1), (-15 + i * 6, -15 + j * 6, 0.02), material("64C2FF", 0.7), bevel=0.02,
+                     segments=1)
     cylinder(7.0, 0.08, (0, 0, 0.06), material(VIOLET, 0.6), bevel=0, segments=40)
     cylinder(5.6, 0.08, (0, 0, 0.1), material(LAVENDER, 0.6), bevel=0, segments=40)
     extrude(_star(2.6, 1.1), 0.08, (0, 0, 0.18), material(YELLOW, 0.5, glow=0.3), turn=(90, 0, 0))

@@ -25,7 +25,8 @@ def skin_pad(radius=3.2):
     with group(at=(0, radius + 0.9, 0)):
         cylinder(0.12, 2.6, (0, 0, 0), material(VIOLET, 0.4), segments=10)
         torus(0.8, 0.14, (0, 0, 3.3), material(PINK, 0.4), turn=(90, 0, 0), segments=28, sides=8)
-        disc(0.72, (0, 0, 3.3), material("DDF2FF", 0.1, glow=0.3), segments=28, height=0.06, turn=(90, 0, 0))
+        disc(0.72, (0, 0, 3.3), material("DDF2FF", 0.1, glow=0.3), segments=28, height=0.06, turn=(90, 0, 0),
+             bottom=True)
         for k, colour in enumerate(SKINS[::2]):
             ball(0.16, (-0.5 + k * 0.33, -0.1, 2.2), material(colour, 0.5), segments=10)
 

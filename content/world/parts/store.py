@@ -29,7 +29,7 @@ def rack(at):
         for k in range(7):
             x = -1.8 + k * 0.6
             colour = FOLDED[k % len(FOLDED)]
-            rbox((0.5, 0.14, 1.4), (x, 0, 2.3), material(colour, 0.7), bevel=0.06)
+            rbox((0.5, 0.14, 1.4), (x, 0, 2.3), material(colour, 0.7), bevel=0.06, segments=1)
             torus(0.1, 0.03, (x, 0, 3.12), material(STONE, 0.3), turn=(90, 0, 0), segments=10, sides=5)
 
 
@@ -38,7 +38,7 @@ def room():
     for i in range(-6, 7):
         for j in range(-5, 8):
             colour = CREAM if (i + j) % 2 == 0 else PEACH
-            rbox((2.96, 2.96, 0.2), (i * 3, j * 3, -0.1), material(colour, 0.5), bevel=0.05)
+            rbox((2.96, 2.96, 0.2), (i * 3, j * 3, -0.1), material(colour, 0.5), bevel=0.05, segments=1)
     wall = material(LAVENDER, 0.8)
     rbox((40, 0.6, 10), (0, 23, 5), wall, bevel=0.1)
     for side in (-1, 1):

@@ -113,7 +113,7 @@ def picket_fence(length, at, turn=0.0):
         count = int(length / 0.9)
         for k in range(count + 1):
             x = -length / 2 + k * length / count
-            rbox((0.35, 0.18, 1.6), (x, 0, 0.8), WHITE, bevel=0.08)
+            rbox((0.35, 0.18, 1.6), (x, 0, 0.8), WHITE, bevel=0.08, segments=1)
             ball(0.18, (x, 0, 1.62), WHITE, scale=(1, 0.5, 1), segments=8)
         for z in (0.45, 1.15):
             rbox((length, 0.12, 0.18), (0, 0.12, z), WHITE, bevel=0.05)

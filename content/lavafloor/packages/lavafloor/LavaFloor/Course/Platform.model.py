@@ -6,7 +6,7 @@ ROCK = material("6B4A3F", 0.8, name="Rock")
 TOP = material("F4F4F4", 0.55, name="Top")
 
 with piece("Rock"):
-    cylinder(4.0, 1.6, (0, 0, -1.9), ROCK, top=3.7, segments=24)
-    ball(3.2, (0, 0, -1.9), ROCK, scale=(1, 1, 0.45), segments=20)
+    cylinder(4.0, 1.6, (0, 0, -1.9), ROCK, top=3.7, segments=20)
+    ball(3.2, (0, 0, -1.9), ROCK, scale=(1, 1, 0.45), segments=16)
 with piece("Top"):
-    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=28)
+    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=24, bottom=False)
