@@ -98,7 +98,7 @@ class Child {
   std::thread thread_;
 };
 
-TEST(SharedPlazaJourney, DISABLED_ThreeChildrenSeeEachOtherShareABenchOfTwoAndGoBackToTheSplashWithoutTheRelay) {
+TEST(SharedPlazaJourney, ThreeChildrenSeeEachOtherShareABenchOfTwoAndGoBackToTheSplashWithoutTheRelay) {
   RelayProcess relay;
   Child ana("Ana", relay.Address(), 1), bia("Bia", relay.Address(), 2), caio("Caio", relay.Address(), 3);
   Child* children[] = {&ana, &bia, &caio};
