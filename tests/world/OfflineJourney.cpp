@@ -15,10 +15,6 @@ namespace {
 
 using namespace Testing;
 
-/// The bench of two places, and where to stand to sit on it.
-constexpr Vec3 BENCH_PLACES[] = {{7.9f, 0, 9.45f}, {10.1f, 0, 9.45f}};
-constexpr Vec3 BEFORE_THE_BENCH{11, 0, 7.5f};
-
 /// A loopback port held by something that never answers: the app can neither reach a relay there nor serve one.
 class SilentPort {
  public:
@@ -39,12 +35,6 @@ class SilentPort {
   int port_ = 0;
 };
 
-bool Sits(Driver& app) {
-  const Vec3 own = OwnPosition(app);
-  return std::ranges::any_of(BENCH_PLACES,
-                             [&](Vec3 place) { return std::hypot(own.x - place.x, own.z - place.z) < 0.6f; });
-}
-
 TEST(OfflineJourney, ThePlazaOpensAloneAfterItsWaitsAndTheChildSitsStandsUpByAJumpAndLeavesByADoor) {
   const SilentPort silent;
   DriverOptions options = InTheWorld("Metaverse_Plaza");
@@ -57,13 +47,13 @@ TEST(OfflineJourney, ThePlazaOpensAloneAfterItsWaitsAndTheChildSitsStandsUpByAJu
       "the avatar, alone", [&](const Look&) { return !app.Find("Player").empty(); }, 8);
   CloseTheOffer(app);
 
-  ASSERT_TRUE(WalkTo(app, BEFORE_THE_BENCH, 1.5f, 20));
+  ASSERT_TRUE(WalkTo(app, BEFORE_THE_BENCH_OF_TWO, 1.5f, 20));
   app.Tap("Sentar");
   app.WaitUntil(
-      "the child seated", [&](const Look&) { return Sits(app); }, 3);
+      "the child seated", [&](const Look&) { return SitsOnTheBenchOfTwo(app); }, 3);
   app.Press("jump");
   app.WaitUntil(
-      "the child up again", [&](const Look&) { return !Sits(app); }, 2);
+      "the child up again", [&](const Look&) { return !SitsOnTheBenchOfTwo(app); }, 2);
 
   std::vector<Vec3> fronts = app.Find("Front");
   ASSERT_FALSE(fronts.empty());

@@ -301,6 +301,12 @@ void TapAhead(Driver& app, const std::string& name, bool twice) {
   twice ? DoubleTap(app, ahead->position) : app.TapAt(ahead->position);
 }
 
+bool SitsOnTheBenchOfTwo(Driver& app) {
+  static constexpr Vec3 PLACES[] = {{7.9f, 0, 9.45f}, {10.1f, 0, 9.45f}};
+  const Vec3 own = OwnPosition(app);
+  return std::ranges::any_of(PLACES, [&](Vec3 place) { return Ground(own, place) < 0.6f; });
+}
+
 int Coins(Driver& app) {
   const std::string user = app.Stored("user").value_or("");
   const size_t funds = user.find("Funds");

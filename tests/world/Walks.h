@@ -49,6 +49,11 @@ void TapAhead(Driver& app, const std::string& name, bool twice = false);
 /// Two taps in four frames, as an eager child gives them.
 void DoubleTap(Driver& app, Vec2 at);
 
+/// Where to stand before the plaza's bench of two places, on the side away from the skin pad, whose colours would
+/// cover the bench's button; and whether the child sits in either of its places.
+constexpr Vec3 BEFORE_THE_BENCH_OF_TWO{11, 0, 7.5f};
+bool SitsOnTheBenchOfTwo(Driver& app);
+
 /// The stored coins of the child.
 int Coins(Driver& app);
 
