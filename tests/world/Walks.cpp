@@ -28,6 +28,10 @@ constexpr float CREEP_RANGE = 8;
 constexpr float CREEP_PIXELS = 4;
 constexpr int CREEP_FRAMES = 90;
 constexpr int CREEPS = 3;
+/// A walk that has come no nearer by this much for this long is stuck, and goes round for a while.
+constexpr float STUCK_DISTANCE = 0.3f;
+constexpr double STUCK_SECONDS = 0.4;
+constexpr double SIDESTEP_SECONDS = 0.5;
 /// A step of the walk: one frame.
 constexpr float STEP = 1.0f / 30;
 
@@ -145,7 +149,8 @@ bool WalkTo(Driver& app, Vec3 to, float near, double seconds) {
   // beyond. Where a rail or a stall stops it, it goes round: a while across its way, one side and then the other.
   OwnAvatar avatar = Own(app);
   Vec3 lastAt = avatar.at, velocity{0};
-  double stuckFor = 0, sidestep = 0, still = 0, backOff = 0;
+  double sinceNearer = 0, sidestep = 0, still = 0, backOff = 0;
+  float nearest = Ground(avatar.at, to);
   bool coasting = false, shortOf = false;
   int creeps = 0;
   int side = 1;
@@ -214,12 +219,17 @@ bool WalkTo(Driver& app, Vec3 to, float near, double seconds) {
     velocity.y = 0;
     const bool moved = Ground(lastAt, avatar.at) >= 0.02f;
     still = moved ? 0 : still + STEP;
-    stuckFor = held && !moved ? stuckFor + STEP : 0;
     lastAt = avatar.at;
-    if (stuckFor > 0.3 && sidestep <= 0) {
-      sidestep = 0.5;
+    // Held against something, or sliding to and fro along it, it comes no nearer.
+    const float now = Ground(avatar.at, to);
+    if (now < nearest - STUCK_DISTANCE || !held || sidestep > 0 || backOff > 0) {
+      nearest = std::min(nearest, now);
+      sinceNearer = 0;
+    } else if ((sinceNearer += STEP) > STUCK_SECONDS) {
+      sidestep = SIDESTEP_SECONDS;
       side = -side;
-      stuckFor = 0;
+      sinceNearer = 0;
+      nearest = now;
     }
   }
   hold(nullptr);
