@@ -261,11 +261,23 @@ std::vector<Engine::Vec3> Driver::Find(const std::string& name) {
   return found;
 }
 
-std::vector<std::string> Driver::FindPaths(const std::string& name) {
+std::vector<Found> Driver::Objects(const std::string& name) {
   const json answer = json::parse(Ask(Request("find", {{"name", name}})));
-  std::vector<std::string> found;
-  for (const json& each : answer["found"]) found.push_back(each["path"]);
+  std::vector<Found> found;
+  for (const json& each : answer["found"]) {
+    found.push_back({.path = each["path"],
+                     .id = each["id"],
+                     .parent = each["parent"].is_null() ? 0u : each["parent"].get<unsigned>(),
+                     .at = {each["x"], each["y"], each["z"]},
+                     .yaw = each["yaw"]});
+  }
   return found;
+}
+
+Reach Driver::Reaches(Vec2 at) {
+  const json answer = json::parse(Ask(Request("hit", {{"x", at.x}, {"y", at.y}})));
+  const auto path = [&](const char* key) { return answer[key].is_null() ? "" : answer[key].get<std::string>(); };
+  return {path("press"), path("drag"), path("through")};
 }
 
 std::vector<Call> Driver::Calls() {

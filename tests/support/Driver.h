@@ -64,6 +64,23 @@ struct Call {
   std::string args;
 };
 
+/// An active object that `Driver::Objects` found, as the driver sees it in the world.
+struct Found {
+  std::string path;
+  /// Unique among the objects alive at the time; the parent's is 0 at the top of a scene.
+  unsigned id = 0, parent = 0;
+  Engine::Vec3 at{0};
+  /// Where its front faces on the ground, in degrees from +z towards +x.
+  float yaw = 0;
+};
+
+/// What a finger put down at a point would reach: paths, empty where nothing would.
+struct Reach {
+  std::string press, drag;
+  /// The world object that a press reaches through a drag surface, such as the view's.
+  std::string through;
+};
+
 struct DriverOptions {
   /// The scene to open first, with all packages installed; empty for the app's own start.
   std::string start;
@@ -120,8 +137,9 @@ class Driver {
   std::vector<Call> Calls();
   /// Where the active objects of this name stand in the world, in the order the scenes hold them.
   std::vector<Engine::Vec3> Find(const std::string& name);
-  /// The paths of those objects, from their scene's root.
-  std::vector<std::string> FindPaths(const std::string& name);
+  /// The same objects, with who they are, whom they belong to and which way they face.
+  std::vector<Found> Objects(const std::string& name);
+  Reach Reaches(Vec2 at);
   void Shot(const std::filesystem::path& file);
   bool HasQuit() const { return quit_; }
   std::filesystem::path DataDir() const { return folder_.Path() / "data"; }

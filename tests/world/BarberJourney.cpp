@@ -40,9 +40,9 @@ void Choose(Driver& app, const Look3& look) {
 /// The cell that the tick marks in the tab shown.
 std::string Ticked(Driver& app) {
   app.Step(0.5);
-  const std::vector<std::string> ticks = app.FindPaths("Tick");
+  const std::vector<Found> ticks = app.Objects("Tick");
   if (ticks.size() != 1) return std::to_string(ticks.size()) + " ticks";
-  const std::string cell = ticks[0].substr(0, ticks[0].rfind('/'));
+  const std::string cell = ticks[0].path.substr(0, ticks[0].path.rfind('/'));
   return cell.substr(cell.rfind('/') + 1);
 }
 

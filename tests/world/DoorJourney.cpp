@@ -9,7 +9,7 @@ namespace {
 
 using namespace Testing;
 
-TEST(DoorJourney, DISABLED_EveryPlazaDoorOffersItsButtonToAChildWhoWalksUpAndTheGameRoomOpens) {
+TEST(DoorJourney, EveryPlazaDoorOffersItsButtonToAChildWhoWalksUpAndTheGameRoomOpens) {
   Driver app(InTheWorld("Metaverse_Plaza"));
   CloseTheOffer(app);
   // The castle, the barber, the mole garden, the clothing store, the cinema and, last, the game room, the farthest

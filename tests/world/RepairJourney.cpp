@@ -23,7 +23,7 @@ std::string Achievement(const std::string& id, int count) {
   return R"({\"AchievementID\":\")" + id + R"(\",\"Count\":)" + std::to_string(count) + "}";
 }
 
-TEST(RepairJourney, DISABLED_TheThreeSodaMachinesAreMendedWithTheToolbox) {
+TEST(RepairJourney, TheThreeSodaMachinesAreMendedWithTheToolbox) {
   Driver app(InTheWorld("Metaverse_Plaza", 400));
   CloseTheOffer(app);
   ASSERT_TRUE(WalkTo(app, MACHINES[0].from));

@@ -16,11 +16,6 @@ namespace {
 
 using namespace Testing;
 
-/// The bench of two places, its two places, and where to stand to sit on it.
-constexpr Vec3 BENCH_PLACES[] = {{7.9f, 0, 9.45f}, {10.1f, 0, 9.45f}};
-// On the side away from the skin pad, whose colours would cover the bench's button.
-constexpr Vec3 BEFORE_THE_BENCH{11, 0, 7.5f};
-
 /// A relay in a process of its own, killed at its end if it still runs.
 class RelayProcess {
  public:
@@ -47,12 +42,6 @@ class RelayProcess {
   std::string address_;
   pid_t process_ = 0;
 };
-
-bool Sits(Driver& app) {
-  const Vec3 own = OwnPosition(app);
-  return std::ranges::any_of(BENCH_PLACES,
-                             [&](Vec3 place) { return std::hypot(own.x - place.x, own.z - place.z) < 0.6f; });
-}
 
 /// One child's part, on a thread of its own, so that every app keeps its link alive; a failure ends only its part.
 class Child {
@@ -98,7 +87,7 @@ class Child {
   std::thread thread_;
 };
 
-TEST(SharedPlazaJourney, DISABLED_ThreeChildrenSeeEachOtherShareABenchOfTwoAndGoBackToTheSplashWithoutTheRelay) {
+TEST(SharedPlazaJourney, ThreeChildrenSeeEachOtherShareABenchOfTwoAndGoBackToTheSplashWithoutTheRelay) {
   RelayProcess relay;
   Child ana("Ana", relay.Address(), 1), bia("Bia", relay.Address(), 2), caio("Caio", relay.Address(), 3);
   Child* children[] = {&ana, &bia, &caio};
@@ -116,15 +105,15 @@ TEST(SharedPlazaJourney, DISABLED_ThreeChildrenSeeEachOtherShareABenchOfTwoAndGo
     });
   };
   const auto sit = [&](Child& child) {
-    if (!WalkTo(*child.app, BEFORE_THE_BENCH, 1.5f, 20))
+    if (!WalkTo(*child.app, BEFORE_THE_BENCH_OF_TWO, 1.5f, 20))
       throw std::runtime_error(child.name + " did not reach the bench");
     child.app->Tap("Sentar");
-    child.Idle([&] { return Sits(*child.app); }, 3);
+    child.Idle([&] { return SitsOnTheBenchOfTwo(*child.app); }, 3);
   };
   ana.Run([&](Driver& app) {
     meet(0);
     sit(ana);
-    if (Sits(app)) ++seated;
+    if (SitsOnTheBenchOfTwo(app)) ++seated;
     ana.Idle([&] { return caioTried.load(); }, 60);
     app.Step(1);
   });
@@ -132,7 +121,7 @@ TEST(SharedPlazaJourney, DISABLED_ThreeChildrenSeeEachOtherShareABenchOfTwoAndGo
     meet(1);
     bia.Idle([&] { return seated >= 1 || ana.done; }, 60);
     sit(bia);
-    if (Sits(app)) ++seated;
+    if (SitsOnTheBenchOfTwo(app)) ++seated;
     bia.Idle([&] { return anaGone.load(); }, 60);
     EXPECT_TRUE(bia.Idle([&] { return !app.See().Shows("Ana"); }, 1)) << "Bia still sees Ana";
     ++sawAnaGo;
@@ -142,11 +131,11 @@ TEST(SharedPlazaJourney, DISABLED_ThreeChildrenSeeEachOtherShareABenchOfTwoAndGo
   caio.Run([&](Driver& app) {
     meet(2);
     caio.Idle([&] { return seated >= 2 || (ana.done && bia.done); }, 60);
-    if (!WalkTo(app, BEFORE_THE_BENCH, 1.5f, 20)) throw std::runtime_error("Caio did not reach the bench");
+    if (!WalkTo(app, BEFORE_THE_BENCH_OF_TWO, 1.5f, 20)) throw std::runtime_error("Caio did not reach the bench");
     app.Step(0.5);
     if (app.See().Find("Sentar")) app.Tap("Sentar");
     app.Step(1);
-    EXPECT_FALSE(Sits(app)) << "a third child on a bench of two";
+    EXPECT_FALSE(SitsOnTheBenchOfTwo(app)) << "a third child on a bench of two";
     caioTried = true;
     caio.Idle([&] { return anaGone.load(); }, 60);
     EXPECT_TRUE(caio.Idle([&] { return !app.See().Shows("Ana"); }, 1)) << "Caio still sees Ana";

@@ -10,10 +10,91 @@
 namespace Testing {
 namespace {
 
-/// The view sits this far behind and above the avatar it follows, when nobody has turned it.
-constexpr Vec3 VIEW_OFFSET{0, 10.7f, -16.2f};
-
 float Ground(Vec3 from, Vec3 to) { return std::hypot(to.x - from.x, to.z - from.z); }
+
+/// On the ground, the way that a heading in degrees points.
+Vec3 Way(float yaw) { return {std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))}; }
+
+/// How far on the avatar goes, in seconds of its speed, once the keys are let go: a step before it is heard, and its
+/// coasting; and how far it goes on a key held for one more step before that.
+constexpr float COAST_SECONDS = 3.0f / 30;
+constexpr float FULL_SPEED_STRIDE = 5;
+/// How long the avatar stands before it counts as at rest, and how long it backs off for another run.
+constexpr double STILL_SECONDS = 0.1;
+constexpr double BACK_OFF_SECONDS = 0.25;
+/// Within this of the goal, the last of the way is walked slowly by the stick, pushed this many pixels off its middle,
+/// for at most this many frames, a few times.
+constexpr float CREEP_RANGE = 8;
+constexpr float CREEP_PIXELS = 4;
+constexpr int CREEP_FRAMES = 90;
+constexpr int CREEPS = 3;
+/// A walk that has come no nearer by this much for this long is stuck, and goes round for a while.
+constexpr float STUCK_DISTANCE = 0.3f;
+constexpr double STUCK_SECONDS = 0.4;
+constexpr double SIDESTEP_SECONDS = 0.5;
+/// A step of the walk: one frame.
+constexpr float STEP = 1.0f / 30;
+
+/// Rows of the view, from the middle out, that a drag may run along.
+constexpr float DRAG_ROWS[] = {300, 250, 350, 200, 400, 150, 450, 100, 500};
+
+/// Whether a finger put down at `at` only turns the view: a press there reaches nothing in the world through it, as a
+/// drag that starts on a machine or a person would open its talk.
+bool OnlyTurnsTheView(Driver& app, Vec2 at) {
+  const Reach reach = app.Reaches(at);
+  return reach.through.empty() && reach.drag.ends_with("LookArea") &&
+         (reach.press.empty() || reach.press.ends_with("LookArea"));
+}
+
+/// Drags the view by `pixels` along a row on which nothing can be touched by mistake.
+void DragTheView(Driver& app, float pixels) {
+  const float middle = float(std::stoi(app.options.size)) / 2;
+  for (const float row : DRAG_ROWS) {
+    const Vec2 from{middle - pixels / 2, row}, to{middle + pixels / 2, row};
+    if (!OnlyTurnsTheView(app, from) || !OnlyTurnsTheView(app, to)) continue;
+    app.Drag(from, to, 0.3);
+    return;
+  }
+  throw std::runtime_error("no row of the view to drag along\n" + app.See().Describe());
+}
+
+/// Walks towards `to` by the stick, slowly and straight, and lets go where the avatar will come to rest nearest;
+/// answers the seconds it took, until it stood.
+double Creep(Driver& app, Vec3 to, float near) {
+  const std::optional<Look::Target> stick = app.See().Find("ThumbControls/Stick");
+  if (!stick) return 0;
+  double spent = 0;
+  const auto step = [&] {
+    app.Step(STEP);
+    spent += STEP;
+  };
+  // The stick pushes along the view: up the screen the way it faces, right to its right. A finger put down off its
+  // middle pushes at once, and so slightly that it walks at its slowest.
+  OwnAvatar avatar = Own(app);
+  const Vec3 want = to - avatar.at;
+  const float turn = glm::radians(glm::degrees(std::atan2(want.x, want.z)) - avatar.viewYaw);
+  const Vec2 push = stick->position + Vec2(std::sin(turn), -std::cos(turn)) * CREEP_PIXELS;
+  Vec3 lastAt = avatar.at;
+  app.Touch("down", push);
+  step();
+  for (int frame = 0; frame < CREEP_FRAMES; ++frame) {
+    const Vec3 at = OwnPosition(app);
+    const Vec3 velocity = (at - lastAt) / STEP;
+    lastAt = at;
+    const Vec3 rest = at + Vec3(velocity.x, 0, velocity.z) * COAST_SECONDS;
+    // Where it would come to rest has reached the goal, or gone past it.
+    if (Ground(rest, to) < near / 2 || glm::dot(Vec3(want.x, 0, want.z), to - rest) < 0) break;
+    step();
+  }
+  app.Touch("up", push);
+  for (int frame = 0; frame < CREEP_FRAMES; ++frame) {
+    step();
+    const Vec3 at = OwnPosition(app);
+    if (Ground(at, lastAt) < 0.02f) break;
+    lastAt = at;
+  }
+  return spent;
+}
 
 }  // namespace
 
@@ -25,18 +106,24 @@ void CloseTheOffer(Driver& app) {
   app.WaitUntil("the offer gone", [](const Look& look) { return !look.Find("OfferDialog/Panel/CloseButton"); });
 }
 
-Vec3 OwnPosition(Driver& app) {
-  const std::vector<Vec3> players = app.Find("Player");
+OwnAvatar Own(Driver& app) {
+  const std::vector<Found> players = app.Objects("Player");
   if (players.empty()) throw std::runtime_error("no avatar in the scene");
-  const std::vector<Vec3> views = app.Find("PlayerCam");
-  if (players.size() == 1 || views.empty()) return players.front();
-  const Vec3 followed = views.front() - VIEW_OFFSET;
-  Vec3 nearest = players.front();
-  for (const Vec3& player : players) {
-    if (Ground(player, followed) < Ground(nearest, followed)) nearest = player;
+  // Only the child's own avatar keeps its view; every other child's is removed.
+  const std::vector<Found> views = app.Objects("PlayerCam");
+  const Found* own = &players.front();
+  for (const Found& player : players) {
+    if (!views.empty() && player.id == views.front().parent) own = &player;
   }
-  return nearest;
+  OwnAvatar avatar{own->at, own->yaw};
+  // The keys walk along the way that the avatar's camera turn faces.
+  for (const Found& target : app.Objects("CameraTarget")) {
+    if (target.parent == own->id) avatar.viewYaw = target.yaw;
+  }
+  return avatar;
 }
+
+Vec3 OwnPosition(Driver& app) { return Own(app).at; }
 
 bool WalkTo(Driver& app, Vec3 to, float near, double seconds) {
   struct Heading {
@@ -46,13 +133,6 @@ bool WalkTo(Driver& app, Vec3 to, float near, double seconds) {
   static const Heading headings[] = {
       {0, 1, {"up"}},          {1, 0, {"right"}},       {0, -1, {"down"}},          {-1, 0, {"left"}},
       {1, 1, {"up", "right"}}, {-1, 1, {"up", "left"}}, {1, -1, {"down", "right"}}, {-1, -1, {"down", "left"}}};
-  // The keys walk along the view: "up" away from it, "right" to its right.
-  const Vec3 own = OwnPosition(app);
-  const std::vector<Vec3> views = app.Find("PlayerCam");
-  Vec3 forward = views.empty() ? Vec3(0, 0, 1) : own - views.front();
-  forward.y = 0;
-  forward = glm::length(forward) > 0.1f ? glm::normalize(forward) : Vec3(0, 0, 1);
-  const Vec3 right{forward.z, 0, -forward.x};
   const Heading* held = nullptr;
   const auto hold = [&](const Heading* next) {
     if (held == next) return;
@@ -64,45 +144,97 @@ bool WalkTo(Driver& app, Vec3 to, float near, double seconds) {
     }
     held = next;
   };
-  bool arrived = false;
-  // Where a rail or a stall stops the avatar, it goes round: a while across its way, one side and then the other.
-  Vec3 lastAt = OwnPosition(app);
-  double stuckFor = 0, sidestep = 0;
+  // A key starts the avatar at full speed, and it coasts on after the key is let go: it is steered by where it would
+  // come to rest, let go when that is as close as it gets, and backs off for another run where it stops short or
+  // beyond. Where a rail or a stall stops it, it goes round: a while across its way, one side and then the other.
+  OwnAvatar avatar = Own(app);
+  Vec3 lastAt = avatar.at, velocity{0};
+  double sinceNearer = 0, sidestep = 0, still = 0, backOff = 0;
+  float nearest = Ground(avatar.at, to);
+  bool coasting = false, shortOf = false;
+  int creeps = 0;
   int side = 1;
   for (double spent = 0; spent < seconds;) {
-    const Vec3 at = OwnPosition(app);
+    const Vec3 at = avatar.at;
     const float distance = Ground(at, to);
-    if (distance < near) {
-      arrived = true;
-      break;
+    if (distance < near && !held && still >= STILL_SECONDS) return true;
+    if (shortOf) {
+      // Close by, the stick walks slowly the whole way at once; should it not get there, a run from farther off.
+      shortOf = false;
+      if (distance < CREEP_RANGE && creeps++ < CREEPS) {
+        spent += Creep(app, to, near);
+        avatar = Own(app);
+        lastAt = avatar.at;
+        velocity = Vec3(0);
+        still = STILL_SECONDS;
+        continue;
+      }
+      backOff = BACK_OFF_SECONDS;
+      creeps = 0;
     }
-    const Heading* best = &headings[0];
-    float along = -1e9f;
-    const float dx = to.x - at.x, dz = to.z - at.z;
-    // Across the way, while going round.
-    const float wantX = sidestep > 0 ? -dz * side : dx, wantZ = sidestep > 0 ? dx * side : dz;
-    for (const Heading& heading : headings) {
-      const Vec3 way = right * heading.x + forward * heading.z;
-      const float score = (way.x * wantX + way.z * wantZ) / glm::length(way);
-      if (score > along) along = score, best = &heading;
+    // The keys walk along the avatar's view: "up" the way it faces, "right" to its right.
+    const Vec3 forward = Way(avatar.viewYaw), right{forward.z, 0, -forward.x};
+    const Heading* best = nullptr;
+    if (backOff > 0) {
+      // Away from the goal, for a run at it from farther off.
+      float along = -1e9f;
+      for (const Heading& heading : headings) {
+        const Vec3 way = glm::normalize(right * heading.x + forward * heading.z);
+        const float score = glm::dot(way, at - to);
+        if (score > along) along = score, best = &heading;
+      }
+    } else if (sidestep > 0) {
+      float along = -1e9f;
+      const Vec3 across{-(to.z - at.z) * side, 0, (to.x - at.x) * side};
+      for (const Heading& heading : headings) {
+        const Vec3 way = glm::normalize(right * heading.x + forward * heading.z);
+        const float score = glm::dot(way, across);
+        if (score > along) along = score, best = &heading;
+      }
+    } else if (coasting) {
+      // Let go, it is left to come to rest before anything else: a key would turn it at full speed at once.
+      if (still >= STILL_SECONDS) {
+        coasting = false;
+        if (distance >= near) shortOf = true;
+      }
+    } else {
+      // Whatever brings the resting place nearest: a way held, or none.
+      float nearest = Ground(at + velocity * COAST_SECONDS, to);
+      for (const Heading& heading : headings) {
+        const Vec3 way = glm::normalize(right * heading.x + forward * heading.z);
+        const float rest = Ground(at + velocity * STEP + way * FULL_SPEED_STRIDE, to);
+        if (rest < nearest) nearest = rest, best = &heading;
+      }
+      // Stopped short, with no run that ends nearer: the rest is for the stick.
+      if (!best && still >= STILL_SECONDS && distance >= near) shortOf = true;
     }
+    coasting = coasting || (held && !best && backOff <= 0 && sidestep <= 0);
     hold(best);
-    // Short steps close by, where a whole stride would overshoot.
-    const double step = distance > 8 || sidestep > 0 ? 0.1 : 1.0 / 30;
-    app.Step(step);
-    spent += step;
-    sidestep -= step;
-    stuckFor = Ground(lastAt, OwnPosition(app)) < 0.05f ? stuckFor + step : 0;
-    lastAt = OwnPosition(app);
-    if (stuckFor > 0.3 && sidestep <= 0) {
-      sidestep = 0.5;
+    app.Step(STEP);
+    spent += STEP;
+    sidestep -= STEP;
+    backOff -= STEP;
+    avatar = Own(app);
+    velocity = (avatar.at - lastAt) / float(STEP);
+    velocity.y = 0;
+    const bool moved = Ground(lastAt, avatar.at) >= 0.02f;
+    still = moved ? 0 : still + STEP;
+    lastAt = avatar.at;
+    // Held against something, or sliding to and fro along it, it comes no nearer.
+    const float now = Ground(avatar.at, to);
+    if (now < nearest - STUCK_DISTANCE || !held || sidestep > 0 || backOff > 0) {
+      nearest = std::min(nearest, now);
+      sinceNearer = 0;
+    } else if ((sinceNearer += STEP) > STUCK_SECONDS) {
+      sidestep = SIDESTEP_SECONDS;
       side = -side;
-      stuckFor = 0;
+      sinceNearer = 0;
+      nearest = now;
     }
   }
   hold(nullptr);
-  app.Step(0.3);
-  return arrived || Ground(OwnPosition(app), to) < near;
+  app.Step(0.5);
+  return Ground(OwnPosition(app), to) < near;
 }
 
 bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near) {
@@ -113,20 +245,17 @@ bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near) {
 }
 
 bool Face(Driver& app, Vec3 place) {
-  // How far off the view looks, in degrees, the sign saying which way.
+  // How far off the avatar's view looks, in degrees, the sign saying which way.
   const auto off = [&] {
-    const Vec3 own = OwnPosition(app);
-    const std::vector<Vec3> views = app.Find("PlayerCam");
-    if (views.empty()) return 0.0f;
-    const Vec3 look = own - views.front(), want = place - own;
+    const OwnAvatar avatar = Own(app);
+    const Vec3 look = Way(avatar.viewYaw), want = place - avatar.at;
     return glm::degrees(std::atan2(look.x * want.z - look.z * want.x, look.x * want.x + look.z * want.z));
   };
   float pixelsPerDegree = -0.8f;
   for (int drag = 0; drag < 10; ++drag) {
     const float before = off();
     if (std::abs(before) < 20) return true;
-    const float pixels = std::clamp(before * pixelsPerDegree, -400.0f, 400.0f);
-    app.Drag({640 - pixels / 2, 300}, {640 + pixels / 2, 300}, 0.3);
+    DragTheView(app, std::clamp(before * pixelsPerDegree, -400.0f, 400.0f));
     app.Step(0.6);
     const float after = off();
     if (std::abs(after) > std::abs(before)) pixelsPerDegree = -pixelsPerDegree;
@@ -135,17 +264,14 @@ bool Face(Driver& app, Vec3 place) {
 }
 
 bool TurnTheViewAround(Driver& app) {
-  const auto behind = [&] {
-    const std::vector<Vec3> views = app.Find("PlayerCam");
-    const Vec3 own = OwnPosition(app);
-    return views.empty() ? 0.0f : own.z - views.front().z;
-  };
-  const float before = behind();
-  for (int drag = 0; drag < 12 && behind() * before > 0; ++drag) {
-    app.Drag({300, 300}, {700, 300}, 0.3);
+  // Along the scene's depth: ahead or back.
+  const auto ahead = [&] { return Way(Own(app).viewYaw).z; };
+  const float before = ahead();
+  for (int drag = 0; drag < 12 && ahead() * before > 0; ++drag) {
+    DragTheView(app, 400);
     app.Step(0.5);
   }
-  return behind() * before < 0;
+  return ahead() * before < 0;
 }
 
 void Converse(Driver& app, const std::string& answer) {
@@ -183,6 +309,12 @@ void TapAhead(Driver& app, const std::string& name, bool twice) {
   }
   if (!ahead) throw std::runtime_error("no " + name + " to tap\n" + look.Describe());
   twice ? DoubleTap(app, ahead->position) : app.TapAt(ahead->position);
+}
+
+bool SitsOnTheBenchOfTwo(Driver& app) {
+  static constexpr Vec3 PLACES[] = {{7.9f, 0, 9.45f}, {10.1f, 0, 9.45f}};
+  const Vec3 own = OwnPosition(app);
+  return std::ranges::any_of(PLACES, [&](Vec3 place) { return Ground(own, place) < 0.6f; });
 }
 
 int Coins(Driver& app) {

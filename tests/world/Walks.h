@@ -14,7 +14,14 @@ using Engine::Vec3;
 DriverOptions InTheWorld(const std::string& scene, int coins = 0);
 void CloseTheOffer(Driver& app);
 
-/// Where the child's own avatar stands: the one that the view follows, when others are in the scene.
+/// The child's own avatar, the one that keeps its view when others are in the scene: where it stands, which way it
+/// faces, and which way its view looks on the ground (the way the arrow keys walk), in degrees from +z towards +x.
+struct OwnAvatar {
+  Vec3 at;
+  float yaw = 0;
+  float viewYaw = 0;
+};
+OwnAvatar Own(Driver& app);
 Vec3 OwnPosition(Driver& app);
 
 /// Holds the arrow keys that head closest to `to`, a little at a time, until the avatar is within `near` of it on the
@@ -24,7 +31,8 @@ bool WalkTo(Driver& app, Vec3 to, float near = 1.5f, double seconds = 12);
 /// Walks to each point in turn.
 bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near = 1.5f);
 
-/// Drags the view round until it looks at `place` from behind the avatar; false if it cannot.
+/// Drags the view round until it looks at `place` from behind the avatar; false if it cannot. Drags run along a row of
+/// the screen on which a press reaches nothing in the world.
 bool Face(Driver& app, Vec3 place);
 
 /// Drags the view round until it looks back the way it looked; false if it does not turn.
@@ -40,6 +48,11 @@ void TapAhead(Driver& app, const std::string& name, bool twice = false);
 
 /// Two taps in four frames, as an eager child gives them.
 void DoubleTap(Driver& app, Vec2 at);
+
+/// Where to stand before the plaza's bench of two places, on the side away from the skin pad, whose colours would
+/// cover the bench's button; and whether the child sits in either of its places.
+constexpr Vec3 BEFORE_THE_BENCH_OF_TWO{11, 0, 7.5f};
+bool SitsOnTheBenchOfTwo(Driver& app);
 
 /// The stored coins of the child.
 int Coins(Driver& app);

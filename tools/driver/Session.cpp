@@ -12,6 +12,7 @@
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
@@ -118,13 +119,29 @@ Json Find(const Json& request) {
     if (!node.IsActiveSelf()) return;
     if (node.Name() == name) {
       const Vec3 at = node.WorldPosition();
-      found.push_back({{"path", node.Path()}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+      // Which way it faces on the ground, as a compass would read its front.
+      const Vec3 front = node.WorldOrientation() * Vec3(0, 0, 1);
+      const Node parent = node.Parent();
+      found.push_back({{"path", node.Path()},
+                       {"id", node.TrackingHandle().index},
+                       {"parent", parent ? Json(parent.TrackingHandle().index) : Json()},
+                       {"x", at.x},
+                       {"y", at.y},
+                       {"z", at.z},
+                       {"yaw", glm::degrees(std::atan2(front.x, front.z))}});
     }
     for (const Node child : node.Children()) visit(child);
   };
   visit(Stage::Persistent().Root());
   for (const Scene& scene : Stage::Loaded()) visit(scene.Root());
   return {{"found", found}};
+}
+
+/// What a finger put down at a point would reach: the interface, and the world through it.
+Json HitAt(const Json& request) {
+  const Pointer::Hit hit = Pointer::HitTest(Flipped({request.at("x").get<float>(), request.at("y").get<float>()}));
+  const auto path = [](Node node) { return node ? Json(node.Path()) : Json(); };
+  return {{"press", path(hit.press)}, {"drag", path(hit.drag)}, {"through", path(hit.pressThrough)}};
 }
 
 Json SetDevice(const Json& request) {
@@ -234,6 +251,7 @@ std::string Session::Answer(const std::string& line) {
                                                                 {"shot", Shot},
                                                                 {"stored", Stored},
                                                                 {"find", Find},
+                                                                {"hit", HitAt},
                                                                 {"device", SetDevice}});
     if (const Json result = operation(request); result.is_object()) answer.update(result);
     if (Runtime::HasQuit()) answer["quit"] = true;

@@ -241,8 +241,8 @@ void BuildTalkers(Node root) {
 }
 
 void BuildSalesman(Node root, Node hud) {
-  // On the east side, clear of every door: his button shows where a door's would.
-  const Vec3 at{20, 0, 8};
+  // On the south side, clear of every door and bench, and of the walkers' way: his button shows where theirs would.
+  const Vec3 at{0, 0, -13};
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
   salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
