@@ -9,4 +9,6 @@ with piece("Rock"):
     cylinder(4.0, 1.6, (0, 0, -1.9), ROCK, top=3.7, segments=20)
     ball(3.2, (0, 0, -1.9), ROCK, scale=(1, 1, 0.45), segments=16)
 with piece("Top"):
-    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=24, bottom=False)
+    # Closed below: with its underside open, the child placed on a course's first platform at the start of a round fell
+    # through it.
+    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=24)
