@@ -213,6 +213,11 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+
+  // A scene that goes lets the map go; the next frame makes it again, with what stands still in it.
+  Draw3D::ReleaseUnused();
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
+  EXPECT_GT(ColorAt(left).r, ColorAt(right).r + 0.1f);
   Draw3D::shadowDistance = 0;
 }
 

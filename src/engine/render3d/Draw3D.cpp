@@ -219,6 +219,12 @@ struct DepthMap {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
   }
+  DepthMap(const DepthMap&) = delete;
+  ~DepthMap() {
+    if (!Window::HasContext()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+  }
 
   unsigned texture = 0;
   unsigned framebuffer = 0;
@@ -239,9 +245,12 @@ struct SunShadow {
   Mat4 lightViewProjection{1};
 };
 
+/// Made for the first shadowed frame after it was let go: its two maps hold 32 MB.
+std::optional<SunShadow> sunShadow;
+
 SunShadow& SunShadowMap() {
-  static SunShadow shadow;
-  return shadow;
+  if (!sunShadow) sunShadow.emplace();
+  return *sunShadow;
 }
 
 /// The sun's box around the near part of the view, in steps of a part of the distance.
@@ -383,6 +392,8 @@ void Draw3D::SetQuality(Quality quality) {
   shadowDistance = quality == Quality::High ? DEFAULT_SHADOW_DISTANCE : 0;
   postProcessing = quality != Quality::Low;
 }
+
+void Draw3D::ReleaseUnused() { sunShadow.reset(); }
 
 bool Draw3D::Needed(const Camera& camera) {
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {

@@ -26,6 +26,8 @@ struct Draw3D {
   /// Keeps what the frame cost.
   static void EndFrame();
   static Stats LastFrame();
+  /// Lets go of the sun's shadow map until a frame needs it again, as a scene that drew it has gone.
+  static void ReleaseUnused();
 
   /// Finds the ground below a point, for the round shadows: physics sets it. Without it, or without ground, a
   /// shadow lies under the figure's feet.
