@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Particles.h"
@@ -214,10 +215,19 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
 
-  // A scene that goes lets the map go; the next frame makes it again, with what stands still in it.
+  // Once no mesh is left, the map goes; the next shadowed frame makes it again, with what stands still in it.
+  const auto drawCallsOfAFrame = [&] {
+    runtime->StepAndDraw(1.0 / Time::FrameRate());
+    return Draw3D::LastFrame().drawCalls;
+  };
   Draw3D::ReleaseUnused();
+  EXPECT_EQ(drawCallsOfAFrame(), unshadowed) << "kept while meshes are live";
+  world.SetActive(false);
+  Frames(1);
+  Draw3D::ReleaseUnused();
+  world.SetActive(true);
+  EXPECT_GT(drawCallsOfAFrame(), unshadowed) << "made again, with what stands still";
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
-  EXPECT_GT(ColorAt(left).r, ColorAt(right).r + 0.1f);
   Draw3D::shadowDistance = 0;
 }
 

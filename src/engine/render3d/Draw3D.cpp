@@ -245,7 +245,7 @@ struct SunShadow {
   Mat4 lightViewProjection{1};
 };
 
-/// Made for the first shadowed frame after it was let go: its two maps hold 32 MB.
+/// Made by the first shadowed frame, and again by the first after the 3D has gone: its two maps hold 32 MB.
 std::optional<SunShadow> sunShadow;
 
 SunShadow& SunShadowMap() {
@@ -393,7 +393,9 @@ void Draw3D::SetQuality(Quality quality) {
   postProcessing = quality != Quality::Low;
 }
 
-void Draw3D::ReleaseUnused() { sunShadow.reset(); }
+void Draw3D::ReleaseUnused() {
+  if (MeshRenderer::Live().empty()) sunShadow.reset();
+}
 
 bool Draw3D::Needed(const Camera& camera) {
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {
