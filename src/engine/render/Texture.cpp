@@ -19,8 +19,8 @@ constexpr int64_t IDLE_FRAMES = 120;
 
 /// Drawn frames since the start; a page's idleness is counted in them, so frames run without drawing do not count.
 int64_t drawnFrames = 0;
-/// The pages that are on the renderer.
-std::unordered_set<Texture*> uploadedPages;
+/// The pages that are on the renderer. Never freed: textures held by other static objects go after it.
+auto& uploadedPages = *new std::unordered_set<Texture*>;
 
 struct PageHeader {
   char magic[4];
