@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Particles.h"
@@ -247,6 +248,20 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+
+  // Once no mesh is left, the map goes; the next shadowed frame makes it again, with what stands still in it.
+  const auto drawCallsOfAFrame = [&] {
+    runtime->StepAndDraw(1.0 / Time::FrameRate());
+    return Draw3D::LastFrame().drawCalls;
+  };
+  Draw3D::ReleaseUnused();
+  EXPECT_EQ(drawCallsOfAFrame(), unshadowed) << "kept while meshes are live";
+  world.SetActive(false);
+  Frames(1);
+  Draw3D::ReleaseUnused();
+  world.SetActive(true);
+  EXPECT_GT(drawCallsOfAFrame(), unshadowed) << "made again, with what stands still";
+  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   Draw3D::shadowDistance = 0;
 }
 

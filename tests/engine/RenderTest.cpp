@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +32,20 @@ class Render : public Testing::EngineTest {
     EngineTest::SetUp();
     world = Node::Create("World");
     camera = world.AddChild("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+  }
+
+  /// An atlas page of 4 x 2 texels in the baked form: a header, then each level's RGBA bytes, largest first.
+  std::shared_ptr<Texture> page(const std::string& name, uint32_t levels, std::vector<Color> colors) {
+    std::string bytes = "KTEX";
+    for (const uint32_t field : {4u, 2u, levels}) bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+    for (glm::ivec2 size{4, 2}; const Color color : colors) {
+      Pixels level(size.x, size.y);
+      for (int i = 0; i < size.x * size.y; ++i) level.Set(i % size.x, i / size.x, color);
+      bytes.append(level.rgba.begin(), level.rgba.end());
+      size = glm::max(size / 2, 1);
+    }
+    Files::Write(dataDir.Path() / name, bytes);
+    return Texture::FromPage(dataDir.Path() / name);
   }
 
   Node world;
@@ -112,19 +127,6 @@ TEST_F(Render, WritesIntoATextureOnTheCardAllReachItInOrder) {
 }
 
 TEST_F(Render, APageTakesTheLevelsItHoldsWholeAndADamagedOneShowsNothing) {
-  // The baked form: a header, then each level's RGBA bytes, largest first.
-  const auto page = [&](const std::string& name, uint32_t levels, std::vector<Color> colors) {
-    std::string bytes = "KTEX";
-    for (const uint32_t field : {4u, 2u, levels}) bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
-    for (glm::ivec2 size{4, 2}; const Color color : colors) {
-      Pixels level(size.x, size.y);
-      for (int i = 0; i < size.x * size.y; ++i) level.Set(i % size.x, i / size.x, color);
-      bytes.append(level.rgba.begin(), level.rgba.end());
-      size = glm::max(size / 2, 1);
-    }
-    Files::Write(dataDir.Path() / name, bytes);
-    return Texture::FromPage(dataDir.Path() / name);
-  };
   const std::shared_ptr<Texture> whole = page("whole.tex", 3, {RED, GREEN, BLUE});
   const std::shared_ptr<Texture> cut = page("cut.tex", 3, {GREEN, BLUE});
   const std::shared_ptr<Texture> bogus = page("bogus.tex", 40, {RED, GREEN, BLUE, BLUE, BLUE, BLUE});
@@ -137,6 +139,32 @@ TEST_F(Render, APageTakesTheLevelsItHoldsWholeAndADamagedOneShowsNothing) {
   const std::shared_ptr<Texture> damaged = page("damaged.tex", 1, {});
   EXPECT_THAT(damaged->Read().At(0, 0), LooksLike(CLEAR));
   EXPECT_EQ(Log::TakeErrors().size(), 1);
+}
+
+TEST_F(Render, APageThatNoFrameDrawsForAWhileIsLetGoAndReadAgainWhenItShows) {
+  auto& square = world.AddChild("Square").Add<SpriteRenderer>();
+  // As the atlas gives it: the page's size is not known before it is first drawn.
+  square.sprite = {.texture = page("green.tex", 1, {GREEN}), .size = {4, 2}};
+  square.pixelsPerUnit = 1;
+  const auto draw = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) runtime->StepAndDraw(1.0 / Time::FrameRate());
+  };
+  draw(1);
+  const size_t shown = Texture::PagesHeld();
+  EXPECT_GE(shown, 1);
+
+  // Hidden, as a scene behind another: frames run without drawing do not count, and two seconds of drawn ones do.
+  square.Object().SetActive(false);
+  Step(10);
+  draw(100);
+  EXPECT_EQ(Texture::PagesHeld(), shown);
+  draw(30);
+  EXPECT_EQ(Texture::PagesHeld(), shown - 1);
+
+  square.Object().SetActive(true);
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(GREEN));
+  EXPECT_EQ(Texture::PagesHeld(), shown);
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
 }
 
 TEST_F(Render, PicturesAreReadOffTheAppsThreadAndAnsweredInALaterFrame) {

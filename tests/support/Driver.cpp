@@ -157,11 +157,14 @@ std::string Driver::Ask(const std::string& request) {
 void Driver::Step(double seconds) { Ask(Request("step", {{"seconds", seconds}})); }
 void Driver::GoAway(double seconds) { Ask(Request("away", {{"seconds", seconds}})); }
 
+void Driver::Frames(int count) { Ask(Request("frames", {{"count", count}})); }
+
 Look Driver::See() {
   const json answer = json::parse(Ask(Request("look")));
   Look look{
       .scenes = answer["scenes"], .active = answer["active"], .sounds = answer["sounds"], .errors = answer["errors"]};
   if (answer["overlay"].is_string()) look.overlay = answer["overlay"];
+  if (answer.contains("held")) look.held = answer["held"];
   const auto pair = [](const json& item, const char* x, const char* y) {
     return Vec2(item[x].get<float>(), item[y].get<float>());
   };

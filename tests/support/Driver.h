@@ -56,6 +56,8 @@ struct Look {
   std::vector<Target> targets;
   std::vector<std::string> sounds;
   std::vector<std::string> errors;
+  /// What the app's caches hold: "pages" on the renderer, cached "models".
+  std::map<std::string, int> held;
 };
 
 /// A call that left the app; `args` is a JSON array.
@@ -110,6 +112,8 @@ class Driver {
   void Step(double seconds);
   /// The app goes to the background for `seconds` and comes back; its first frame back spans the time away.
   void GoAway(double seconds);
+  /// Runs and fully draws frames, as the window would.
+  void Frames(int count);
   Look See();
   /// Steps until the condition holds. `what` names it in the failure.
   Look WaitUntil(const std::string& what, const std::function<bool(const Look&)>& condition, double seconds = 30);

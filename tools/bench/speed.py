@@ -196,7 +196,9 @@ def trips(build, count, figures):
                         break
                 figures.frames(app, 60)
             go_home(app, figures)
-            figures.frames(app, 30)  # The scene that was left lets go of its pictures.
+            # The scene that was left lets go of what it alone held, and the renderer of the pages that no frame has
+            # drawn for two seconds.
+            figures.frames(app, 150)
             if app.look()["active"] == "HomeScene":
                 figures.peak_home = max(figures.peak_home, app.megabytes("VmRSS"))
             figures.memory(app, "trips")

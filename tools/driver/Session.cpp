@@ -15,7 +15,9 @@
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render3d/Model.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
 #include "engine/storage/Store.h"
@@ -95,7 +97,8 @@ Json Look(const Json&) {
           {"texts", texts},
           {"targets", targets},
           {"sounds", Audio::PlayingClips()},
-          {"errors", Log::Errors()}};
+          {"errors", Log::Errors()},
+          {"held", {{"pages", Texture::PagesHeld()}, {"models", Model::CachedCount()}}}};
 }
 
 Json Shot(const Json& request) {

@@ -1,13 +1,10 @@
 #include "engine/assets/Assets.h"
 
-#include <malloc.h>
-
 #include <set>
 
 #include "engine/assets/Packages.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Stage.h"
 #include "engine/storage/Files.h"
 
 namespace Engine::Assets {
@@ -182,14 +179,6 @@ void Start(const fs::path& contentDir) {
   state = std::make_unique<State>();
   state->resourcesDir = fs::absolute(contentDir) / "resources";
   state->resources = ReadManifest(state->resourcesDir / Packages::MANIFEST);
-  // A frame later the scene's objects have been freed, and the next scene has taken the pages that both show. What
-  // the scene held then goes back to the system, which the allocator would otherwise keep for the next one.
-  Stage::onUnloaded.Connect(*state, [] {
-    Post({*state, [] {
-            ReleaseUnused();
-            malloc_trim(0);
-          }});
-  });
 }
 
 void Stop() { state.reset(); }

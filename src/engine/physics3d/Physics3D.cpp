@@ -73,7 +73,11 @@ std::optional<Physics3D::Hit> Physics3D::CapsuleCast(Vec3 end1, Vec3 end2, float
 }
 
 void Physics3D::BeginStep() { PhysicsWorld3D::ShowBodies(1); }
-void Physics3D::Step() { PhysicsWorld3D::Get().Step(); }
+void Physics3D::Step() {
+  if (PhysicsWorld3D::IsMade() || !Roster<Collider3D>::Live().empty() || !Roster<Body3D>::Live().empty()) {
+    PhysicsWorld3D::Get().Step();
+  }
+}
 void Physics3D::Interpolate(float fraction) { PhysicsWorld3D::ShowBodies(fraction); }
 
 }  // namespace Engine

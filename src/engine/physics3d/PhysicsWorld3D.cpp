@@ -97,10 +97,17 @@ btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b
 
 }  // namespace
 
+namespace {
+bool made = false;
+}  // namespace
+
 PhysicsWorld3D& PhysicsWorld3D::Get() {
   static PhysicsWorld3D world;
+  made = true;
   return world;
 }
+
+bool PhysicsWorld3D::IsMade() { return made; }
 
 PhysicsWorld3D::PhysicsWorld3D() {
   gCompoundChildShapePairCallback = ShapesMeet;

@@ -24,6 +24,8 @@ inline Pose3D FromBullet(const btTransform& t) { return {FromBullet(t.getOrigin(
 class PhysicsWorld3D {
  public:
   static PhysicsWorld3D& Get();
+  /// Whether `Get` has made the world: a screen without 3D never does, and spares the solver's pools.
+  static bool IsMade();
   PhysicsWorld3D(const PhysicsWorld3D&) = delete;
   ~PhysicsWorld3D();
 

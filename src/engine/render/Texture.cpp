@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,13 @@ namespace Engine {
 namespace {
 
 constexpr size_t BYTES_PER_PIXEL = 4;
+/// About two seconds: long enough for a page that shows now and then, such as a dialog's, to stay.
+constexpr int64_t IDLE_FRAMES = 120;
+
+/// Drawn frames since the start; a page's idleness is counted in them, so frames run without drawing do not count.
+int64_t drawnFrames = 0;
+/// The pages that are on the renderer. Never freed: textures held by other static objects go after it.
+auto& uploadedPages = *new std::unordered_set<Texture*>;
 
 struct PageHeader {
   char magic[4];
@@ -54,6 +62,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
 }
 
 Texture::~Texture() {
+  uploadedPages.erase(this);
   if (!Window::HasContext()) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depth_);
@@ -95,6 +104,7 @@ void Texture::UploadPage(std::string_view page) {
 }
 
 unsigned Texture::Name() {
+  usedInFrame_ = drawnFrames;
   if (name_) {
     if (!staged_.empty()) UploadStaged();
     return name_;
@@ -110,6 +120,7 @@ unsigned Texture::Name() {
     const Files::Mapped page(pageFile_);
     if (!page.IsOpen()) Log::Error("Cannot read {}", pageFile_.string());
     UploadPage(page.Bytes());
+    uploadedPages.insert(this);
   } else {
     pending_.resize(ByteCount(size_));
     MakeStorage(1, size_);
@@ -118,6 +129,18 @@ unsigned Texture::Name() {
   }
   return name_;
 }
+
+void Texture::ReleaseIdlePages() {
+  ++drawnFrames;
+  std::erase_if(uploadedPages, [](Texture* page) {
+    if (drawnFrames - page->usedInFrame_ < IDLE_FRAMES) return false;
+    glDeleteTextures(1, &page->name_);
+    page->name_ = 0;
+    return true;
+  });
+}
+
+size_t Texture::PagesHeld() { return uploadedPages.size(); }
 
 unsigned Texture::Framebuffer(bool depth) {
   if (framebuffer_ && (depth_ || !depth)) return framebuffer_;

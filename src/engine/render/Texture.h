@@ -34,6 +34,12 @@ class Texture {
   /// With `depth`, the framebuffer also gets a depth buffer, which 3D drawing needs; it stays once made.
   unsigned Framebuffer(bool depth = false);
 
+  /// Once a frame has been drawn: lets the renderer go of the atlas pages that no frame has drawn for a while, such
+  /// as those of a scene hidden behind another. A page let go is read from its file again when it is next drawn.
+  static void ReleaseIdlePages();
+  /// The atlas pages that the renderer holds.
+  static size_t PagesHeld();
+
  private:
   Texture() = default;
   void UploadPage(std::string_view page);
@@ -54,6 +60,8 @@ class Texture {
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depth_ = 0;
+  /// Of a page: the drawn frame in which it was last used.
+  int64_t usedInFrame_ = 0;
 };
 
 }  // namespace Engine

@@ -219,6 +219,12 @@ struct DepthMap {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
   }
+  DepthMap(const DepthMap&) = delete;
+  ~DepthMap() {
+    if (!Window::HasContext()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+  }
 
   unsigned texture = 0;
   unsigned framebuffer = 0;
@@ -239,9 +245,12 @@ struct SunShadow {
   Mat4 lightViewProjection{1};
 };
 
+/// Made by the first shadowed frame, and again by the first after the 3D has gone: its two maps hold 32 MB.
+std::optional<SunShadow> sunShadow;
+
 SunShadow& SunShadowMap() {
-  static SunShadow shadow;
-  return shadow;
+  if (!sunShadow) sunShadow.emplace();
+  return *sunShadow;
 }
 
 /// The sun's box around the near part of the view, in steps of a part of the distance.
@@ -382,6 +391,10 @@ void Draw3D::SetQuality(Quality quality) {
   Draw3D::quality = quality;
   shadowDistance = quality == Quality::High ? DEFAULT_SHADOW_DISTANCE : 0;
   postProcessing = quality != Quality::Low;
+}
+
+void Draw3D::ReleaseUnused() {
+  if (MeshRenderer::Live().empty()) sunShadow.reset();
 }
 
 bool Draw3D::Needed(const Camera& camera) {

@@ -363,8 +363,12 @@ std::shared_ptr<Model> Model::Read(std::string_view bytes, const std::string& mo
   return model;
 }
 
+namespace {
+/// By key. A model that no one else holds is let go once a scene has gone.
+std::map<std::string, std::shared_ptr<const Model>> cache;
+}  // namespace
+
 std::shared_ptr<const Model> Model::Load(const std::string& key) {
-  static std::map<std::string, std::shared_ptr<const Model>> cache;
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
   const std::optional<Assets::Location> location = Assets::Locate(key);
   if (!location || location->type != Assets::Type::Model) {
@@ -391,6 +395,12 @@ std::shared_ptr<const Model> Model::Load(const std::string& key) {
   }
   return cache.emplace(key, model).first->second;
 }
+
+void Model::ReleaseUnused() {
+  std::erase_if(cache, [](const auto& model) { return model.second.use_count() == 1; });
+}
+
+size_t Model::CachedCount() { return cache.size(); }
 
 Node Model::Instantiate(Node parent, const std::string& rootName) const {
   std::vector<std::pair<SkinnedMeshRenderer*, int>> skinned;

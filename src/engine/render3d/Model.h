@@ -36,6 +36,10 @@ class Model {
 
   /// Cached by key. A missing or damaged model logs an error and gives null.
   static std::shared_ptr<const Model> Load(const std::string& key);
+  /// Frees the cached models that nothing else holds. It happens by itself after a scene unloads; the meshes and
+  /// materials that objects still show stay with them.
+  static void ReleaseUnused();
+  static size_t CachedCount();
   /// Reads glTF binary bytes; nothing, and the reason in `error`, if they are not a model.
   static std::shared_ptr<Model> Read(std::string_view bytes, const std::string& name, std::string* error = nullptr);
 

@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
+#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
@@ -23,9 +24,11 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PictureReader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Window.h"
 #include "engine/render3d/Draw3D.h"
+#include "engine/render3d/Model.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
 #include "engine/storage/Files.h"
@@ -38,6 +41,8 @@ namespace Engine {
 namespace {
 
 bool quit = false;
+/// Lives as long as the runtime, for what it listens to.
+std::unique_ptr<Tracked> listener;
 
 /// The software renderer takes and frees megabytes in every frame. Handing them back to the system each time would
 /// cost more than the drawing; but big blocks such as atlas pages must go back, or memory only ever grows.
@@ -46,6 +51,20 @@ void TuneAllocator() {
   mallopt(M_TRIM_THRESHOLD, 16 * MEGABYTE);
   mallopt(M_MMAP_THRESHOLD, MEGABYTE);
   mallopt(M_ARENA_MAX, 2);
+}
+
+/// A frame after a scene unloads, its objects have been freed and the next scene has taken what both show. What the
+/// scene alone held goes then (pages, models, the sun's shadow map), and back to the system, which the allocator would
+/// otherwise keep for the next scene.
+void ReleaseAfterUnloads() {
+  Stage::onUnloaded.Connect(*listener, [] {
+    Post({*listener, [] {
+            Assets::ReleaseUnused();
+            Model::ReleaseUnused();
+            Draw3D::ReleaseUnused();
+            malloc_trim(0);
+          }});
+  });
 }
 
 /// Everything that was waited for. While the app is paused, transfers go on and the rest holds.
@@ -91,6 +110,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
   Files::Start(options.dataDir);
   Packages::Start(options.dataDir, options.contentDir, options.packageServer);
   Assets::Start(options.contentDir);
+  listener = std::make_unique<Tracked>();
+  ReleaseAfterUnloads();
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
   Audio::Start(options.stepped);
   VideoPlayer::Start(options.stepped);
@@ -98,6 +119,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
 
 Runtime::~Runtime() {
   Frame::Quit();
+  listener.reset();
   PictureReader::Stop();
   VideoPlayer::Shutdown();
   Audio::Shutdown();
@@ -144,6 +166,7 @@ void Runtime::RunFrame(double seconds, bool draw) {
   if (draw) {
     DrawScreen(nullptr);
     Window::Present();
+    Texture::ReleaseIdlePages();
   }
   Frame::DestroyPending();
 }
