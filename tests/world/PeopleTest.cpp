@@ -68,6 +68,21 @@ class People : public WorldTest {
     Player::Local = nullptr;
     WorldTest::TearDown();
   }
+  /// A pizza maker who steps `achievement` and sends the customer, who pays 30 coins, to one of `places`.
+  PizzaNPC& Maker(PizzaDeliveryAchievementSO& achievement, std::initializer_list<const char*> places) {
+    achievement.AchievementID = "test_pizza";
+    auto& maker = root.AddChild("Maker").Add<PizzaNPC>();
+    maker._goalNPC = CUSTOMER;
+    maker._achievement = &achievement;
+    maker._customerButton = root.AddChild("Deliver");
+    maker._customerButton.Add<Button>();
+    for (const char* name : places) {
+      auto& place = root.AddChild(name).Add<GoalPlaceNPC>();
+      place.WhereToDeliverText = {std::string("Leve até ") + name};
+      maker._places.push_back(place);
+    }
+    return maker;
+  }
   static QuestManager& Manager() { return QuestManager::Instance(); }
   static std::vector<Ref<QuestItem>> Pieces() { return Stage::FindAll<QuestItem>(); }
 
@@ -108,17 +123,8 @@ TEST_F(People, EachLitterRoundCountsFromNothingAndATimeOutFailsItAndTakesTheLitt
 
 TEST_F(People, ADeliveryPaysOnceAndAnEndedOneIgnoresTaps) {
   PizzaDeliveryAchievementSO achievement;
-  achievement.AchievementID = "test_pizza";
-  auto& maker = root.AddChild("Maker").Add<PizzaNPC>();
-  maker._goalNPC = CUSTOMER;
-  maker._achievement = &achievement;
-  maker._customerButton = root.AddChild("Deliver");
-  auto& button = maker._customerButton.Add<Button>();
-  for (const char* name : {"Fonte", "Castelo", "Cinema"}) {
-    auto& place = root.AddChild(name).Add<GoalPlaceNPC>();
-    place.WhereToDeliverText = {std::string("Leve até ") + name};
-    maker._places.push_back(place);
-  }
+  PizzaNPC& maker = Maker(achievement, {"Fonte", "Castelo", "Cinema"});
+  Button& button = *maker._customerButton.Get<Button>();
   Frames(1);
   const int coins = MoneySystem::Instance().GetPlayerCoinsInt();
 
@@ -152,13 +158,8 @@ TEST_F(People, ADeliveryPaysOnceAndAnEndedOneIgnoresTaps) {
 
 TEST_F(People, AKillAsADeliveryIsPaidKeepsItsPayAndItsCountAlike) {
   PizzaDeliveryAchievementSO achievement;
-  achievement.AchievementID = "test_pizza";
-  auto& maker = root.AddChild("Maker").Add<PizzaNPC>();
-  maker._goalNPC = CUSTOMER;
-  maker._achievement = &achievement;
-  maker._customerButton = root.AddChild("Deliver");
-  auto& button = maker._customerButton.Add<Button>();
-  maker._places.push_back(root.AddChild("Fonte").Add<GoalPlaceNPC>());
+  PizzaNPC& maker = Maker(achievement, {"Fonte"});
+  Button& button = *maker._customerButton.Get<Button>();
   Frames(1);
   const int coins = MoneySystem::Instance().GetPlayerCoinsInt();
   maker.StartQuest(std::make_shared<Quest>("Pizza"));
