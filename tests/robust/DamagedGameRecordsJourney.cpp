@@ -76,6 +76,16 @@ void PlayLavaFloor(Driver& app) {
   app.Step(8);
 }
 
+/// The parkour's menu and its first level, which read what the parkour keeps.
+void PlayParkour(Driver& app) {
+  app.WaitForScene("LF_SplashScreen");
+  app.Tap("ParkourButton");
+  app.WaitForScene("LF_ParkourMenu");
+  app.Tap("Level0");
+  app.WaitForScene("LF_Parkour1");
+  app.Step(3);
+}
+
 /// Into the plaza past its offer, which comes a moment after the controls, a walk with the stick, and a dance if the
 /// panel opens where the child stands.
 void PlayWorld(Driver& app) {
@@ -125,6 +135,7 @@ struct Game {
 const Game CANDY{"VizeRovir_HomeScene", PlayCandy};
 const Game SNAKE{"SlitherGame", PlaySnake};
 const Game LAVA_FLOOR{"LF_SplashScreen", PlayLavaFloor};
+const Game PARKOUR{"LF_SplashScreen", PlayParkour};
 const Game WORLD{"Metaverse_Plaza", PlayWorld};
 
 struct Damage {
@@ -171,6 +182,10 @@ TEST(DamagedGameRecordsJourney, EachStoredKeyDamagedInTurnStillPlaysAndLeadsHome
       {"date_last_played", "03/1", CANDY},
       {"date_last_played", 7, CANDY},
       {"music_enabled", "", CANDY},
+      {"sound_enabled", "[", CANDY},
+      {"candy_bg_index", "x", CANDY},
+      {"candy_bg_index", -5, CANDY},
+      {"candy_bg_index", 99, CANDY},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.key + " as " + Written(damage.value));
@@ -190,14 +205,24 @@ TEST(DamagedGameRecordsJourney, EachGameRecordDamagedInTurnStillPlaysAndLeadsHom
       {R"("match3Data":5)", CANDY},
       {R"("match3Data":{"boosters":"x"})", CANDY},
       {R"("match3Data":{"boosters":[{"id":"Bomb","index":9,"amount":-3}],"currentLives":"x"})", CANDY},
+      {R"("match3Data":{"currentAvatar":[1]})", CANDY},
+      {R"("match3Data":{"currentAvatar":-9,"currentLives":-2})", CANDY, false},
       {R"("slitherData":"x")", SNAKE},
       {R"("slitherData":{"recordScore":"big"})", SNAKE},
       {R"("slitherData":{"recordScore":40,"skinID":7})", SNAKE},
+      {R"("slitherData":{"accessoryID":"hat","arenaID":[],"name":5})", SNAKE},
+      {R"("slitherData":{"accessoryID":99,"accessoryType":-4,"arenaID":77,"skinID":-1,"name":""})", SNAKE, false},
       {R"("lavaFloorData":[])", LAVA_FLOOR},
       {R"("lavaFloorData":{"unlockedCharacters":"9","timeRecords":3})", LAVA_FLOOR},
       {R"("lavaFloorData":{"characterSelected":99})", LAVA_FLOOR, false},
       {R"("lavaFloorData":{"characterSelected":-1,"timeRecords":[{"key":"LF_Lava1","value":"soon"}]})", LAVA_FLOOR,
        false},
+      {R"("lavaFloorData":{"parkourCurrentLevel":"x","parkourLevels":{"level":"0"}})", PARKOUR},
+      {R"("lavaFloorData":{"parkourProgressLevel":[2],"parkourLevels":[{"level":0,"collectedGems":[]}]})", PARKOUR},
+      // Values that fit the record but name nothing there is.
+      {R"("lavaFloorData":{"parkourCurrentLevel":99,"parkourProgressLevel":99,"parkourLevels":[{"level":"0",)"
+       R"("collectedGems":"many"},{"level":"x","collectedGems":"-3"},{"level":"1","collectedGems":"999"}]})",
+       PARKOUR, false},
   };
   for (const Member& member : members) {
     SCOPED_TRACE(member.text);

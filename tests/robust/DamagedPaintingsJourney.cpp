@@ -59,7 +59,8 @@ TEST_F(DamagedPaintingsJourney, ADamagedListOrImageKeepsEveryPainting) {
   const std::string image = Storage() / images.front();
   const std::string picture = Engine::Files::Read(image).value();
 
-  for (const std::string& damage : {std::string(), whole.substr(0, whole.size() / 2), std::string(R"({"a":7})")}) {
+  for (const std::string& damage : {std::string(), whole.substr(0, whole.size() / 2), std::string(R"({"a":7})"),
+                                    std::string(R"([{"paintingID":"two","savedPaintingFilename":5}])")}) {
     SCOPED_TRACE("the list as \"" + damage + "\"");
     Engine::Files::Write(list, damage);
     app.Restart();

@@ -1,12 +1,15 @@
 // The characters who give errands, the errands that mend things, and the lighthouse intro, each with the avatar of an
 // offline session: rounds that start clean, deliveries that pay once, the nearest broken thing, the trampoline's
 // values, and the intro's tasks that each complete once.
+#include <csignal>
+
 #include "WorldTest.h"
 #include "app/Register.h"
 #include "app/economy/MoneySystem.h"
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/assets/Packages.h"
+#include "engine/storage/Store.h"
 #include "framework/Register.h"
 #include "framework/storage/User.h"
 #include "world/Register.h"
@@ -65,6 +68,21 @@ class People : public WorldTest {
     Player::Local = nullptr;
     WorldTest::TearDown();
   }
+  /// A pizza maker who steps `achievement` and sends the customer, who pays 30 coins, to one of `places`.
+  PizzaNPC& Maker(PizzaDeliveryAchievementSO& achievement, std::initializer_list<const char*> places) {
+    achievement.AchievementID = "test_pizza";
+    auto& maker = root.AddChild("Maker").Add<PizzaNPC>();
+    maker._goalNPC = CUSTOMER;
+    maker._achievement = &achievement;
+    maker._customerButton = root.AddChild("Deliver");
+    maker._customerButton.Add<Button>();
+    for (const char* name : places) {
+      auto& place = root.AddChild(name).Add<GoalPlaceNPC>();
+      place.WhereToDeliverText = {std::string("Leve até ") + name};
+      maker._places.push_back(place);
+    }
+    return maker;
+  }
   static QuestManager& Manager() { return QuestManager::Instance(); }
   static std::vector<Ref<QuestItem>> Pieces() { return Stage::FindAll<QuestItem>(); }
 
@@ -105,17 +123,8 @@ TEST_F(People, EachLitterRoundCountsFromNothingAndATimeOutFailsItAndTakesTheLitt
 
 TEST_F(People, ADeliveryPaysOnceAndAnEndedOneIgnoresTaps) {
   PizzaDeliveryAchievementSO achievement;
-  achievement.AchievementID = "test_pizza";
-  auto& maker = root.AddChild("Maker").Add<PizzaNPC>();
-  maker._goalNPC = CUSTOMER;
-  maker._achievement = &achievement;
-  maker._customerButton = root.AddChild("Deliver");
-  auto& button = maker._customerButton.Add<Button>();
-  for (const char* name : {"Fonte", "Castelo", "Cinema"}) {
-    auto& place = root.AddChild(name).Add<GoalPlaceNPC>();
-    place.WhereToDeliverText = {std::string("Leve até ") + name};
-    maker._places.push_back(place);
-  }
+  PizzaNPC& maker = Maker(achievement, {"Fonte", "Castelo", "Cinema"});
+  Button& button = *maker._customerButton.Get<Button>();
   Frames(1);
   const int coins = MoneySystem::Instance().GetPlayerCoinsInt();
 
@@ -145,6 +154,25 @@ TEST_F(People, ADeliveryPaysOnceAndAnEndedOneIgnoresTaps) {
   EXPECT_EQ(other->GetCurrentTaskIndex(), 0);
   EXPECT_EQ(MoneySystem::Instance().GetPlayerCoinsInt(), coins + 30);
   EXPECT_EQ(achievement.GetStepCount(), 1);
+}
+
+TEST_F(People, AKillAsADeliveryIsPaidKeepsItsPayAndItsCountAlike) {
+  PizzaDeliveryAchievementSO achievement;
+  PizzaNPC& maker = Maker(achievement, {"Fonte"});
+  Button& button = *maker._customerButton.Get<Button>();
+  Frames(1);
+  const int coins = MoneySystem::Instance().GetPlayerCoinsInt();
+  maker.StartQuest(std::make_shared<Quest>("Pizza"));
+  Frames(1);
+  // Told of the pay after it is saved, and before the delivery is counted.
+  MoneySystem::Instance().AddCallback({root, [](float) { std::raise(SIGKILL); }});
+  EXPECT_EXIT(button.Click(), testing::KilledBySignal(SIGKILL), "");
+  Store::Close();
+  Store::Open(dataDir.Path());
+  Marrek::Entities::User::Erase();
+  ApplicationData::Erase();
+  const int paid = int(CurrentProfile().wallet->GetCurrency(MoneySystem::CURRENCY_ID).Funds) - coins;
+  EXPECT_EQ(paid, 30 * achievement.GetStepCount());
 }
 
 TEST_F(People, TheAvatarWearsThePizzaBagWhileADeliveryLastsAndSavesNothing) {

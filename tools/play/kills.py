@@ -7,8 +7,9 @@ player's heart, which saves the favourites file; an island's download, which sav
 its end, which saves a record; a lava-floor racer bought, which saves the coins, the racer and the choice at once; a
 lava-floor race steered to the line, whose every round saves the course's best time; a
 candy level played, whose win saves the next level, the stars and the score; a candy booster bought, which spends coins
-on it; a painting saved or deleted, which writes or removes its record and its two images; and a world outfit worn
-from the clothing store's mannequins, bought first if it costs coins. `--seed N` replays the
+on it; a painting saved or deleted, which writes or removes its record and its two images; a world outfit worn
+from the clothing store's mannequins, bought first if it costs coins; a seal found in the plaza, which saves its place
+and the count; and a pizza delivered, which pays its coins and steps the deliveries' achievement. `--seed N` replays the
 same kills, as far as real time allows.
 """
 
@@ -38,6 +39,16 @@ CANDY_PRICES = json.loads(CANDY_CONFIGURATION.read_text())["ingameBoosterCost"]
 BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bomb", "Switch", "ColorBomb")]
 PAINTING = "PaintingGameScene"
 STORE = "Metaverse_ClothingStore"
+PLAZA = "Metaverse_Plaza"
+# The plaza's seals by their place in the saved list, as the plaza sets them out; the one on a roof is out of a walk's
+# reach.
+SEALS_AT = [(-36, 8.6, -8), (34, 0.3, -30), (-30, 0.3, 28), (0, 0.3, 44), (44, 0.3, 14), (-46, 0.3, -6), (14, 0.3, -34),
+            (-14, 0.3, 34), (26, 0.3, 26), (-26, 0.3, -30), (38, 0.3, -8), (-8, 0.3, -38)]
+SEALS = "Selos"
+# The pizza maker, and what a customer pays for a delivery, which steps this achievement.
+PIZZA_MAKER = (10, 0, -16)
+PIZZA_PAY = 30
+DELIVERIES = "pizza_delivery"
 # The world's outfits that cost coins, by their key, and their prices; read from the build's content.
 OUTFIT_PRICES = {}
 
@@ -62,12 +73,21 @@ def paintings(app):
     return {record["savedPaintingFilename"]: record["savedThumbFilename"] for record in records}, images
 
 
+def seals_found(saved):
+    """The places of the seals found, in the order found, from the save data."""
+    world = saved.get("metaverseData") or {}
+    places = next((entry["value"] for entry in world.get("uniqueCollectableLists") or []
+                   if entry["key"] == f"{SEALS}_Collected_Indexes"), "")
+    return [int(index) for index in places.split(",")] if places else []
+
+
 def snapshot(app):
     """Whatever must still be there after a kill, as far as the app has saved it."""
     saved = profile(app)
     boosters = {entry["index"]: entry["amount"] for entry in (saved.get("match3Data") or {}).get("boosters") or []}
     records, images = paintings(app)
     installed = app.data / "packages" / "installed.json"
+    world = saved.get("metaverseData") or {}
     favourites = app.data / "storage" / "resources" / "Favorites.json"
     return {
         # Read whole, or this fails; a heart is only ever tapped in a step that ends before the kill.
@@ -87,6 +107,12 @@ def snapshot(app):
         "scores": {level: stored_int(app, f"level_score_{level}") for level in CANDY_LEVELS},
         "paintings": records,
         "images": images,
+        # The seals found, and the count saved beside them.
+        "seals": seals_found(saved),
+        "sealCount": next((entry["value"] for entry in world.get("uniqueCollectableQuests") or []
+                           if entry["key"] == f"{SEALS}_Collected"), 0),
+        "deliveries": next((entry["Count"] for entry in world.get("achievements") or []
+                            if entry["AchievementID"] == DELIVERIES), 0),
     }
 
 
@@ -98,6 +124,14 @@ def worth(snapshot):
     return snapshot["coins"] + RACER_PRICE * len(snapshot["racers"] - FREE_RACERS) + boosters + outfits
 
 
+def unpaid(before, after):
+    """Whatever is wrong with the pay for the deliveries made between two snapshots, where nothing else earned coins in
+    between: each delivery counted is paid once, and nothing is paid without its count."""
+    paid = after["coins"] - before["coins"]
+    counted = after["deliveries"] - before["deliveries"]
+    return [] if paid == PIZZA_PAY * counted else [f"{paid:g} coins paid for {counted} deliveries counted"]
+
+
 def unmatched_paintings(snapshot):
     """Images without their record and records without their images."""
     named = {f"{stem}.png" for pair in snapshot["paintings"].items() for stem in pair}
@@ -107,6 +141,10 @@ def unmatched_paintings(snapshot):
 
 # The painting that the last step was deleting, which may well be gone.
 deleting = set()
+# Whether the last step was delivering a pizza, with nothing else earning coins in it.
+delivering = []
+# The seals that a walk did not get to, which the next walks leave for others: a stall or a tree stands in the way.
+unreached = set()
 
 
 def check(app, before):
@@ -128,6 +166,13 @@ def check(app, before):
     if look["active"] == PAINTING:
         lost += unmatched_paintings(after)
     lost += [f"the racer {racer}" for racer in before["racers"] - after["racers"]]
+    lost += [f"the seal {index}" for index in set(before["seals"]) - set(after["seals"])]
+    if len(set(after["seals"])) != len(after["seals"]) or after["sealCount"] != len(after["seals"]):
+        lost.append(f"the seals' count {after['sealCount']}, which is not that of the seals {after['seals']}")
+    if after["deliveries"] < before["deliveries"]:
+        lost.append(f"the {before['deliveries']} deliveries, now {after['deliveries']}")
+    if delivering:
+        lost += unpaid(before, after)
     # A best time only ever gets shorter.
     lost += [f"the best time {time} of {course}, now {after['bestTimes'].get(course)}"
              for course, time in before["bestTimes"].items() if after["bestTimes"].get(course, time + 1) > time]
@@ -353,6 +398,158 @@ def outfit_bought(app, chance):
         yield chance.uniform(0.02, 0.5)
 
 
+def own_avatar(app):
+    """Where the child's own avatar stands, on the ground, and which way its view looks there (the way the arrow keys
+    walk), in degrees from +z towards +x: only the child's own avatar keeps its view."""
+    players = app.ask("find", name="Player")["found"]
+    if not players:
+        return None
+    views = app.ask("find", name="PlayerCam")["found"]
+    own = next((player for player in players if views and player["id"] == views[0]["parent"]), players[0])
+    view = next((target["yaw"] for target in app.ask("find", name="CameraTarget")["found"]
+                 if target["parent"] == own["id"]), 0)
+    return (own["x"], own["z"]), view
+
+
+# The arrow keys, each way on the ground along the view: across it, along it.
+HEADINGS = [((0, 1), ["up"]), ((1, 0), ["right"]), ((0, -1), ["down"]), ((-1, 0), ["left"]), ((1, 1), ["up", "right"]),
+            ((-1, 1), ["up", "left"]), ((1, -1), ["down", "right"]), ((-1, -1), ["down", "left"])]
+
+
+def walk_to(app, to, near, seconds=30, within=0, until=lambda: False):
+    """Holds the arrow keys that head closest to `to` on the ground, a frame at a time, until the avatar is within
+    `near` of it or `until` holds, going round whatever stops it; yields before each step that is `within` of it, and
+    steps the others itself. Answers whether it got there."""
+    held = []
+
+    def hold(keys):
+        nonlocal held
+        for key in set(held) - set(keys):
+            app.ask("key", name=key, down=False)
+        for key in set(keys) - set(held):
+            app.ask("key", name=key, down=True)
+        held = keys
+
+    last, stuck, sidestep, side, spent = None, 0, 0, 1, 0
+    while spent < seconds:
+        avatar = own_avatar(app)
+        if not avatar:
+            break
+        (x, z), view = avatar
+        away = (to[0] - x, to[2] - z)
+        distance = math.hypot(*away)
+        if distance < near or until():
+            break
+        if sidestep > 0:
+            away = (-away[1] * side, away[0] * side)
+        forward = (math.sin(math.radians(view)), math.cos(math.radians(view)))
+        right = (forward[1], -forward[0])
+
+        def along(heading):
+            (across, ahead), _ = heading
+            way = (right[0] * across + forward[0] * ahead, right[1] * across + forward[1] * ahead)
+            return (way[0] * away[0] + way[1] * away[1]) / math.hypot(*way)
+
+        hold(max(HEADINGS, key=along)[1])
+        if distance < within:
+            yield FRAME
+        else:
+            app.step(FRAME)
+        spent += FRAME
+        sidestep -= FRAME
+        moved = last is None or math.hypot(x - last[0], z - last[1]) >= 0.02
+        stuck = 0 if moved else stuck + FRAME
+        last = (x, z)
+        # Along whatever stopped it, one way and then, stopped again soon, the other.
+        if stuck > 0.2 and sidestep <= 0:
+            side = -side if sidestep > -0.5 else side
+            sidestep, stuck = 0.3, 0
+    hold([])
+    return bool(avatar) and distance < near
+
+
+def walk(app, to, near, seconds=30):
+    """Walks to `to` as `walk_to` does, stepping every step; answers whether it got there."""
+    steps = walk_to(app, to, near, seconds)
+    try:
+        while True:
+            app.step(next(steps))
+    except StopIteration as done:
+        return done.value
+
+
+def into_the_plaza(app):
+    """The plaza opened alone, past the offer that greets the child; answers the avatar, or None."""
+    for _ in range(300):
+        look = app.look()
+        if close := app.find("OfferDialog/Panel/CloseButton", look):
+            app.tap_at(close["x"], close["y"])
+        elif app.find("ThumbControls/Stick", look) and look["active"] == PLAZA:
+            app.step(2)
+            if not app.find("OfferDialog/Panel/CloseButton"):
+                return own_avatar(app)
+        app.step(0.2)
+    raise Failure("the plaza's controls never came")
+
+
+def seal_found(app, chance):
+    """Walks the plaza to the nearest seal not yet found, killed at a random moment as it comes up to the seal and finds
+    it."""
+    app.launch(PLAZA)
+    yield
+    (x, z), _ = into_the_plaza(app)
+    found = set(snapshot(app)["seals"])
+    left = [at for index, at in enumerate(SEALS_AT) if index not in found | unreached and at[1] < 1]
+    if left:
+        seal = min(left, key=lambda at: math.hypot(at[0] - x, at[2] - z))
+        # Killed anywhere from a few steps before the find to a while after it.
+        index = SEALS_AT.index(seal)
+
+        def found():
+            return index in seals_found(profile(app))
+
+        # The avatar runs some fifty units a second, a unit and a half a frame.
+        yield from walk_to(app, seal, 0.5, 10, within=chance.uniform(2, 10), until=found)
+        if not found():
+            unreached.add(index)
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
+def converse(app, answer):
+    """Taps through the open talk box line by line until it offers `answer`, and taps that."""
+    for _ in range(20):
+        look = app.look()
+        if chosen := app.find(answer, look):
+            return app.tap_at(chosen["x"], chosen["y"])
+        if fill := app.find("TapArea/Fill", look):
+            app.tap_at(fill["x"], fill["y"])
+        app.step(0.8)
+    raise Failure(f"the talk never offered {answer}")
+
+
+def pizza_delivered(app, chance):
+    """Takes a pizza from the pizza maker to the customer and hands it over, killed as it is paid for."""
+    app.launch(PLAZA)
+    yield
+    into_the_plaza(app)
+    walk(app, PIZZA_MAKER, 1.5)
+    app.step(0.5)
+    # A child's double tap, in four frames; where the walk fell short the button is not there, and nothing is delivered.
+    if button := app.find("PizzaButton"):
+        for _ in range(2):
+            for phase in ("down", "up"):
+                app.ask("touch", phase=phase, x=button["x"], y=button["y"])
+                app.step(1 / 60)
+        converse(app, "Sim!")
+        customer = app.wait_until("the customer", lambda look: find(app, "Customer"))[0]
+        if walk(app, customer, 3.5):
+            delivering.append(True)
+            release_in_next_step(app, "DeliverButton")
+    while True:
+        yield chance.uniform(0.02, 0.5)
+
+
 def release_in_next_step(app, wanted):
     """Presses the target, and lets go of it in the step that follows, which the kill may cut short."""
     target = app.wait_until(wanted, lambda look: app.find(wanted, look))
@@ -465,7 +662,7 @@ def main():
     options = parser.parse_args()
     chance = random.Random(options.seed)
     trials = [slime_run, gift, favourite, download, snake_game, racer_purchase, lava_race, candy_level, candy_booster,
-              painting_saved, painting_deleted, outfit_bought]
+              painting_saved, painting_deleted, outfit_bought, seal_found, pizza_delivered]
     outfits = json.loads((Path(options.build) / "content" / "resources" / "World" / "Outfits.json").read_text())
     OUTFIT_PRICES.update({each["id"]: each["price"] for each in outfits["outfits"] if each["method"] == "coins"})
 
@@ -481,6 +678,7 @@ def main():
                 next(steps)
                 before = check(app, before)
                 deleting.clear()
+                delivering.clear()
                 for _ in range(chance.randrange(0, 6)):
                     app.step(next(steps))
                 # Whatever the trial does before the last step is done, and saved, before it is killed.
@@ -494,7 +692,8 @@ def main():
                   f"{len(before['favourites'])} favourites, {len(before['packages'])} packages, "
                   f"{len(before['racers'])} racers, {len(before['bestTimes'])} best times, a snake record of "
                   f"{before['snakeRecord']}, candy level {before['nextLevel']}, boosters {before['boosters']}, "
-                  f"{len(before['paintings'])} paintings",
+                  f"{len(before['paintings'])} paintings, {len(before['seals'])} seals, "
+                  f"{before['deliveries']} deliveries",
                   flush=True)
         app.launch(SELECT)
         check(app, before)

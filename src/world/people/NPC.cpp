@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Button.h"
 #include "world/avatar/Player.h"
 #include "world/hud/UISceneManager.h"
@@ -259,8 +260,12 @@ void PizzaNPC::StartQuest(std::shared_ptr<Quest> quest) {
       }
     }
     _customer->OnDelivered.Connect(*_customer, [customer = _customer, achievement = _achievement] {
-      customer->GiveCoins();
-      if (achievement) achievement->CompleteStep();
+      // The pay and the count are saved at once: an app ended in between would otherwise pay a delivery that is not
+      // counted.
+      Store::Together([&] {
+        customer->GiveCoins();
+        if (achievement) achievement->CompleteStep();
+      });
     });
     _customer->SetQuestNPC(this);
     quest->SetTasks({_customer->GetWhereToDeliverText().Text});

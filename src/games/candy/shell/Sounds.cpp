@@ -48,8 +48,9 @@ void BackgroundMusic::Play() {
   int index = 0;
   if (audioClips.size() > 1) {
     const std::string key = Id + "_bg_index";
+    // The tune after the last one played; a stored index that names none starts the list again.
     index = Engine::Store::GetInt(key) + 1;
-    if (index >= static_cast<int>(audioClips.size())) index = 0;
+    if (index < 0 || index >= static_cast<int>(audioClips.size())) index = 0;
     Engine::Store::SetInt(key, index);
   }
   AppSound::Instance().StopBGM();
