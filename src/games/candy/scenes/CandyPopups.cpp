@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Store.h"
 #include "engine/tween/Tween.h"
@@ -760,7 +761,9 @@ void BuyCoinsWithAdPopup::Reward() {
   wallet.AddCoins(CoinsRewarded);
   wallet.SavePlayerCoins();
   if (numCoinsText_) numCoinsText_->text = Coins(wallet.GetPlayerCoinsInt());
-  if (coinsParticles_) coinsParticles_.SetActive(false).SetActive(true);
+  if (coinsParticles_) {
+    if (const Ref<Particles> burst = coinsParticles_.Get<Particles>()) burst->Play();
+  }
   Play("CoinsPopButton");
   Close();
 }

@@ -23,6 +23,8 @@ void RegisterPopups();
 /// Shows the candy game's rewarded advert when one is ready, calling `onReward` (bound to `owner`) once it is watched;
 /// else says there is none and asks for another.
 void ShowRewardedAd(Component& owner, std::function<void()> onReward);
+/// Asks for the candy game's rewarded advert, so that it is ready when a screen offers it.
+void LoadRewardedAd();
 /// Clouds that drift and, unless the screen's sides are taken, candy trees that sway, behind a screen's controls.
 void AddScenery(Node canvas, bool trees = true);
 

@@ -2,8 +2,6 @@
 // the flow of a level from its goals to its end.
 #include <cmath>
 
-#include "app/bridges/AdmobController.h"
-#include "app/tables/Constants.h"
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -115,9 +113,7 @@ void GameScene::OnStart() {
   InitializeObjectPools();
   StartLevel();
   // The advert that the out-of-moves popup may offer is made ready while the child plays.
-  Vantor::Kelvaro::AdmobController::Instance().LoadRewardedAdUnit(
-      Vantor::Kelvaro::Constants::Admob::CANDY_REWARDED(),
-      Vantor::Kelvaro::Constants::Admob::CANDY_REWARDED_REQUESTKEY);
+  LoadRewardedAd();
 }
 
 void GameScene::InitializeObjectPools() {

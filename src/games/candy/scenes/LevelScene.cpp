@@ -84,8 +84,7 @@ void LevelScene::OnStart() {
         [this](int) { coinsText->text = (Coins(MoneySystem::Instance().GetPlayerCoinsInt())); });
   }
   coinsText->text = (Coins(MoneySystem::Instance().GetPlayerCoinsInt()));
-  AdmobController::Instance().LoadRewardedAdUnit(Constants::Admob::CANDY_REWARDED(),
-                                                 Constants::Admob::CANDY_REWARDED_REQUESTKEY);
+  LoadRewardedAd();
 }
 
 void LevelScene::ShowLives(int lives, bool full) {
@@ -150,7 +149,12 @@ void ShowRewardedAd(Component& owner, std::function<void()> onReward) {
   Vantor::Marrek::BaseUI::AlertDialog::Show("Oooops...",
                                             "Nenhum anúncio disponível no momento. Tente novamente mais tarde.", {}, {},
                                             {}, {}, Vantor::Marrek::BaseUI::DialogType::NoButtons);
-  AdmobController::Instance().LoadRewardedAdUnit(Constants::Admob::CANDY_REWARDED(), key);
+  LoadRewardedAd();
+}
+
+void LoadRewardedAd() {
+  AdmobController::Instance().LoadRewardedAdUnit(Constants::Admob::CANDY_REWARDED(),
+                                                 Constants::Admob::CANDY_REWARDED_REQUESTKEY);
 }
 
 void LevelScene::ShowRewardedAd() {
