@@ -62,7 +62,7 @@ Node ScreenFade(Node root, bool covered, Color color) {
   });
 }
 
-Node Background(Node parent, Colorway colorway) {
+Node Background(Node parent, Colorway colorway, bool props) {
   const Scenery& scenery = SCENERIES[static_cast<int>(colorway)];
   const Node background =
       Ui::Background(parent, std::string("Kit/Backgrounds/") + scenery.gradient).SetName("Background");
@@ -84,7 +84,7 @@ Node Background(Node parent, Colorway colorway) {
     const Vec2 way = Vec2(-spot.x, 1 - spot.x) * 3400.0f + Vec2(-spot.size, spot.size);
     Idle::Add(Prop(background, "Cloud", spot, 0.9f), {.drift = {spot.size / 20, 0}, .wrap = way, .unscaled = true});
   }
-  for (size_t i = 0; i < std::size(PROP_SPOTS); ++i) {
+  for (size_t i = 0; props && i < std::size(PROP_SPOTS); ++i) {
     const Node prop = Prop(background, scenery.props[i % scenery.props.size()], PROP_SPOTS[i], scenery.propAlpha);
     Idle::Add(prop, {.bob = 22, .sway = 6, .period = 4.5f + 0.4f * i, .unscaled = true});
   }

@@ -173,8 +173,9 @@ Node ScreenFade(Node root, bool covered = false, Color color = INK);
 
 enum class Colorway { Violet, Sky, Candy, Mint, Sunset, Night };
 
-/// Covers the parent with an opaque gradient and decorations that drift.
-Node Background(Node parent, Colorway colorway = Colorway::Violet);
+/// Covers the parent with an opaque gradient and decorations that drift; without `props`, only motes and clouds, for a
+/// screen whose sides are taken by its controls.
+Node Background(Node parent, Colorway colorway = Colorway::Violet, bool props = true);
 /// Rays that turn slowly, for behind a prize.
 Widget<Image> Rays(Node parent, float size, Color color = YELLOW);
 /// Stars that twinkle in an area, for as long as the object is active.

@@ -68,13 +68,13 @@ CandyGameManager& Loader() {
   return *CandyGameManager::instance;
 }
 
-Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway) {
+Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway, bool props) {
   CandyGameManager& manager = Loader();
   const Widget<Canvas> canvas = Ui::Screen(root, name, {.sortingOrder = Kit::Order::SCREEN});
   auto& adjust = canvas.Add<UI::AdjustCanvasToResolution>();
   adjust.config = &manager.gameConfig;
   adjust.Apply();
-  Kit::Background(canvas, colorway);
+  Kit::Background(canvas, colorway, props);
   root.AddChild("SetFps").Add<Core::SetFps>();
   auto& scene = root.AddChild("Scene").Add<Core::BaseScene>();
   scene.canvas = canvas;

@@ -48,7 +48,7 @@ struct Screen {
   Core::BaseScene* scene = nullptr;
   Node canvas;
 };
-Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway);
+Screen BuildScreen(Node root, const std::string& name, Kit::Colorway colorway, bool props = true);
 
 /// Places a node by an anchor of its parent, keeping its size.
 inline Node At(Node node, Vec2 anchor, Vec2 position = {0, 0}) { return node.Place(anchor, position, node.Size()); }

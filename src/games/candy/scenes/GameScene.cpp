@@ -587,12 +587,12 @@ void GameScene::ShowBoosters() {
 void GameScene::UseBooster(BoosterType type) { OnBoosterPressed(type); }
 
 void BuildGame(Node root) {
-  const Screen screen = BuildScreen(root, "Canvas", Kit::Colorway::Candy);
+  // The columns beside the board take the screen's sides, where the trees and the background's sweets would stand.
+  const Screen screen = BuildScreen(root, "Canvas", Kit::Colorway::Candy, false);
   const Node canvas = screen.canvas;
   auto& game = root.AddChild("GameScene").Add<GameScene>();
   game.scene = screen.scene;
   game.music = root.Find("BackgroundMusic").Get<Core::BackgroundMusic>();
-  // The columns stand where the trees would, beside the board.
   AddScenery(canvas, false);
 
   // The board, its centre on the screen's middle line.
