@@ -199,7 +199,8 @@ Node AddLevelButton(Node content, LevelScene& map, int number, int current) {
 }  // namespace
 
 void BuildLevelMap(Node root) {
-  const Screen screen = BuildScreen(root, "Canvas", Kit::Colorway::Candy);
+  // The path's own sweets dress the map; the background's would stand behind the side buttons.
+  const Screen screen = BuildScreen(root, "Canvas", Kit::Colorway::Candy, false);
   auto& map = root.AddChild("LevelScene").Add<LevelScene>();
   map.scene = screen.scene;
   const Node canvas = screen.canvas;
