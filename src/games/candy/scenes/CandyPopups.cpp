@@ -250,7 +250,7 @@ void LosePopup::Fill(const Level& level, Scenes::GameScene& game) {
     drop->blocksPointer = false;
     const float x = -640.0f + 98.0f * static_cast<float>(i);
     drop.SetAnchoredPosition({x, 520});
-    drop->color = Color(1, 1, 1, 0.55f);
+    drop->color = Color{1, 1, 1, 0.55f};
     Tween::MoveAnchoredY(drop, -520, 1.4f).Delay(0.1f * static_cast<float>(i % 5)).Loop();
   }
   Core::SoundManager::Instance().PlaySound("Rain");
@@ -419,7 +419,7 @@ void BuyLivesPopup::Fill() {
   for (int i = 0; i < count; ++i) {
     const Node slot = hearts.AddChild("Heart" + std::to_string(i)).SetSize({140, 140});
     const Widget<Image> empty = Ui::Picture(slot, "Candy/Menu/Heart", {140, 140});
-    empty->color = Color(0.4f, 0.4f, 0.45f, 0.5f);
+    empty->color = Color{0.4f, 0.4f, 0.45f, 0.5f};
     const Widget<Image> full = Ui::Picture(slot, "Candy/Menu/Heart", {140, 140});
     full.SetName("Fill");
     full->fillAmount = 0;

@@ -89,7 +89,7 @@ void LevelScene::OnStart() {
 
 void LevelScene::ShowLives(int lives, bool full) {
   livesText->text = std::to_string(lives);
-  if (lifeImage) lifeImage->color = lives > 0 ? WHITE : Color(0.4f, 0.4f, 0.45f, 0.5f);
+  if (lifeImage) lifeImage->color = lives > 0 ? WHITE : Color{0.4f, 0.4f, 0.45f, 0.5f};
   if (buyLivesButton) Kit::SetColor(buyLivesButton, full ? Kit::GREY : Kit::GREEN);
 }
 

@@ -29,7 +29,7 @@ void Popup::Close() {
 
 Node BaseScene::Open(const std::string& path) {
   // The panel lies under the popup because it is made first; it stops the pointer.
-  pendingPanel_ = Ui::Fill(canvas, Color(0, 0, 0, 0)).SetName("Popup Panel");
+  pendingPanel_ = Ui::Fill(canvas, Color{0, 0, 0, 0}).SetName("Popup Panel");
   Tween::Alpha(pendingPanel_, PANEL_ALPHA, 0.2f);
   Node node = Instantiate(path, canvas);
   if (const Ref<Popup> popup = node.Get<Popup>()) popup->parentScene = *this;

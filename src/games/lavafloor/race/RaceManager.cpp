@@ -440,7 +440,7 @@ void RankingOutlineView::Animate() {
 }
 
 void RankingOutlineView::SetColor(float value) {
-  if (image) image->color = Color(value, value, value, 1);
+  if (image) image->color = Color{value, value, value, 1};
 }
 
 std::string Podium::GetPlacingName(int placing) {

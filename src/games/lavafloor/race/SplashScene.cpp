@@ -146,8 +146,8 @@ void Tint(MeshRenderer& renderer, const std::string& name, Color color) {
     std::shared_ptr<MeshMaterial> made = known.made.lock();
     if (!made || known.from.expired()) {
       made = std::make_shared<MeshMaterial>(*material);
-      made->color = Color(material->color.r * color.r, material->color.g * color.g, material->color.b * color.b,
-                          material->color.a * color.a);
+      made->color = Color{material->color.r * color.r, material->color.g * color.g, material->color.b * color.b,
+                          material->color.a * color.a};
       known = {material, made};
     }
     material = made;

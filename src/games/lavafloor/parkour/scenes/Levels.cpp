@@ -293,12 +293,12 @@ void AddHud(Level& level) {
   auto& hud = level.root.AddChild("ParkourInfo").Add<ParkourInfoController>();
   for (int i = 0; i < 3; ++i) {
     const auto outline = Ui::Picture(info, "Parkour/Heart", {150, 150}).At(Anchor::TOP_LEFT, {120 + i * 150.0f, -110});
-    outline->color = Color(0, 0, 0, 0.35f);
+    outline->color = Color{0, 0, 0, 0.35f};
     const auto heart = Ui::Picture(info, "Parkour/Heart", {130, 130}).At(Anchor::TOP_LEFT, {120 + i * 150.0f, -105});
     hud.heartsOutline.push_back(outline.operator->());
     hud.hearts.push_back(heart.operator->());
   }
-  const auto plate = Kit::Pill(info, {420, 140}, Color(1, 1, 1, 0.92f)).At(Anchor::TOP, {0, -110});
+  const auto plate = Kit::Pill(info, {420, 140}, Color{1, 1, 1, 0.92f}).At(Anchor::TOP, {0, -110});
   const auto well = Kit::Pill(plate, {220, 44}, Color::Hex(0xD8E9FF)).At(Anchor::CENTER, {50, -32});
   auto fill = Kit::Pill(well, {220, 44}, Color::Hex(0x35C8F0));
   fill->fillAmount = 0;
@@ -328,7 +328,7 @@ void AddHud(Level& level) {
   group.alpha = 0;
   group.interactable = false;
   group.blocksPointer = false;
-  Ui::Fill(panelRoot, Color(0.1f, 0.05f, 0.25f, 0.6f));
+  Ui::Fill(panelRoot, Color{0.1f, 0.05f, 0.25f, 0.6f});
   const auto panel = Kit::Panel(panelRoot, {1100, 900});
   Kit::Title(panel, "Continuar?", 120).Place(Anchor::TOP, {0, -120}, {1000, 160});
   const auto heart = Ui::Picture(panel, "Parkour/Heart", {200, 200}).At(Anchor::TOP, {0, -330});

@@ -99,7 +99,7 @@ void BuildMenu(Node root) {
     }
     selector.numberParent = number;
     const Node gems = face.AddChild("Gems").Place(Anchor::CENTER, {0, -100}, {250, 90});
-    const auto well = Kit::Pill(gems, {230, 80}, Color(1, 1, 1, 0.9f));
+    const auto well = Kit::Pill(gems, {230, 80}, Color{1, 1, 1, 0.9f});
     auto fill = Kit::Pill(well, {230, 80}, Color::Hex(0x7FE4FF));
     fill->fillAmount = 0;
     selector.gemFill = fill.operator->();
@@ -155,7 +155,7 @@ void BuildLoading(Node root) {
 
   const Node canvas = Ui::Screen(root);
   const Node shown = canvas.AddChild("Shown").Place(Anchor::BOTTOM, {0, 170}, {10, 10});
-  const auto banner = Kit::Pill(canvas, {900, 170}, Color(1, 1, 1, 0.92f)).At(Anchor::BOTTOM, {0, -200});
+  const auto banner = Kit::Pill(canvas, {900, 170}, Color{1, 1, 1, 0.92f}).At(Anchor::BOTTOM, {0, -200});
   Kit::Title(banner, "Carregando...", 110).Stretch();
   auto& controller = root.AddChild("LoadingSceneController").Add<LoadingSceneController>();
   controller.transitionPanel = banner;
