@@ -17,8 +17,8 @@ constexpr char MENU[] = "Slither/Menu/";
 
 /// Across the panel of looks, with its margin, in canvas units.
 constexpr float PANEL_WIDTH = 1240, PANEL_ROOM = 1320;
-/// The preview's plate, in world units, with a little room around it.
-constexpr float PLATE = 13.5f, PLATE_ROOM = 15;
+/// The preview's plate, in world units, with room around it that keeps it clear of the back button.
+constexpr float PLATE = 13.5f, PLATE_ROOM = 17;
 
 /// Keeps the preview in the room that the panel leaves on the left, on any screen.
 class PreviewFraming : public Component {

@@ -120,8 +120,9 @@ void BuildPaintingGameScene(Node root) {
   auto& camera = root.AddChild("Camera").SetPosition(Vec3(0, 0, -10)).Add<Camera>();
   camera.size = Marrek::Devices::DeviceInfo::isTablet() ? TABLET_VIEW_HALF_HEIGHT : VIEW_HALF_HEIGHT;
   camera.background = Kit::LILAC;
+  // The tools and the swatches take the sides, where the backdrop's sweets would stand behind them.
   Kit::Background(Ui::Screen(root, "Backdrop", {.sortingOrder = -100, .mode = CanvasMode::Camera}),
-                  Kit::Colorway::Candy);
+                  Kit::Colorway::Candy, false);
   AddCanvas(root, manager);
 
   const Node hud = Ui::Screen(root, "Hud", {.sortingOrder = Kit::Order::HUD});
