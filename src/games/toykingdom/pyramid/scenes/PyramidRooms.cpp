@@ -458,7 +458,7 @@ void BuildCameraman(Scene& scene) {
   cameraman.sunnyCameraPosition = View(views, "SunView", SUN + back + Vec3(0, 0.3f, 0), {-3, 0, 0});
   cameraman.fountainPosition = View(views, "FountainView", FOUNTAIN + back, {0, 4, 0});
   cameraman.secretRoomCameraPosition = View(views, "SecretView", SECRET + back);
-  cameraman.jewelBoxCameraPosition = View(views, "JewelBoxView", JEWEL + back + Vec3(0, 0.8f, 1.5f));
+  cameraman.jewelBoxCameraPosition = View(views, "JewelBoxView", JEWEL + back + Vec3(0, 0.2f, -1.0f));
   cameraman.stairsCameraPosition = View(views, "StairsView", SPHINX + Vec3(1.0f, -0.5f, -5.5f), {10, 0, 0});
   cameraman.doorInPosition = View(views, "DoorIn", {45, 0, -8});
   cameraman.doorOutPosition = View(views, "DoorOut", {45, 0.5f, -13});
