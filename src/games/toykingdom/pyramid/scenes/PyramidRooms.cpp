@@ -314,7 +314,7 @@ void BuildSunRoom(Scene& scene, RopesMiniGame& ropes) {
 void BuildFountainRoom(Scene& scene, RopesMiniGame& ropes) {
   const Node room = Room(scene.world, "FountainRoom", FOUNTAIN, "Fountain");
   CameramanLeanAnimator& cameraman = *scene.cameraman;
-  auto& door = Prop(room, "FountainDoor", {-5.0f, FLOOR, -0.08f}, BACK + 2, "FountainDoor");
+  auto& door = Prop(room, "FountainDoor", {-4.4f, FLOOR, -0.08f}, BACK + 2, "FountainDoor");
   Tappable(door, 1).onClick.Connect(scene.navigation, &PiramidNavigationController::OnDToADoorClick);
 
   const Node fountainObject = room.AddChild("FountainWing");
@@ -340,12 +340,12 @@ void BuildFountainRoom(Scene& scene, RopesMiniGame& ropes) {
   cameraman.waterSpriteRenderer = water;
   cameraman.fountainJewelSpriteRenderer = hippo;
 
-  auto& plant = Prop(room, "Plant", {-2.4f, FLOOR, -0.12f}, PROP);
+  auto& plant = Prop(room, "Plant", {-1.9f, FLOOR, -0.12f}, PROP);
   Tappable(plant).onClick.Connect(plant.Object().Add<PiramidPlant>(), &PiramidPlant::OnClick);
   cameraman.plantObject = plant.Object();
   // The rain that fills the fountain waters the plant too.
-  Prop(water.Object(), "GreenPlant", {-3.4f, -1.5f, -0.03f}, PROP + 1);
-  auto& steps = Prop(room, "Footprints", {3.6f, -3.2f, -0.05f}, BACK + 1);
+  Prop(water.Object(), "GreenPlant", {-2.9f, -1.5f, -0.03f}, PROP + 1);
+  auto& steps = Prop(room, "Footprints", {3.8f, -2.85f, -0.05f}, BACK + 1);
   Tappable(steps, 1.3f).onClick.Connect(steps.Object().Add<PiramidStepsHintClick>(), &PiramidStepsHintClick::OnClick);
 
   auto& shovel = Prop(room, "Shovel", {5.3f, -1.3f, -0.15f}, ITEM);
