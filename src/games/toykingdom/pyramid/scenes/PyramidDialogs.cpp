@@ -74,10 +74,11 @@ void BuildSphinxDialog(Node root) {
   Kit::CloseButton(panel)->onClick.Connect(base, &Marrek::BaseUI::BaseDialog::AnimateDialogExitV2);
   Idle::Add(Ui::Picture(panel, "Pyramid/Rooms/Sphinx", {420, 280}).At(Anchor::TOP_LEFT, {250, -150}),
             {.bob = 6, .period = 2.5f});
-  const auto counter = Kit::Tag(panel, {.text = "0/3", .color = Kit::ORANGE});
-  counter.At(Anchor::TOP_RIGHT, {-200, -170}).SetName("Counter");
+  // The right answers so far, large enough for a child who counts but cannot read.
+  const auto counter = Kit::Tag(panel, {.text = "0/3", .icon = "star", .color = Kit::ORANGE, .size = 130});
+  counter.At(Anchor::TOP_RIGHT, {-230, -190}).SetName("Counter");
   quiz.questionCounterText = counter.Find("Text").Get<Label>();
-  quiz.questionText = Kit::Text(panel, "", 66).Place(Anchor::TOP, {0, -330}, {1500, 200}).SetName("Question");
+  quiz.questionText = Kit::Text(panel, "", 66).Place(Anchor::TOP, {90, -350}, {1380, 200}).SetName("Question");
   const std::array colours{Kit::VIOLET, Kit::GREEN, Kit::ORANGE};
   for (int i = 0; i < 3; ++i) {
     const auto button = Kit::Button(panel, {.text = " ", .color = colours[i], .size = {1300, 150}, .square = true});
