@@ -20,20 +20,31 @@ constexpr float PANEL_WIDTH = 1240, PANEL_ROOM = 1320;
 /// The preview's plate, in world units, with room around it that keeps it clear of the back button.
 constexpr float PLATE = 13.5f, PLATE_ROOM = 17;
 
-/// Keeps the preview in the room that the panel leaves on the left, on any screen.
+/// The least room that the preview keeps on a narrow screen, in canvas units, and how far the panel shrinks for it.
+constexpr float PREVIEW_ROOM = 1000, LEAST_PANEL_SCALE = 0.85f;
+
+/// Keeps the preview in the room that the panel leaves on the left, on any screen; on a narrow one the panel shrinks a
+/// little, so that the preview is not left a sliver.
 class PreviewFraming : public Component {
  public:
   Ref<Camera> camera;
+  Node panel;
 
  protected:
   void OnLateUpdate() override {
     if (!camera) return;
     const float aspect = camera->Aspect();
-    const float free = std::clamp(1 - PANEL_ROOM / (Canvas::REFERENCE_HEIGHT * aspect), 0.2f, 1.0f);
+    const float across = Canvas::REFERENCE_HEIGHT * aspect;
+    const float scale = std::clamp((across - PREVIEW_ROOM) / PANEL_ROOM, LEAST_PANEL_SCALE, 1.0f);
+    if (panel) {
+      panel.SetScale(scale);
+      panel.SetAnchoredPosition({-PANEL_ROOM * scale / 2 - 10, -40});
+    }
+    const float free = std::clamp(1 - scale * PANEL_ROOM / across, 0.2f, 1.0f);
     camera->size = std::max(PLATE_ROOM / 2, PLATE_ROOM / (2 * aspect * free));
-    const float across = 2 * camera->size * aspect;
+    const float seen = 2 * camera->size * aspect;
     const Vec3 at = camera->Object().Position();
-    camera->Object().SetPosition({across * (0.5f - free / 2), at.y, at.z});
+    camera->Object().SetPosition({seen * (0.5f - free / 2), at.y, at.z});
   }
 };
 
@@ -49,11 +60,12 @@ SpriteRenderer& AddSprite(Node parent, std::string name, const Sprite& sprite, V
 }
 
 /// The preview floor with a snake that curls over it, head first.
-void AddPreview(Node root, CustomizeManager& manager) {
+PreviewFraming& AddPreview(Node root, CustomizeManager& manager) {
   auto& camera = root.AddChild("PreviewCamera").SetPosition({7, 20, 0}).SetRotation({90, 0, 0}).Add<Camera>();
   camera.size = 8;
   camera.background = Color::Hex(0x7440E8);
-  camera.Object().Add<PreviewFraming>().camera = camera;
+  auto& framing = camera.Object().Add<PreviewFraming>();
+  framing.camera = camera;
 
   const Node preview = root.AddChild("Preview");
   auto& plate = AddSprite(preview, "Plate", MenuSprite("Preview"), Vec2(PLATE), Depth::FLOOR);
@@ -74,6 +86,7 @@ void AddPreview(Node root, CustomizeManager& manager) {
   head.SetRotation({0, 90, 0});
   AddSprite(head, "Eyes", Assets::LoadSprite("Slither/Arena/Eyes"), Vec2(PREVIEW_PIECE * 1.15f), Depth::SNAKES);
   manager.acessoriesParent = Flat(head, "Accessories").SetScale(PREVIEW_PIECE * 1.15f / Tuning::HEAD_ACROSS);
+  return framing;
 }
 
 Node CellBase(Node root, Color color) {
@@ -166,13 +179,14 @@ void AddTabs(Node panel, CustomizeManager& manager) {
 void BuildCustomize(Node root) {
   root.AddChild("SlitherAccessories").Add<SlitherAccessories>();
   auto& manager = root.AddChild("CustomizeManager").Add<CustomizeManager>();
-  AddPreview(root, manager);
+  PreviewFraming& framing = AddPreview(root, manager);
 
   const Node canvas = Ui::Screen(root, "Canvas");
   Kit::BackButton(canvas)->onClick.Connect(manager, &CustomizeManager::OnClickBack);
   const Node panel = Kit::Panel(canvas, {PANEL_WIDTH, 1300}, Kit::PAPER)
                          .SetName("Looks")
                          .At(Anchor::RIGHT, {-PANEL_ROOM / 2 - 10, -40});
+  framing.panel = panel;
   AddTabs(panel, manager);
 
   const Widget<ScrollView> list =
