@@ -60,7 +60,7 @@ Node AddBackdrop(Node root) {
     cloud.Object().SetScale(scale);
     Idle::Add(cloud.Object(), {.bob = 0.3f, .period = 5 + scale});
   }
-  AddSprite(backdrop, City("Sun"), CLOUDS, {-72, 14 - BACKDROP_Y});
+  AddSprite(backdrop, City("Sun"), CLOUDS, {-69, 16 - BACKDROP_Y});
   const float hillWidth = 1920 / PIXELS_PER_UNIT;
   for (float x = -STREET_HALF_WIDTH; x < STREET_HALF_WIDTH + hillWidth; x += hillWidth - 0.1f)
     AddSprite(backdrop, City("Hills"), HILLS, {x, HILLS_TOP});
