@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "framework/platform/DeviceInfo.h"
 #include "framework/ui/input/ClickableGameElement.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/speech/SpeechBalloon.h"
@@ -31,6 +32,8 @@ using PiramidItems = PiramidInterfaceItem::PiramidItems;
 /// Units of a drawing to a unit of the world.
 constexpr float PPU = 150;
 constexpr float CAMERA_DISTANCE = 10, VIEW_HEIGHT = 10;
+/// A tablet's narrower screen sees more of the height, so that each room's torches and doors stay in view.
+constexpr float TABLET_VIEW_HEIGHT = 12;
 /// Where each room's middle lies.
 const Vec3 WARRIOR{0, 0, 0}, SPHINX{30, 0, 0}, SUN{60, 0, 0}, FOUNTAIN{90, 0, 0}, SECRET{30, -40, 0}, JEWEL{0, 40, 0};
 constexpr float FLOOR = -2.8f;
@@ -257,7 +260,7 @@ void BuildSphinxRoom(Scene& scene) {
 
 void BuildSunRoom(Scene& scene, RopesMiniGame& ropes) {
   // The torches stand low here, below the weather's pedestals.
-  const Node room = Room(scene.world, "SunRoom", SUN, "Sun", {6.3f, -1.4f});
+  const Node room = Room(scene.world, "SunRoom", SUN, "Sun", {5.2f, -1.4f});
   auto& wall = *room.Find("Wall").Get<SpriteRenderer>();
   auto& wallClick = wall.Object().Add<SunnyWallClick>();
   TapSpot(room, "SunWall", {0, 1, 0}, {30, 12}).onClick.Connect(wallClick, &SunnyWallClick::OnClick);
@@ -594,7 +597,8 @@ void BuildPyramidScene(Node root) {
   const Node rig = root.AddChild("CameraRig").SetPosition(WARRIOR + Vec3(0, 0, -CAMERA_DISTANCE));
   auto& camera = rig.AddChild("Camera").Add<Camera>();
   camera.orthographic = false;
-  camera.fieldOfView = glm::degrees(2 * std::atan(VIEW_HEIGHT / 2 / CAMERA_DISTANCE));
+  const float seen = Marrek::Devices::DeviceInfo::isTablet() ? TABLET_VIEW_HEIGHT : VIEW_HEIGHT;
+  camera.fieldOfView = glm::degrees(2 * std::atan(seen / 2 / CAMERA_DISTANCE));
   camera.background = Color::Hex(0x2A180A);
 
   auto& cameraman = gameObject.Add<CameramanLeanAnimator>();
