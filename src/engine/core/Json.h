@@ -36,6 +36,10 @@
 #define KELVARO_RECORD(...) \
   void ListMembers(::Engine::Json::Archive& archive_) { archive_.Members(#__VA_ARGS__, {__VA_ARGS__}); }
 
+/// As `KELVARO_RECORD`, in a class of a kind table, whose base declares `ListMembers` virtual.
+#define KELVARO_KIND_RECORD(...) \
+  void ListMembers(::Engine::Json::Archive& archive_) override { archive_.Members(#__VA_ARGS__, {__VA_ARGS__}); }
+
 namespace Engine::Json {
 
 /// A member whose stored name differs from its own.

@@ -83,22 +83,22 @@ struct LevelTileOf : LevelTile {
 
 struct CandyTile : LevelTileOf<CandyTile> {
   CandyType type = CandyType::BlueCandy;
-  KELVARO_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
+  KELVARO_KIND_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
 };
 struct SpecialCandyTile : LevelTileOf<SpecialCandyTile> {
   SpecialCandyType type = SpecialCandyType::BlueCandyHorizontalStriped;
-  KELVARO_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
+  KELVARO_KIND_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
 };
 struct SpecialBlockTile : LevelTileOf<SpecialBlockTile> {
   SpecialBlockType type = SpecialBlockType::Marshmallow;
-  KELVARO_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
+  KELVARO_KIND_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
 };
 struct CollectableTile : LevelTileOf<CollectableTile> {
   CollectableType type = CollectableType::Cherry;
-  KELVARO_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
+  KELVARO_KIND_RECORD(Json::ByName("elementType", elementType), Json::ByName("type", type))
 };
 struct HoleTile : LevelTileOf<HoleTile> {
-  KELVARO_RECORD(Json::ByName("elementType", elementType))
+  KELVARO_KIND_RECORD(Json::ByName("elementType", elementType))
 };
 
 class GameState;
@@ -121,41 +121,41 @@ struct GoalOf : Goal {
 
 struct ReachScoreGoal : GoalOf<ReachScoreGoal> {
   int score = 0;
-  KELVARO_RECORD(score)
+  KELVARO_KIND_RECORD(score)
   bool IsComplete(const GameState& state) const override;
   std::string ToString() const override;
 };
 struct CollectCandyGoal : GoalOf<CollectCandyGoal> {
   CandyColor candyType = CandyColor::Blue;
   int amount = 0;
-  KELVARO_RECORD(Json::ByName("candyType", candyType), amount)
+  KELVARO_KIND_RECORD(Json::ByName("candyType", candyType), amount)
   bool IsComplete(const GameState& state) const override;
   std::string ToString() const override;
 };
 struct CollectElementGoal : GoalOf<CollectElementGoal> {
   ElementType elementType = ElementType::None;
   int amount = 0;
-  KELVARO_RECORD(Json::ByName("elementType", elementType), amount)
+  KELVARO_KIND_RECORD(Json::ByName("elementType", elementType), amount)
   bool IsComplete(const GameState& state) const override;
   std::string ToString() const override;
 };
 struct CollectSpecialBlockGoal : GoalOf<CollectSpecialBlockGoal> {
   SpecialBlockType specialBlockType = SpecialBlockType::Marshmallow;
   int amount = 0;
-  KELVARO_RECORD(Json::ByName("specialBlockType", specialBlockType), amount)
+  KELVARO_KIND_RECORD(Json::ByName("specialBlockType", specialBlockType), amount)
   bool IsComplete(const GameState& state) const override;
   std::string ToString() const override;
 };
 struct CollectCollectableGoal : GoalOf<CollectCollectableGoal> {
   CollectableType collectableType = CollectableType::Cherry;
   int amount = 0;
-  KELVARO_RECORD(Json::ByName("collectableType", collectableType), amount)
+  KELVARO_KIND_RECORD(Json::ByName("collectableType", collectableType), amount)
   bool IsComplete(const GameState& state) const override;
   std::string ToString() const override;
 };
 struct DestroyAllChocolateGoal : GoalOf<DestroyAllChocolateGoal> {
   bool completed = false;
-  KELVARO_RECORD(completed)
+  KELVARO_KIND_RECORD(completed)
   bool IsComplete(const GameState& state) const override;
   std::string ToString() const override;
 };
@@ -204,13 +204,13 @@ struct ScoreOverride {
 };
 struct TileScore : ScoreOverride {
   TileScoreType type = TileScoreType::NormalCandy;
-  KELVARO_RECORD(score, Json::ByName("type", type))
+  KELVARO_KIND_RECORD(score, Json::ByName("type", type))
   std::unique_ptr<ScoreOverride> Clone() const override { return std::make_unique<TileScore>(*this); }
   std::string ToString() const override;
 };
 struct ElementScore : ScoreOverride {
   ElementType type = ElementType::None;
-  KELVARO_RECORD(score, Json::ByName("type", type))
+  KELVARO_KIND_RECORD(score, Json::ByName("type", type))
   std::unique_ptr<ScoreOverride> Clone() const override { return std::make_unique<ElementScore>(*this); }
   std::string ToString() const override;
 };

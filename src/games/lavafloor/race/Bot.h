@@ -44,6 +44,7 @@ class Bot : public BasePlayer, public TriggerHandler3D, public CollisionHandler3
   void OnReachWaypoint();
   /// Starts the run to the target, or starts it again.
   void Move();
+  using BasePlayer::Move;
   void GetWaypointPosition();
   void StopGetWaypointPosition();
   /// Whether it stands on a rotating platform, between its entry and its exit.
