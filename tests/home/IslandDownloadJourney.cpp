@@ -92,4 +92,33 @@ TEST(IslandDownloadJourney, ADragAlwaysEndsOnAnotherIslandAndTheFrontOneIsTapped
   EXPECT_FALSE(app.See().Find("ComingSoon2Island"));
 }
 
+// One hand drags the sea while the other brings the videos in front: the drag ends there, on an island, and the next
+// finger pans again.
+TEST(IslandDownloadJourney, ADragCutShortByTheVideosEndsOnAnIsland) {
+  Driver app(ReturningChild(500));
+  OpenGames(app);
+  const auto slide = [&](int finger, Vec2 from, Vec2 to) {
+    app.Touch("down", from, finger);
+    for (int step = 1; step <= 8; ++step) {
+      app.Step(1.0 / 30);
+      app.Touch("move", from + (to - from) * (step / 8.0f), finger);
+    }
+    app.Step(1.0 / 30);
+  };
+  slide(0, {640, 360}, {560, 360});
+  const Vec2 videos = app.See().Find("VideosButton").value().position;
+  app.Touch("down", videos, 1);
+  app.Step(0.1);
+  app.Touch("up", videos, 1);
+  app.Step(1);
+  app.Touch("up", {560, 360}, 0);
+  app.Step(0.5);
+  app.Tap("Jogos");
+  app.WaitForText("Ilha do Slime");
+  app.Step(1);
+  slide(2, {400, 360}, {800, 360});
+  app.Touch("up", {800, 360}, 2);
+  app.WaitForText("Ilha da Felicidade");
+}
+
 }  // namespace

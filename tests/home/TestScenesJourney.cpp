@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
+#include <sstream>
 
 #include "engine/render/Pixels.h"
 #include "support/ReturningChild.h"
@@ -49,6 +51,31 @@ TEST(TestScenesJourney, EachSceneTriesItsService) {
     };
     for (int wait = 0; wait < 100 && !written(); ++wait) app.Step(0.1);
     EXPECT_TRUE(written());
+  }
+  {
+    // A line for each model shown, with a triple of light's values for each of its materials.
+    Driver app(ReturningChild(0, {.start = "Test_Colors"}));
+    app.Tap("LogAllMaterialsButton");
+    app.Step(0.5);
+    const Look look = app.See();
+    const auto shown =
+        std::ranges::find_if(look.texts, [](const auto& text) { return text.text.starts_with("(\"name\":"); });
+    ASSERT_NE(shown, look.texts.end());
+    const std::regex line(R"re(\("name":"(\w+)","materials":\[(\[[0-9.e-]+, [0-9.e-]+, [0-9.e-]+\], )+\]\))re");
+    std::vector<std::string> names;
+    std::istringstream lines(shown->text);
+    for (std::string each; std::getline(lines, each);) {
+      std::smatch match;
+      ASSERT_TRUE(std::regex_match(each, match, line)) << each;
+      names.push_back(match[1]);
+    }
+    EXPECT_THAT(names, ElementsAre("Toolbox", "OilCan", "PizzaBox", "Seal"));
+    // The toolbox's body is #EE3F57 on screen: 0.855, 0.050 and 0.095 in light's values.
+    std::smatch first;
+    ASSERT_TRUE(std::regex_search(shown->text, first, std::regex(R"(\[\[([0-9.e-]+), ([0-9.e-]+), ([0-9.e-]+)\])")));
+    EXPECT_NEAR(std::stof(first[1]), 0.855f, 0.001f);
+    EXPECT_NEAR(std::stof(first[2]), 0.050f, 0.001f);
+    EXPECT_NEAR(std::stof(first[3]), 0.095f, 0.001f);
   }
   Driver app(ReturningChild(0, {.start = "Test_Adverts"}));
   app.Tap("Carregar prêmio");

@@ -148,7 +148,7 @@ TEST(TestersPanelJourney, ThePanelOpensEachTestSceneAndEachLeadsBack) {
   Driver app(WithPassword("DevelopmentPanel"));
   LogIn(app, PASSWORD);
   app.WaitFor("ClearDataButton");
-  for (const char* scene : {"Test_Alerts", "Test_Parental", "Test_Adverts", "Test_Plugin"}) {
+  for (const char* scene : {"Test_Alerts", "Test_Parental", "Test_Adverts", "Test_Plugin", "Test_Colors"}) {
     for (const bool byKey : {false, true}) {
       app.Tap(std::string(scene) + "Button");
       app.WaitForScene(scene);

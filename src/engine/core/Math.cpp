@@ -20,6 +20,13 @@ std::string Color::ToHex() const {
   return fmt::format("{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }
 
+Color Color::Linear() const {
+  const auto linear = [](float value) {
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+  };
+  return {linear(r), linear(g), linear(b), a};
+}
+
 void Bounds::Add(const Bounds& other) {
   if (other.IsEmpty()) return;
   Add(other.min);

@@ -108,6 +108,8 @@ struct Color {
   static std::optional<Color> Parse(std::string_view text);
   /// RRGGBB in upper case.
   std::string ToHex() const;
+  /// The same colour in light's own values, as the screen's (sRGB) values are turned back into them; alpha is kept.
+  Color Linear() const;
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

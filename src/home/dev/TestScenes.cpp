@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Screen.h"
+#include "engine/render3d/Model.h"
 #include "engine/runtime/Device.h"
 #include "engine/ui/Button.h"
 #include "framework/content/DownloadQueue.h"
@@ -34,11 +35,40 @@ constexpr char SLIME_INTERSTITIAL[] = "adSlimeInterstitial", PLAYER_INTERSTITIAL
                SLIME_REWARDED[] = "adSlimeReplayRewarded", NATAL_REWARDED[] = "adChristmasRewarded";
 constexpr char PRODUCT_NAME[] = "Kelvaro";
 
+/// Every material of the model once, in the order of its meshes: a baked model keeps what was one surface of several
+/// materials as parts of its own.
+std::vector<std::shared_ptr<MeshMaterial>> MaterialsOf(const Model& model) {
+  std::vector<std::shared_ptr<MeshMaterial>> materials;
+  for (const auto& slots : model.materials) {
+    for (const auto& material : slots) {
+      if (std::ranges::find(materials, material) == materials.end()) materials.push_back(material);
+    }
+  }
+  return materials;
+}
+
 }  // namespace
 
 void AlertTest::OnStart() {
   Marrek::BaseUI::AlertDialog::Show("Teste", "Mensagem de teste que pode conter muitas linhas", "YEAH", {}, "HELL NO!",
                                     {}, Marrek::BaseUI::DialogType::ConfirmCancel);
+}
+
+std::string GetAllColors::LogAllMaterials() const {
+  std::string text;
+  for (const std::string& key : templates) {
+    const std::shared_ptr<const Model> model = Model::Load(key);
+    if (!model) continue;
+    const std::string name = key.substr(key.rfind('/') + 1);
+    text += fmt::format("(\"name\":\"{}\",\"materials\":[", name);
+    for (const auto& material : MaterialsOf(*model)) {
+      const Color linear = material->color.Linear();
+      text += fmt::format("[{}, {}, {}], ", linear.r, linear.g, linear.b);
+    }
+    text += "])\n";
+  }
+  Log::Info("{}", text);
+  return text;
 }
 
 void ResetScene::Reset() { Marrek::Navigation::Navigator::ReloadScene(); }

@@ -31,6 +31,17 @@ class TestmapFollow : public Vantor::Component {
   void OnUpdate() override { Object().SetWorldPosition(transformToFollow.WorldPosition()); }
 };
 
+/// Writes to the log the colours of the materials of some baked models, in light's values, a line for each model:
+///   ("name":"Toolbox","materials":[[0.3, 0.01, 0.02], [0.9, 0.9, 0.9], ])
+class GetAllColors : public Vantor::Component {
+ public:
+  /// Answers what it logged too.
+  std::string LogAllMaterials() const;
+
+  /// The keys of the models.
+  std::vector<std::string> templates;
+};
+
 /// Shows its items one at a time and saves a screenshot of each into the user's documents.
 class HiResScreenShots : public Vantor::Component {
  public:

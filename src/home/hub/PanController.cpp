@@ -12,16 +12,22 @@ void HubDragSurface::OnDragBegin(const PointerEvent& event) {
   ClickableGameElement::isDragging = true;
   // From the press, so that the direction of even the shortest drag counts.
   BeginDrag(event.pressPosition);
-  Drag(event.position);
+  Drag(lastPosition_ = event.position);
 }
 
 void HubDragSurface::OnDrag(const PointerEvent& event) {
-  if (finger_ == event.finger) Drag(event.position);
+  if (finger_ == event.finger) Drag(lastPosition_ = event.position);
 }
 
 void HubDragSurface::OnDragEnd(const PointerEvent& event) {
   if (finger_ != event.finger) return;
   EndDrag(event.position);
+  LetGo();
+}
+
+void HubDragSurface::OnDisable() {
+  if (!finger_) return;
+  EndDrag(lastPosition_);
   LetGo();
 }
 

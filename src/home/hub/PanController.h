@@ -22,12 +22,16 @@ class HubDragSurface : public Component, public DragHandler {
   virtual void EndDrag(Vec2 position) = 0;
 
   void OnStart() override { LetGo(); }
+  /// A surface put away in the middle of a drag, as the hub is when the videos come in front, ends the drag there:
+  /// its finger will not be heard of again.
+  void OnDisable() override;
   void OnDestroy() override { LetGo(); }
 
  private:
   void LetGo();
 
   std::optional<int> finger_;
+  Vec2 lastPosition_{0};
 };
 
 /// Pans the hub's camera, so that the point of the sea that was touched stays under the finger.

@@ -100,10 +100,10 @@ void BuildTools(Node canvas, Panel& panel) {
   const Node scenes = Kit::Panel(panel.devPanel, {840, 400}).At(Anchor::CENTER, {560, -500});
   Kit::Plate(scenes, {.text = "Cenas de teste", .icon = "play", .color = Kit::VIOLET, .size = {580, 120}})
       .At(Anchor::TOP, {0, 0});
-  const Node grid = Layout::Grid(scenes, {.cellSize = {360, 110}, .spacing = {24, 20}, .columns = 2})
+  const Node grid = Layout::Grid(scenes, {.cellSize = {232, 110}, .spacing = {24, 20}, .columns = 3})
                         .Place(Anchor::BOTTOM, {0, 160}, {744, 240});
   for (const TestScene& test : TEST_SCENES) {
-    Kit::Button(grid, {.text = test.title, .color = Kit::SKY, .size = {360, 110}})
+    Kit::Button(grid, {.text = test.title, .color = Kit::SKY, .size = {232, 110}})
         .SetName(std::string(test.scene) + "Button")
         ->onClick.Connect(panel, [scene = std::string(test.scene)] { Marrek::Navigation::Navigator::Navigate(scene); });
   }

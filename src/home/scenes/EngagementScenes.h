@@ -20,8 +20,11 @@ struct TestScene {
   const char* scene;
   const char* title;
 };
-inline constexpr TestScene TEST_SCENES[] = {
-    {"Test_Alerts", "Alertas"}, {"Test_Parental", "Pais"}, {"Test_Adverts", "Anúncios"}, {"Test_Plugin", "Plug-in"}};
+inline constexpr TestScene TEST_SCENES[] = {{"Test_Alerts", "Alertas"},
+                                            {"Test_Parental", "Pais"},
+                                            {"Test_Adverts", "Anúncios"},
+                                            {"Test_Plugin", "Plug-in"},
+                                            {"Test_Colors", "Cores"}};
 void RegisterTestScenes();
 
 /// The feed's dialog, inactive, at the top of the scene.

@@ -2,6 +2,10 @@
 #include "home/dev/TestScenes.h"
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render3d/Lighting.h"
+#include "engine/render3d/Model.h"
 #include "engine/tween/Tween.h"
 #include "framework/navigation/BackController.h"
 #include "framework/navigation/Navigator.h"
@@ -25,10 +29,11 @@ class BackToPanelOnBack : public Component {
   static constexpr char BACK_KEY[] = "testSceneBack";
 };
 
-Node Stage(Node root, const std::string& title) {
+/// Without a backdrop, the scene's own camera shows behind it.
+Node Stage(Node root, const std::string& title, bool backdrop = true) {
   const Node canvas = Ui::Screen(root);
   canvas.Add<BackToPanelOnBack>();
-  Kit::Background(canvas, Kit::Colorway::Night);
+  if (backdrop) Kit::Background(canvas, Kit::Colorway::Night);
   Kit::Button(canvas, {.icon = "back", .color = Kit::RED, .size = 170})
       .SetName("BackToPanelButton")
       .At(Anchor::TOP_LEFT, {140, -140})
@@ -127,11 +132,65 @@ void BuildPluginScene(Node root) {
       ->onClick.Connect(shots, &HiResScreenShots::ScreenShotItems);
 }
 
+/// Turns its object about the vertical, a turn in ten seconds.
+class Spin : public Component {
+ protected:
+  void OnUpdate() override { Object().SetRotation({0, angle_ += 36 * Time::Delta(), 0}); }
+
+ private:
+  float angle_ = 30;
+};
+
+/// The models whose colours are listed, each scaled to stand about a unit high on a turning stand.
+void ShowModels(Node root, const std::vector<std::string>& keys) {
+  constexpr float SPACING = 1.25f;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::shared_ptr<const Model> model = Model::Load(keys[i]);
+    if (!model) continue;
+    Bounds bounds;
+    for (const auto& mesh : model->meshes) bounds.Add(mesh->LocalBounds());
+    const Vec3 size = bounds.Size();
+    const float scale = 1 / std::max({size.x, size.y, size.z, 0.01f});
+    const float x = (static_cast<float>(i) - static_cast<float>(keys.size() - 1) / 2) * SPACING;
+    const Node stand = root.AddChild(keys[i].substr(keys[i].rfind('/') + 1)).SetPosition({x, 0, 0});
+    stand.Add<Spin>();
+    model->Instantiate(stand)
+        .SetScale(Vec3(scale))
+        .SetPosition(Vec3(0, -bounds.min.y * scale, 0) - Vec3(bounds.Center().x, 0, bounds.Center().z) * scale);
+  }
+}
+
+void BuildColorsScene(Node root) {
+  const std::vector<std::string> models = {"World/Quest/Toolbox", "World/Quest/OilCan", "World/Quest/PizzaBox",
+                                           "World/Quest/Seal"};
+  auto& environment = root.AddChild("Environment").Add<Environment3D>();
+  // The night of the other test scenes.
+  environment.skyTop = Color::Hex(0x1A1050);
+  environment.skyHorizon = Color::Hex(0x6B4FD0);
+  root.AddChild("Sun").SetRotation({50, 30, 0}).Add<Light3D>();
+  auto& camera = root.AddChild("Camera").SetPosition({0, 0.15f, -5.6f}).SetRotation({-2, 0, 0}).Add<Camera>();
+  camera.orthographic = false;
+  camera.fieldOfView = 40;
+  camera.background = environment.skyHorizon;
+  ShowModels(root.AddChild("Models"), models);
+
+  const Node canvas = Stage(root, "Teste de cores", false);
+  auto& colours = canvas.AddChild("GetAllColors").Add<GetAllColors>();
+  colours.templates = models;
+  const Ref<Label> console = Console(canvas, {1800, 300}, -300);
+  console->text = "As cores dos materiais aparecem aqui e no registro.";
+  const Node row = Buttons(canvas, -580);
+  Kit::Button(row, {.text = "Listar cores", .icon = "play", .color = Kit::GREEN, .size = {560, 150}})
+      .SetName("LogAllMaterialsButton")
+      ->onClick.Connect(colours, [&colours, console] { console->text = colours.LogAllMaterials(); });
+}
+
 }  // namespace
 
 void RegisterTestScenes() {
   // In the order of the panel's list.
-  void (*const builders[])(Node) = {BuildAlertsScene, BuildParentalScene, BuildAdvertsScene, BuildPluginScene};
+  void (*const builders[])(Node) = {BuildAlertsScene, BuildParentalScene, BuildAdvertsScene, BuildPluginScene,
+                                    BuildColorsScene};
   static_assert(std::size(builders) == std::size(TEST_SCENES));
   for (size_t i = 0; i < std::size(TEST_SCENES); ++i) Stage::Register(TEST_SCENES[i].scene, builders[i]);
 }
