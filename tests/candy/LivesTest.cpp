@@ -15,7 +15,6 @@
 namespace {
 
 using namespace Tessaro::Game::Common;
-using Engine::CalendarTime;
 using Engine::DateTime;
 using Vantor::Kelvaro::CurrentProfile;
 using Vantor::Kelvaro::MoneySystem;

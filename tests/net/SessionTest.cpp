@@ -5,7 +5,6 @@ namespace Testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 using Sessions = Peers;
 

@@ -4,7 +4,6 @@
 namespace Vantor::Kelvaro::Modules::Games::Slither {
 namespace {
 
-using ::testing::Each;
 using ::testing::Not;
 
 using Arena = SlitherTest;

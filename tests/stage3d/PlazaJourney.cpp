@@ -1,5 +1,7 @@
 // The 3D test plaza played as a child would: by the arrow keys, the stick, the jump button, a drag of the view and
 // taps on things in the world.
+#include <gtest/gtest.h>
+
 #include "support/Driver.h"
 
 namespace Testing {

@@ -1,5 +1,6 @@
 // Three children in one plaza at a relay of their own, each through a driver of its own: they see each other's names,
 // share a bench of two places, see one leave, and all go back to the splash when the relay dies.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Bench.h"
 #include "engine/animation/Animator3D.h"
 #include "engine/core/Time.h"
