@@ -6,10 +6,13 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/storage/Store.h"
 #include "framework/Register.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/dialogs/AlertDialog.h"
 #include "world/Register.h"
 #include "world/games/WhackAMole.h"
 #include "world/hud/UISceneManager.h"
 #include "world/quests/Intro.h"
+#include "world/scenes/SplashScreen.h"
 #include "world/triggers/WorldTriggers.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -156,6 +159,28 @@ TEST_F(Scenes, TheIntroOffersItsExitUntilTheGateGivesThePhone) {
   intro->ShowSmartphoneUI();
   EXPECT_TRUE(phone.IsActive());
   EXPECT_FALSE(intro->_exitButton.IsActive());
+}
+
+TEST_F(Scenes, TheWorldsQuieterMusicStaysInTheWorld) {
+  Marrek::Register();
+  Kelvaro::Register();
+  Metaverse::Register();
+  Marrek::Sound::SoundManager& sound = Marrek::Sound::SoundManager::Instance();
+  sound.musicVolume = 0.8f;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    Stage::Load(Kelvaro::Scenes::METAVERSE_SPLASH);
+    Frames(2);
+    EXPECT_FLOAT_EQ(sound.musicVolume, SplashScreen::MUSIC_VOLUME);
+    Stage::FindFirst<SplashScreen>()->BackCallback();
+    Frames();
+    const auto alerts = Stage::FindAll<Marrek::BaseUI::AlertDialog>();
+    ASSERT_EQ(alerts.size(), 1u);
+    alerts.front()->OnNegativeClick();
+    Frames();
+    EXPECT_FLOAT_EQ(sound.musicVolume, 0.8f) << "the volume that the app had before the world";
+  }
+  sound.musicVolume = 1;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "world/scenes/SplashScreen.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
 #include "engine/core/Math.h"
@@ -16,10 +19,15 @@ namespace Navigator = Marrek::Navigation::Navigator;
 using Marrek::BaseUI::AlertDialog;
 using Marrek::Sound::SoundManager;
 
+/// The music's volume that the app had before the child came into the world, given back as the child leaves it.
+std::optional<float> musicVolumeOutside;
+
 }  // namespace
 
 void SplashScreen::OnWake() {
-  SoundManager::Instance().musicVolume = MUSIC_VOLUME;
+  SoundManager& sound = SoundManager::Instance();
+  if (!musicVolumeOutside) musicVolumeOutside = sound.musicVolume;
+  sound.musicVolume = MUSIC_VOLUME;
   Marrek::Navigation::WorldFlags::isLoadScreenLocked = false;
 }
 
@@ -55,7 +63,10 @@ void SplashScreen::OnClickContinue() {
 
 void SplashScreen::BackCallback() {
   AlertDialog::ShowRed("Sair do jogo", "Tem certeza que deseja sair do jogo?", "Ficar", {}, "Sair", [] {
-    SoundManager::Instance().KillAllSounds();
+    SoundManager& sound = SoundManager::Instance();
+    sound.KillAllSounds();
+    // The world's quieter music stays in the world.
+    if (musicVolumeOutside) sound.musicVolume = *std::exchange(musicVolumeOutside, std::nullopt);
     Navigator::NavigateBackWithTransition();
   });
 }
