@@ -42,7 +42,7 @@ ELSEWHERE = ("Humanoid/Rig", "Stage3D/Avatar/", "World/Wardrobe/")
 # lays them out; the names go under each stand.
 MODEL_COLUMNS, MODEL_ROWS = 5, 3
 MODEL_SPACING = (10, 9)
-MODEL_CAMERA = {"look": 4.5 - 9, "distance": 44, "height": 4, "fov": 40}
+MODEL_CAMERA = {"look": 3.6 - 9, "distance": 46, "height": 12, "fov": 40}
 
 
 def baked_models(build):
@@ -86,7 +86,7 @@ def model_labels(count):
     places = []
     for i in range(count):
         across = (i % MODEL_COLUMNS - (MODEL_COLUMNS - 1) / 2) * MODEL_SPACING[0]
-        up = -(i // MODEL_COLUMNS) * MODEL_SPACING[1] - 0.5 - (camera["look"] + camera["height"])
+        up = -(i // MODEL_COLUMNS) * MODEL_SPACING[1] - 0.9 - (camera["look"] + camera["height"])
         depth = camera["distance"] * math.cos(pitch) - up * math.sin(pitch)
         rise = up * math.cos(pitch) + camera["distance"] * math.sin(pitch)
         places.append((width / 2 + focal * across / depth, height / 2 - focal * rise / depth))
