@@ -253,3 +253,8 @@ def deck(size=(12.0, 8.0), height=8.0):
     for x in (-w / 2 + 0.2, w / 2 - 0.2):
         rbox((0.25, d, 0.25), (x, 0, height + 1.2), WHITE, bevel=0.08)
     rbox((w, 0.25, 0.25), (0, d / 2 - 0.2, height + 1.2), WHITE, bevel=0.08)
+    # The rail's posts, at its corners and ends and between them, leaving the ladder's side open.
+    posts = [(x, y) for x in (-w / 2 + 0.2, w / 2 - 0.2) for y in (-d / 2 + 0.2, 0, d / 2 - 0.2)]
+    posts += [(x, d / 2 - 0.2) for x in (-w / 4, 0, w / 4)]
+    for x, y in posts:
+        cylinder(0.1, 1.2, (x, y, height), WHITE, segments=6, bevel=0.0)
