@@ -117,9 +117,10 @@ def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY), fringe=True):
         c = HEAD_CENTRE
         ball(1.04, (c.x, c.y + 0.1, c.z + 0.1), strands, scale=(1.01, 0.93, 0.9), segments=28)
         if style == "cap":
-            ball(1.05, (c.x, c.y + 0.04, c.z + 0.2), accent, scale=(1.0, 0.98, 0.82), dome=True, segments=24, tint=RED)
-            ball(0.55, (c.x, c.y - 1.05, c.z + 0.26), accent, scale=(1.15, 1.0, 0.14), segments=24, tint=RED)
-            ball(0.12, (c.x, c.y + 0.04, c.z + 1.06), accent, segments=12, tint=YELLOW)
+            # Wide enough all round to hold the hair inside it.
+            ball(1.1, (c.x, c.y + 0.04, c.z + 0.2), accent, scale=(1.0, 1.0, 0.82), dome=True, segments=24, tint=RED)
+            ball(0.55, (c.x, c.y - 1.1, c.z + 0.26), accent, scale=(1.15, 1.0, 0.14), segments=24, tint=RED)
+            ball(0.12, (c.x, c.y + 0.04, c.z + 1.1), accent, segments=12, tint=YELLOW)
             return
         for s in (1, -1):
             ball(0.5, (s * 0.74, c.y - 0.12, c.z + 0.2), strands, scale=(0.5, 1.0, 0.95), segments=16)
