@@ -145,8 +145,9 @@ def main():
         for label, (stage, names, columns, places) in STAGES.items():
             with tempfile.TemporaryDirectory() as folder:
                 pictures = shots(program, stage, Path(folder))
-            sheet(pictures, names, grid_places(len(names), columns, places)).save(options.out / f"turntable-{label}.png")
-            print(options.out / f"turntable-{label}.png")
+            path = options.out / f"turntable-{label}.png"
+            sheet(pictures, names, grid_places(len(names), columns, places)).save(path)
+            print(path)
     models = baked_models(options.build.resolve())
     stands = [s for s in model_stands(models) if not options.only or any(w in s for w in options.only)]
     per_sheet = MODEL_COLUMNS * MODEL_ROWS
