@@ -108,23 +108,27 @@ def face(eyes=EYE, mouth=MOUTH, cheeks=CHEEK):
             tube(points, 0.04, paint, sides=6, tint=mouth)
 
 
-def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY)):
-    """Hair over the head. Styles: "puffs" (two buns with ties), "short" (a soft fringe), "cap" (a cap over short hair)."""
+def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY), fringe=True):
+    """Hair over the head. Styles: "puffs" (two buns with ties), "short" (a soft fringe), "cap" (a cap over short hair).
+    Without its `fringe`, the hair fits under a helmet or a hat that comes down to the brow."""
     strands = material(colour, 0.4, name="Hair")
     accent = material(WHITE, 0.45, name="HairTie")
     with part("Hair", ["Head"]):
         c = HEAD_CENTRE
         ball(1.04, (c.x, c.y + 0.1, c.z + 0.1), strands, scale=(1.01, 0.93, 0.9), segments=28)
         if style == "cap":
-            ball(1.05, (c.x, c.y + 0.04, c.z + 0.2), accent, scale=(1.0, 0.98, 0.82), dome=True, segments=24, tint=RED)
-            ball(0.55, (c.x, c.y - 1.05, c.z + 0.26), accent, scale=(1.15, 1.0, 0.14), segments=24, tint=RED)
-            ball(0.12, (c.x, c.y + 0.04, c.z + 1.06), accent, segments=12, tint=YELLOW)
+            # Wide enough all round to hold the hair inside it.
+            ball(1.1, (c.x, c.y + 0.04, c.z + 0.2), accent, scale=(1.0, 1.0, 0.82), dome=True, segments=24, tint=RED)
+            ball(0.55, (c.x, c.y - 1.1, c.z + 0.26), accent, scale=(1.15, 1.0, 0.14), segments=24, tint=RED)
+            ball(0.12, (c.x, c.y + 0.04, c.z + 1.1), accent, segments=12, tint=YELLOW)
             return
         for s in (1, -1):
             ball(0.5, (s * 0.74, c.y - 0.12, c.z + 0.2), strands, scale=(0.5, 1.0, 0.95), segments=16)
-        ball(0.5, (c.x - 0.28, c.y - 0.6, c.z + 0.55), strands, scale=(1.35, 0.78, 0.55), turn=(25, 0, 12), segments=20)
-        ball(0.42, (c.x + 0.36, c.y - 0.62, c.z + 0.52), strands, scale=(1.25, 0.78, 0.55), turn=(25, 0, -18),
-             segments=20)
+        if fringe:
+            ball(0.5, (c.x - 0.28, c.y - 0.6, c.z + 0.55), strands, scale=(1.35, 0.78, 0.55), turn=(25, 0, 12),
+                 segments=20)
+            ball(0.42, (c.x + 0.36, c.y - 0.62, c.z + 0.52), strands, scale=(1.25, 0.78, 0.55), turn=(25, 0, -18),
+                 segments=20)
         if style == "puffs":
             for s, tie in ((1, ties[0]), (-1, ties[1])):
                 ball(0.44, (s * 0.86, c.y + 0.35, c.z + 0.78), strands, segments=18)
@@ -132,7 +136,7 @@ def hair(colour=HAIR, style="puffs", ties=(YELLOW, SKY)):
                       tint=tie)
 
 
-def child(shirt=ORANGE, shorts=VIOLET, shoe=SKY, skin_colour=SKIN, hair_colour=HAIR, style="puffs"):
+def child(shirt=ORANGE, shorts=VIOLET, shoe=SKY, skin_colour=SKIN, hair_colour=HAIR, style="puffs", fringe=True):
     """Every part at once: for a figure baked whole (a preview, a mannequin)."""
     skeleton()
     body(shirt)
@@ -142,7 +146,7 @@ def child(shirt=ORANGE, shorts=VIOLET, shoe=SKY, skin_colour=SKIN, hair_colour=H
     shoes(shoe)
     head(skin_colour)
     face()
-    hair(hair_colour, style)
+    hair(hair_colour, style, fringe=fringe)
 
 
 __all__ = ["body", "arms", "hands", "legs", "shoes", "head", "face", "hair", "child", "skeleton", "SKIN", "HAIR",

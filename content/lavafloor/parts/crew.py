@@ -11,6 +11,12 @@ from rig import HEAD_CENTRE, part
 from roster import CREW
 from shapes import ball, cylinder, material, torus
 
+# The crowns of helmets and hats, wide enough to hold the hair inside them; under these the hair has no fringe.
+HELMET = 1.15
+HAT = 1.1
+COVERING = {"firehelmet", "hardhat", "policecap", "safari", "tricorn", "strawhat"}
+
+
 def headwear(kind, colour):
     """One more part over the head, weighted to the head alone."""
     c = HEAD_CENTRE
@@ -18,17 +24,18 @@ def headwear(kind, colour):
     with part("Headwear", ["Head"]):
         if kind == "firehelmet":
             paint = material("FFC93C", 0.35, name="Helmet")
-            ball(1.08, (c.x, c.y, c.z + 0.22), paint, scale=(1.0, 1.0, 0.86), dome=True, segments=28)
-            cylinder(1.28, 0.08, (c.x, c.y + 0.12, c.z + 0.2), paint, segments=32)
-            ball(0.2, (c.x, c.y - 0.98, c.z + 0.62), material("FF4B3E", 0.4, name="Badge"), scale=(1, 0.4, 1.1))
+            ball(HELMET, (c.x, c.y, c.z + 0.22), paint, scale=(1.0, 1.0, 0.86), dome=True, segments=28)
+            cylinder(1.36, 0.08, (c.x, c.y + 0.12, c.z + 0.2), paint, segments=32)
+            ball(0.2, (c.x, c.y - 1.07, c.z + 0.64), material("FF4B3E", 0.4, name="Badge"), scale=(1, 0.4, 1.1))
         elif kind == "hardhat":
             paint = material("FFD23F", 0.35, name="Helmet")
-            ball(1.06, (c.x, c.y, c.z + 0.25), paint, scale=(1.0, 1.0, 0.84), dome=True, segments=28)
-            cylinder(1.2, 0.07, (c.x, c.y - 0.1, c.z + 0.24), paint, segments=32)
+            ball(HELMET, (c.x, c.y, c.z + 0.25), paint, scale=(1.0, 1.0, 0.84), dome=True, segments=28)
+            cylinder(1.28, 0.07, (c.x, c.y - 0.1, c.z + 0.24), paint, segments=32)
         elif kind == "policecap":
             paint = material("22305E", 0.45, name="Cap")
             cylinder(0.98, 0.42, (c.x, c.y, top - 0.02), paint, top=1.12, segments=28)
-            ball(0.6, (c.x, c.y - 0.95, c.z + 0.72), paint, scale=(1.2, 1.0, 0.14), tint="1A1A2A")
+            # The peak, out from under the cap's front rim.
+            ball(0.6, (c.x, c.y - 0.85, top - 0.04), paint, scale=(1.2, 1.0, 0.14), tint="1A1A2A")
             ball(0.14, (c.x, c.y - 1.08, top + 0.12), paint, scale=(1, 0.4, 1.2), tint="FFD23F")
         elif kind == "mirror":
             torus(1.0, 0.06, (c.x, c.y, c.z + 0.55), material("F4F4F4", 0.4, name="Band"), segments=28, sides=6)
@@ -48,9 +55,9 @@ def headwear(kind, colour):
             ball(0.7, (c.x, c.y - 0.7, c.z - 0.5), material(colour, 0.5, name="Beard"), scale=(1.1, 0.6, 0.7))
         elif kind == "safari":
             paint = material("E8C98A", 0.5, name="Hat")
-            ball(1.02, (c.x, c.y, c.z + 0.3), paint, scale=(1.0, 1.0, 0.8), dome=True, segments=28)
-            cylinder(1.45, 0.07, (c.x, c.y, c.z + 0.3), paint, segments=32)
-            torus(1.0, 0.07, (c.x, c.y, c.z + 0.4), material("7A5130", 0.5, name="Band"), segments=28, sides=6)
+            ball(HELMET, (c.x, c.y, c.z + 0.3), paint, scale=(1.0, 1.0, 0.8), dome=True, segments=28)
+            cylinder(1.5, 0.07, (c.x, c.y, c.z + 0.3), paint, segments=32)
+            torus(1.11, 0.07, (c.x, c.y, c.z + 0.4), material("7A5130", 0.5, name="Band"), segments=28, sides=6)
         elif kind == "antenna":
             paint = material("9AA6C8", 0.3, name="Antenna")
             cylinder(0.05, 0.7, (c.x, c.y, top + 0.35), paint, segments=8)
@@ -75,15 +82,15 @@ def headwear(kind, colour):
             ball(0.1, (c.x + 0.15, c.y, top + 0.28), material("C0392B", 0.5, name="Stalk"), segments=8)
         elif kind == "tricorn":
             paint = material("1F2A44", 0.5, name="Hat")
-            ball(0.95, (c.x, c.y, c.z + 0.45), paint, scale=(1.0, 1.0, 0.7), dome=True, segments=24)
+            ball(HAT, (c.x, c.y, c.z + 0.4), paint, scale=(1.0, 1.0, 0.75), dome=True, segments=24)
             for turn in (0, 120, 240):
                 ball(0.55, (c.x, c.y, top), paint, scale=(2.3, 0.3, 0.5), turn=(0, 0, turn), segments=16)
-            ball(0.18, (c.x, c.y - 0.98, top + 0.02), material("F4F4F4", 0.4, name="Skull"), scale=(1, 0.4, 1))
+            ball(0.18, (c.x, c.y - 1.06, top + 0.02), material("F4F4F4", 0.4, name="Skull"), scale=(1, 0.4, 1))
         elif kind == "strawhat":
             paint = material("F2D27A", 0.6, name="Straw")
-            ball(0.95, (c.x, c.y, c.z + 0.4), paint, scale=(1.0, 1.0, 0.75), dome=True, segments=24)
+            ball(HAT, (c.x, c.y, c.z + 0.4), paint, scale=(1.0, 1.0, 0.75), dome=True, segments=24)
             cylinder(1.6, 0.06, (c.x, c.y, c.z + 0.42), paint, segments=32)
-            torus(0.96, 0.07, (c.x, c.y, c.z + 0.48), material("D63B3B", 0.5, name="Band"), segments=28, sides=6)
+            torus(1.09, 0.07, (c.x, c.y, c.z + 0.48), material("D63B3B", 0.5, name="Band"), segments=28, sides=6)
         elif kind == "flower":
             paint = material("FF5C8A", 0.4, name="Flower")
             for i in range(5):
@@ -103,7 +110,8 @@ def build(value):
     from avatar import child
 
     _, _, shirt, shorts, shoes, skin, hair, style, extra = CREW[value]
-    child(shirt=shirt, shorts=shorts, shoe=shoes, skin_colour=skin, hair_colour=hair, style=style)
+    child(shirt=shirt, shorts=shorts, shoe=shoes, skin_colour=skin, hair_colour=hair, style=style,
+          fringe=extra not in COVERING)
     if extra:
         headwear(extra, hair)
     coarser()

@@ -70,3 +70,7 @@ def spray_can():
         cylinder(0.2, 0.3, (0, 0, 1.8), material(STONE, 0.3), segments=12)
         rbox((0.16, 0.3, 0.12), (0, -0.18, 2.02), material(INK, 0.4), bevel=0.04)
         torus(0.5, 0.05, (0, 0, 0.05), material(STONE, 0.3), segments=20, sides=6)
+        # The label round the middle and the rim where the shoulder begins.
+        lathe([(0.5, 0), (0.52, 0.03), (0.52, 0.21), (0.52, 0.39), (0.5, 0.42)], (0, 0, 0.6), material(STONE, 0.3),
+              segments=20)
+        torus(0.49, 0.04, (0, 0, 1.6), material(STONE, 0.3), segments=20, sides=4)

@@ -173,11 +173,31 @@ def oil_can():
 def litter(kind):
     """A piece of litter: a can, a bottle or a crumpled paper, big enough to be seen from afar."""
     if kind == 0:
-        cylinder(0.35, 0.9, (0, 0, 0.35), material(ORANGE, 0.35), segments=12, turn=(90, 0, 20))
+        # A soda can on its side, along `axis` from `base`: a white band round it and metal ends with their rims.
+        base, axis = (0, 0, 0.35), (math.sin(math.radians(20)), -math.cos(math.radians(20)), 0)
+
+        def along(t):
+            return tuple(b + t * a for b, a in zip(base, axis))
+
+        cylinder(0.35, 0.9, along(0), material(ORANGE, 0.35), segments=12, turn=(90, 0, 20), bevel=0.0)
+        cylinder(0.36, 0.34, along(0.28), material(WHITE, 0.5), segments=12, turn=(90, 0, 20), bevel=0.0)
+        metal = material("C9D3E8", 0.25)
+        for t, turn in ((0, (-90, 0, 20)), (0.9, (90, 0, 20))):
+            lathe([(0, 0), (0.3, 0), (0.35, 0.05), (0.31, 0.08), (0, 0.05)], along(t), metal, segments=12, turn=turn)
     elif kind == 1:
-        capsule((0, -0.6, 0.35), (0, 0.5, 0.35), 0.32, material("7FD6C6", 0.15, glow=0.1), segments=10)
+        # A plastic bottle on its side: the body, the shoulder up to the neck, the cap and a label round the middle.
+        lying = (-90, 0, 0)
+        lathe([(0, 0), (0.26, 0), (0.32, 0.06), (0.32, 0.95), (0.26, 1.17), (0.14, 1.32), (0.14, 1.52)],
+              (0, -0.9, 0.32), material("7FD6C6", 0.15, glow=0.1), segments=10, turn=lying)
+        cylinder(0.17, 0.2, (0, 0.6, 0.32), material(RED, 0.4), segments=10, turn=lying)
+        cylinder(0.335, 0.42, (0, -0.6, 0.32), material(WHITE, 0.6), segments=10, turn=lying, bevel=0.0, tint=SKY)
     else:
-        ball(0.5, (0, 0, 0.45), material(WHITE, 0.8), scale=(1, 0.8, 0.75), segments=8)
+        # A crumpled sheet: lumps pressed into one another at odd angles.
+        paper = material(WHITE, 0.8)
+        for at, size, turn in (((0, 0, 0.45), (1, 0.8, 0.75), (0, 0, 0)),
+                               ((0.18, -0.12, 0.55), (0.8, 0.7, 0.6), (30, 20, 40)),
+                               ((-0.2, 0.1, 0.4), (0.7, 0.8, 0.6), (-25, 35, -30))):
+            ball(0.5, at, paper, scale=size, turn=turn, segments=7)
     torus(0.8, 0.06, (0, 0, 0.04), material("FFF2A8", 0.3, glow=1.0), segments=16, sides=4)
 
 
@@ -233,3 +253,8 @@ def deck(size=(12.0, 8.0), height=8.0):
     for x in (-w / 2 + 0.2, w / 2 - 0.2):
         rbox((0.25, d, 0.25), (x, 0, height + 1.2), WHITE, bevel=0.08)
     rbox((w, 0.25, 0.25), (0, d / 2 - 0.2, height + 1.2), WHITE, bevel=0.08)
+    # The rail's posts, at its corners and ends and between them, leaving the ladder's side open.
+    posts = [(x, y) for x in (-w / 2 + 0.2, w / 2 - 0.2) for y in (-d / 2 + 0.2, 0, d / 2 - 0.2)]
+    posts += [(x, d / 2 - 0.2) for x in (-w / 4, 0, w / 4)]
+    for x, y in posts:
+        cylinder(0.1, 1.2, (x, y, height), WHITE, segments=6, bevel=0.0)

@@ -98,11 +98,12 @@ def hat(kind):
             ball(0.58, (C.x, C.y - 1.05, C.z + 0.28), main, scale=(1.15, 1.0, 0.14), segments=16)
             ball(0.13, (C.x, C.y + 0.04, C.z + 1.1), trim, segments=12, tint=YELLOW)
         elif kind == "Crown":
-            cylinder(0.82, 0.5, (C.x, C.y, C.z + 0.82), main, segments=20, top=0.9)
+            # Low enough to rest on a bare head as on hair.
+            cylinder(0.82, 0.5, (C.x, C.y, C.z + 0.6), main, segments=20, top=0.9)
             for k in range(5):
                 a = 2 * math.pi * k / 5 + 0.3
-                ball(0.16, (0.78 * math.cos(a), C.y + 0.78 * math.sin(a), C.z + 1.42), main, segments=8)
-                ball(0.1, (0.84 * math.cos(a), C.y + 0.84 * math.sin(a), C.z + 1.0), trim, segments=8, tint="E8365D")
+                ball(0.16, (0.78 * math.cos(a), C.y + 0.78 * math.sin(a), C.z + 1.2), main, segments=8)
+                ball(0.1, (0.84 * math.cos(a), C.y + 0.84 * math.sin(a), C.z + 0.78), trim, segments=8, tint="E8365D")
         elif kind == "Beanie":
             ball(1.1, (C.x, C.y + 0.05, C.z + 0.16), main, scale=(1.0, 0.98, 0.95), dome=True, segments=16)
             torus(1.0, 0.14, (C.x, C.y + 0.05, C.z + 0.22), trim, segments=28, sides=8)
