@@ -5,10 +5,25 @@ from shapes import ball, cylinder, material, piece
 ROCK = material("6B4A3F", 0.8, name="Rock")
 TOP = material("F4F4F4", 0.55, name="Top")
 
-with piece("Rock"):
-    cylinder(4.0, 1.6, (0, 0, -1.9), ROCK, top=3.7, segments=20)
+
+def rock(segments):
+    cylinder(4.0, 1.6, (0, 0, -1.9), ROCK, top=3.7, segments=segments)
     ball(3.2, (0, 0, -1.9), ROCK, scale=(1, 1, 0.45), segments=16)
-with piece("Top"):
+
+
+def top(segments):
     # Closed below: with its underside open, the child placed on a course's first platform at the start of a round fell
     # through it.
-    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=24)
+    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=segments)
+
+
+with piece("Rock"):
+    rock(20)
+with piece("Top"):
+    # Fine enough that the rim of the wide start platform, close to the camera, looks round.
+    top(40)
+# What the racers stand on and bump into, never drawn: its outline stays as it is whatever the drawn one becomes, since
+# the bots' jumps from platform to platform are tuned on it.
+with piece("Solid"):
+    rock(20)
+    top(24)
