@@ -11,19 +11,19 @@ def rock(segments):
     ball(3.2, (0, 0, -1.9), ROCK, scale=(1, 1, 0.45), segments=16)
 
 
-def top(segments):
-    # Closed below: with its underside open, the child placed on a course's first platform at the start of a round fell
-    # through it.
-    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=segments)
+def top(segments, bottom=True):
+    cylinder(4.1, 0.45, (0, 0, -0.45), TOP, segments=segments, bottom=bottom)
 
 
 with piece("Rock"):
     rock(20)
 with piece("Top"):
-    # Fine enough that the rim of the wide start platform, close to the camera, looks round.
-    top(40)
+    # Fine enough that the rim of the wide start platform, close to the camera, looks round; open below, where the rock
+    # stands and nobody looks.
+    top(32, bottom=False)
 # What the racers stand on and bump into, never drawn: its outline stays as it is whatever the drawn one becomes, since
-# the bots' jumps from platform to platform are tuned on it.
+# the bots' jumps from platform to platform are tuned on it. Closed below: with its underside open, the child placed on
+# a course's first platform at the start of a round fell through it.
 with piece("Solid"):
     rock(20)
     top(24)
