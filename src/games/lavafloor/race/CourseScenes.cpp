@@ -101,15 +101,14 @@ Node Platform(Node parent, Vec3 at, Color top, float scale = 1) {
   const auto model = Model::Load("LavaFloor/Course/Platform");
   const Node placed = model ? model->Instantiate(parent, "Platform") : parent.AddChild("Platform");
   placed.SetPosition(at).SetScale(Vec3(scale, 1, scale));
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    if (renderer->Object().Parent().Name() != "Solid") {
-      Tint(*renderer, "Top", top);
-      continue;
+  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) Tint(*renderer, "Top", top);
+  // What the racers stand on is an outline of its own, apart from the drawn one.
+  if (const auto solid = Model::Load("LavaFloor/Course/PlatformSolid")) {
+    for (const Ref<MeshRenderer>& renderer : solid->Instantiate(placed, "Solid").GetAllInChildren<MeshRenderer>()) {
+      const MeshData& mesh = renderer->mesh->Data();
+      renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+      renderer->SetEnabled(false);
     }
-    // The model's own outline to stand on, apart from the drawn one.
-    const MeshData& mesh = renderer->mesh->Data();
-    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
-    renderer->SetEnabled(false);
   }
   return placed;
 }
