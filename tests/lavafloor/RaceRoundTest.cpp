@@ -112,6 +112,26 @@ TEST_F(Round, EveryWayFromASpawnToAPointOfTheFirstPlatformMeetsAJumpMarkerAtTheS
   }
 }
 
+TEST_F(Round, ATurningPlatformsExitReachesARiderThatStandsOnAnothersHead) {
+  for (const char* scene : {Scenes::LAVA_FLOOR_LAVA2, Scenes::LAVA_FLOOR_LAVA4}) {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(scene);
+    const Ref<CapsuleCollider3D> body = racers().at(1)->Object().Get<CapsuleCollider3D>();
+    ASSERT_TRUE(body);
+    int exits = 0;
+    for (const Ref<TriggerReference>& marker : Stage::Active().Root().GetAllInChildren<TriggerReference>()) {
+      if (marker->trigger != TriggerReference::Triggers::ROTATORY_EXIT) continue;
+      ++exits;
+      const BoxCollider3D& box = *marker->Object().Get<BoxCollider3D>();
+      const float top = marker->Object().WorldPosition().y + box.center.y + box.size.y / 2;
+      // Left riding on the one below, it would come down in the way of that one's jump off the platform.
+      EXPECT_GT(top, body->height + 0.5f) << scene;
+    }
+    EXPECT_EQ(exits, 1) << scene;
+  }
+}
+
 TEST_F(Round, ASeedReplaysARoundHoweverLongTheWayToItTookAndWhateverDrewOnChanceMeanwhile) {
   const auto run = [&](int framesBefore, int drawsBefore) {
     Random::Seed(7);
