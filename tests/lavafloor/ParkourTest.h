@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics3d/Collider3D.h"
 #include "framework/Register.h"
+#include "framework/storage/User.h"
 #include "games/lavafloor/Register.h"
 #include "games/lavafloor/parkour/ParkourData.h"
 #include "games/lavafloor/parkour/level/ParkourLevel.h"
@@ -24,6 +25,9 @@ class ParkourTest : public Testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    // Each test starts from a child who has never played: the save data loaded by an earlier test goes.
+    Marrek::Entities::User::Erase();
+    ApplicationData::Erase();
     Marrek::Register();
     Kelvaro::Register();
     Kelvaro::LavaFloor::Register();

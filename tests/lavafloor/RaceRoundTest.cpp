@@ -3,7 +3,9 @@
 #include "RaceTest.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics3d/Collider3D.h"
 #include "framework/ui/dialogs/AlertDialog.h"
+#include "games/lavafloor/Markers.h"
 #include "games/lavafloor/race/RaceManager.h"
 
 namespace Vantor::Kelvaro::Modules::Games::LavaFloor {
@@ -74,6 +76,59 @@ TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySecondsAndNoneFallsI
       EXPECT_EQ(rode, turns) << scene << ": the bots ride where a platform turns";
       EXPECT_EQ(racers().size(), 5u);
     }
+  }
+}
+
+TEST_F(Round, EveryWayFromASpawnToAPointOfTheFirstPlatformMeetsAJumpMarkerAtTheStartsEdge) {
+  for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(scene);
+    LavaGameManager& manager = *LavaGameManager::Instance;
+    std::vector<std::pair<Vec3, Vec3>> markers;
+    for (const Ref<TriggerReference>& marker : Stage::Active().Root().GetAllInChildren<TriggerReference>()) {
+      if (marker->trigger != TriggerReference::Triggers::JUMP) continue;
+      const Vec3 half = marker->Object().Get<BoxCollider3D>()->size / 2.0f;
+      markers.emplace_back(marker->Object().WorldPosition() - half, marker->Object().WorldPosition() + half);
+    }
+    // The start platform's top, 4.1 across its model, at the middle of the scene.
+    const float edge = 4.1f * 2.2f;
+    const WaypointGroup& first = *manager.waypoints.at(0);
+    for (const Node& spawn : manager.spawnPositions) {
+      for (const WaypointItem& point : first.waypoints) {
+        const Vec3 from = spawn.WorldPosition(), to = point.gameobject.WorldPosition();
+        std::optional<float> met;
+        for (float t = 0; t <= 1 && !met; t += 0.005f) {
+          const Vec3 at = glm::mix(from, to, t);
+          for (const auto& [low, high] : markers) {
+            if (at.x >= low.x && at.x <= high.x && at.z >= low.z && at.z <= high.z) met = glm::length(Vec2(at.x, at.z));
+          }
+        }
+        ASSERT_TRUE(met) << scene << ": from x " << from.x << " to x " << to.x << " no marker";
+        // A bot runs on for a moment past the edge before it falls far.
+        EXPECT_LT(*met, edge + 1) << scene << ": from x " << from.x << " to x " << to.x;
+      }
+    }
+  }
+}
+
+TEST_F(Round, ATurningPlatformsExitReachesARiderThatStandsOnAnothersHead) {
+  for (const char* scene : {Scenes::LAVA_FLOOR_LAVA2, Scenes::LAVA_FLOOR_LAVA4}) {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(scene);
+    const Ref<CapsuleCollider3D> body = racers().at(1)->Object().Get<CapsuleCollider3D>();
+    ASSERT_TRUE(body);
+    int exits = 0;
+    for (const Ref<TriggerReference>& marker : Stage::Active().Root().GetAllInChildren<TriggerReference>()) {
+      if (marker->trigger != TriggerReference::Triggers::ROTATORY_EXIT) continue;
+      ++exits;
+      const BoxCollider3D& box = *marker->Object().Get<BoxCollider3D>();
+      const float top = marker->Object().WorldPosition().y + box.center.y + box.size.y / 2;
+      // Left riding on the one below, it would come down in the way of that one's jump off the platform.
+      EXPECT_GT(top, body->height + 0.5f) << scene;
+    }
+    EXPECT_EQ(exits, 1) << scene;
   }
 }
 

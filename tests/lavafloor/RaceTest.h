@@ -43,6 +43,9 @@ class RaceTest : public Testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    // Each test starts from a child who has never played: the save data loaded by an earlier test goes.
+    Marrek::Entities::User::Erase();
+    ApplicationData::Erase();
     Packages::InstallAllLocally();
     Marrek::Register();
     Kelvaro::Register();

@@ -306,7 +306,8 @@ def find(app, name):
 
 def steer_to_the_line(app):
     """Runs the child's racer as a child would with the keys, as far as the next platform each time and a jump at its
-    edge, a step of a tenth of a second at a time; yields before each step, until the round is left."""
+    edge, until the round is left; yields how far along the course the racer is before each step of a tenth of a
+    second."""
     course = app.look()["active"]
     held = {"across": None, "up": False}
 
@@ -332,7 +333,10 @@ def steer_to_the_line(app):
         target = aim or min((w for w in find(app, "Waypoint") if w[2] > z + 1), key=lambda w: w[2], default=None)
         if target:
             hold("right" if target[0] - x > 0.4 else "left" if target[0] - x < -0.4 else None)
-            edge = min((m for m in find(app, "JumpMarker") if m[2] > z - 0.5), key=lambda m: m[2], default=None)
+            # The bots' jump markers stand at the edges from which they leave; a turning platform's riders leave by
+            # its exit.
+            edges = find(app, "JumpMarker") + find(app, "RideExit")
+            edge = min((m for m in edges if m[2] > z - 0.5), key=lambda m: m[2], default=None)
             if not aim and edge and z > edge[2] - 0.8 and y > -0.5:
                 app.press("jump")
                 aim = target
@@ -344,7 +348,7 @@ def steer_to_the_line(app):
                 app.press("jump")
             if not aim or z < aim[2] - 1.5:
                 go(True)
-        yield 0.1
+        yield z
     hold(None)
     go(False)
 
@@ -361,12 +365,13 @@ def lava_race(app, chance):
             break
         app.wait_until("the start", lambda look: any(t["text"].startswith(("0:00:1", "0:00:2")) for t in look["texts"]),
                        20)
-        # Most of the way is run before the steps that the kill may come in, so that rounds end.
-        for index, seconds in enumerate(steer_to_the_line(app)):
-            if index < 150:
-                app.step(seconds)
+        # The way up to a little before the line is run before the steps that the kill may come in, so that rounds end.
+        line = max(spot[2] for spot in find(app, "FinishLine")) - chance.uniform(0, 6)
+        for along in steer_to_the_line(app):
+            if along < line:
+                app.step(0.1)
             else:
-                yield seconds
+                yield 0.1
     while True:
         yield chance.uniform(0.2, 2)
 
@@ -659,10 +664,15 @@ def main():
     parser.add_argument("--build", default=ROOT / "build")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--trials", nargs="*", default=[], help="only these trials, by name, in turn")
     options = parser.parse_args()
     chance = random.Random(options.seed)
     trials = [slime_run, gift, favourite, download, snake_game, racer_purchase, lava_race, candy_level, candy_booster,
               painting_saved, painting_deleted, outfit_bought, seal_found, pizza_delivered]
+    if options.trials:
+        trials = [trial for trial in trials if trial.__name__ in options.trials]
+        if not trials:
+            parser.error("no such trial")
     outfits = json.loads((Path(options.build) / "content" / "resources" / "World" / "Outfits.json").read_text())
     OUTFIT_PRICES.update({each["id"]: each["price"] for each in outfits["outfits"] if each["method"] == "coins"})
 

@@ -95,20 +95,21 @@ constexpr float SPREAD = 2;
 /// Across, the exit that a rider meets: clear of a bot that lands at the platform's middle, whose jump from it would
 /// add to its fall.
 constexpr float EXIT_SIZE = 1.4f;
-
-void AddSolidModel(Node placed) {
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    const MeshData& mesh = renderer->mesh->Data();
-    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
-  }
-}
+constexpr float EXIT_HEIGHT = 6;
 
 Node Platform(Node parent, Vec3 at, Color top, float scale = 1) {
   const auto model = Model::Load("LavaFloor/Course/Platform");
   const Node placed = model ? model->Instantiate(parent, "Platform") : parent.AddChild("Platform");
   placed.SetPosition(at).SetScale(Vec3(scale, 1, scale));
   for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) Tint(*renderer, "Top", top);
-  AddSolidModel(placed);
+  // What the racers stand on is an outline of its own, apart from the drawn one.
+  if (const auto solid = Model::Load("LavaFloor/Course/PlatformSolid")) {
+    for (const Ref<MeshRenderer>& renderer : solid->Instantiate(placed, "Solid").GetAllInChildren<MeshRenderer>()) {
+      const MeshData& mesh = renderer->mesh->Data();
+      renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
+      renderer->SetEnabled(false);
+    }
+  }
   return placed;
 }
 
@@ -144,8 +145,11 @@ void AddTurning(Node course, Node platform, Vec3 onward, LavaGameManager& manage
   const Node entry = Trigger(platform, "RideEntry", TriggerReference::Triggers::ROTATORY_ENTER, {0, 1, 0},
                              Vec3(ENTRY_SIZE, 2, ENTRY_SIZE));
   entry.Add<WaypointReference>().waypoint = riding;
+  // Tall enough to meet a rider that stands on another's head as well: left behind, it would come down in the way of
+  // the next one's jump.
   Trigger(course, "RideExit", TriggerReference::Triggers::ROTATORY_EXIT,
-          platform.Position() + onward * RIDE_RADIUS + Vec3(0, 1, 0), {EXIT_SIZE, 2, EXIT_SIZE});
+          platform.Position() + onward * RIDE_RADIUS + Vec3(0, EXIT_HEIGHT / 2, 0),
+          {EXIT_SIZE, EXIT_HEIGHT, EXIT_SIZE});
 }
 
 void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
@@ -168,8 +172,10 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
     // platform has none: its exit makes the riders jump, and a marker on its edge would toss them off as they go round.
     const Vec3 towards = glm::normalize(at - previous);
     if (static_cast<int>(i) != look.turning + 1 || look.turning < 0) {
+      // As wide as the platform it stands on: from the wide start, a bot of an outer spawn runs past a narrower one
+      // and over the edge without jumping.
       Trigger(course, "JumpMarker", TriggerReference::Triggers::JUMP,
-              previous + towards * (previousRadius - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
+              previous + towards * (previousRadius - 0.8f) + Vec3(0, 1, 0), {previousRadius * 1.75f, 2, 0.6f});
     }
     WaypointGroup& onPlatform = Waypoint(course, at + Vec3(0, 0.1f, 0), manager);
     if (!turning) {
@@ -202,7 +208,7 @@ void AddCourse(Node root, const CourseLook& look, LavaGameManager& manager) {
   Platform(course, goal, look.top, 2.4f);
   const Vec3 towards = glm::normalize(goal - previous);
   Trigger(course, "JumpMarker", TriggerReference::Triggers::JUMP,
-          previous + towards * (PLATFORM_RADIUS - 0.8f) + Vec3(0, 1, 0), {7, 2, 0.6f});
+          previous + towards * (PLATFORM_RADIUS - 0.8f) + Vec3(0, 1, 0), {previousRadius * 1.75f, 2, 0.6f});
   const Node arch = course.AddChild("Goal").SetPosition(goal + Vec3(0, 0, -3));
   if (const auto model = Model::Load("LavaFloor/Course/Goal")) model->Instantiate(arch, "Arch");
   // Tall enough that a racer who jumps through the arch crosses it too.

@@ -1,5 +1,8 @@
 // The opening scene: the island's volcano behind stones over flowing lava, the chosen racer on a round stage, and over
 // them the main menu or the character picker.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Idle.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
@@ -157,20 +160,21 @@ void Tint(MeshRenderer& renderer, const std::string& name, Color color) {
 Node AddLava(Node parent, float size, float height) {
   MeshData data;
   data.name = "Lava";
-  constexpr int CELLS = 8;
-  for (int z = 0; z <= CELLS; ++z) {
-    for (int x = 0; x <= CELLS; ++x) {
-      const Vec2 at = Vec2(x, z) / float(CELLS);
-      data.positions.push_back({(at.x - 0.5f) * size, 0, (at.y - 0.5f) * size});
-      data.normals.push_back({0, 1, 0});
-      data.uvs.push_back(at);
-    }
-  }
-  for (int z = 0; z < CELLS; ++z) {
-    for (int x = 0; x < CELLS; ++x) {
-      const uint32_t corner = z * (CELLS + 1) + x;
-      const uint32_t above = corner + CELLS + 1;
-      data.indices.insert(data.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
+  // Square cells of whole tiles, each counting its picture's place from its own corner: a place counted across the
+  // whole floor grows past what the drawing keeps exactly, and the picture then moves in steps.
+  constexpr float CELL = 2 * LAVA_TILE;
+  const int cells = int(std::ceil(size / CELL));
+  const auto edge = [&](int cell) { return std::min(cell * CELL, size) - size / 2; };
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      const auto first = uint32_t(data.positions.size());
+      for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const Vec3 at(edge(x + across), 0, edge(z + down));
+        data.positions.push_back(at);
+        data.normals.push_back({0, 1, 0});
+        data.uvs.push_back((Vec2(at.x, at.z) - Vec2(edge(x), edge(z))) / LAVA_TILE);
+      }
+      data.indices.insert(data.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
     }
   }
   const Node lava = parent.AddChild("Lava").SetPosition({0, height, 0});
@@ -180,7 +184,6 @@ Node AddLava(Node parent, float size, float height) {
   material->name = "Lava";
   material->shader = MeshShader::Lava;
   material->texture = Assets::LoadSprite("LavaFloor/Lava").texture;
-  material->tiling = Vec2(size / LAVA_TILE);
   material->flow = LAVA_FLOW;
   // It glows by itself; a little less than white keeps its veins from washing out.
   material->color = Color::Hex(0x9C8C84);

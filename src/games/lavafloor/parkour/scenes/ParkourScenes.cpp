@@ -69,7 +69,12 @@ Ref<Animator3D> Showcase(Node root, Vec3 cameraOffset = {0, 3.5f, -11}) {
 
 void BuildMenu(Node root) {
   const Node canvas = Ui::Screen(root);
-  Kit::Background(canvas, Kit::Colorway::Sunset);
+  // The volcano and the dragon take the lower corners, where the background's kite and sparkles would stand; the
+  // title spans the top of a wide screen, where its clouds would drift behind the letters.
+  const Node background = Kit::Background(canvas, Kit::Colorway::Sunset, false);
+  for (const Node& cloud : background.Children()) {
+    if (cloud.Name() == "Cloud" && cloud.AnchorMin().y > 0.75f) DestroyNow(cloud);
+  }
   auto& menu = root.AddChild("ParkourMenu").Add<ParkourMenuView>();
   menu.backgroundMusic = AudioClip("Parkour/menu_theme");
   menu.parkourLevels = ParkourLevels();
