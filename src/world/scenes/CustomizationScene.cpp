@@ -59,6 +59,34 @@ constexpr Tab TABS[] = {{BodyPartType::HAIR, "World/Icons/Hair"},   {BodyPartTyp
                         {BodyPartType::BODY, "World/Icons/Top"},    {BodyPartType::LEG, "World/Icons/Legs"},
                         {BodyPartType::SHOES, "World/Icons/Shoes"}, {BodyPartType::FACE, "World/Icons/Face"}};
 
+/// Ticks, in each tab's list, the cell of the item that its part wears, and moves the tick as the choice changes; a
+/// saved index outside the list is its first item.
+class ChosenCells : public Component {
+ public:
+  struct List {
+    BodyPartType part;
+    std::vector<Node> ticks;
+  };
+  std::vector<List> lists;
+
+ protected:
+  void OnStart() override {
+    PlayerConfig::OnChangeClothing.Connect(*this, [this](BodyPartType part, int index) { Mark(part, index); });
+    for (const List& list : lists) Mark(list.part, PlayerConfigClothes::GetClothingIndex(list.part));
+  }
+
+ private:
+  void Mark(BodyPartType part, int index) {
+    for (const List& list : lists) {
+      if (list.part != part) continue;
+      const int chosen = index >= 0 && index < static_cast<int>(list.ticks.size()) ? index : 0;
+      for (size_t i = 0; i < list.ticks.size(); ++i) {
+        if (list.ticks[i]) list.ticks[i].SetActive(static_cast<int>(i) == chosen);
+      }
+    }
+  }
+};
+
 /// Sways the stand from side to side, so that the child sees the look from round about.
 class Turning : public Component {
  public:
@@ -214,6 +242,7 @@ const MeshMaterial* AtlasFace(const ClothesSO& item) {
   return pictured ? data.Materials[0].get() : nullptr;
 }
 
+/// A cell for the item; answers the tick that marks it chosen.
 Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item, std::shared_ptr<Texture> thumb) {
   const Node cell = parent.AddChild(item->name).SetSize(CELL);
   Kit::Rounded(cell, CELL - Vec2(18), Kit::LILAC, 44).SetName("Plate");
@@ -227,7 +256,7 @@ Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& i
     Kit::Icon(cell, "close", 120, Kit::SOFT_INK).SetName("Nothing");
   }
   cell.Add<Button>().onClick.Connect(manager, [&manager, item] { manager.OnSelectItem(*item); });
-  return cell;
+  return Kit::Tick(cell)->Object();
 }
 
 void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
@@ -245,6 +274,7 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
   panel.Add<CanvasGroup>();
   manager._customizationUI = panel;
+  auto& chosen = panel.Add<ChosenCells>();
 
   // Icons anchored at the row's middle, and the highlight on a track that starts at the first: its x is then the
   // chosen icon's less the first one's.
@@ -271,10 +301,11 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                                   : TABS[tab].part == BodyPartType::SHOES ? "Shoes"
                                   : TABS[tab].part == BodyPartType::FACE  ? "Head"
                                                                           : "");
+    ChosenCells::List& ticks = chosen.lists.emplace_back(ChosenCells::List{TABS[tab].part, {}});
     if (entry.ClothesList) {
       for (const ClothesItem& item : entry.ClothesList->Clothes) {
-        ItemCell(list->content, manager, item,
-                 AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++, hair));
+        ticks.ticks.push_back(ItemCell(list->content, manager, item,
+                                       AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++, hair)));
       }
     }
     manager._lists.push_back(list);
