@@ -2,6 +2,8 @@
 // right, a tab for each part, each item filmed by a camera of its own; the skin colours under it; then the name.
 #include "world/scenes/CustomizationScene.h"
 
+#include <array>
+
 #include <fmt/format.h>
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
@@ -59,13 +61,14 @@ constexpr Tab TABS[] = {{BodyPartType::HAIR, "World/Icons/Hair"},   {BodyPartTyp
                         {BodyPartType::BODY, "World/Icons/Top"},    {BodyPartType::LEG, "World/Icons/Legs"},
                         {BodyPartType::SHOES, "World/Icons/Shoes"}, {BodyPartType::FACE, "World/Icons/Face"}};
 
-/// Ticks, in each tab's list, the cell of the item that its part wears, and moves the tick as the choice changes; a
+/// Marks, in each tab's list, the cell of the item that its part wears, and moves the mark as the choice changes; a
 /// saved index outside the list is its first item.
 class ChosenCells : public Component {
  public:
   struct List {
     BodyPartType part;
-    std::vector<Node> ticks;
+    /// Each cell's mark: a ring behind it and a tick over its corner.
+    std::vector<std::array<Node, 2>> marks;
   };
   std::vector<List> lists;
 
@@ -79,9 +82,9 @@ class ChosenCells : public Component {
   void Mark(BodyPartType part, int index) {
     for (const List& list : lists) {
       if (list.part != part) continue;
-      const int chosen = index >= 0 && index < static_cast<int>(list.ticks.size()) ? index : 0;
-      for (size_t i = 0; i < list.ticks.size(); ++i) {
-        if (list.ticks[i]) list.ticks[i].SetActive(static_cast<int>(i) == chosen);
+      const int chosen = index >= 0 && index < static_cast<int>(list.marks.size()) ? index : 0;
+      for (size_t i = 0; i < list.marks.size(); ++i) {
+        for (const Node& mark : list.marks[i]) mark.SetActive(static_cast<int>(i) == chosen);
       }
     }
   }
@@ -242,8 +245,9 @@ const MeshMaterial* AtlasFace(const ClothesSO& item) {
   return pictured ? data.Materials[0].get() : nullptr;
 }
 
-/// A cell for the item; answers the tick that marks it chosen.
-Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item, std::shared_ptr<Texture> thumb) {
+/// A cell for the item; answers what marks it chosen, as the barber's cells are marked.
+std::array<Node, 2> ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item,
+                             std::shared_ptr<Texture> thumb) {
   const Node cell = parent.AddChild(item->name).SetSize(CELL);
   Kit::Rounded(cell, CELL - Vec2(18), Kit::LILAC, 44).SetName("Plate");
   if (thumb) {
@@ -256,7 +260,9 @@ Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& i
     Kit::Icon(cell, "close", 120, Kit::SOFT_INK).SetName("Nothing");
   }
   cell.Add<Button>().onClick.Connect(manager, [&manager, item] { manager.OnSelectItem(*item); });
-  return Kit::Tick(cell)->Object();
+  const Node ring = Kit::Rounded(cell, CELL, Kit::VIOLET, 52).SetName("Ring").SetSiblingIndex(0);
+  ring.SetActive(false);
+  return {ring, Kit::Tick(cell)->Object()};
 }
 
 void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
@@ -301,10 +307,10 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                                   : TABS[tab].part == BodyPartType::SHOES ? "Shoes"
                                   : TABS[tab].part == BodyPartType::FACE  ? "Head"
                                                                           : "");
-    ChosenCells::List& ticks = chosen.lists.emplace_back(ChosenCells::List{TABS[tab].part, {}});
+    ChosenCells::List& marks = chosen.lists.emplace_back(ChosenCells::List{TABS[tab].part, {}});
     if (entry.ClothesList) {
       for (const ClothesItem& item : entry.ClothesList->Clothes) {
-        ticks.ticks.push_back(ItemCell(list->content, manager, item,
+        marks.marks.push_back(ItemCell(list->content, manager, item,
                                        AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++, hair)));
       }
     }
