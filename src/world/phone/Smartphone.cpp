@@ -217,7 +217,10 @@ void SmartphoneUI::FillBag() {
     ++shown;
   }
   if (shown == 0) {
-    Kit::Text(_bagList, "Sua mochila está vazia.", 56, Kit::SOFT_INK).SetSize({600, 100}).SetName("Empty");
+    // On one line across the grid, rather than in a cell of it.
+    Engine::Layout::Ignore(Kit::Text(_bagList, "Sua mochila está vazia.", 56, Kit::SOFT_INK)
+                               .Place(Anchor::TOP, {0, -120}, {680, 100})
+                               .SetName("Empty"));
   }
 }
 
