@@ -9,14 +9,7 @@ using namespace testing;
 using namespace Testing;
 
 /// The cells that a tick marks in the tab shown.
-std::vector<std::string> Ticked(Driver& app) {
-  std::vector<std::string> cells;
-  for (const Found& tick : app.Objects("Tick")) {
-    const std::string cell = tick.path.substr(0, tick.path.rfind('/'));
-    cells.push_back(cell.substr(cell.rfind('/') + 1));
-  }
-  return cells;
-}
+std::vector<std::string> Ticked(Driver& app) { return ParentsOf(app, "Tick"); }
 
 /// Whether the marker of the skin colours rings this swatch.
 bool Ringed(Driver& app, const std::string& swatch) {

@@ -26,14 +26,7 @@ int SavedSkin(Driver& app) {
 }
 
 /// The swatches that the panel marks as chosen.
-std::vector<std::string> Marked(Driver& app) {
-  std::vector<std::string> marked;
-  for (const Found& check : app.Objects("Check")) {
-    const std::string swatch = check.path.substr(0, check.path.rfind('/'));
-    marked.push_back(swatch.substr(swatch.rfind('/') + 1));
-  }
-  return marked;
-}
+std::vector<std::string> Marked(Driver& app) { return ParentsOf(app, "Check"); }
 
 TEST(SkinZoneJourney, ThePadBringsTheColoursUpAChosenOneIsKeptAndLeavingTakesThemAway) {
   Driver app(InTheWorld("Metaverse_Plaza"));
