@@ -1,8 +1,12 @@
-// The clothing store through the driver: a coin outfit refused one coin short, then bought, worn and kept.
+// The clothing store through the driver: a coin outfit refused one coin short, then bought, worn and kept; and an
+// outfit worn from the phone's wardrobe.
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "Walks.h"
@@ -19,7 +23,9 @@ using Vantor::Kelvaro::Metaverse::MetaverseData;
 /// The first mannequin's outfit, for 100 coins, and what it puts on.
 constexpr char KEY[] = "metaverse_outfit_astronauta";
 constexpr int PRICE = 100;
-const char* const ITEMS[] = {"Hat_Beanie", "Shirt_White", "Shorts_Ink", "Shoes_Ink"};
+const std::vector<std::string> ITEMS = {"Hat_Beanie", "Shirt_White", "Shorts_Ink", "Shoes_Ink"};
+/// The first outfit that the wardrobe lists, one of a package's.
+const std::vector<std::string> FIRST_IN_THE_WARDROBE = {"Hat_SunHat", "Shirt_Yellow", "Shorts_Red", "Shoes_Sky"};
 
 nlohmann::json Profile(Driver& app) {
   const auto user = nlohmann::json::parse(app.Stored("user").value());
@@ -36,15 +42,15 @@ std::map<std::string, int> SavedClothes(Driver& app) {
   return clothes;
 }
 
-/// The saved clothes that the outfit's items make, by the shipped catalogue's lists.
-std::map<std::string, int> OutfitClothes() {
+/// The saved clothes that an outfit's items make, by the shipped catalogue's lists.
+std::map<std::string, int> OutfitClothes(const std::vector<std::string>& outfit) {
   std::ifstream file(Engine::Runtime::ProgramDir() / "content/resources/World/Catalogue.json");
   const auto catalogue = nlohmann::json::parse(file);
   std::map<std::string, int> clothes;
   for (const auto& part : catalogue.at("parts")) {
     const auto& items = part.at("items");
     for (size_t index = 0; index < items.size(); ++index) {
-      for (const char* item : ITEMS) {
+      for (const std::string& item : outfit) {
         if (items[index].at("name") == item) {
           clothes[MetaverseData::ClothesKey(BodyPartType(part.at("part").get<int>()))] = int(index);
         }
@@ -74,7 +80,7 @@ void TapTheFirstMannequin(Driver& app) {
   app.Tap("Vestir0");
 }
 
-TEST(StoreJourney, ACoinOutfitIsRefusedOneCoinShortAndBoughtOnceWornAndKeptWithItsPrice) {
+TEST(StoreJourney, ACoinOutfitIsRefusedOneCoinShortBoughtOnceWornAndKeptAndTheWardrobeWearsAnother) {
   {
     Driver app(InTheWorld("Metaverse_ClothingStore", PRICE - 1));
     app.WaitForScene("Metaverse_ClothingStore");
@@ -105,8 +111,8 @@ TEST(StoreJourney, ACoinOutfitIsRefusedOneCoinShortAndBoughtOnceWornAndKeptWithI
   app.Tap("Vestir0");
   app.Step(0.5);
   EXPECT_FALSE(app.See().Find("Comprar"));
-  const auto outfit = OutfitClothes();
-  ASSERT_EQ(outfit.size(), std::size(ITEMS));
+  const auto outfit = OutfitClothes(ITEMS);
+  ASSERT_EQ(outfit.size(), ITEMS.size());
   for (const auto& [key, index] : outfit) EXPECT_EQ(SavedClothes(app)[key], index) << key;
   EXPECT_EQ(Coins(app), 0);
   EXPECT_EQ(KeysHeld(app), 1);
@@ -115,6 +121,18 @@ TEST(StoreJourney, ACoinOutfitIsRefusedOneCoinShortAndBoughtOnceWornAndKeptWithI
   app.WaitForScene("Metaverse_ClothingStore");
   for (const auto& [key, index] : outfit) EXPECT_EQ(SavedClothes(app)[key], index) << key;
   EXPECT_EQ(KeysHeld(app), 1);
+  EXPECT_EQ(Coins(app), 0);
+
+  // The phone's wardrobe puts another owned outfit on and gives the display back.
+  app.WaitFor("SmartphoneButton");
+  app.Tap("SmartphoneButton");
+  app.Tap("Clothes/TopButton");
+  app.Tap("ClothingPreviewCell");
+  app.Tap("Wardrobe/Wear");
+  app.WaitUntil("the display back", [](const Look& look) {
+    return !look.Find("Wardrobe/Wear") && look.Find("ThumbControls/Stick").has_value();
+  });
+  for (const auto& [key, index] : OutfitClothes(FIRST_IN_THE_WARDROBE)) EXPECT_EQ(SavedClothes(app)[key], index) << key;
   EXPECT_EQ(Coins(app), 0);
   EXPECT_THAT(app.See().errors, IsEmpty());
 }
