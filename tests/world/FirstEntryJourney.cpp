@@ -8,6 +8,9 @@ namespace {
 using namespace testing;
 using namespace Testing;
 
+/// The cells that a tick marks in the tab shown.
+std::vector<std::string> Ticked(Driver& app) { return ParentsOf(app, "Tick"); }
+
 /// Whether the marker of the skin colours rings this swatch.
 bool Ringed(Driver& app, const std::string& swatch) {
   const std::vector<Vec3> ring = app.Find("SkinSelector"), at = app.Find(swatch);
@@ -21,11 +24,19 @@ TEST(FirstEntryJourney, TheLookChosenBeforeAnExitIsTheOneConfirmedAndTheNameKeep
   const Look look = app.WaitUntil("the tabs", [](const Look& seen) { return seen.Find("Tabs/Tab5").has_value(); });
   for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(look.Find("Tabs/Tab" + std::to_string(tab))) << tab;
   EXPECT_TRUE(Ringed(app, "Skin0"));
+  EXPECT_THAT(Ticked(app), ElementsAre("Hair_Short"));
 
   app.Tap("Hair_Bob");
   app.Tap("Skins/Skin5");
   app.Step(0.5);
   EXPECT_TRUE(Ringed(app, "Skin5"));
+  EXPECT_THAT(Ticked(app), ElementsAre("Hair_Bob"));
+  // Each tab ticks its own part's choice.
+  app.Tap("Tabs/Tab4");
+  app.Step(0.8);
+  EXPECT_THAT(Ticked(app), ElementsAre("Shoes_Red"));
+  app.Tap("Tabs/Tab0");
+  app.Step(0.8);
 
   // Out to the world's door and back in: the colour and the style are still the chosen ones.
   app.Tap("BackButton");
@@ -34,6 +45,7 @@ TEST(FirstEntryJourney, TheLookChosenBeforeAnExitIsTheOneConfirmedAndTheNameKeep
   app.WaitForScene("Metaverse_Customization");
   app.WaitFor("ConfirmClothes");
   EXPECT_TRUE(Ringed(app, "Skin5"));
+  EXPECT_THAT(Ticked(app), ElementsAre("Hair_Bob"));
 
   app.Tap("ConfirmClothes");
   app.Tap("Name/Field");

@@ -19,6 +19,10 @@ bool InTheGame(const Look& look) {
 
 /// The display's phone button, hidden while the display is locked.
 bool HudShown(const Look& look) { return look.Find("SmartphoneButton").has_value(); }
+/// The stick and the jump button, hidden with it.
+bool ControlsShown(const Look& look) {
+  return look.Find("ThumbControls/Stick").has_value() || look.Find("ThumbControls/JumpButton").has_value();
+}
 
 /// By the game's own back button or the back key, answering "Sair" wherever it asks whether to stay.
 void BackToTheRoom(Driver& app) {
@@ -50,6 +54,7 @@ TEST(GameroomJourney, AMachineFetchesItsMissingGameOpensItAndTheGameLeadsBackToT
   app.WaitForText("Não foi possível baixar o conteúdo no momento. Tente novamente mais tarde.");
   app.Tap("OK");
   app.WaitUntil("the display back", HudShown);
+  EXPECT_TRUE(ControlsShown(app.See()));
   EXPECT_EQ(app.See().active, "Metaverse_Gameroom");
   EXPECT_FALSE(app.See().Shows("%"));
 
@@ -60,7 +65,7 @@ TEST(GameroomJourney, AMachineFetchesItsMissingGameOpensItAndTheGameLeadsBackToT
   app.WaitUntil(
       "the game",
       [&](const Look& look) {
-        progressed |= look.Shows("%") && !HudShown(look);
+        progressed |= look.Shows("%") && !HudShown(look) && !ControlsShown(look);
         return InTheGame(look);
       },
       60);

@@ -59,10 +59,18 @@ TEST_F(Hud, ACallbackWaitsForTheWholeDisplayOnceAndLaterOnesRunAtOnce) {
 
 TEST_F(Hud, LockingHidesTheCanvasesAndStopsTheAvatar) {
   Open();
+  // The world scene's own controls, handed over before a lock and during one.
+  const Node before = Node::Create("Controls"), during = Node::Create("LateControls");
+  UISceneManager::Instance->AddScreen(before);
   UISceneManager::Instance->LockInteraction(true);
+  UISceneManager::Instance->AddScreen(during);
   EXPECT_FALSE(Canvas().IsActive());
+  EXPECT_FALSE(before.IsActive());
+  EXPECT_FALSE(during.IsActive());
   UISceneManager::Instance->LockInteraction(false);
   EXPECT_TRUE(Canvas().IsActive());
+  EXPECT_TRUE(before.IsActive());
+  EXPECT_TRUE(during.IsActive());
   EXPECT_EQ(locks, (std::vector<bool>{true, false}));
   EXPECT_TRUE(UISceneManager::Instance->SharedCanvas.Find("AddressableDownloadView"));
 }

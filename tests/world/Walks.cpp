@@ -317,6 +317,15 @@ bool SitsOnTheBenchOfTwo(Driver& app) {
   return std::ranges::any_of(PLACES, [&](Vec3 place) { return Ground(own, place) < 0.6f; });
 }
 
+std::vector<std::string> ParentsOf(Driver& app, const std::string& name) {
+  std::vector<std::string> parents;
+  for (const Found& found : app.Objects(name)) {
+    const std::string parent = found.path.substr(0, found.path.rfind('/'));
+    parents.push_back(parent.substr(parent.rfind('/') + 1));
+  }
+  return parents;
+}
+
 int Coins(Driver& app) {
   const std::string user = app.Stored("user").value_or("");
   const size_t funds = user.find("Funds");

@@ -54,6 +54,9 @@ void DoubleTap(Driver& app, Vec2 at);
 constexpr Vec3 BEFORE_THE_BENCH_OF_TWO{11, 0, 7.5f};
 bool SitsOnTheBenchOfTwo(Driver& app);
 
+/// The names of the parents of the active objects named `name`, such as the cells that a tick marks.
+std::vector<std::string> ParentsOf(Driver& app, const std::string& name);
+
 /// The stored coins of the child.
 int Coins(Driver& app);
 

@@ -145,6 +145,15 @@ def play_level(number):
     return play
 
 
+def app_of_the_phone(name):
+    """Taps an app of the world's phone, by the name of its place among the apps."""
+    def tap(app):
+        target = next(t for t in app.look()["targets"] if f"/Apps/{name}/" in t["name"])
+        app.tap_at(target["x"], target["y"])
+        app.step(1.5)
+    return tap
+
+
 # Each screen: a label, the scene to begin in (None for a first launch), the store, and the steps that reach it.
 JOURNEYS = [
     ("primeira vez: termos", None, {}, [text("Li e aceito")]),
@@ -208,6 +217,18 @@ JOURNEYS = [
     ("doces: moedas por vídeo", "VizeRovir_GameScene", at_level(5, 0), [wait(66), "NoMovesOrTimePopup/Panel/Buttons/PlayButton",
                                                                         wait(1)]),
     ("doces: derrota", "VizeRovir_GameScene", at_level(5), [wait(66), "NoMovesOrTimePopup/Panel/Buttons/ExitButton"]),
+    ("mundo: celular", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "SmartphoneButton"]),
+    ("mundo: mochila", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "SmartphoneButton",
+                                                 app_of_the_phone("Bag")]),
+    ("mundo: missões", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "SmartphoneButton",
+                                                 app_of_the_phone("Quests")]),
+    ("mundo: ajustes", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "SmartphoneButton",
+                                                 app_of_the_phone("Settings")]),
+    ("mundo: guarda-roupa", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "SmartphoneButton",
+                                                      app_of_the_phone("Clothes"), wait(2)]),
+    ("mundo: reforço", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "PlayerSkillsPanel/Donut"]),
+    ("mundo: danças", "Metaverse_Plaza", None, [wait(2), "OfferDialog/Panel/CloseButton", "DanceButton"]),
+    ("cinema: detalhes", "Metaverse_Cinema", None, [wait(2), "Poster0/Tap"]),
 ]
 
 

@@ -202,11 +202,7 @@ Node BuildCell(Node parent, Node studios, int index) {
   view._selectedFeedback = mark;
   // The ring goes behind the picture, and a green tick on a white round over its corner.
   mark.SetSiblingIndex(0);
-  const Widget<Image> tick = Kit::Rounded(cell, Vec2(104), WHITE, 52).SetName("Tick").At(Anchor::TOP_RIGHT, {-2, -2});
-  Kit::Rounded(tick, Vec2(86), Kit::GREEN, 43);
-  Kit::Icon(tick, "check", 64, WHITE);
-  tick->Object().SetActive(false);
-  view._selectedTick = tick->Object();
+  view._selectedTick = Kit::Tick(cell)->Object();
   cell.Add<Button>().onClick.Connect(view, [&view] {
     view.OnButtonPressed();
     SoundManager::Instance().PlaySound("snip", AudioClip("World/Barber/snip"));

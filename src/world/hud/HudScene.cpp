@@ -33,7 +33,12 @@ void BuildRewardCanvas(Node root) {
 void BuildHud(Node root) {
   auto& hud = root.AddChild("UISceneManager").Add<UISceneManager>();
   const Node shared = Ui::Screen(root, "UISharedCanvas");
-  Kit::DownloadView(shared).SetName("AddressableDownloadView").SetActive(false);
+  // A game's download on a card of its own, as the display's other panels are, low, below the child.
+  const Node download =
+      shared.AddChild("AddressableDownloadView").Place(Anchor::BOTTOM, {0, 300}, {760, 420}).SetActive(false);
+  Kit::Rounded(download, {760, 370}, WHITE, 110).Stretch({.top = 50});
+  Kit::Tag(download, {.text = "Baixando o jogo", .color = Kit::VIOLET, .size = {560, 100}}).At(Anchor::TOP, {0, -10});
+  Kit::DownloadView(download).At(Anchor::CENTER, {0, -30});
   hud.SharedCanvas = shared;
 
   const Node canvas = Ui::Screen(root, "HudCanvas");

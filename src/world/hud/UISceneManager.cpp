@@ -49,9 +49,16 @@ void UISceneManager::OnDestroy() {
 }
 
 void UISceneManager::SetActiveScreens(bool active) {
+  shown_ = active;
   for (const Node& canvas : _canvasList) {
     if (canvas) canvas.SetActive(active);
   }
+}
+
+void UISceneManager::AddScreen(Node canvas) {
+  if (!canvas) return;
+  _canvasList.push_back(canvas);
+  canvas.SetActive(shown_);
 }
 
 void UISceneManager::HideScreens() {

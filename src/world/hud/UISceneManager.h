@@ -26,6 +26,8 @@ class UISceneManager : public Component {
   static inline std::function<void(bool)> lockAvatar;
 
   void SetActiveScreens(bool active);
+  /// A canvas of the world scene's own, such as its stick and jump button, shown and hidden with the display's.
+  void AddScreen(Node canvas);
   void ShowScreens() { SetActiveScreens(true); }
   /// Also lets go of the stick, so that no stale input moves the avatar on.
   void HideScreens();
@@ -57,6 +59,7 @@ class UISceneManager : public Component {
   Routine StartCountdown(int totalSeconds, std::function<void()> onCountdownEnds);
 
   RoutineHandle _countdownRoutine;
+  bool shown_ = true;
 
   static inline std::vector<std::function<void(UISceneManager&)>> _onSetInstance;
   static inline std::mutex _onSetLock;

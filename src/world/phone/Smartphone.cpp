@@ -217,7 +217,10 @@ void SmartphoneUI::FillBag() {
     ++shown;
   }
   if (shown == 0) {
-    Kit::Text(_bagList, "Sua mochila está vazia.", 56, Kit::SOFT_INK).SetSize({600, 100}).SetName("Empty");
+    // On one line across the grid, rather than in a cell of it.
+    Engine::Layout::Ignore(Kit::Text(_bagList, "Sua mochila está vazia.", 56, Kit::SOFT_INK)
+                               .Place(Anchor::TOP, {0, -120}, {680, 100})
+                               .SetName("Empty"));
   }
 }
 
@@ -321,7 +324,8 @@ Ref<Toggle> Switch(Node parent, const char* name, const char* title) {
 }
 
 Node BuildSettings(Node screen) {
-  const Node column = Engine::Layout::Column(screen, {.spacing = 10}).Place(Anchor::TOP, {0, -560}, {760, 900});
+  // Below the screen's title.
+  const Node column = Engine::Layout::Column(screen, {.spacing = 0}).Place(Anchor::TOP, {0, -595}, {760, 790});
   auto brightness = Switch(column, "Brightness", "Brilho");
   auto& bright = column.Add<BrightnessUI>();
   bright._toggle = brightness;

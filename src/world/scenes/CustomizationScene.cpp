@@ -2,6 +2,8 @@
 // right, a tab for each part, each item filmed by a camera of its own; the skin colours under it; then the name.
 #include "world/scenes/CustomizationScene.h"
 
+#include <array>
+
 #include <fmt/format.h>
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
@@ -58,6 +60,35 @@ struct Tab {
 constexpr Tab TABS[] = {{BodyPartType::HAIR, "World/Icons/Hair"},   {BodyPartType::HAT, "World/Icons/Hat"},
                         {BodyPartType::BODY, "World/Icons/Top"},    {BodyPartType::LEG, "World/Icons/Legs"},
                         {BodyPartType::SHOES, "World/Icons/Shoes"}, {BodyPartType::FACE, "World/Icons/Face"}};
+
+/// Marks, in each tab's list, the cell of the item that its part wears, and moves the mark as the choice changes; a
+/// saved index outside the list is its first item.
+class ChosenCells : public Component {
+ public:
+  struct List {
+    BodyPartType part;
+    /// Each cell's mark: a ring behind it and a tick over its corner.
+    std::vector<std::array<Node, 2>> marks;
+  };
+  std::vector<List> lists;
+
+ protected:
+  void OnStart() override {
+    PlayerConfig::OnChangeClothing.Connect(*this, [this](BodyPartType part, int index) { Mark(part, index); });
+    for (const List& list : lists) Mark(list.part, PlayerConfigClothes::GetClothingIndex(list.part));
+  }
+
+ private:
+  void Mark(BodyPartType part, int index) {
+    for (const List& list : lists) {
+      if (list.part != part) continue;
+      const int chosen = index >= 0 && index < static_cast<int>(list.marks.size()) ? index : 0;
+      for (size_t i = 0; i < list.marks.size(); ++i) {
+        for (const Node& mark : list.marks[i]) mark.SetActive(static_cast<int>(i) == chosen);
+      }
+    }
+  }
+};
 
 /// Sways the stand from side to side, so that the child sees the look from round about.
 class Turning : public Component {
@@ -214,7 +245,9 @@ const MeshMaterial* AtlasFace(const ClothesSO& item) {
   return pictured ? data.Materials[0].get() : nullptr;
 }
 
-Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item, std::shared_ptr<Texture> thumb) {
+/// A cell for the item; answers what marks it chosen, as the barber's cells are marked.
+std::array<Node, 2> ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& item,
+                             std::shared_ptr<Texture> thumb) {
   const Node cell = parent.AddChild(item->name).SetSize(CELL);
   Kit::Rounded(cell, CELL - Vec2(18), Kit::LILAC, 44).SetName("Plate");
   if (thumb) {
@@ -227,7 +260,9 @@ Node ItemCell(Node parent, MetaverseCustomization& manager, const ClothesItem& i
     Kit::Icon(cell, "close", 120, Kit::SOFT_INK).SetName("Nothing");
   }
   cell.Add<Button>().onClick.Connect(manager, [&manager, item] { manager.OnSelectItem(*item); });
-  return cell;
+  const Node ring = Kit::Rounded(cell, CELL, Kit::VIOLET, 52).SetName("Ring").SetSiblingIndex(0);
+  ring.SetActive(false);
+  return {ring, Kit::Tick(cell)->Object()};
 }
 
 void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
@@ -245,6 +280,7 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
   panel.Add<CanvasGroup>();
   manager._customizationUI = panel;
+  auto& chosen = panel.Add<ChosenCells>();
 
   // Icons anchored at the row's middle, and the highlight on a track that starts at the first: its x is then the
   // chosen icon's less the first one's.
@@ -271,10 +307,11 @@ void BuildWardrobe(Node root, Node canvas, MetaverseCustomization& manager) {
                                   : TABS[tab].part == BodyPartType::SHOES ? "Shoes"
                                   : TABS[tab].part == BodyPartType::FACE  ? "Head"
                                                                           : "");
+    ChosenCells::List& marks = chosen.lists.emplace_back(ChosenCells::List{TABS[tab].part, {}});
     if (entry.ClothesList) {
       for (const ClothesItem& item : entry.ClothesList->Clothes) {
-        ItemCell(list->content, manager, item,
-                 AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++, hair));
+        marks.marks.push_back(ItemCell(list->content, manager, item,
+                                       AtlasFace(*item) ? nullptr : FilmItem(studios, *item, fallback, film++, hair)));
       }
     }
     manager._lists.push_back(list);

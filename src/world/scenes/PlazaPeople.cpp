@@ -241,8 +241,9 @@ void BuildTalkers(Node root) {
 }
 
 void BuildSalesman(Node root, Node hud) {
-  // On the south side, clear of every door and bench, and of the walkers' way: his button shows where theirs would.
-  const Vec3 at{0, 0, -13};
+  // On the east side, clear of every door and bench, and of the walkers' way: his button shows where theirs would. Off
+  // the line between the child who comes in and her view, which his stall would fill.
+  const Vec3 at{14, 0, -3};
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
   salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);

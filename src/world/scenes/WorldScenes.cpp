@@ -21,6 +21,7 @@
 #include "world/avatar/Player.h"
 #include "world/benches/Benches.h"
 #include "world/hud/AvatarDisplay.h"
+#include "world/hud/UISceneManager.h"
 #include "world/look/AvatarRig.h"
 #include "world/look/NetworkLook.h"
 #include "world/look/ShippedCatalogue.h"
@@ -371,7 +372,10 @@ void AutoSavePlayerSpawnPosition::Store() {
 
 void WorldControls::OnStart() {
   const auto areas = Object().GetAllInChildren<LookArea>();
-  if (!areas.empty()) look_ = areas.front();
+  if (areas.empty()) return;
+  look_ = areas.front();
+  // The stick and the buttons go with the display while a screen covers the world.
+  UISceneManager::SaveSetup([controls = look_->Object().Parent()](UISceneManager& hud) { hud.AddScreen(controls); });
 }
 
 void WorldControls::OnUpdate() {

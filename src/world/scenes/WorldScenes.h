@@ -56,7 +56,7 @@ class AutoSavePlayerSpawnPosition : public Component {
 };
 
 /// Binds the sticks, the jump button, the keys and the look drag to the world's input record, until the world's own
-/// display binds them.
+/// display binds them; their canvas is shown and hidden with the display's.
 class WorldControls : public Component {
  protected:
   void OnStart() override;

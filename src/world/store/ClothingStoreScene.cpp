@@ -153,7 +153,7 @@ void BuildCoinsModal(Node root) {
       .SetName("Comprar")
       ->onClick.Connect(modal, &MVClothingCoinsModal::OnClickBuy);
 
-  // The studio, far from every room, where the figure wears the outfit for the camera.
+  // The studio, far from every room, where the figure wears the outfit for the camera, hat and shoes in the picture.
   const Node studio = root.AddChild("Studio").SetPosition({5000, 0, 0});
   const Node figure =
       BuildDressableAvatar(studio, "Figure", {.sources = [](Node f) { f.Add<CharacterSkinColorComponent>(); }});
@@ -165,7 +165,7 @@ void BuildCoinsModal(Node root) {
   auto& light = studio.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
   light.layerMask = 1u << MODAL_LAYER;
   light.intensity = 1.4f;
-  auto& film = studio.AddChild("Film").SetPosition({0, 2.1f, 9.5f}).SetRotation({4, 180, 0}).Add<Camera>();
+  auto& film = studio.AddChild("Film").SetPosition({0, 2.7f, 11.5f}).SetRotation({0, 180, 0}).Add<Camera>();
   film.orthographic = false;
   film.fieldOfView = 30;
   film.background = CLEAR;

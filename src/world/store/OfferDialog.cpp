@@ -12,7 +12,8 @@ namespace Vantor::Kelvaro::Metaverse {
 
 namespace {
 
-constexpr Vec2 CELL{1300, 300};
+/// Three to a page, whole.
+constexpr Vec2 CELL{1300, 280};
 
 void LockHud(bool locked) {
   if (UISceneManager::Instance) UISceneManager::Instance->LockInteraction(locked);

@@ -60,6 +60,14 @@ Widget<Image> Pill(Node parent, Vec2 size, Color color) {
   return AddCapsule(parent.AddChild("Pill").Place(Anchor::CENTER, {0, 0}, size), "Kit/Pill", color);
 }
 
+Widget<Image> Tick(Node cell) {
+  const Widget<Image> tick = Rounded(cell, Vec2(104), WHITE, 52).SetName("Tick").At(Anchor::TOP_RIGHT, {-2, -2});
+  Rounded(tick, Vec2(86), GREEN, 43);
+  Icon(tick, "check", 64, WHITE);
+  tick->Object().SetActive(false);
+  return tick;
+}
+
 Widget<Image> Backdrop(Node root, int sortingOrder) {
   if (!Canvas::RootOf(root)) {
     Canvas& canvas = root.Add<Canvas>();

@@ -76,6 +76,9 @@ Widget<Image> Card(Node parent, Vec2 size, Color color = WHITE);
 Widget<Image> Rounded(Node parent, Vec2 size, Color color = PAPER, float radius = 48);
 /// A flat pill or circle.
 Widget<Image> Pill(Node parent, Vec2 size, Color color = PAPER);
+/// "Tick": a green tick on a white round, over the top right corner of the chosen one of a grid's cells; hidden at
+/// first.
+Widget<Image> Tick(Node cell);
 
 /// Makes `root` a canvas of its own (unless it is in one), and answers its "Backdrop", which darkens the screen and
 /// stops the pointer.
