@@ -513,7 +513,7 @@ void BuildPondAndDeck(Node root) {
       0, 4, 0};
   // The climb ends just above the deck's floor, so the child steps off on top.
   const Node climb = root.AddChild("LadderArea").SetPosition(ladderAt + Vec3(0.9f, 0, 0));
-  auto& area = climb.Add<BoxCollider3D>(Vec3(2, 8.4f, 2.4f));
+  auto& area = climb.Add<BoxCollider3D>(Vec3(2, 8.4f, 1.2f));
   area.center = {0, 4.2f, 0};
   area.isTrigger = true;
   climb.Add<Ladder>();
