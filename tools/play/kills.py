@@ -40,8 +40,8 @@ BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bom
 PAINTING = "PaintingGameScene"
 STORE = "Metaverse_ClothingStore"
 PLAZA = "Metaverse_Plaza"
-# The plaza's seals by their place in the saved list, as the plaza sets them out; the one on a roof is out of a walk's
-# reach.
+# The plaza's seals by their place in the saved list, as the plaza sets them out; the one on the deck is up a ladder,
+# which the walk does not climb.
 SEALS_AT = [(-36, 8.6, -8), (34, 0.3, -30), (-30, 0.3, 28), (0, 0.3, 44), (44, 0.3, 14), (-46, 0.3, -6), (14, 0.3, -34),
             (-14, 0.3, 34), (26, 0.3, 26), (-26, 0.3, -30), (38, 0.3, -8), (-8, 0.3, -38)]
 SEALS = "Selos"
