@@ -500,11 +500,12 @@ void BuildPondAndDeck(Node root) {
   const Node platform = Prop(root, "World/Plaza/Deck", deck, 90);
   // The floor as it is drawn, 12 long and 8 deep, and no wider: past its open side it would roof the ladder over.
   platform.AddChild("Floor").Add<BoxCollider3D>(Vec3(12, 0.6f, 8)).center = {0, 7.7f, 0};
-  // Its rails hold the child on it, on every side but the ladder's.
+  // Its rails hold the child on it, on every side but the ladder's: taller than drawn, so that a child who comes up
+  // the ladder with a spring in her step cannot step over one.
   for (const auto& [size, center] :
-       std::initializer_list<std::pair<Vec3, Vec3>>{{{0.3f, 1.4f, 8}, {-5.8f, 8.7f, 0}},
-                                                    {{0.3f, 1.4f, 8}, {5.8f, 8.7f, 0}},
-                                                    {{12, 1.4f, 0.3f}, {0, 8.7f, -3.8f}}}) {
+       std::initializer_list<std::pair<Vec3, Vec3>>{{{0.3f, 2.6f, 8}, {-5.8f, 9.3f, 0}},
+                                                    {{0.3f, 2.6f, 8}, {5.8f, 9.3f, 0}},
+                                                    {{12, 2.6f, 0.3f}, {0, 9.3f, -3.8f}}}) {
     platform.AddChild("Rail").Add<BoxCollider3D>(size).center = center;
   }
   const Vec3 ladderAt = deck + Vec3(4.3f, 0, 0);
