@@ -129,11 +129,18 @@ TEST_F(Customize, TheFirstRunChoiceIsWhatWasWornAtTheLastConfirmation) {
   Step(0.5);
   EXPECT_EQ(Saved().GetChosenCustomization(BodyPartType::HAT), 3);
 
-  // The field starts on the saved name, which the child types over.
+  // The field starts on the name made up for the child, which stands back as she takes the field: what she types
+  // replaces it. Left empty, the field takes it again.
   const Ref<TextField> field = Stage::FindFirst<TextField>();
-  EXPECT_EQ(field->Text(), Saved().GetPlayerName());
+  const std::string suggested = Saved().GetPlayerName();
+  EXPECT_EQ(field->Text(), suggested);
   Tap(field->Object());
-  field->SetText("");
+  EXPECT_EQ(field->Text(), "");
+  EXPECT_EQ(field->placeholder->text, suggested);
+  field->EndEditing();
+  EXPECT_EQ(field->Text(), suggested);
+  EXPECT_TRUE(manager._doneButton->interactable);
+  Tap(field->Object());
   Type("Lua");
   Frames();
   EXPECT_FALSE(manager._doneButton->interactable);

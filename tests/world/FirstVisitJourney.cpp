@@ -17,33 +17,6 @@ constexpr Vec3 KEEPER{5, 0, 2};
 constexpr Vec3 LIGHTHOUSE_DOOR{21, 0, 4};
 constexpr Vec3 GATE{0, 0, 34};
 
-/// From the hub's islands to the world's splash, by the island at the west end.
-void ToTheWorld(Driver& app) {
-  app.WaitForScene("HomeScene");
-  app.Tap("Jogos");
-  app.WaitForText("Ilha da Felicidade");
-  for (int glide = 0; glide < 12 && !app.See().Find("ComingSoonIsland"); ++glide) {
-    const Look look = app.See();
-    const auto leftmost = std::ranges::min_element(look.targets, {}, [](const Look::Target& target) {
-      return target.name.ends_with("Island") ? target.position.x : 1e9f;
-    });
-    app.TapAt(leftmost->position);
-    app.Step(1.5);
-  }
-  app.Tap("ComingSoonIsland");
-  app.WaitForText("Mundo Kelvaro");
-  app.Step(1);
-  if (app.See().Find("DownloadButton")) {
-    app.Tap("DownloadButton");
-    app.WaitUntil("the download's end",
-                  [&](const Look& look) { return !look.Find("DownloadButton") && !look.Shows("%"); });
-  }
-  app.Tap("ComingSoonIsland");
-  app.WaitForScene("Metaverse_Splashscreen");
-  app.WaitForText("Toque na tela para continuar");
-  app.Tap("Canvas/Continue/Fill");
-}
-
 /// Walks up to someone and talks with them, to the talk's end, answering `answer` if it is asked; by their button
 /// unless they begin by themselves.
 void TalkTo(Driver& app, Vec3 who, const std::string& button, const std::string& answer = "") {

@@ -11,6 +11,7 @@
 #include "world/Register.h"
 #include "world/games/WhackAMole.h"
 #include "world/hud/UISceneManager.h"
+#include "world/people/NPC.h"
 #include "world/quests/Intro.h"
 #include "world/scenes/SplashScreen.h"
 #include "world/triggers/WorldTriggers.h"
@@ -62,6 +63,27 @@ TEST_F(Scenes, AnAreaReportsTheOwnAvatarOnceUntilItLeavesAndLetsOthersPass) {
   trigger.OnTriggerEnter(*stranger.Get<CharacterController>());
   EXPECT_EQ(listener.entered, 1);
   EXPECT_FALSE(trigger.IsPlayerOn());
+}
+
+// The session's start waits on the relay, in real time: what moves on its own sets off as the child's avatar comes, so
+// that it meets the child alike however long that took.
+TEST_F(Scenes, TheWalkersAndTheLiftSetOffAsTheChildsAvatarComes) {
+  const Node place = Node::Create("Place");
+  const Node walker = place.AddChild("Walker");
+  auto& walk = walker.Add<WalkNPC>();
+  walk.waypoints = {place.AddChild("From").SetPosition({0, 0, 0}), place.AddChild("To").SetPosition({0, 0, 40})};
+  walk.defaultSpeed = 2;
+  const Node lift = place.AddChild("Lift").SetPosition({20, 0, 0});
+  lift.Add<SlidePlatform>();
+  Step(2);
+  EXPECT_NEAR(walker.WorldPosition().z, 0, 1e-4f);
+  EXPECT_NEAR(lift.WorldPosition().y, 0, 1e-4f);
+
+  SpawnOffline();
+  Step(1);
+  EXPECT_NEAR(walker.WorldPosition().z, 2, 0.1f);
+  EXPECT_NEAR(lift.WorldPosition().y, SlidePlatform::SPEED, 2);
+  DestroyNow(place);
 }
 
 TEST_F(Scenes, WaterLadderAndDelayedTeleportSetTheState) {

@@ -106,6 +106,32 @@ void CloseTheOffer(Driver& app) {
   app.WaitUntil("the offer gone", [](const Look& look) { return !look.Find("OfferDialog/Panel/CloseButton"); });
 }
 
+void ToTheWorld(Driver& app) {
+  app.WaitForScene("HomeScene");
+  app.Tap("Jogos");
+  app.WaitForText("Ilha da Felicidade");
+  for (int glide = 0; glide < 12 && !app.See().Find("ComingSoonIsland"); ++glide) {
+    const Look look = app.See();
+    const auto leftmost = std::ranges::min_element(look.targets, {}, [](const Look::Target& target) {
+      return target.name.ends_with("Island") ? target.position.x : 1e9f;
+    });
+    app.TapAt(leftmost->position);
+    app.Step(1.5);
+  }
+  app.Tap("ComingSoonIsland");
+  app.WaitForText("Mundo Kelvaro");
+  app.Step(1);
+  if (app.See().Find("DownloadButton")) {
+    app.Tap("DownloadButton");
+    app.WaitUntil("the download's end",
+                  [&](const Look& look) { return !look.Find("DownloadButton") && !look.Shows("%"); });
+  }
+  app.Tap("ComingSoonIsland");
+  app.WaitForScene("Metaverse_Splashscreen");
+  app.WaitForText("Toque na tela para continuar");
+  app.Tap("Canvas/Continue/Fill");
+}
+
 OwnAvatar Own(Driver& app) {
   const std::vector<Found> players = app.Objects("Player");
   if (players.empty()) throw std::runtime_error("no avatar in the scene");

@@ -14,6 +14,9 @@ using Engine::Vec3;
 DriverOptions InTheWorld(const std::string& scene, int coins = 0);
 void CloseTheOffer(Driver& app);
 
+/// From the hub's islands to the world's splash, by the island at the west end, and on past it.
+void ToTheWorld(Driver& app);
+
 /// The child's own avatar, the one that keeps its view when others are in the scene: where it stands, which way it
 /// faces, and which way its view looks on the ground (the way the arrow keys walk), in degrees from +z towards +x.
 struct OwnAvatar {

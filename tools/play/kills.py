@@ -40,8 +40,8 @@ BOOSTERS = [(f"{name}Booster", CANDY_PRICES[name]) for name in ("Lollipop", "Bom
 PAINTING = "PaintingGameScene"
 STORE = "Metaverse_ClothingStore"
 PLAZA = "Metaverse_Plaza"
-# The plaza's seals by their place in the saved list, as the plaza sets them out; the one on a roof is out of a walk's
-# reach.
+# The plaza's seals by their place in the saved list, as the plaza sets them out; the one on the deck is up a ladder,
+# which the walk does not climb.
 SEALS_AT = [(-36, 8.6, -8), (34, 0.3, -30), (-30, 0.3, 28), (0, 0.3, 44), (44, 0.3, 14), (-46, 0.3, -6), (14, 0.3, -34),
             (-14, 0.3, 34), (26, 0.3, 26), (-26, 0.3, -30), (38, 0.3, -8), (-8, 0.3, -38)]
 SEALS = "Selos"
@@ -436,6 +436,8 @@ def walk_to(app, to, near, seconds=30, within=0, until=lambda: False):
         held = keys
 
     last, stuck, sidestep, side, spent = None, 0, 0, 1, 0
+    # Sliding along a stall's front, it moves and still comes no nearer: that is stuck too.
+    nearest, since_nearer = math.inf, 0
     while spent < seconds:
         avatar = own_avatar(app)
         if not avatar:
@@ -465,10 +467,14 @@ def walk_to(app, to, near, seconds=30, within=0, until=lambda: False):
         moved = last is None or math.hypot(x - last[0], z - last[1]) >= 0.02
         stuck = 0 if moved else stuck + FRAME
         last = (x, z)
+        if distance < nearest - 0.3 or sidestep > 0:
+            nearest, since_nearer = min(nearest, distance), 0
+        else:
+            since_nearer += FRAME
         # Along whatever stopped it, one way and then, stopped again soon, the other.
-        if stuck > 0.2 and sidestep <= 0:
+        if (stuck > 0.2 or since_nearer > 0.4) and sidestep <= 0:
             side = -side if sidestep > -0.5 else side
-            sidestep, stuck = 0.3, 0
+            sidestep, stuck, since_nearer, nearest = 0.5 if since_nearer > 0.4 else 0.3, 0, 0, distance
     hold([])
     return bool(avatar) and distance < near
 

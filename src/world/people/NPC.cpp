@@ -53,7 +53,8 @@ void WalkNPC::SetMoveSpeed(float speed) {
 }
 
 void WalkNPC::OnFixedStep() {
-  if (!_moving || waypoints.empty()) return;
+  // Its round is timed from the child's arrival, which waits on the session, and not from the scene's loading.
+  if (!_moving || waypoints.empty() || !Player::Local) return;
   Node target = waypoints[size_t(_current) % waypoints.size()];
   if (!target) return;
   const Vec3 at = Object().WorldPosition();

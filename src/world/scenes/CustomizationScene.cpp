@@ -349,10 +349,19 @@ void BuildNamePanel(Node canvas, MetaverseCustomization& manager) {
   const Widget<TextField> field = Kit::Field(panel, {.placeholder = "Seu nome", .icon = "edit", .size = {1100, 170}});
   field.At(Anchor::CENTER, {0, 20});
   field->characterLimit = 15;
-  field->SetTextSilently(CurrentProfile().metaverseData->GetPlayerName());
+  // The name made up for the child stands in the field until she takes it: then it waits behind what she types, as
+  // a hint does, and comes back should she leave the field empty.
+  const std::string suggested = CurrentProfile().metaverseData->GetPlayerName();
+  field->SetTextSilently(suggested);
   field->onChanged.Connect(manager,
                            [&manager, field = Ref<TextField>(field)] { manager.OnInputNameValueChanged(*field); });
-  field->onEndEdit.Connect(manager, [&manager](const std::string& text) {
+  field->onFocus.Connect(manager, [field = Ref<TextField>(field), suggested] {
+    if (field->Text() != suggested) return;
+    if (field->placeholder) field->placeholder->text = suggested;
+    field->SetText("");
+  });
+  field->onEndEdit.Connect(manager, [&manager, field = Ref<TextField>(field), suggested](const std::string& text) {
+    if (text.empty()) return field->SetText(suggested);
     if (MetaverseCustomization::IsValidName(text)) manager.OnChangeName(text);
   });
   Kit::Text(panel, "De 4 a 15 letras", 54, Kit::SOFT_INK).At(Anchor::CENTER, {0, -130});

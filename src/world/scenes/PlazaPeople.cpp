@@ -499,12 +499,23 @@ void BuildPondAndDeck(Node root) {
   }
   const Vec3 deck{-36, 0, -8};
   const Node platform = Prop(root, "World/Plaza/Deck", deck, 90);
-  platform.AddChild("Floor").Add<BoxCollider3D>(Vec3(8, 0.6f, 12)).center = {0, 7.7f, 0};
+  // The floor as it is drawn, 12 long and 8 deep, and no wider: past its open side it would roof the ladder over.
+  platform.AddChild("Floor").Add<BoxCollider3D>(Vec3(12, 0.6f, 8)).center = {0, 7.7f, 0};
+  // Its rails hold the child on it, on every side but the ladder's: taller than drawn, so that a child who comes up
+  // the ladder with a spring in her step cannot step over one.
+  for (const auto& [size, center] :
+       std::initializer_list<std::pair<Vec3, Vec3>>{{{0.3f, 2.6f, 8}, {-5.8f, 9.3f, 0}},
+                                                    {{0.3f, 2.6f, 8}, {5.8f, 9.3f, 0}},
+                                                    {{12, 2.6f, 0.3f}, {0, 9.3f, -3.8f}}}) {
+    platform.AddChild("Rail").Add<BoxCollider3D>(size).center = center;
+  }
   const Vec3 ladderAt = deck + Vec3(4.3f, 0, 0);
-  Prop(root, "World/Plaza/Ladder", ladderAt, -90);
+  // Solid, so that the child climbs in front of it, clear of the floor above, and never from under the deck.
+  Prop(root, "World/Plaza/Ladder", ladderAt, -90).AddChild("Rungs").Add<BoxCollider3D>(Vec3(2.1f, 8, 0.3f)).center = {
+      0, 4, 0};
   // The climb ends just above the deck's floor, so the child steps off on top.
   const Node climb = root.AddChild("LadderArea").SetPosition(ladderAt + Vec3(0.9f, 0, 0));
-  auto& area = climb.Add<BoxCollider3D>(Vec3(2, 8.4f, 2.4f));
+  auto& area = climb.Add<BoxCollider3D>(Vec3(2, 8.4f, 1.2f));
   area.center = {0, 4.2f, 0};
   area.isTrigger = true;
   climb.Add<Ladder>();

@@ -83,6 +83,8 @@ void NetworkOnTriggerTeleport::OnTriggerEnter(Collider3D& other) {
 }
 
 void SlidePlatform::OnUpdate() {
+  // Its rides are timed from the child's arrival, which waits on the session, and not from the scene's loading.
+  if (!Player::Local) return;
   Object().SetPosition(Object().Position() + Vec3(0, (moveDown ? -speed : speed) * Time::Delta(), 0));
 }
 
