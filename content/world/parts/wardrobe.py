@@ -28,7 +28,7 @@ def _crown(paint, lift=0.1):
 def _fringe(paint):
     """Two soft locks over the forehead, close enough to it to fit under a cap's crown."""
     ball(0.5, (C.x - 0.25, C.y - 0.5, C.z + 0.57), paint, scale=(1.12, 0.74, 0.55), turn=(28, 0, 12), segments=14)
-    ball(0.42, (C.x + 0.33, C.y - 0.52, C.z + 0.54), paint, scale=(1.15, 0.76, 0.55), turn=(28, 0, -18), segments=14)
+    ball(0.42, (C.x + 0.32, C.y - 0.5, C.z + 0.54), paint, scale=(1.1, 0.74, 0.55), turn=(28, 0, -18), segments=14)
 
 
 def _sides(paint, length=1.0):
@@ -111,7 +111,7 @@ def hat(kind):
         if kind == "Cap":
             # Its edge rests at the brow, and its crown is wide and deep enough to hold any style's top.
             ball(1.1, (C.x, C.y + 0.03, C.z + BROW), main, scale=(1.04, 1.0, 0.73), dome=True, segments=16)
-            ball(0.58, (C.x, C.y - 1.12, C.z + BROW + 0.04), main, scale=(1.15, 1.0, 0.14), turn=(-8, 0, 0),
+            ball(0.58, (C.x, C.y - 1.12, C.z + BROW + 0.07), main, scale=(1.15, 1.0, 0.14), turn=(-8, 0, 0),
                  segments=16)
             ball(0.13, (C.x, C.y + 0.03, C.z + BROW + 0.8), trim, segments=12, tint=YELLOW)
         elif kind == "Crown":
