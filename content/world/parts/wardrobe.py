@@ -93,12 +93,12 @@ def hair(style):
             # Short points up over the forehead, swept back into any hat's crown, and a ring of points out round the
             # sides and the back, down under the edge of any hat.
             for x in (-0.46, -0.23, 0.0, 0.23, 0.46):
-                lathe([(0.0, 0.0), (0.2, 0.0), (0.0, 0.34)], (x, C.y - 0.72 + 0.3 * x * x, C.z + 0.57), paint, segments=8,
-                      turn=(-35, x * 40, 0))
+                lathe([(0.0, 0.0), (0.2, 0.0), (0.0, 0.34)], (x, C.y - 0.72 + 0.3 * x * x, C.z + 0.57), paint,
+                      segments=8, turn=(-35, x * 40, 0))
             for k in range(9):
                 a = math.radians(-120 + 30 * k)
-                lathe([(0.0, 0.0), (0.2, 0.0), (0.0, 0.4)], (0.9 * math.sin(a), C.y + 0.08 + 0.9 * math.cos(a), C.z + 0.2),
-                      paint, segments=8, turn=(-125, 0, -math.degrees(a)))
+                at = (0.9 * math.sin(a), C.y + 0.08 + 0.9 * math.cos(a), C.z + 0.2)
+                lathe([(0.0, 0.0), (0.2, 0.0), (0.0, 0.4)], at, paint, segments=8, turn=(-125, 0, -math.degrees(a)))
         else:
             raise ValueError(f"no hair style {style}")
 
