@@ -128,10 +128,10 @@ def hat(kind):
             ball(0.3, (C.x, C.y + 0.03, C.z + BROW + 1.0), trim, segments=14)
         elif kind == "Party":
             # Wide enough at its foot to stand over the top of any style.
-            lathe([(0.0, 0.0), (0.68, 0.0), (0.0, 1.55)], (C.x + 0.05, C.y, C.z + 0.74), main, segments=20,
+            lathe([(0.0, 0.0), (0.68, 0.0), (0.0, 1.48)], (C.x + 0.05, C.y, C.z + 0.74), main, segments=20,
                   turn=(0, 8, 0))
             torus(0.65, 0.08, (C.x + 0.05, C.y, C.z + 0.77), trim, segments=20, sides=6, turn=(0, 8, 0))
-            ball(0.16, (C.x + 0.27, C.y, C.z + 2.29), trim, segments=12, tint=YELLOW)
+            ball(0.16, (C.x + 0.26, C.y, C.z + 2.22), trim, segments=12, tint=YELLOW)
         elif kind == "SunHat":
             cylinder(1.7, 0.08, (C.x, C.y, C.z + 0.62), main, segments=24, bevel=0.04)
             ball(0.98, (C.x, C.y + 0.05, C.z + 0.6), main, scale=(1.0, 1.0, 0.75), dome=True, segments=16)
