@@ -64,6 +64,29 @@ TEST_F(Content, APageLastsUntilASceneUnloads) {
   EXPECT_TRUE(page.expired());
 }
 
+// A transition unloads the scene that was shown, and loads the next one frames later: a page that both show is kept
+// through the change, rather than read and sent to the renderer again; it goes once no scene shows it.
+TEST_F(Content, APageThatTheNextSceneShowsOutlivesTheChange) {
+  struct Shelf : Component {
+    Sprite plank = Assets::LoadSprite("Shelf/Plank");
+  };
+  const Builder shelf = [](Node root) { Build(root, "Shelf", [](Node node) { node.Add<Shelf>(); }); };
+  const Scene shown = Show(shelf);
+  const std::weak_ptr page = Assets::LoadSprite("Shelf/Plank").texture;
+  Stage::Register("Next", shelf);
+  Stage::Unload(shown, {*this, [] { Stage::Load("Next"); }});
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames();
+    EXPECT_FALSE(page.expired()) << "frame " << frame;
+  }
+  ASSERT_TRUE(Stage::Find("Next"));
+  EXPECT_EQ(Stage::Find("Next").Root().GetInChildren<Shelf>()->plank.texture, page.lock());
+
+  Stage::Unload(Stage::Find("Next"));
+  Frames(2);
+  EXPECT_TRUE(page.expired()) << "no load under way";
+}
+
 TEST_F(Content, APackageIsFetchedOnceAndThenWorksOffline) {
   EXPECT_FALSE(Assets::Has("Toys/Ball"));
   EXPECT_TRUE(Assets::LoadSpriteSheet("Toys").empty());

@@ -144,6 +144,8 @@ Ref<SceneLoad> Stage::Load(const std::string& name, LoadOptions options, Callbac
   return SceneLoader::Begin(name, options, std::move(onDone));
 }
 
+bool Stage::IsLoading() { return !loads.empty(); }
+
 bool Stage::IsUnloading(Node node) {
   return std::ranges::any_of(unloading, [node](const Node& root) { return node == root || node.IsInside(root); });
 }

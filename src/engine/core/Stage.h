@@ -65,6 +65,8 @@ std::vector<std::string> RegisteredNames();
 /// Loads the scene at the start of a later frame, after fetching its package if that is missing. `onDone` runs when its
 /// objects are awake and have not started; with an empty scene if the load failed, which leaves all as it was.
 Ref<SceneLoad> Load(const std::string& name, LoadOptions options = {}, Callback<Scene> onDone = {});
+/// Whether a load has been asked for and has not completed, also one that waits for its package or its hold.
+bool IsLoading();
 /// Unloads the scene at the start of the next frame. Answers false, and never calls back, if it is not loaded.
 bool Unload(Scene scene, Action onDone = {});
 /// Whether `node` goes because its whole scene is being unloaded, rather than by itself: a component asks it when it

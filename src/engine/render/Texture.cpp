@@ -62,7 +62,8 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
 }
 
 Texture::~Texture() {
-  uploadedPages.erase(this);
+  // Only pages are listed; a model's picture may be made, and dropped, by a worker that reads the model.
+  if (!pageFile_.empty()) uploadedPages.erase(this);
   if (!Window::HasContext()) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depth_);

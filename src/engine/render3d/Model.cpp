@@ -2,6 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <chrono>
+#include <future>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -366,7 +369,47 @@ std::shared_ptr<Model> Model::Read(std::string_view bytes, const std::string& mo
 namespace {
 /// By key. A model that no one else holds is let go once a scene has gone.
 std::map<std::string, std::shared_ptr<const Model>> cache;
+
+/// A model as a worker read it, with the reason if it could not be.
+struct ReadModel {
+  std::shared_ptr<Model> model;
+  std::string error;
+};
+
+ReadModel ReadFile(const std::filesystem::path& file, const std::string& key) {
+  ReadModel read;
+  read.model = Model::Read(Files::Read(file).value_or(""), key, &read.error);
+  return read;
+}
+
+struct Ahead {
+  std::shared_future<ReadModel> read;
+  Handle owner;
+};
+/// Models being read, or read, ahead, by key; and the workers that read them, one for each call, in order.
+std::map<std::string, Ahead> ahead;
+std::vector<std::future<void>> readers;
 }  // namespace
+
+void Model::ReadAhead(const std::vector<std::string>& keys, const Tracked& owner) {
+  std::vector<std::tuple<std::string, std::filesystem::path, std::promise<ReadModel>>> reads;
+  for (const std::string& key : keys) {
+    const std::optional<Assets::Location> location = Assets::Locate(key);
+    if (cache.contains(key) || ahead.contains(key) || !location || location->type != Assets::Type::Model) continue;
+    auto& [_, file, promise] = reads.emplace_back(key, location->file, std::promise<ReadModel>());
+    ahead.emplace(key, Ahead{promise.get_future().share(), owner.TrackingHandle()});
+  }
+  if (reads.empty()) return;
+  readers.push_back(std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+    for (auto& [key, file, promise] : reads) {
+      try {
+        promise.set_value(ReadFile(file, key));
+      } catch (const std::exception& failure) {
+        promise.set_value({nullptr, failure.what()});
+      }
+    }
+  }));
+}
 
 std::shared_ptr<const Model> Model::Load(const std::string& key) {
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
@@ -375,10 +418,16 @@ std::shared_ptr<const Model> Model::Load(const std::string& key) {
     Log::Error("There is no model \"{}\"", key);
     return nullptr;
   }
-  std::string error;
-  const std::shared_ptr<Model> model = Read(Files::Read(location->file).value_or(""), key, &error);
+  ReadModel read;
+  if (const auto found = ahead.find(key); found != ahead.end()) {
+    read = found->second.read.get();
+    ahead.erase(found);
+  } else {
+    read = ReadFile(location->file, key);
+  }
+  const std::shared_ptr<Model>& model = read.model;
   if (!model) {
-    Log::Error("The model \"{}\" cannot be read: {}", key, error);
+    Log::Error("The model \"{}\" cannot be read: {}", key, read.error);
     return nullptr;
   }
   if (!location->events.empty()) {
@@ -398,9 +447,14 @@ std::shared_ptr<const Model> Model::Load(const std::string& key) {
 
 void Model::ReleaseUnused() {
   std::erase_if(cache, [](const auto& model) { return model.second.use_count() == 1; });
+  const auto done = [](const auto& read) {
+    return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  std::erase_if(ahead, [&](const auto& read) { return !read.second.owner.IsAlive() && done(read.second.read); });
+  std::erase_if(readers, done);
 }
 
-size_t Model::CachedCount() { return cache.size(); }
+size_t Model::CachedCount() { return cache.size() + ahead.size(); }
 
 Node Model::Instantiate(Node parent, const std::string& rootName) const {
   std::vector<std::pair<SkinnedMeshRenderer*, int>> skinned;

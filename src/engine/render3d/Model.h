@@ -4,6 +4,10 @@
 //   const auto bench = Model::Load("Stage3D/Bench");
 //   Node placed = bench->Instantiate(plaza).SetPosition({4, 0, 10});
 //
+// A scene that many models make up can have them read ahead, off the app's thread, while the screen before it is shown:
+//
+//   Model::ReadAhead({"Humanoid/Rig", "Stage3D/Bench"}, *this);
+//
 // glTF's space is right-handed; ours is left-handed, so x is turned round as a model is read, and a model that faces
 // glTF's +z faces our +z.
 #pragma once
@@ -36,9 +40,14 @@ class Model {
 
   /// Cached by key. A missing or damaged model logs an error and gives null.
   static std::shared_ptr<const Model> Load(const std::string& key);
-  /// Frees the cached models that nothing else holds. It happens by itself after a scene unloads; the meshes and
-  /// materials that objects still show stay with them.
+  /// Reads these models on a worker, so that a scene that loads them later finds them read; a `Load` of one that is
+  /// still being read waits for it. What no one has loaded is kept while `owner` lives. Keys that are not models, or
+  /// are read already, are passed over.
+  static void ReadAhead(const std::vector<std::string>& keys, const Tracked& owner);
+  /// Frees the cached models that nothing else holds, and those read ahead for an owner that has gone. It happens by
+  /// itself after a scene unloads; the meshes and materials that objects still show stay with them.
   static void ReleaseUnused();
+  /// The models held: those cached, and those read ahead that no one has loaded yet.
   static size_t CachedCount();
   /// Reads glTF binary bytes; nothing, and the reason in `error`, if they are not a model.
   static std::shared_ptr<Model> Read(std::string_view bytes, const std::string& name, std::string* error = nullptr);

@@ -53,19 +53,19 @@ void TuneAllocator() {
   mallopt(M_ARENA_MAX, 2);
 }
 
-/// A frame after a scene unloads, its objects have been freed and the next scene has taken what both show. What the
-/// scene alone held goes then (pages, models, the sun's shadow map), and back to the system, which the allocator would
-/// otherwise keep for the next scene.
-void ReleaseAfterUnloads() {
-  Stage::onUnloaded.Connect(*listener, [] {
-    Post({*listener, [] {
-            Assets::ReleaseUnused();
-            Model::ReleaseUnused();
-            Draw3D::ReleaseUnused();
-            malloc_trim(0);
-          }});
-  });
+/// What a scene alone held (pages, models, the sun's shadow map) goes once the next scene has taken what both show,
+/// and back to the system, which the allocator would otherwise keep for the next scene. A transition unloads a scene
+/// frames before it loads the next, so this waits until no load is under way: what both show is neither read nor
+/// sent to the renderer again.
+void ReleaseOnceLoaded() {
+  if (Stage::IsLoading()) return Post({*listener, &ReleaseOnceLoaded});
+  Assets::ReleaseUnused();
+  Model::ReleaseUnused();
+  Draw3D::ReleaseUnused();
+  malloc_trim(0);
 }
+
+void ReleaseAfterUnloads() { Stage::onUnloaded.Connect(*listener, &Runtime::ReleaseUnused); }
 
 /// Everything that was waited for. While the app is paused, transfers go on and the rest holds.
 void RunCompletions() {
@@ -170,6 +170,8 @@ void Runtime::RunFrame(double seconds, bool draw) {
   }
   Frame::DestroyPending();
 }
+
+void Runtime::ReleaseUnused() { Post({*listener, &ReleaseOnceLoaded}); }
 
 void Runtime::Run() {
   using Seconds = std::chrono::duration<double>;

@@ -44,6 +44,11 @@ class Runtime {
   /// Whether something outside the stepped clock is under way, such as a transfer, that frames should not outrun.
   static bool IsWaitingForOutside();
 
+  /// Frees what nothing holds any more (pictures' pages, models, the sun's shadow map) at the start of a later frame,
+  /// once no scene is being loaded, so that what the next scene shows stays. It happens by itself after a scene
+  /// unloads.
+  static void ReleaseUnused();
+
   /// Ends the app after this frame.
   static void Quit();
   static bool HasQuit();

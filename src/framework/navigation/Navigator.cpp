@@ -1,6 +1,5 @@
 #include "framework/navigation/Navigator.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stage.h"
 #include "engine/runtime/Runtime.h"
@@ -222,7 +221,7 @@ bool IsSceneInBuildSettings(const std::string& sceneName) {
   return Stage::IsRegistered(sceneName) && Stage::PackageOf(sceneName).empty();
 }
 
-void Clear() { Assets::ReleaseUnused(); }
+void Clear() { Runtime::ReleaseUnused(); }
 void QuitApp() { Runtime::Quit(); }
 
 }  // namespace Vantor::Marrek::Navigation::Navigator

@@ -69,7 +69,7 @@ bool CallerSceneEquals(const std::string& sceneName);
 /// Whether the scene comes with the app, and so needs no download.
 bool IsSceneInBuildSettings(const std::string& sceneName);
 
-/// Frees the assets that nothing uses.
+/// Frees the assets that nothing uses, once no scene is being loaded.
 void Clear();
 void QuitApp();
 

@@ -5,8 +5,10 @@
 
 #include "app/profile/ApplicationData.h"
 #include "app/tables/Scenes.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/render3d/Model.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/navigation/WorldFlags.h"
 #include "framework/sound/SoundManager.h"
@@ -32,6 +34,12 @@ void SplashScreen::OnWake() {
 }
 
 void SplashScreen::OnStart() {
+  // Every scene of the world is peopled with figures of one rig, dressed from the shipped wardrobe: they are read while
+  // the child looks at this screen, rather than in the frame that builds the first scene after it.
+  std::vector<std::string> figures = Assets::KeysUnder("World/Wardrobe");
+  std::ranges::copy(Assets::KeysUnder("Stage3D/Avatar"), std::back_inserter(figures));
+  figures.emplace_back("Humanoid/Rig");
+  Model::ReadAhead(figures, *this);
   Navigator::SetBackScene(Scenes::HOME);
   SoundManager::Instance().PlayMusic("worldTheme", AudioClip("World/world_theme"));
 }
