@@ -1,3 +1,4 @@
+#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureReader.h"
@@ -10,6 +11,7 @@ namespace {
 
 using ::testing::IsEmpty;
 using Testing::LooksLike;
+using ::testing::Not;
 
 constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 const Vec2 MIDDLE{640, 360};
@@ -203,6 +205,24 @@ TEST_F(Render, EachRendererHasItsOwnMaterialValues) {
   }
   EXPECT_THAT(ColorAt(camera->WorldToScreen({-2, 0, 0})), LooksLike(RED));
   EXPECT_THAT(ColorAt(camera->WorldToScreen({2, 0, 0})), LooksLike(GREEN));
+}
+
+TEST_F(Render, ASceneLoadedBehindACoverIsFirstDrawnInTheFrameAfterTheOneThatBuildsIt) {
+  Stage::Register("Behind", [](Node root) { AddSquare(root, RED, 0); });
+  for (const bool drawnNextFrame : {false, true}) {
+    Stage::Load("Behind", {.mode = LoadMode::Additive, .drawnNextFrame = drawnNextFrame});
+    Frames();
+    ASSERT_TRUE(Stage::Find("Behind"));
+    if (drawnNextFrame) {
+      EXPECT_THAT(ColorAt(MIDDLE), Not(LooksLike(RED)));
+    } else {
+      EXPECT_THAT(ColorAt(MIDDLE), LooksLike(RED));
+    }
+    Frames();
+    EXPECT_THAT(ColorAt(MIDDLE), LooksLike(RED)) << drawnNextFrame;
+    Stage::Unload(Stage::Find("Behind"));
+    Frames();
+  }
 }
 
 }  // namespace
