@@ -18,7 +18,7 @@ extern "C" {
 
 namespace {
 
-/// The library of the version that the headers describe, opened once.
+/// The library of the version that the headers describe.
 void* Open(const char* name, int major) {
   const std::string file = fmt::format("lib{}.so.{}", name, major);
   void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -26,26 +26,21 @@ void* Open(const char* name, int major) {
   return library;
 }
 
-void* Avutil() {
-  static void* const library = Open("avutil", LIBAVUTIL_VERSION_MAJOR);
+constexpr char AVUTIL[] = "avutil", AVCODEC[] = "avcodec", AVFORMAT[] = "avformat", SWRESAMPLE[] = "swresample",
+               SWSCALE[] = "swscale";
+
+/// Opened once, when first asked for.
+template <const char* name, int major>
+void* Library() {
+  static void* const library = Open(name, major);
   return library;
 }
-void* Avcodec() {
-  static void* const library = Open("avcodec", LIBAVCODEC_VERSION_MAJOR);
-  return library;
-}
-void* Avformat() {
-  static void* const library = Open("avformat", LIBAVFORMAT_VERSION_MAJOR);
-  return library;
-}
-void* Swresample() {
-  static void* const library = Open("swresample", LIBSWRESAMPLE_VERSION_MAJOR);
-  return library;
-}
-void* Swscale() {
-  static void* const library = Open("swscale", LIBSWSCALE_VERSION_MAJOR);
-  return library;
-}
+
+constexpr auto Avutil = Library<AVUTIL, LIBAVUTIL_VERSION_MAJOR>;
+constexpr auto Avcodec = Library<AVCODEC, LIBAVCODEC_VERSION_MAJOR>;
+constexpr auto Avformat = Library<AVFORMAT, LIBAVFORMAT_VERSION_MAJOR>;
+constexpr auto Swresample = Library<SWRESAMPLE, LIBSWRESAMPLE_VERSION_MAJOR>;
+constexpr auto Swscale = Library<SWSCALE, LIBSWSCALE_VERSION_MAJOR>;
 
 template <class Function>
 Function* Find(void* library, const char* name) {
