@@ -1,7 +1,12 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
@@ -10,6 +15,7 @@ namespace {
 
 using ::testing::IsEmpty;
 using Testing::LooksLike;
+using ::testing::Not;
 
 constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 const Vec2 MIDDLE{640, 360};
@@ -203,6 +209,42 @@ TEST_F(Render, EachRendererHasItsOwnMaterialValues) {
   }
   EXPECT_THAT(ColorAt(camera->WorldToScreen({-2, 0, 0})), LooksLike(RED));
   EXPECT_THAT(ColorAt(camera->WorldToScreen({2, 0, 0})), LooksLike(GREEN));
+}
+
+TEST_F(Render, PixelsFilledAreCountedAsWrittenOverOrBlended) {
+  const Vec2 size = Screen::Size();
+  Sprite sprite = Sprite::FromTexture(Texture::FromPixels(Pixels(4, 4)));
+  const Painter::Coverage before = Painter::Covered();
+  {
+    Painter painter(nullptr, glm::ortho(0.0f, size.x, 0.0f, size.y));
+    sprite.opaque = true;
+    painter.Draw(sprite, {{0, 0}, size}, WHITE);
+    // Faded, an opaque picture blends; half of this one lies off the screen.
+    painter.Draw(sprite, {{size.x / 2, 0}, {size.x * 1.5f, size.y}}, WHITE.WithAlpha(0.5f));
+    sprite.opaque = false;
+    painter.Draw(sprite, {{0, 0}, size / 2.0f}, WHITE);
+  }
+  const double screen = size.x * size.y;
+  EXPECT_NEAR((Painter::Covered().opaque - before.opaque) / screen, 1, 1e-3);
+  EXPECT_NEAR((Painter::Covered().blended - before.blended) / screen, 0.75, 1e-3);
+}
+
+TEST_F(Render, ASceneLoadedBehindACoverIsFirstDrawnInTheFrameAfterTheOneThatBuildsIt) {
+  Stage::Register("Behind", [](Node root) { AddSquare(root, RED, 0); });
+  for (const bool drawnNextFrame : {false, true}) {
+    Stage::Load("Behind", {.mode = LoadMode::Additive, .drawnNextFrame = drawnNextFrame});
+    Frames();
+    ASSERT_TRUE(Stage::Find("Behind"));
+    if (drawnNextFrame) {
+      EXPECT_THAT(ColorAt(MIDDLE), Not(LooksLike(RED)));
+    } else {
+      EXPECT_THAT(ColorAt(MIDDLE), LooksLike(RED));
+    }
+    Frames();
+    EXPECT_THAT(ColorAt(MIDDLE), LooksLike(RED)) << drawnNextFrame;
+    Stage::Unload(Stage::Find("Behind"));
+    Frames();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
@@ -214,15 +215,19 @@ Json Session::Tap(const Json& request) {
 }
 
 Json Session::Frames(const Json& request) {
-  std::vector<double> milliseconds;
+  std::vector<double> milliseconds, blended, opaque;
+  const double screen = Screen::Size().x * Screen::Size().y;
   for (int count = request.value("count", 1); count > 0 && !Runtime::HasQuit(); --count) {
     const auto start = RealClock::now();
+    const Painter::Coverage before = Painter::Covered();
     runtime_.StepAndDraw(FrameSeconds());
     milliseconds.push_back(std::chrono::duration<double, std::milli>(RealClock::now() - start).count());
+    blended.push_back((Painter::Covered().blended - before.blended) / screen);
+    opaque.push_back((Painter::Covered().opaque - before.opaque) / screen);
     if (Runtime::IsWaitingForOutside())
       std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds()));
   }
-  return {{"ms", milliseconds}};
+  return {{"ms", milliseconds}, {"blended", blended}, {"opaque", opaque}};
 }
 
 Json Session::Away(const Json& request) {

@@ -7,6 +7,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/NodeData.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +49,12 @@ Scene persistent;
 Scene overlay;
 std::vector<std::unique_ptr<SceneLoad>> loads;
 std::vector<PendingUnload> unloads;
+/// Scenes left undrawn in the frame that built them.
+struct Undrawn {
+  Scene scene;
+  int64_t frame;
+};
+std::vector<Undrawn> undrawn;
 
 Scene NewScene(std::string name, bool held) { return Scene(Node(Lifecycle::NewNode(nullptr, std::move(name), held))); }
 
@@ -98,6 +105,7 @@ struct SceneLoader {
       Frame::RestartFixedSteps();
     }
     const Scene scene = loaded.emplace_back(NewScene(load.name_, true));
+    if (load.options_.drawnNextFrame) undrawn.push_back({scene, Time::FrameCount()});
     if (!active || load.options_.makeActive) active = scene;
     Guarded(scene.Root(), [&] { scenes.BuilderOf(load.name_)(scene.Root()); });
     scene.Root().Data().held = false;
@@ -145,6 +153,12 @@ Ref<SceneLoad> Stage::Load(const std::string& name, LoadOptions options, Callbac
 }
 
 bool Stage::IsLoading() { return !loads.empty(); }
+bool Stage::IsDrawn(Node node) {
+  if (undrawn.empty()) return true;
+  std::erase_if(undrawn, [](const Undrawn& entry) { return !entry.scene || entry.frame != Time::FrameCount(); });
+  const Scene scene = node.GetScene();
+  return std::ranges::none_of(undrawn, [&](const Undrawn& entry) { return entry.scene == scene; });
+}
 
 bool Stage::IsUnloading(Node node) {
   return std::ranges::any_of(unloading, [node](const Node& root) { return node == root || node.IsInside(root); });

@@ -34,6 +34,9 @@ struct LoadOptions {
   bool makeActive = false;
   /// Keeps the scene back until `SceneLoad::Release`.
   bool held = false;
+  /// Leaves the scene undrawn in the frame that builds it, for a scene that loads behind a cover: its first drawing,
+  /// with the pages and glyphs that it brings, falls in the next frame rather than in the same one.
+  bool drawnNextFrame = false;
 };
 
 /// A load under way. References to it end when it has completed.
@@ -67,6 +70,8 @@ std::vector<std::string> RegisteredNames();
 Ref<SceneLoad> Load(const std::string& name, LoadOptions options = {}, Callback<Scene> onDone = {});
 /// Whether a load has been asked for and has not completed, also one that waits for its package or its hold.
 bool IsLoading();
+/// False for what belongs to a scene loaded with `drawnNextFrame`, during the frame that built it.
+bool IsDrawn(Node node);
 /// Unloads the scene at the start of the next frame. Answers false, and never calls back, if it is not loaded.
 bool Unload(Scene scene, Action onDone = {});
 /// Whether `node` goes because its whole scene is being unloaded, rather than by itself: a component asks it when it

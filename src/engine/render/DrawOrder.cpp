@@ -87,6 +87,7 @@ void DrawCamera(const Camera& camera, Texture* target) {
 
 std::vector<Camera*> CamerasInOrder() {
   std::vector<Camera*> cameras = Camera::Live();
+  std::erase_if(cameras, [](const Camera* camera) { return !Stage::IsDrawn(camera->Object()); });
   std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
   return cameras;
 }
@@ -100,6 +101,7 @@ std::vector<Drawable> DrawablesOf(const Camera& camera, bool withRenderers) {
 
   std::vector<Entry> entries;
   const auto add = [&](Drawable drawable, Node node, int order) {
+    if (!Stage::IsDrawn(node)) return;
     auto& ranks = entries.emplace_back(drawable).ranks;
     ranks[0] = {order, -glm::dot(node.WorldPosition(), forward), 0};
     for (; node && !groupOrders.empty(); node = node.Parent()) {
@@ -131,7 +133,7 @@ std::vector<Canvas*> OverlayCanvases() {
   std::vector<Canvas*> canvases = Canvas::Live();
   std::erase_if(canvases, [](const Canvas* canvas) {
     const Canvas& root = *Canvas::RootOf(canvas->Object());
-    return root.mode == CanvasMode::World || root.ViewCamera();
+    return root.mode == CanvasMode::World || root.ViewCamera() || !Stage::IsDrawn(root.Object());
   });
   std::ranges::stable_sort(
       canvases, {}, [](const Canvas* canvas) { return std::pair(IsOnDeviceOverlay(canvas), canvas->sortingOrder); });

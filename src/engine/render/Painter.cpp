@@ -34,6 +34,9 @@ unsigned fullSizeSampler = 0;
 unsigned vertexArray = 0;
 unsigned quadBuffer = 0;
 int drawCalls = 0, triangles = 0;
+Painter::Coverage covered;
+/// The pixels that the batch's quads fill, by their boxes on the target.
+double batchPixels = 0;
 
 bool IsMinified(Texture& texture, const std::array<Vertex, 4>& corners, Vec2 pixels) {
   constexpr float MOST_TEXELS_TO_A_PIXEL = 3.6f;
@@ -152,7 +155,8 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
     world[i] = transform_[0] * corners[i].position.x + transform_[1] * corners[i].position.y + transform_[3];
   }
   const Rect bounds = BoundsOnTarget(world);
-  if (bounds.Intersection(clips_.back().scissor).IsEmpty()) return;
+  const Rect filled = bounds.Intersection(clips_.back().scissor);
+  if (filled.IsEmpty()) return;
 
   const bool minified = texture && !material_.shader && IsMinified(*texture, corners, bounds.Size());
   if (texture != texture_ || drawingSolid_ != solid_ || minified != batchIsMinified || batch.size() == MAX_QUADS * 4) {
@@ -161,6 +165,7 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   batchIsMinified = minified;
   texture_ = texture;
   solid_ = drawingSolid_;
+  batchPixels += filled.Size().x * filled.Size().y;
   for (int i = 0; i < 4; ++i) {
     const auto& [r, g, b, a] = corners[i].color;
     const Vec4 extra = material_.worldInExtra ? Vec4(world[i], 0) : corners[i].extra;
@@ -287,11 +292,15 @@ void Painter::Flush() {
   glDrawElements(GL_TRIANGLES, batch.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
   ++drawCalls;
   triangles += batch.size() / 2;
+  (covers || material_.blend == Blend::Opaque ? covered.opaque : covered.blended) += batchPixels;
+  batchPixels = 0;
   batch.clear();
 }
 
 int Painter::DrawCalls() { return drawCalls; }
 
 int Painter::Triangles() { return triangles; }
+
+Painter::Coverage Painter::Covered() { return covered; }
 
 }  // namespace Engine

@@ -70,6 +70,12 @@ class Painter {
   /// Batches drawn by every painter so far, and their triangles.
   static int DrawCalls();
   static int Triangles();
+  /// Pixels filled so far by every painter, blended and written over, counted by each quad's box on its target.
+  struct Coverage {
+    double blended = 0;
+    double opaque = 0;
+  };
+  static Coverage Covered();
 
  private:
   struct MaskState {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/Stage.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/Utf8.h"
 
@@ -66,6 +67,7 @@ Vec2 Label::CaretPosition(int character) const {
 
 void Label::PrepareAll() {
   for (Label* label : Live()) {
+    if (!Stage::IsDrawn(label->Object())) continue;
     try {
       const TextBlock& block = label->Shown();
       if (label->shown_.prepared) continue;

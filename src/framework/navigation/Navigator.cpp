@@ -88,7 +88,8 @@ void BeginTransition(const std::string& sceneName, const SceneReference& referen
 }
 
 void LoadBesideTransition(const std::string& sceneName, std::function<void(Scene)> onDone) {
-  Stage::Load(sceneName, {.mode = LoadMode::Additive, .makeActive = true}, {Owner::Forever(), std::move(onDone)});
+  Stage::Load(sceneName, {.mode = LoadMode::Additive, .makeActive = true, .drawnNextFrame = true},
+              {Owner::Forever(), std::move(onDone)});
 }
 
 void CrossWorldBorder() {
