@@ -51,7 +51,9 @@ class Round : public RaceTest {
 
 TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySecondsAndNoneFallsIntoTheLava) {
   for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
+    // The last three are seeds on which a bot once came down on another's head, and then, still falling, met a jump
+    // marker that could no longer lift it over the gap.
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 32, 44, 45}) {
       Random::Seed(seed);
       if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
       LavaGameManager::Reset();
