@@ -210,7 +210,11 @@ TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRo
   for (const Case& c : cases) {
     Open(Scenes::LAVA_FLOOR_LAVA1);
     ASSERT_EQ(racers().size(), 5u);
-    for (size_t i = 0; i < racers().size(); ++i) racers()[i]->totalScore = c.totals[i];
+    for (size_t i = 0; i < racers().size(); ++i) {
+      racers()[i]->totalScore = c.totals[i];
+      // Each crossed the last round's line, cheering.
+      racers()[i]->SetVictoryAnimationActive(true);
+    }
     Stage::Load(Scenes::LAVA_FLOOR_PODIUM);
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<Podium>()); }, 5));
     Frames(2);
