@@ -1,5 +1,6 @@
 // Whole rounds on the real courses: bots alone reach the goal, three rounds lead to the podium with the best times
 // stored, and the ways out of a race leave nothing behind.
+#include <set>
 #include "RaceTest.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -236,6 +237,22 @@ TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRo
     PlayerManager::Instance->DestroyAll();
     LavaGameManager::Reset();
     Frames(1);
+  }
+}
+
+TEST_F(Round, EveryRaceDressesItsBotsAfreshInFourCharactersOtherThanTheChilds) {
+  // More races than the catalogue could dress from one list of characters already given.
+  for (int race = 0; race < 5; ++race) {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(Scenes::LAVA_FLOOR_LAVA1);
+    std::set<Characters> worn;
+    for (const Ref<BasePlayer>& racer : racers()) {
+      if (!racer->GetIsPlayer()) worn.insert(racer->type);
+    }
+    EXPECT_EQ(worn.size(), 4u) << "race " << race;
+    EXPECT_FALSE(worn.contains(child().type)) << "race " << race;
+    EXPECT_EQ(Bot::outfitsSelected.size(), 4u) << "race " << race;
   }
 }
 
