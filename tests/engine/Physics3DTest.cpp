@@ -290,6 +290,44 @@ TEST_F(Physics3DTest, ARacerDrivenByVelocityAndTurnedByCodeStaysUpright) {
   EXPECT_NEAR(node.Position().y, 0, 0.1);
 }
 
+TEST_F(Physics3DTest, FiguresThatSlideOffTheirLikeCannotStandOnEachOthersHeads) {
+  // A frictionless figure dropped on another's head; only where both slide off their like is its fall not held.
+  struct Case {
+    bool lowerSlides, upperSlides;
+    float offset;
+    bool held;
+  };
+  const Case cases[] = {
+      {false, false, 0, true}, {true, false, 0.15f, true}, {true, true, 0, false}, {true, true, 0.3f, false}};
+  for (const Case& c : cases) {
+    const Node floor = Floor();
+    const auto figure = [](Vec3 at, bool slides) {
+      const Node node = Node::Create("Figure").SetPosition(at);
+      auto& capsule = node.Add<CapsuleCollider3D>(0.9f, 4.0f);
+      capsule.center = {0, 2, 0};
+      capsule.friction = 0;
+      capsule.slidesOffAlike = slides;
+      node.Add<Body3D>().freezeRotation = glm::bvec3(true);
+      return node;
+    };
+    const Node lower = figure({0, 0, 0}, c.lowerSlides);
+    const Node upper = figure({c.offset, 4.5f, 0}, c.upperSlides);
+    // Time enough to fall to the floor.
+    Step(0.8);
+    const std::string name = fmt::format("{} {} at {}", c.lowerSlides, c.upperSlides, c.offset);
+    if (c.held) {
+      EXPECT_GT(upper.Position().y, 2) << name;
+    } else {
+      // On the floor beside the other, not inside it.
+      EXPECT_NEAR(upper.Position().y, 0, 0.2f) << name;
+      const Vec3 apart = upper.Position() - lower.Position();
+      EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), 1.7f) << name;
+    }
+    for (const Node& node : {floor, lower, upper}) Destroy(node);
+    Step(0.1);
+  }
+}
+
 TEST_F(Physics3DTest, MotionIsEvenBetweenStepsAndAHandOrATweenStillPutsTheBody) {
   Time::SetFrameRate(30);
   Body3D& ball = Ball({0, 0, 0});

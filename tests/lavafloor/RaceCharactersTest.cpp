@@ -58,6 +58,15 @@ TEST_F(Characters_, BotsOfOneRaceWearFourDifferentCharactersNeverTheChildsAndANe
   }
 }
 
+TEST_F(Characters_, AStoredCharacterThatTheCatalogueLacksDressesAsTheFirstOne) {
+  Show([](Node) {});
+  Saved().characterSelected = 19;
+  auto& outfit = Stage::Active().Root().AddChild("Racer").Add<PlayerOutfit>();
+  const PlayerOutfit::Dressed dressed = outfit.SetOutfit();
+  EXPECT_EQ(dressed.type, Characters::EXPLORER);
+  EXPECT_TRUE(dressed.animator);
+}
+
 TEST_F(Picker, AFreshProfileShowsItsCharacterChosenAndTheArrowsWrapAndTellFreeFromForSale) {
   OpenSplash();
   SplashScreenView::Instance->CharacterSelect();

@@ -1,5 +1,6 @@
 // Whole rounds on the real courses: bots alone reach the goal, three rounds lead to the podium with the best times
 // stored, and the ways out of a race leave nothing behind.
+#include <set>
 #include "RaceTest.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -51,7 +52,9 @@ class Round : public RaceTest {
 
 TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySecondsAndNoneFallsIntoTheLava) {
   for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
+    // The last three are seeds on which a bot once came down on another's head, and then, still falling, met a jump
+    // marker that could no longer lift it over the gap.
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 32, 44, 45}) {
       Random::Seed(seed);
       if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
       LavaGameManager::Reset();
@@ -208,7 +211,11 @@ TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRo
   for (const Case& c : cases) {
     Open(Scenes::LAVA_FLOOR_LAVA1);
     ASSERT_EQ(racers().size(), 5u);
-    for (size_t i = 0; i < racers().size(); ++i) racers()[i]->totalScore = c.totals[i];
+    for (size_t i = 0; i < racers().size(); ++i) {
+      racers()[i]->totalScore = c.totals[i];
+      // Each crossed the last round's line, cheering.
+      racers()[i]->SetVictoryAnimationActive(true);
+    }
     Stage::Load(Scenes::LAVA_FLOOR_PODIUM);
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::FindFirst<Podium>()); }, 5));
     Frames(2);
@@ -230,6 +237,22 @@ TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRo
     PlayerManager::Instance->DestroyAll();
     LavaGameManager::Reset();
     Frames(1);
+  }
+}
+
+TEST_F(Round, EveryRaceDressesItsBotsAfreshInFourCharactersOtherThanTheChilds) {
+  // More races than the catalogue could dress from one list of characters already given.
+  for (int race = 0; race < 5; ++race) {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+    Open(Scenes::LAVA_FLOOR_LAVA1);
+    std::set<Characters> worn;
+    for (const Ref<BasePlayer>& racer : racers()) {
+      if (!racer->GetIsPlayer()) worn.insert(racer->type);
+    }
+    EXPECT_EQ(worn.size(), 4u) << "race " << race;
+    EXPECT_FALSE(worn.contains(child().type)) << "race " << race;
+    EXPECT_EQ(Bot::outfitsSelected.size(), 4u) << "race " << race;
   }
 }
 

@@ -39,6 +39,9 @@ class Collider3D : public Component, public Roster<Collider3D> {
   float friction = 0.6f;
   /// The share of its speed that a body keeps in a rebound. Of two colliders, the bouncier counts.
   float bounciness = 0;
+  /// Two colliders that both slide off each other push each other only across, never up: neither can stand on the
+  /// other, as figures in a crowd that must not climb each other's heads.
+  bool slidesOffAlike = false;
 
   /// The shape in the object's own space, around `center`; measures before the object's scale.
   struct Shape {

@@ -95,6 +95,26 @@ btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b
   return std::sqrt(a->getFriction() * b->getFriction());
 }
 
+/// Of two objects that both slide off their like, the contact is turned to lie flat: it pushes them apart only across,
+/// and holds neither up.
+bool Touched(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper* b,
+             int, int) {
+  constexpr int FLAG = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (!(a->getCollisionObject()->getCollisionFlags() & FLAG) ||
+      !(b->getCollisionObject()->getCollisionFlags() & FLAG)) {
+    return false;
+  }
+  btVector3 across(point.m_normalWorldOnB.x(), 0, point.m_normalWorldOnB.z());
+  if (across.length2() < 1e-6f) {
+    // Straight on top: away from the other's middle, or any way at all when one is right above the other.
+    const btVector3 apart = a->getWorldTransform().getOrigin() - b->getWorldTransform().getOrigin();
+    across = btVector3(apart.x(), 0, apart.z());
+    if (across.length2() < 1e-6f) across = btVector3(1, 0, 0);
+  }
+  point.m_normalWorldOnB = across.normalized();
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -114,6 +134,7 @@ PhysicsWorld3D::PhysicsWorld3D() {
   gCompoundCompoundChildShapePairCallback = ShapesMeet;
   gCalculateCombinedRestitutionCallback = CombinedBounce;
   gCalculateCombinedFrictionCallback = CombinedFriction;
+  gContactAddedCallback = Touched;
   world_.setGravity(btVector3(0, 0, 0));
 }
 
@@ -124,7 +145,8 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 
 bool PhysicsWorld3D::Plan::Matches(const Plan& other) const {
   return shape == other.shape && Near(scale, other.scale) && Near(local, other.local) && trigger == other.trigger &&
-         friction == other.friction && bounciness == other.bounciness && layer == other.layer;
+         friction == other.friction && bounciness == other.bounciness && layer == other.layer &&
+         slidesOffAlike == other.slidesOffAlike;
 }
 
 Pose3D PhysicsWorld3D::PoseOf(const Collider3D& collider) {
@@ -136,7 +158,7 @@ PhysicsWorld3D::Plan PhysicsWorld3D::PlanFor(const Collider3D& collider, const P
   const Node node = collider.Object();
   return {collider.GetShape(), glm::abs(node.WorldScale()), origin.Inverse() * PoseOf(collider),
           collider.isTrigger,  collider.friction,           collider.bounciness,
-          node.Layer()};
+          node.Layer(),        collider.slidesOffAlike};
 }
 
 void PhysicsWorld3D::MakeShape(ColliderCopy& copy) {
@@ -241,6 +263,9 @@ void PhysicsWorld3D::Build(CarrierCopy& copy, std::vector<Plan> plans, std::vect
     const bool allTriggers =
         std::ranges::all_of(object->colliders, [](const ColliderCopy* c) { return c->plan.trigger; });
     if (allTriggers) solved.setCollisionFlags(solved.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (std::ranges::any_of(object->colliders, [](const ColliderCopy* c) { return c->plan.slidesOffAlike; })) {
+      solved.setCollisionFlags(solved.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    }
     world_.addRigidBody(&solved);
   }
 }
@@ -294,7 +319,8 @@ void PhysicsWorld3D::SyncCarrier(Component& carrier, std::vector<Collider3D*> co
     const Plan& plan = only.plan;
     if (only.seenMatrix == node.WorldMatrix() && only.seenCenter == collider.center &&
         plan.trigger == collider.isTrigger && plan.friction == collider.friction &&
-        plan.bounciness == collider.bounciness && plan.layer == node.Layer() && plan.shape == collider.GetShape()) {
+        plan.bounciness == collider.bounciness && plan.layer == node.Layer() &&
+        plan.slidesOffAlike == collider.slidesOffAlike && plan.shape == collider.GetShape()) {
       return;
     }
   }

@@ -63,6 +63,7 @@ class PhysicsWorld3D {
     float friction = 0;
     float bounciness = 0;
     int layer = 0;
+    bool slidesOffAlike = false;
   };
 
   struct ColliderCopy {

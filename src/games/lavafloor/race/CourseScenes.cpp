@@ -415,6 +415,8 @@ void BuildRacerBody(Node root) {
   auto& capsule = root.Add<CapsuleCollider3D>(0.9f, 4.0f);
   capsule.center = {0, 2, 0};
   capsule.friction = 0;
+  // Nor can one stand on another's head: coming down on it, it slides off at once.
+  capsule.slidesOffAlike = true;
   root.Add<PlayerOutfit>();
 }
 

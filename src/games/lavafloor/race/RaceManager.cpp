@@ -460,7 +460,8 @@ void Podium::OnStart() {
     BasePlayer& racer = *ranked[i];
     racer.Object().SetWorldPosition(positions[i].WorldPosition());
     racer.Object().SetWorldOrientation(positions[i].WorldOrientation());
-    if (i < 3) racer.SetVictoryAnimationActive(true);
+    // Both set, so that one who cheered at the last round's line and stands below the third step is seen to have lost.
+    racer.SetVictoryAnimationActive(i < 3);
     racer.SetDefeatAnimationActive(i > 2);
     if (racer.GetIsPlayer()) {
       if (placingText) placingText->text = GetPlacingName(static_cast<int>(i) + 1) + " LUGAR";
