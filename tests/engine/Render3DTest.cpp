@@ -265,6 +265,36 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   Draw3D::shadowDistance = 0;
 }
 
+TEST_F(Render3D, CastersThatMoveFarApartRedrawOnlyTheTexelsAroundEachAndLeaveNoShadowBehind) {
+  world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
+  AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
+  auto& left = AddBox(Color::Hex(0xC04040), {-8, 1, 0}, MeshShader::Lit, Vec3(1));
+  auto& right = AddBox(Color::Hex(0xC04040), {8, 1, 0}, MeshShader::Lit, Vec3(1));
+  world.Find("Camera").SetPosition({0, 14, -14}).SetRotation({45, 0, 0});
+  const auto ground = [&](float x, float z) { return ColorAt(camera->WorldToScreen({x, -1.9f, z})).r; };
+  const float open = ground(0, 4);
+  Draw3D::shadowDistance = 60;
+  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  // Both go on moving: each frame copies back and redraws two patches, far less than the box around both.
+  float z = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    z += 0.5f;
+    left.Object().SetPosition({-8, 1, z});
+    right.Object().SetPosition({8, 1, -z});
+    ColorAt(MIDDLE);
+  }
+  const float across = 16.0f / 60 * 2048;
+  EXPECT_LT(Draw3D::LastFrame().shadowTexels, across * across / 4);
+  EXPECT_GT(Draw3D::LastFrame().shadowTexels, 0);
+  EXPECT_LT(ground(-8, z) + 0.1f, open);
+  EXPECT_LT(ground(8, -z) + 0.1f, open);
+  // Where they were is lit again, and so is the ground between them.
+  EXPECT_NEAR(ground(-8, 0), open, 0.02f);
+  EXPECT_NEAR(ground(8, 0), open, 0.02f);
+  EXPECT_NEAR(ground(0, 0), open, 0.02f);
+  Draw3D::shadowDistance = 0;
+}
+
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {
   auto& seen = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   auto& hidden = AddBox(Color::Hex(0x00FF00), {0, 0, -30});

@@ -230,6 +230,49 @@ struct DepthMap {
   unsigned framebuffer = 0;
 };
 
+/// Boxes of texels of the sun's map, as the lowest corner and the one past the highest.
+int Area(const glm::ivec4& box) { return std::max(0, box.z - box.x) * std::max(0, box.w - box.y); }
+bool Overlap(const glm::ivec4& a, const glm::ivec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.z <= outer.z && inner.w <= outer.w;
+}
+
+/// The texels of the sun's map that a caster can reach, with a margin for the soft edge's taps.
+glm::ivec4 ShadowTexels(const Mat4& lightViewProjection, const MeshRenderer& renderer) {
+  const Bounds bounds = renderer.WorldBounds();
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                  corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec2 texel = (Vec2(lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
+    low = glm::min(low, texel);
+    high = glm::max(high, texel);
+  }
+  const int margin = SHADOW_MAP_SIZE / 64;
+  const auto texel = [margin](float at, int side) {
+    return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
+  };
+  return {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
+}
+
+/// Joins the boxes that overlap into the box around both, until none overlaps another; empty ones go.
+std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> boxes) {
+  std::erase_if(boxes, [](const glm::ivec4& box) { return Area(box) == 0; });
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < boxes.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+        if (!Overlap(boxes[i], boxes[j])) continue;
+        const glm::ivec4 &a = boxes[i], &b = boxes[j];
+        boxes[i] = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+        boxes.erase(boxes.begin() + j);
+        joined = true;
+      }
+    }
+  }
+  return boxes;
+}
+
 /// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance: what stands still,
 /// kept while it and the box stay, and over a copy of it what moves.
 struct SunShadow {
@@ -241,7 +284,7 @@ struct SunShadow {
   size_t stillDigest = 0;
   size_t copiedDigest = 0;
   /// The texels of the other that the last frame drew what moves into: the only ones that the next copies back.
-  glm::ivec4 moved{0};
+  std::vector<glm::ivec4> moved;
   Mat4 lightViewProjection{1};
 };
 
@@ -336,37 +379,33 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
   shadow.texture = shadow.still.texture;
   if (!moving.empty()) {
     // What stands still comes back where what moves was drawn last, or everywhere once it has changed.
-    const glm::ivec4 back =
-        shadow.copiedDigest == shadow.stillDigest ? shadow.moved : glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    const std::vector<glm::ivec4> back = shadow.copiedDigest == shadow.stillDigest
+                                             ? shadow.moved
+                                             : std::vector{glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.still.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow.all.framebuffer);
-    if (back.z > back.x && back.w > back.y) {
-      glBlitFramebuffer(back.x, back.y, back.z, back.w, back.x, back.y, back.z, back.w, GL_DEPTH_BUFFER_BIT,
-                        GL_NEAREST);
+    for (const glm::ivec4& box : back) {
+      glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+      thisFrame.shadowTexels += Area(box);
     }
     shadow.copiedDigest = shadow.stillDigest;
-    // What moves is drawn only within the texels around its boxes, which the next frame copies back.
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (const auto& [unused, renderer] : moving) {
-      const Bounds bounds = renderer->WorldBounds();
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                      corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec2 texel = (Vec2(shadow.lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
-        low = glm::min(low, texel);
-        high = glm::max(high, texel);
-      }
-    }
-    const int margin = SHADOW_MAP_SIZE / 64;
-    const auto texel = [margin](float at, int side) {
-      return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
-    };
-    shadow.moved = {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
+    // What moves is drawn only within the texels around its box, which the next frame copies back. Each caster keeps
+    // a box of its own, joined with those it overlaps: a cloud far off and a figure near by redraw two small patches,
+    // not the whole map between them.
+    std::vector<glm::ivec4> boxes;
+    for (const auto& [unused, renderer] : moving) boxes.push_back(ShadowTexels(shadow.lightViewProjection, *renderer));
+    shadow.moved = Joined(boxes);
     glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(shadow.moved.x, shadow.moved.y, std::max(0, shadow.moved.z - shadow.moved.x),
-              std::max(0, shadow.moved.w - shadow.moved.y));
-    draw(moving);
+    for (const glm::ivec4& box : shadow.moved) {
+      glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+      std::vector<std::pair<float, MeshRenderer*>> within;
+      for (size_t i = 0; i < moving.size(); ++i) {
+        if (Contains(box, boxes[i])) within.push_back(moving[i]);
+      }
+      draw(within);
+      thisFrame.shadowTexels += Area(box);
+    }
     glDisable(GL_SCISSOR_TEST);
     shadow.texture = shadow.all.texture;
   }

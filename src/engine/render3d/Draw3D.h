@@ -13,6 +13,8 @@ struct Draw3D {
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Texels of the sun's shadow map copied back or drawn over for what moves.
+    int shadowTexels = 0;
   };
 
   /// Whether the camera sees any mesh, and so needs a depth buffer.
