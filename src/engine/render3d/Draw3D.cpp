@@ -19,6 +19,27 @@
 #include "engine/render3d/Programs3D.h"
 
 namespace Engine {
+
+/// A skinned mesh's corners and normals in the world, posed by a pass of their own and drawn from by every pass after
+/// it (the sun's shadow map, the view, the outline, films) until its joints move.
+struct PosedMesh {
+  PosedMesh() = default;
+  PosedMesh(const PosedMesh&) = delete;
+  ~PosedMesh() {
+    if (!Window::HasContext()) return;
+    glDeleteVertexArrays(1, &array);
+    glDeleteBuffers(1, &buffer);
+  }
+
+  static std::shared_ptr<PosedMesh>& Of(MeshRenderer& renderer) { return renderer.posed_; }
+
+  std::shared_ptr<const Mesh> mesh;
+  unsigned buffer = 0;
+  unsigned array = 0;
+  /// What it was posed with.
+  std::vector<Mat4> joints;
+};
+
 namespace {
 
 /// The sun's shadow map, square; and how deep a box of light it covers beyond the shadow distance.
@@ -82,6 +103,8 @@ Lights LightsFor(const Camera& camera) {
 }
 
 Draw3D::Stats thisFrame, lastFrame;
+/// While the programs are prepared, what cameras draw goes into one pixel.
+bool preparing = false;
 
 /// Where a figure's round shadow lies: under its feet, which are its lowest joint, or under the mesh.
 float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
@@ -95,35 +118,69 @@ float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
   return bounds.min.y;
 }
 
-/// The joints of every skinned mesh that a camera shows, written into one buffer before anything is drawn: writing a
-/// buffer that queued drawing still reads would make the renderer finish that drawing first, once for each figure.
-class JointPages {
+/// The joints of every skinned mesh that a camera's layers hold, written into one buffer before anything is drawn
+/// (writing a buffer that queued drawing still reads would make the renderer finish that drawing first, once for each
+/// figure); each mesh is posed from them when a pass first draws it, and not again while its joints stay.
+class Poses {
  public:
-  explicit JointPages(const Camera& camera) {
+  explicit Poses(const Camera& camera) {
     std::vector<Mat4> all;
     for (MeshRenderer* renderer : MeshRenderer::Live()) {
       if (!renderer->mesh || !renderer->mesh->IsSkinned() || !camera.Sees(renderer->Object().Layer())) continue;
       const std::span<const Mat4> joints = renderer->JointMatrices();
       if (joints.empty()) continue;
+      const std::span<const Mat4> used = joints.first(std::min<size_t>(joints.size(), MAX_JOINTS));
+      const PosedMesh* posed = PosedMesh::Of(*renderer).get();
+      if (posed && posed->mesh == renderer->mesh && std::ranges::equal(posed->joints, used)) {
+        ready_.insert(renderer);
+        continue;
+      }
       offsets_[renderer] = all.size() * sizeof(Mat4);
-      all.insert(all.end(), joints.begin(), joints.begin() + std::min<size_t>(joints.size(), MAX_JOINTS));
-      all.resize(all.size() + MAX_JOINTS - std::min<size_t>(joints.size(), MAX_JOINTS));
+      all.insert(all.end(), used.begin(), used.end());
+      all.resize(all.size() + MAX_JOINTS - used.size());
     }
     if (all.empty()) return;
     glBindBuffer(GL_UNIFORM_BUFFER, JointBuffer());
     glBufferData(GL_UNIFORM_BUFFER, all.size() * sizeof(Mat4), all.data(), GL_STREAM_DRAW);
   }
 
-  /// Binds the renderer's joints, if it has any in the buffer.
-  bool Bind(MeshRenderer* renderer) const {
-    const auto found = offsets_.find(renderer);
-    if (found == offsets_.end()) return false;
-    glBindBufferRange(GL_UNIFORM_BUFFER, 0, JointBuffer(), found->second, MAX_JOINTS * sizeof(Mat4));
-    return true;
+  /// The vertex array of the renderer's posed mesh, posed now if its joints have moved; 0 if it has none.
+  unsigned ArrayOf(MeshRenderer& renderer) {
+    std::shared_ptr<PosedMesh>& posed = PosedMesh::Of(renderer);
+    if (ready_.contains(&renderer)) return posed->array;
+    const auto found = offsets_.find(&renderer);
+    if (found == offsets_.end()) return 0;
+    const Mesh& mesh = *renderer.mesh;
+    if (!posed || posed->mesh != renderer.mesh) {
+      posed = std::make_shared<PosedMesh>();
+      posed->mesh = renderer.mesh;
+      glGenBuffers(1, &posed->buffer);
+      glBindBuffer(GL_ARRAY_BUFFER, posed->buffer);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Data().positions.size() * 2 * sizeof(Vec3)), nullptr,
+                   GL_DYNAMIC_COPY);
+      posed->array = mesh.PosedArray(posed->buffer);
+    }
+    const std::span<const Mat4> joints = renderer.JointMatrices();
+    posed->joints.assign(joints.begin(), joints.begin() + std::min<size_t>(joints.size(), MAX_JOINTS));
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, JointBuffer(), GLintptr(found->second), MAX_JOINTS * sizeof(Mat4));
+    glUseProgram(SkinProgram().Name());
+    glBindVertexArray(mesh.VertexArray());
+    glEnable(GL_RASTERIZER_DISCARD);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, posed->buffer);
+    glBeginTransformFeedback(GL_POINTS);
+    glDrawArrays(GL_POINTS, 0, GLsizei(mesh.Data().positions.size()));
+    glEndTransformFeedback();
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+    glDisable(GL_RASTERIZER_DISCARD);
+    thisFrame.posedVertices += int(mesh.Data().positions.size());
+    offsets_.erase(found);
+    ready_.insert(&renderer);
+    return posed->array;
   }
 
  private:
   std::unordered_map<MeshRenderer*, size_t> offsets_;
+  std::unordered_set<MeshRenderer*> ready_;
 };
 
 /// Copies of one mesh with one look that a camera sees, each drawn with the others in one call where the nearest of
@@ -311,7 +368,7 @@ Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
 }
 
 /// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
-void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, const JointPages& joints) {
+void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, Poses& poses) {
   SunShadow& shadow = SunShadowMap();
   shadow.lightViewProjection = SunBox(camera, lights, distance);
   const auto planes = FrustumPlanes(shadow.lightViewProjection);
@@ -349,16 +406,17 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
     const Instances instances(casters, false);
     for (const auto& [unused, renderer] : casters) {
       if (instances.IsDrawnByAnother(renderer)) continue;
-      const bool skinned = joints.Bind(renderer);
+      const unsigned posed = poses.ArrayOf(*renderer);
       const Mat4& model = renderer->Object().WorldMatrix();
       glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
       const Instances::Run run = instances.RunOf(renderer);
-      Program3D& program = DepthProgram(skinned, run.count > 1);
+      Program3D& program = DepthProgram(run.count > 1);
       glUseProgram(program.Name());
       glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
-      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+      // A posed mesh is in the world already.
+      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
       glUniform1f(program["outline"], 0);
-      glBindVertexArray(renderer->mesh->VertexArray());
+      glBindVertexArray(posed ? posed : renderer->mesh->VertexArray());
       const auto count = GLsizei(renderer->mesh->Data().indices.size());
       if (run.count > 1) {
         BindInstances(run);
@@ -500,11 +558,11 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   std::ranges::sort(seen, {}, &std::pair<float, MeshRenderer*>::first);
 
   const Lights lights = LightsFor(camera);
-  const JointPages joints(camera);
+  Poses poses(camera);
   // Off-screen films light their own figure and go without.
   const bool shadowed = shadowDistance > 0 && !camera.target && lights.sunColor != Vec3(0);
   if (shadowed) {
-    DrawSunShadow(camera, lights, shadowDistance, joints);
+    DrawSunShadow(camera, lights, shadowDistance, poses);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
     glViewport(0, 0, size.x, size.y);
   }
@@ -521,17 +579,21 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glBindSampler(0, 0);
+  if (preparing) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+  }
 
   const auto drawRenderer = [&](MeshRenderer& renderer, bool outline) {
     const Mesh& mesh = *renderer.mesh;
-    const bool skinned = joints.Bind(&renderer);
+    const unsigned posed = poses.ArrayOf(renderer);
     const Instances::Run run = outline ? Instances::Run{} : instances.RunOf(&renderer);
     const bool instanced = run.count > 1;
     const Mat4& model = renderer.Object().WorldMatrix();
     // A mirrored object turns its triangles round; so does drawing into a texture, upside down.
     const bool mirrored = (glm::determinant(Mat3(model)) < 0) != (target != nullptr);
     glFrontFace(mirrored != outline ? GL_CW : GL_CCW);
-    glBindVertexArray(mesh.VertexArray());
+    glBindVertexArray(posed ? posed : mesh.VertexArray());
     if (instanced) BindInstances(run);
     const Vec4 tint = renderer.values.Get("_Color").value_or(Vec4(1));
     const std::optional<Vec4> skinColor = renderer.values.Get("_SkinColor");
@@ -540,13 +602,12 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const MeshMaterial& material = renderer.MaterialOf(slot);
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
       const bool textured = material.texture && !outline;
-      Program3D& program = MeshProgram({.skinned = skinned,
-                                        .lit = material.shader == MeshShader::Lit && !outline,
+      Program3D& program = MeshProgram({.lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
                                         .graded = postProcessing,
                                         .points = int(lights.pointPositions.size()),
-                                        .instanced = instanced && !skinned,
+                                        .instanced = instanced,
                                         .textured = textured,
                                         .fogged = environment.fog});
       glUseProgram(program.Name());
@@ -560,7 +621,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
         glActiveTexture(GL_TEXTURE0);
       }
       glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(viewProjection));
-      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
       glUniform1f(program["outline"], outline ? outlineWidth : 0);
       const Color base = outline ? outlineColor : material.color;
       Vec4 color(base.r, base.g, base.b, base.a);
@@ -662,8 +723,34 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
 
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);
+}
+
+void Draw3D::Prepare() {
+  // A driver that has not drawn yet has no context to compile in; its first frame compiles them.
+  if (!Window::HasContext()) return;
+  const Stats counted = thisFrame;
+  const float distance = shadowDistance;
+  const bool graded = postProcessing;
+  preparing = true;
+  for (const auto& [shadows, grading] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
+    shadowDistance = shadows ? std::max(distance, DEFAULT_SHADOW_DISTANCE) : 0;
+    postProcessing = grading;
+    // A film draws into a picture of its own, which may not be drawn again for a while: it is prepared in another
+    // of the same kind. The window's pixel is cleared when the frame is drawn.
+    static const std::shared_ptr<Texture> scratch = Texture::Blank(1, 1);
+    for (const Camera* camera : Camera::Live()) {
+      if (Needed(*camera)) Draw(*camera, camera->target ? scratch.get() : nullptr);
+    }
+  }
+  preparing = false;
+  shadowDistance = distance;
+  postProcessing = graded;
+  thisFrame = counted;
+  // The sun's maps were made for the programs alone.
+  if (distance <= 0) sunShadow.reset();
 }
 
 size_t Draw3D::WhatIsFilmed(const Camera& camera) {
@@ -719,6 +806,9 @@ void Draw3D::UpdateVisibility() {
 }
 
 void Draw3D::EndFrame() {
+  static int compiled = 0;
+  thisFrame.programsCompiled = ProgramsCompiled() - compiled;
+  compiled = ProgramsCompiled();
   lastFrame = thisFrame;
   thisFrame = {};
 }

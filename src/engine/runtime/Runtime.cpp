@@ -56,6 +56,12 @@ void TuneAllocator() {
 /// A frame after a scene unloads, its objects have been freed and the next scene has taken what both show. What the
 /// scene alone held goes then (pages, models, the sun's shadow map), and back to the system, which the allocator would
 /// otherwise keep for the next scene.
+/// What a loaded scene draws with in 3D is compiled in the frame after it loads, behind its transition, rather than
+/// when a frame or a change of quality first needs it.
+void PrepareAfterLoads() {
+  Stage::onLoaded.Connect(*listener, [](Scene) { Post({*listener, [] { Draw3D::Prepare(); }}); });
+}
+
 void ReleaseAfterUnloads() {
   Stage::onUnloaded.Connect(*listener, [] {
     Post({*listener, [] {
@@ -112,6 +118,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   Assets::Start(options.contentDir);
   listener = std::make_unique<Tracked>();
   ReleaseAfterUnloads();
+  PrepareAfterLoads();
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
   Audio::Start(options.stepped);
   VideoPlayer::Start(options.stepped);
