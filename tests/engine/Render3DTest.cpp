@@ -299,7 +299,7 @@ TEST_F(Render3D, CastersThatMoveFarApartRedrawOnlyTheTexelsAroundEachAndLeaveNoS
 TEST_F(Render3D, ALoadedSceneHasItsProgramsCompiledForEveryQualityBeforeItIsDrawn) {
   ColorAt(MIDDLE);  // The first frame makes the graphics context.
   Draw3D::SetQuality(Draw3D::Quality::Low);
-  Show([](Node root) {
+  const Scene scene = Show([](Node root) {
     root.AddChild("Camera").SetPosition({0, 6, -8}).SetRotation({35, 0, 0}).Add<Camera>().orthographic = false;
     root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
     auto& lamp = root.AddChild("Lamp").SetPosition({2, 2, 0}).Add<Light3D>();
@@ -315,6 +315,21 @@ TEST_F(Render3D, ALoadedSceneHasItsProgramsCompiledForEveryQualityBeforeItIsDraw
   for (const Draw3D::Quality quality : {Draw3D::Quality::High, Draw3D::Quality::Medium, Draw3D::Quality::Low}) {
     Draw3D::SetQuality(quality);
     ColorAt(MIDDLE);
+    EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0) << int(quality);
+  }
+
+  // A look that comes later is compiled when it is first drawn, and for the other qualities in the frame after.
+  auto& sign = scene.Root().AddChild("Sign").SetPosition({-2, 0, 0}).Add<MeshRenderer>();
+  sign.mesh = Box(Vec3(1));
+  auto picture = Plain(WHITE, MeshShader::Lit);
+  picture->texture = Texture::Blank(4, 4);
+  sign.materials = {picture};
+  runtime->StepAndDraw(1.0 / Time::FrameRate());
+  EXPECT_GT(Draw3D::LastFrame().programsCompiled, 0);
+  runtime->StepAndDraw(1.0 / Time::FrameRate());
+  for (const Draw3D::Quality quality : {Draw3D::Quality::High, Draw3D::Quality::Medium, Draw3D::Quality::Low}) {
+    Draw3D::SetQuality(quality);
+    runtime->StepAndDraw(1.0 / Time::FrameRate());
     EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0) << int(quality);
   }
   Draw3D::outlineLayer = -1;
@@ -423,16 +438,22 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsText
   EXPECT_FALSE(films());
 }
 
-TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
-  const Node figure = world.AddChild("Figure");
-  const Node joint = figure.AddChild("Hand");
-  MeshData data = Box(Vec3(1))->Data();
+/// `box` moved wholly by the joint "Hand" under `figure`.
+SkinnedMeshRenderer& SkinnedBox(Node figure, const Mesh& box) {
+  MeshData data = box.Data();
   data.jointNames = {"Hand"};
   data.inverseBinds = {Mat4(1)};
   data.joints.assign(data.positions.size(), glm::u8vec4(0));
   data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
   auto& skin = figure.AddChild("Skin").Add<SkinnedMeshRenderer>();
   skin.SetMesh(Mesh::Make(data), figure);
+  return skin;
+}
+
+TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
+  const Node figure = world.AddChild("Figure");
+  const Node joint = figure.AddChild("Hand");
+  auto& skin = SkinnedBox(figure, *Box(Vec3(1)));
   skin.materials = {Plain(Color::Hex(0xFF0000))};
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
 
@@ -448,13 +469,7 @@ TEST_F(Render3D, ASkinnedMeshIsPosedOnceAFrameForEveryPassAndDrawsAsAPlainMeshIn
   const Node figure = world.AddChild("Figure").SetPosition({-1, 0, 0});
   const Node joint = figure.AddChild("Hand").SetPosition({-1, 1, 1}).SetRotation({10, 35, 0}).SetScale({1.5f, 1, 2});
   const auto box = Box(Vec3(1.5f));
-  MeshData data = box->Data();
-  data.jointNames = {"Hand"};
-  data.inverseBinds = {Mat4(1)};
-  data.joints.assign(data.positions.size(), glm::u8vec4(0));
-  data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
-  auto& skin = figure.AddChild("Skin").Add<SkinnedMeshRenderer>();
-  skin.SetMesh(Mesh::Make(data), figure);
+  auto& skin = SkinnedBox(figure, *box);
   skin.materials = {Plain(Color::Hex(0xD06030), MeshShader::Lit)};
   skin.Object().SetLayer(3);
   Draw3D::shadowDistance = 60;
@@ -466,7 +481,7 @@ TEST_F(Render3D, ASkinnedMeshIsPosedOnceAFrameForEveryPassAndDrawsAsAPlainMeshIn
   joint.SetPosition({1, 1, 1});
   ColorAt(MIDDLE);
   // Posed once for the sun's map, the view and the outline together.
-  EXPECT_EQ(Draw3D::LastFrame().posedVertices, int(data.positions.size()));
+  EXPECT_EQ(Draw3D::LastFrame().posedVertices, int(box->Data().positions.size()));
   for (int frame = 0; frame < 12; ++frame) ColorAt(MIDDLE);
   const Pixels skinned = Screen::Capture();
 

@@ -105,6 +105,10 @@ Lights LightsFor(const Camera& camera) {
 Draw3D::Stats thisFrame, lastFrame;
 /// While the programs are prepared, what cameras draw goes into one pixel.
 bool preparing = false;
+/// Programs compiled by preparing them this frame; and whether a frame compiled others, which a look that came after
+/// the scene's load needed, so that they are prepared for the other qualities too.
+int preparedThisFrame = 0;
+bool somethingNew = false;
 
 /// Where a figure's round shadow lies: under its feet, which are its lowest joint, or under the mesh.
 float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
@@ -732,11 +736,13 @@ void Draw3D::Prepare() {
   // A driver that has not drawn yet has no context to compile in; its first frame compiles them.
   if (!Window::HasContext()) return;
   const Stats counted = thisFrame;
+  const int compiled = ProgramsCompiled();
   const float distance = shadowDistance;
   const bool graded = postProcessing;
   preparing = true;
   for (const auto& [shadows, grading] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
-    shadowDistance = shadows ? std::max(distance, DEFAULT_SHADOW_DISTANCE) : 0;
+    // At the distance in use, so that the map of what stands still is kept.
+    shadowDistance = shadows ? (distance > 0 ? distance : DEFAULT_SHADOW_DISTANCE) : 0;
     postProcessing = grading;
     // A film draws into a picture of its own, which may not be drawn again for a while: it is prepared in another
     // of the same kind. The window's pixel is cleared when the frame is drawn.
@@ -749,8 +755,14 @@ void Draw3D::Prepare() {
   shadowDistance = distance;
   postProcessing = graded;
   thisFrame = counted;
+  preparedThisFrame += ProgramsCompiled() - compiled;
+  somethingNew = false;
   // The sun's maps were made for the programs alone.
   if (distance <= 0) sunShadow.reset();
+}
+
+void Draw3D::PrepareWhatIsNew() {
+  if (somethingNew) Prepare();
 }
 
 size_t Draw3D::WhatIsFilmed(const Camera& camera) {
@@ -809,6 +821,8 @@ void Draw3D::EndFrame() {
   static int compiled = 0;
   thisFrame.programsCompiled = ProgramsCompiled() - compiled;
   compiled = ProgramsCompiled();
+  somethingNew = somethingNew || thisFrame.programsCompiled > preparedThisFrame;
+  preparedThisFrame = 0;
   lastFrame = thisFrame;
   thisFrame = {};
 }

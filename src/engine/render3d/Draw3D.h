@@ -33,6 +33,9 @@ struct Draw3D {
   /// neither the first frames nor a change of quality wait for it: each camera is drawn once for each, within one
   /// pixel. A scene's load does it, behind its transition.
   static void Prepare();
+  /// Prepares again if a frame since has drawn a look that needed a program of its own, such as a figure that came
+  /// after the load: the same look at the other qualities is compiled then, not when the quality changes.
+  static void PrepareWhatIsNew();
   /// Keeps what the frame cost.
   static void EndFrame();
   static Stats LastFrame();

@@ -171,6 +171,7 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Layout::Update();
   Draw3D::UpdateVisibility();
   if (draw) {
+    Draw3D::PrepareWhatIsNew();
     DrawScreen(nullptr);
     Window::Present();
     Texture::ReleaseIdlePages();
