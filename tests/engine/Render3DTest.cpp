@@ -7,6 +7,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Lighting.h"
@@ -265,6 +266,75 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   Draw3D::shadowDistance = 0;
 }
 
+TEST_F(Render3D, CastersThatMoveFarApartRedrawOnlyTheTexelsAroundEachAndLeaveNoShadowBehind) {
+  world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
+  AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
+  auto& left = AddBox(Color::Hex(0xC04040), {-8, 1, 0}, MeshShader::Lit, Vec3(1));
+  auto& right = AddBox(Color::Hex(0xC04040), {8, 1, 0}, MeshShader::Lit, Vec3(1));
+  world.Find("Camera").SetPosition({0, 14, -14}).SetRotation({45, 0, 0});
+  const auto ground = [&](float x, float z) { return ColorAt(camera->WorldToScreen({x, -1.9f, z})).r; };
+  const float open = ground(0, 4);
+  Draw3D::shadowDistance = 60;
+  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  // Both go on moving: each frame copies back and redraws two patches, far less than the box around both.
+  float z = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    z += 0.5f;
+    left.Object().SetPosition({-8, 1, z});
+    right.Object().SetPosition({8, 1, -z});
+    ColorAt(MIDDLE);
+  }
+  const float across = 16.0f / 60 * 2048;
+  EXPECT_LT(Draw3D::LastFrame().shadowTexels, across * across / 4);
+  EXPECT_GT(Draw3D::LastFrame().shadowTexels, 0);
+  EXPECT_LT(ground(-8, z) + 0.1f, open);
+  EXPECT_LT(ground(8, -z) + 0.1f, open);
+  // Where they were is lit again, and so is the ground between them.
+  EXPECT_NEAR(ground(-8, 0), open, 0.02f);
+  EXPECT_NEAR(ground(8, 0), open, 0.02f);
+  EXPECT_NEAR(ground(0, 0), open, 0.02f);
+  Draw3D::shadowDistance = 0;
+}
+
+TEST_F(Render3D, ALoadedSceneHasItsProgramsCompiledForEveryQualityBeforeItIsDrawn) {
+  ColorAt(MIDDLE);  // The first frame makes the graphics context.
+  Draw3D::SetQuality(Draw3D::Quality::Low);
+  const Scene scene = Show([](Node root) {
+    root.AddChild("Camera").SetPosition({0, 6, -8}).SetRotation({35, 0, 0}).Add<Camera>().orthographic = false;
+    root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
+    auto& lamp = root.AddChild("Lamp").SetPosition({2, 2, 0}).Add<Light3D>();
+    lamp.kind = Light3D::Kind::Point;
+    auto& box = root.AddChild("Chest").Add<MeshRenderer>();
+    box.mesh = Box(Vec3(2));
+    box.materials = {Plain(Color::Hex(0xC04040), MeshShader::Lit)};
+    box.Object().SetLayer(3);
+  });
+  Draw3D::outlineLayer = 3;
+  Frames(2);
+  ColorAt(MIDDLE);
+  for (const Draw3D::Quality quality : {Draw3D::Quality::High, Draw3D::Quality::Medium, Draw3D::Quality::Low}) {
+    Draw3D::SetQuality(quality);
+    ColorAt(MIDDLE);
+    EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0) << int(quality);
+  }
+
+  // A look that comes later is compiled when it is first drawn, and for the other qualities in the frame after.
+  auto& sign = scene.Root().AddChild("Sign").SetPosition({-2, 0, 0}).Add<MeshRenderer>();
+  sign.mesh = Box(Vec3(1));
+  auto picture = Plain(WHITE, MeshShader::Lit);
+  picture->texture = Texture::Blank(4, 4);
+  sign.materials = {picture};
+  runtime->StepAndDraw(1.0 / Time::FrameRate());
+  EXPECT_GT(Draw3D::LastFrame().programsCompiled, 0);
+  runtime->StepAndDraw(1.0 / Time::FrameRate());
+  for (const Draw3D::Quality quality : {Draw3D::Quality::High, Draw3D::Quality::Medium, Draw3D::Quality::Low}) {
+    Draw3D::SetQuality(quality);
+    runtime->StepAndDraw(1.0 / Time::FrameRate());
+    EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0) << int(quality);
+  }
+  Draw3D::outlineLayer = -1;
+}
+
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {
   auto& seen = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   auto& hidden = AddBox(Color::Hex(0x00FF00), {0, 0, -30});
@@ -368,22 +438,73 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsText
   EXPECT_FALSE(films());
 }
 
-TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
-  const Node figure = world.AddChild("Figure");
-  const Node joint = figure.AddChild("Hand");
-  MeshData data = Box(Vec3(1))->Data();
+/// `box` moved wholly by the joint "Hand" under `figure`.
+SkinnedMeshRenderer& SkinnedBox(Node figure, const Mesh& box) {
+  MeshData data = box.Data();
   data.jointNames = {"Hand"};
   data.inverseBinds = {Mat4(1)};
   data.joints.assign(data.positions.size(), glm::u8vec4(0));
   data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
   auto& skin = figure.AddChild("Skin").Add<SkinnedMeshRenderer>();
   skin.SetMesh(Mesh::Make(data), figure);
+  return skin;
+}
+
+TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
+  const Node figure = world.AddChild("Figure");
+  const Node joint = figure.AddChild("Hand");
+  auto& skin = SkinnedBox(figure, *Box(Vec3(1)));
   skin.materials = {Plain(Color::Hex(0xFF0000))};
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
 
   joint.SetPosition({3, 0, 0});
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(BLACK));
   EXPECT_THAT(ColorAt(camera->WorldToScreen({3, 0, 0})), LooksLike(Color::Hex(0xFF0000)));
+}
+
+TEST_F(Render3D, ASkinnedMeshIsPosedOnceAFrameForEveryPassAndDrawsAsAPlainMeshInItsJointsPlace) {
+  world.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>().color = WHITE;
+  AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
+  world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
+  const Node figure = world.AddChild("Figure").SetPosition({-1, 0, 0});
+  const Node joint = figure.AddChild("Hand").SetPosition({-1, 1, 1}).SetRotation({10, 35, 0}).SetScale({1.5f, 1, 2});
+  const auto box = Box(Vec3(1.5f));
+  auto& skin = SkinnedBox(figure, *box);
+  skin.materials = {Plain(Color::Hex(0xD06030), MeshShader::Lit)};
+  skin.Object().SetLayer(3);
+  Draw3D::shadowDistance = 60;
+  Draw3D::outlineLayer = 3;
+  Draw3D::outlineWidth = 0.1f;
+  for (int frame = 0; frame < 12; ++frame) ColorAt(MIDDLE);
+  // Standing still, it is not posed again: each pass draws it from the pose it has.
+  EXPECT_EQ(Draw3D::LastFrame().posedVertices, 0);
+  joint.SetPosition({1, 1, 1});
+  ColorAt(MIDDLE);
+  // Posed once for the sun's map, the view and the outline together.
+  EXPECT_EQ(Draw3D::LastFrame().posedVertices, int(box->Data().positions.size()));
+  for (int frame = 0; frame < 12; ++frame) ColorAt(MIDDLE);
+  const Pixels skinned = Screen::Capture();
+
+  // The same box, unskinned, as a child of the joint: the view, its shadow and its outline are the same.
+  skin.Object().SetActive(false);
+  auto& plain = joint.AddChild("Plain").Add<MeshRenderer>();
+  plain.mesh = box;
+  plain.materials = skin.materials;
+  plain.Object().SetLayer(3);
+  for (int frame = 0; frame < 12; ++frame) ColorAt(MIDDLE);
+  const Pixels unskinned = Screen::Capture();
+  Draw3D::shadowDistance = 0;
+  Draw3D::outlineLayer = -1;
+  int differ = 0, shown = 0;
+  for (int y = 0; y < skinned.height; ++y) {
+    for (int x = 0; x < skinned.width; ++x) {
+      const Color a = skinned.At(x, y), b = unskinned.At(x, y);
+      differ += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.02f;
+      shown += a.r > a.b + 0.2f;
+    }
+  }
+  EXPECT_GT(shown, 2000) << "the box shows";
+  EXPECT_LT(differ, 20);
 }
 
 /// A rig of one joint, "Arm", with two clips that turn it to 90 degrees about y and back, and one that raises it.

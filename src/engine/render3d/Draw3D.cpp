@@ -19,6 +19,27 @@
 #include "engine/render3d/Programs3D.h"
 
 namespace Engine {
+
+/// A skinned mesh's corners and normals in the world, posed by a pass of their own and drawn from by every pass after
+/// it (the sun's shadow map, the view, the outline, films) until its joints move.
+struct PosedMesh {
+  PosedMesh() = default;
+  PosedMesh(const PosedMesh&) = delete;
+  ~PosedMesh() {
+    if (!Window::HasContext()) return;
+    glDeleteVertexArrays(1, &array);
+    glDeleteBuffers(1, &buffer);
+  }
+
+  static std::shared_ptr<PosedMesh>& Of(MeshRenderer& renderer) { return renderer.posed_; }
+
+  std::shared_ptr<const Mesh> mesh;
+  unsigned buffer = 0;
+  unsigned array = 0;
+  /// What it was posed with.
+  std::vector<Mat4> joints;
+};
+
 namespace {
 
 /// The sun's shadow map, square; and how deep a box of light it covers beyond the shadow distance.
@@ -82,6 +103,12 @@ Lights LightsFor(const Camera& camera) {
 }
 
 Draw3D::Stats thisFrame, lastFrame;
+/// While the programs are prepared, what cameras draw goes into one pixel.
+bool preparing = false;
+/// Programs compiled by preparing them this frame; and whether a frame compiled others, which a look that came after
+/// the scene's load needed, so that they are prepared for the other qualities too.
+int preparedThisFrame = 0;
+bool somethingNew = false;
 
 /// Where a figure's round shadow lies: under its feet, which are its lowest joint, or under the mesh.
 float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
@@ -95,35 +122,69 @@ float GroundBelow(MeshRenderer& renderer, const Bounds& bounds) {
   return bounds.min.y;
 }
 
-/// The joints of every skinned mesh that a camera shows, written into one buffer before anything is drawn: writing a
-/// buffer that queued drawing still reads would make the renderer finish that drawing first, once for each figure.
-class JointPages {
+/// The joints of every skinned mesh that a camera's layers hold, written into one buffer before anything is drawn
+/// (writing a buffer that queued drawing still reads would make the renderer finish that drawing first, once for each
+/// figure); each mesh is posed from them when a pass first draws it, and not again while its joints stay.
+class Poses {
  public:
-  explicit JointPages(const Camera& camera) {
+  explicit Poses(const Camera& camera) {
     std::vector<Mat4> all;
     for (MeshRenderer* renderer : MeshRenderer::Live()) {
       if (!renderer->mesh || !renderer->mesh->IsSkinned() || !camera.Sees(renderer->Object().Layer())) continue;
       const std::span<const Mat4> joints = renderer->JointMatrices();
       if (joints.empty()) continue;
+      const std::span<const Mat4> used = joints.first(std::min<size_t>(joints.size(), MAX_JOINTS));
+      const PosedMesh* posed = PosedMesh::Of(*renderer).get();
+      if (posed && posed->mesh == renderer->mesh && std::ranges::equal(posed->joints, used)) {
+        ready_.insert(renderer);
+        continue;
+      }
       offsets_[renderer] = all.size() * sizeof(Mat4);
-      all.insert(all.end(), joints.begin(), joints.begin() + std::min<size_t>(joints.size(), MAX_JOINTS));
-      all.resize(all.size() + MAX_JOINTS - std::min<size_t>(joints.size(), MAX_JOINTS));
+      all.insert(all.end(), used.begin(), used.end());
+      all.resize(all.size() + MAX_JOINTS - used.size());
     }
     if (all.empty()) return;
     glBindBuffer(GL_UNIFORM_BUFFER, JointBuffer());
     glBufferData(GL_UNIFORM_BUFFER, all.size() * sizeof(Mat4), all.data(), GL_STREAM_DRAW);
   }
 
-  /// Binds the renderer's joints, if it has any in the buffer.
-  bool Bind(MeshRenderer* renderer) const {
-    const auto found = offsets_.find(renderer);
-    if (found == offsets_.end()) return false;
-    glBindBufferRange(GL_UNIFORM_BUFFER, 0, JointBuffer(), found->second, MAX_JOINTS * sizeof(Mat4));
-    return true;
+  /// The vertex array of the renderer's posed mesh, posed now if its joints have moved; 0 if it has none.
+  unsigned ArrayOf(MeshRenderer& renderer) {
+    std::shared_ptr<PosedMesh>& posed = PosedMesh::Of(renderer);
+    if (ready_.contains(&renderer)) return posed->array;
+    const auto found = offsets_.find(&renderer);
+    if (found == offsets_.end()) return 0;
+    const Mesh& mesh = *renderer.mesh;
+    if (!posed || posed->mesh != renderer.mesh) {
+      posed = std::make_shared<PosedMesh>();
+      posed->mesh = renderer.mesh;
+      glGenBuffers(1, &posed->buffer);
+      glBindBuffer(GL_ARRAY_BUFFER, posed->buffer);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Data().positions.size() * 2 * sizeof(Vec3)), nullptr,
+                   GL_DYNAMIC_COPY);
+      posed->array = mesh.PosedArray(posed->buffer);
+    }
+    const std::span<const Mat4> joints = renderer.JointMatrices();
+    posed->joints.assign(joints.begin(), joints.begin() + std::min<size_t>(joints.size(), MAX_JOINTS));
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, JointBuffer(), GLintptr(found->second), MAX_JOINTS * sizeof(Mat4));
+    glUseProgram(SkinProgram().Name());
+    glBindVertexArray(mesh.VertexArray());
+    glEnable(GL_RASTERIZER_DISCARD);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, posed->buffer);
+    glBeginTransformFeedback(GL_POINTS);
+    glDrawArrays(GL_POINTS, 0, GLsizei(mesh.Data().positions.size()));
+    glEndTransformFeedback();
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+    glDisable(GL_RASTERIZER_DISCARD);
+    thisFrame.posedVertices += int(mesh.Data().positions.size());
+    offsets_.erase(found);
+    ready_.insert(&renderer);
+    return posed->array;
   }
 
  private:
   std::unordered_map<MeshRenderer*, size_t> offsets_;
+  std::unordered_set<MeshRenderer*> ready_;
 };
 
 /// Copies of one mesh with one look that a camera sees, each drawn with the others in one call where the nearest of
@@ -230,6 +291,49 @@ struct DepthMap {
   unsigned framebuffer = 0;
 };
 
+/// Boxes of texels of the sun's map, as the lowest corner and the one past the highest.
+int Area(const glm::ivec4& box) { return std::max(0, box.z - box.x) * std::max(0, box.w - box.y); }
+bool Overlap(const glm::ivec4& a, const glm::ivec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.z <= outer.z && inner.w <= outer.w;
+}
+
+/// The texels of the sun's map that a caster can reach, with a margin for the soft edge's taps.
+glm::ivec4 ShadowTexels(const Mat4& lightViewProjection, const MeshRenderer& renderer) {
+  const Bounds bounds = renderer.WorldBounds();
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                  corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec2 texel = (Vec2(lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
+    low = glm::min(low, texel);
+    high = glm::max(high, texel);
+  }
+  const int margin = SHADOW_MAP_SIZE / 64;
+  const auto texel = [margin](float at, int side) {
+    return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
+  };
+  return {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
+}
+
+/// Joins the boxes that overlap into the box around both, until none overlaps another; empty ones go.
+std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> boxes) {
+  std::erase_if(boxes, [](const glm::ivec4& box) { return Area(box) == 0; });
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < boxes.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+        if (!Overlap(boxes[i], boxes[j])) continue;
+        const glm::ivec4 &a = boxes[i], &b = boxes[j];
+        boxes[i] = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+        boxes.erase(boxes.begin() + j);
+        joined = true;
+      }
+    }
+  }
+  return boxes;
+}
+
 /// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance: what stands still,
 /// kept while it and the box stay, and over a copy of it what moves.
 struct SunShadow {
@@ -241,7 +345,7 @@ struct SunShadow {
   size_t stillDigest = 0;
   size_t copiedDigest = 0;
   /// The texels of the other that the last frame drew what moves into: the only ones that the next copies back.
-  glm::ivec4 moved{0};
+  std::vector<glm::ivec4> moved;
   Mat4 lightViewProjection{1};
 };
 
@@ -268,7 +372,7 @@ Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
 }
 
 /// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
-void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, const JointPages& joints) {
+void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, Poses& poses) {
   SunShadow& shadow = SunShadowMap();
   shadow.lightViewProjection = SunBox(camera, lights, distance);
   const auto planes = FrustumPlanes(shadow.lightViewProjection);
@@ -306,16 +410,17 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
     const Instances instances(casters, false);
     for (const auto& [unused, renderer] : casters) {
       if (instances.IsDrawnByAnother(renderer)) continue;
-      const bool skinned = joints.Bind(renderer);
+      const unsigned posed = poses.ArrayOf(*renderer);
       const Mat4& model = renderer->Object().WorldMatrix();
       glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
       const Instances::Run run = instances.RunOf(renderer);
-      Program3D& program = DepthProgram(skinned, run.count > 1);
+      Program3D& program = DepthProgram(run.count > 1);
       glUseProgram(program.Name());
       glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
-      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+      // A posed mesh is in the world already.
+      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
       glUniform1f(program["outline"], 0);
-      glBindVertexArray(renderer->mesh->VertexArray());
+      glBindVertexArray(posed ? posed : renderer->mesh->VertexArray());
       const auto count = GLsizei(renderer->mesh->Data().indices.size());
       if (run.count > 1) {
         BindInstances(run);
@@ -336,37 +441,33 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, c
   shadow.texture = shadow.still.texture;
   if (!moving.empty()) {
     // What stands still comes back where what moves was drawn last, or everywhere once it has changed.
-    const glm::ivec4 back =
-        shadow.copiedDigest == shadow.stillDigest ? shadow.moved : glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    const std::vector<glm::ivec4> back = shadow.copiedDigest == shadow.stillDigest
+                                             ? shadow.moved
+                                             : std::vector{glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.still.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow.all.framebuffer);
-    if (back.z > back.x && back.w > back.y) {
-      glBlitFramebuffer(back.x, back.y, back.z, back.w, back.x, back.y, back.z, back.w, GL_DEPTH_BUFFER_BIT,
-                        GL_NEAREST);
+    for (const glm::ivec4& box : back) {
+      glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+      thisFrame.shadowTexels += Area(box);
     }
     shadow.copiedDigest = shadow.stillDigest;
-    // What moves is drawn only within the texels around its boxes, which the next frame copies back.
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (const auto& [unused, renderer] : moving) {
-      const Bounds bounds = renderer->WorldBounds();
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                      corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec2 texel = (Vec2(shadow.lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
-        low = glm::min(low, texel);
-        high = glm::max(high, texel);
-      }
-    }
-    const int margin = SHADOW_MAP_SIZE / 64;
-    const auto texel = [margin](float at, int side) {
-      return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
-    };
-    shadow.moved = {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
+    // What moves is drawn only within the texels around its box, which the next frame copies back. Each caster keeps
+    // a box of its own, joined with those it overlaps: a cloud far off and a figure near by redraw two small patches,
+    // not the whole map between them.
+    std::vector<glm::ivec4> boxes;
+    for (const auto& [unused, renderer] : moving) boxes.push_back(ShadowTexels(shadow.lightViewProjection, *renderer));
+    shadow.moved = Joined(boxes);
     glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(shadow.moved.x, shadow.moved.y, std::max(0, shadow.moved.z - shadow.moved.x),
-              std::max(0, shadow.moved.w - shadow.moved.y));
-    draw(moving);
+    for (const glm::ivec4& box : shadow.moved) {
+      glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+      std::vector<std::pair<float, MeshRenderer*>> within;
+      for (size_t i = 0; i < moving.size(); ++i) {
+        if (Contains(box, boxes[i])) within.push_back(moving[i]);
+      }
+      draw(within);
+      thisFrame.shadowTexels += Area(box);
+    }
     glDisable(GL_SCISSOR_TEST);
     shadow.texture = shadow.all.texture;
   }
@@ -461,11 +562,11 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   std::ranges::sort(seen, {}, &std::pair<float, MeshRenderer*>::first);
 
   const Lights lights = LightsFor(camera);
-  const JointPages joints(camera);
+  Poses poses(camera);
   // Off-screen films light their own figure and go without.
   const bool shadowed = shadowDistance > 0 && !camera.target && lights.sunColor != Vec3(0);
   if (shadowed) {
-    DrawSunShadow(camera, lights, shadowDistance, joints);
+    DrawSunShadow(camera, lights, shadowDistance, poses);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
     glViewport(0, 0, size.x, size.y);
   }
@@ -482,17 +583,21 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glBindSampler(0, 0);
+  if (preparing) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+  }
 
   const auto drawRenderer = [&](MeshRenderer& renderer, bool outline) {
     const Mesh& mesh = *renderer.mesh;
-    const bool skinned = joints.Bind(&renderer);
+    const unsigned posed = poses.ArrayOf(renderer);
     const Instances::Run run = outline ? Instances::Run{} : instances.RunOf(&renderer);
     const bool instanced = run.count > 1;
     const Mat4& model = renderer.Object().WorldMatrix();
     // A mirrored object turns its triangles round; so does drawing into a texture, upside down.
     const bool mirrored = (glm::determinant(Mat3(model)) < 0) != (target != nullptr);
     glFrontFace(mirrored != outline ? GL_CW : GL_CCW);
-    glBindVertexArray(mesh.VertexArray());
+    glBindVertexArray(posed ? posed : mesh.VertexArray());
     if (instanced) BindInstances(run);
     const Vec4 tint = renderer.values.Get("_Color").value_or(Vec4(1));
     const std::optional<Vec4> skinColor = renderer.values.Get("_SkinColor");
@@ -501,13 +606,12 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const MeshMaterial& material = renderer.MaterialOf(slot);
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
       const bool textured = material.texture && !outline;
-      Program3D& program = MeshProgram({.skinned = skinned,
-                                        .lit = material.shader == MeshShader::Lit && !outline,
+      Program3D& program = MeshProgram({.lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
                                         .graded = postProcessing,
                                         .points = int(lights.pointPositions.size()),
-                                        .instanced = instanced && !skinned,
+                                        .instanced = instanced,
                                         .textured = textured,
                                         .fogged = environment.fog});
       glUseProgram(program.Name());
@@ -521,7 +625,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
         glActiveTexture(GL_TEXTURE0);
       }
       glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(viewProjection));
-      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
       glUniform1f(program["outline"], outline ? outlineWidth : 0);
       const Color base = outline ? outlineColor : material.color;
       Vec4 color(base.r, base.g, base.b, base.a);
@@ -623,8 +727,42 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
 
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);
+}
+
+void Draw3D::Prepare() {
+  // A driver that has not drawn yet has no context to compile in; its first frame compiles them.
+  if (!Window::HasContext()) return;
+  const Stats counted = thisFrame;
+  const int compiled = ProgramsCompiled();
+  const float distance = shadowDistance;
+  const bool graded = postProcessing;
+  preparing = true;
+  for (const auto& [shadows, grading] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
+    // At the distance in use, so that the map of what stands still is kept.
+    shadowDistance = shadows ? (distance > 0 ? distance : DEFAULT_SHADOW_DISTANCE) : 0;
+    postProcessing = grading;
+    // A film draws into a picture of its own, which may not be drawn again for a while: it is prepared in another
+    // of the same kind. The window's pixel is cleared when the frame is drawn.
+    static const std::shared_ptr<Texture> scratch = Texture::Blank(1, 1);
+    for (const Camera* camera : Camera::Live()) {
+      if (Needed(*camera)) Draw(*camera, camera->target ? scratch.get() : nullptr);
+    }
+  }
+  preparing = false;
+  shadowDistance = distance;
+  postProcessing = graded;
+  thisFrame = counted;
+  preparedThisFrame += ProgramsCompiled() - compiled;
+  somethingNew = false;
+  // The sun's maps were made for the programs alone.
+  if (distance <= 0) sunShadow.reset();
+}
+
+void Draw3D::PrepareWhatIsNew() {
+  if (somethingNew) Prepare();
 }
 
 size_t Draw3D::WhatIsFilmed(const Camera& camera) {
@@ -680,6 +818,11 @@ void Draw3D::UpdateVisibility() {
 }
 
 void Draw3D::EndFrame() {
+  static int compiled = 0;
+  thisFrame.programsCompiled = ProgramsCompiled() - compiled;
+  compiled = ProgramsCompiled();
+  somethingNew = somethingNew || thisFrame.programsCompiled > preparedThisFrame;
+  preparedThisFrame = 0;
   lastFrame = thisFrame;
   thisFrame = {};
 }

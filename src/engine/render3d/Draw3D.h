@@ -13,6 +13,12 @@ struct Draw3D {
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Texels of the sun's shadow map copied back or drawn over for what moves.
+    int shadowTexels = 0;
+    /// Corners of skinned meshes posed, each once a frame however many passes draw it.
+    int posedVertices = 0;
+    /// Shader programs compiled, which the first draw with each would otherwise wait for.
+    int programsCompiled = 0;
   };
 
   /// Whether the camera sees any mesh, and so needs a depth buffer.
@@ -23,6 +29,13 @@ struct Draw3D {
   static size_t WhatIsFilmed(const Camera& camera);
   /// Tells renderers whether they came into some camera's view or left every one, whether or not the frame is drawn.
   static void UpdateVisibility();
+  /// Compiles what the live cameras would draw with, with and without the sun's shadow map and the grading, so that
+  /// neither the first frames nor a change of quality wait for it: each camera is drawn once for each, within one
+  /// pixel. A scene's load does it, behind its transition.
+  static void Prepare();
+  /// Prepares again if a frame since has drawn a look that needed a program of its own, such as a figure that came
+  /// after the load: the same look at the other qualities is compiled then, not when the quality changes.
+  static void PrepareWhatIsNew();
   /// Keeps what the frame cost.
   static void EndFrame();
   static Stats LastFrame();

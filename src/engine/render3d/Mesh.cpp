@@ -17,6 +17,13 @@ struct GpuVertex {
   uint8_t weights[4];
 };
 
+/// Points an attribute at the bound buffer of `GpuVertex`es.
+void Attribute(int index, int count, GLenum type, bool normalized, size_t offset) {
+  glEnableVertexAttribArray(index);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+  glVertexAttribPointer(index, count, type, normalized, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+}
+
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 void SmoothNormals(MeshData& data) {
@@ -69,22 +76,39 @@ unsigned Mesh::VertexArray() const {
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(uint32_t), data_.indices.data(), GL_STATIC_DRAW);
-  const auto attribute = [](int index, int count, GLenum type, bool normalized, size_t offset) {
-    glEnableVertexAttribArray(index);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
-    glVertexAttribPointer(index, count, type, normalized, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
-  };
   // What a mesh lacks is not fetched: the software renderer reads every attribute that is switched on.
-  attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
-  attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
-  if (!data_.uvs.empty()) attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
-  attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
+  Attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
+  Attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
+  SurfaceAttributes();
   if (IsSkinned()) {
-    attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, joints));
-    attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
+    Attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, joints));
+    Attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
   }
   glBindVertexArray(0);
   return array_;
+}
+
+void Mesh::SurfaceAttributes() const {
+  if (!data_.uvs.empty()) Attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
+}
+
+unsigned Mesh::PosedArray(unsigned posed) const {
+  VertexArray();
+  unsigned array = 0;
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  SurfaceAttributes();
+  glBindBuffer(GL_ARRAY_BUFFER, posed);
+  for (int index = 0; index < 2; ++index) {
+    glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+    glVertexAttribPointer(index, 3, GL_FLOAT, false, 2 * sizeof(Vec3), reinterpret_cast<void*>(index * sizeof(Vec3)));
+  }
+  glBindVertexArray(0);
+  return array;
 }
 
 }  // namespace Engine

@@ -56,9 +56,14 @@ class Mesh {
 
   /// The vertex array on the graphics card, made on first use.
   unsigned VertexArray() const;
+  /// A new vertex array that takes each corner's place and normal from `posed` (two floats' triples a vertex, in
+  /// the mesh's order) and the rest from this mesh; the caller deletes it.
+  unsigned PosedArray(unsigned posed) const;
 
  private:
   Mesh() = default;
+  /// Points the bound vertex array at this mesh's picture places and colours, from the bound buffer.
+  void SurfaceAttributes() const;
 
   MeshData data_;
   Bounds bounds_;

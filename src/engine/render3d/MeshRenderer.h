@@ -17,6 +17,8 @@
 
 namespace Engine {
 
+struct PosedMesh;
+
 class MeshRenderer : public Component, public Roster<MeshRenderer> {
  public:
   /// A copy of the material in `slot` that only this renderer uses, made on the first call. Changing it changes
@@ -45,12 +47,15 @@ class MeshRenderer : public Component, public Roster<MeshRenderer> {
 
  private:
   friend struct Draw3D;
+  friend struct PosedMesh;
 
   std::vector<bool> ownCopies_;
   bool visible_ = false;
   /// Where the sun's shadow map last saw it, and for how many frames since it has stood there.
   Mat4 castAt_{0};
   int castStill_ = 0;
+  /// A skinned mesh as its joints last posed it.
+  std::shared_ptr<PosedMesh> posed_;
 };
 
 /// A mesh moved by a skeleton: each of its joints follows an object, found by name under the skeleton's root.

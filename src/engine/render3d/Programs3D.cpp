@@ -20,8 +20,6 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
-layout(location = 4) in vec4 inJoints;
-layout(location = 5) in vec4 inWeights;
 #if INSTANCED
 // Each copy of a repeated mesh brings its own place.
 layout(location = 6) in mat4 inModel;
@@ -31,9 +29,6 @@ uniform mat4 model;
 #endif
 uniform mat4 viewProjection;
 uniform float outline;
-#if SKINNED
-layout(std140) uniform Joints { mat4 joints[64]; };
-#endif
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 uv;
@@ -44,15 +39,8 @@ out vec4 shadowPoint;
 #endif
 
 void main() {
-#if SKINNED
-  mat4 skin = joints[int(inJoints.x)] * inWeights.x + joints[int(inJoints.y)] * inWeights.y +
-              joints[int(inJoints.z)] * inWeights.z + joints[int(inJoints.w)] * inWeights.w;
-  vec4 world = skin * vec4(inPosition, 1.0);
-  worldNormal = mat3(skin) * inNormal;
-#else
   vec4 world = model * vec4(inPosition, 1.0);
   worldNormal = mat3(model) * inNormal;
-#endif
 #if OUTLINED
   world.xyz += normalize(worldNormal) * outline;
 #endif
@@ -164,6 +152,26 @@ void main() {
   result = vec4(lit * albedo.a, albedo.a);
 })";
 
+// Poses a skinned mesh's corners and normals in the world, once, into a buffer that every pass then draws from.
+constexpr const char* SKIN_VERTEX = R"(
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 4) in vec4 inJoints;
+layout(location = 5) in vec4 inWeights;
+layout(std140) uniform Joints { mat4 joints[64]; };
+out vec3 posedPosition;
+out vec3 posedNormal;
+
+void main() {
+  mat4 skin = joints[int(inJoints.x)] * inWeights.x + joints[int(inJoints.y)] * inWeights.y +
+              joints[int(inJoints.z)] * inWeights.z + joints[int(inJoints.w)] * inWeights.w;
+  // Weights kept in bytes may not add up to one: the corner is where the whole of them takes it.
+  vec4 world = skin * vec4(inPosition, 1.0);
+  posedPosition = world.xyz / world.w;
+  posedNormal = mat3(skin) * inNormal;
+  gl_Position = vec4(posedPosition, 1.0);
+})";
+
 constexpr const char* SKY_VERTEX = R"(
 uniform mat4 inverseViewProjection;
 out vec3 ray;
@@ -227,13 +235,23 @@ precision mediump float;
 void main() {}
 )";
 
+int compiled = 0;
+
 }  // namespace
 
-Program3D::Program3D(const std::string& defines, const char* vertex, const char* fragment) : name_(glCreateProgram()) {
+int ProgramsCompiled() { return compiled; }
+
+Program3D::Program3D(const std::string& defines, const char* vertex, const char* fragment,
+                     std::vector<const char*> captured)
+    : name_(glCreateProgram()) {
   const std::string head = "#version 300 es\n" + defines;
   AttachShader(name_, GL_VERTEX_SHADER, head + vertex);
   AttachShader(name_, GL_FRAGMENT_SHADER, head + fragment);
+  if (!captured.empty()) {
+    glTransformFeedbackVaryings(name_, GLsizei(captured.size()), captured.data(), GL_INTERLEAVED_ATTRIBS);
+  }
   glLinkProgram(name_);
+  ++compiled;
   int linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (!linked) Log::Error("A 3D shader does not link");
@@ -248,32 +266,36 @@ int Program3D::operator[](const char* uniform) {
 }
 
 Program3D& MeshProgram(const MeshVariant& variant) {
-  static std::map<std::tuple<bool, bool, bool, bool, bool, int, bool, bool, bool>, Program3D> programs;
+  static std::map<std::tuple<bool, bool, bool, bool, int, bool, bool, bool>, Program3D> programs;
   // What cannot show is left out of the key too, so that one program serves every draw that looks the same.
   const bool lit = variant.lit && !variant.outlined;
-  const auto key =
-      std::tuple(variant.skinned, lit, variant.shadowed && lit, variant.outlined, variant.graded,
-                 lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0, variant.instanced && !variant.skinned,
-                 variant.textured && !variant.outlined, variant.fogged);
+  const auto key = std::tuple(lit, variant.shadowed && lit, variant.outlined, variant.graded,
+                              lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0, variant.instanced,
+                              variant.textured && !variant.outlined, variant.fogged);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
-  const auto [skinned, isLit, shadowed, outlined, graded, points, instanced, textured, fogged] = key;
+  const auto [isLit, shadowed, outlined, graded, points, instanced, textured, fogged] = key;
   const std::string defines = fmt::format(
-      "#define SKINNED {}\n#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n"
-      "#define POINTS {}\n#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define SUN_WRAP {:.3f}\n",
-      int(skinned), int(isLit), int(shadowed), int(outlined), int(graded), points, int(instanced), int(textured),
-      int(fogged), SUN_WRAP);
+      "#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n#define POINTS {}\n"
+      "#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define SUN_WRAP {:.3f}\n",
+      int(isLit), int(shadowed), int(outlined), int(graded), points, int(instanced), int(textured), int(fogged),
+      SUN_WRAP);
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 
-Program3D& DepthProgram(bool skinned, bool instanced) {
-  static std::map<std::pair<bool, bool>, Program3D> programs;
-  const auto key = std::pair(skinned, instanced && !skinned);
-  if (const auto found = programs.find(key); found != programs.end()) return found->second;
-  const std::string defines = fmt::format(
-      "#define SKINNED {}\n#define LIT 0\n#define SHADOWED 0\n#define OUTLINED 0\n#define POINTS 0\n#define INSTANCED "
-      "{}\n#define SUN_WRAP 0.0\n",
-      int(key.first), int(key.second));
-  return programs.emplace(key, Program3D(defines, MESH_VERTEX, DEPTH_FRAGMENT)).first->second;
+Program3D& DepthProgram(bool instanced) {
+  const auto make = [](bool instanced) {
+    return Program3D(fmt::format("#define LIT 0\n#define SHADOWED 0\n#define OUTLINED 0\n#define POINTS 0\n"
+                                 "#define INSTANCED {}\n#define SUN_WRAP 0.0\n",
+                                 int(instanced)),
+                     MESH_VERTEX, DEPTH_FRAGMENT);
+  };
+  static Program3D single = make(false), copies = make(true);
+  return instanced ? copies : single;
+}
+
+Program3D& SkinProgram() {
+  static Program3D program("", SKIN_VERTEX, DEPTH_FRAGMENT, {"posedPosition", "posedNormal"});
+  return program;
 }
 
 Program3D& SkyProgram(bool textured) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -12,7 +13,10 @@ inline constexpr int MAX_POINT_LIGHTS = 4;
 /// A program compiled from a vertex and a fragment shader, with its uniforms found by name once.
 class Program3D {
  public:
-  Program3D(const std::string& defines, const char* vertex, const char* fragment);
+  /// What the vertex shader writes of `captured`, one vertex after another, goes to the bound transform feedback
+  /// buffer.
+  Program3D(const std::string& defines, const char* vertex, const char* fragment,
+            std::vector<const char*> captured = {});
 
   unsigned Name() const { return name_; }
   int operator[](const char* uniform);
@@ -22,9 +26,11 @@ class Program3D {
   std::map<const char*, int> uniforms_;
 };
 
+/// How many programs have been compiled so far.
+int ProgramsCompiled();
+
 /// Which of the mesh program's parts a draw needs: each is a program of its own, so that none pays for what it lacks.
 struct MeshVariant {
-  bool skinned = false;
   bool lit = true;
   bool shadowed = false;
   bool outlined = false;
@@ -37,7 +43,9 @@ struct MeshVariant {
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
-Program3D& DepthProgram(bool skinned, bool instanced = false);
+Program3D& DepthProgram(bool instanced = false);
+/// Poses a skinned mesh's corners into a buffer, a place and a normal each.
+Program3D& SkinProgram();
 /// A gradient from the horizon to the top, with a turning picture over it or without.
 Program3D& SkyProgram(bool textured);
 /// The soft round shadows under figures.

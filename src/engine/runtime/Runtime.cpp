@@ -65,6 +65,12 @@ void ReleaseOnceLoaded() {
   malloc_trim(0);
 }
 
+/// What a loaded scene draws with in 3D is compiled in the frame after it loads, behind its transition, rather than
+/// when a frame or a change of quality first needs it.
+void PrepareAfterLoads() {
+  Stage::onLoaded.Connect(*listener, [](Scene) { Post({*listener, [] { Draw3D::Prepare(); }}); });
+}
+
 void ReleaseAfterUnloads() { Stage::onUnloaded.Connect(*listener, &Runtime::ReleaseUnused); }
 
 /// Everything that was waited for. While the app is paused, transfers go on and the rest holds.
@@ -112,6 +118,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   Assets::Start(options.contentDir);
   listener = std::make_unique<Tracked>();
   ReleaseAfterUnloads();
+  PrepareAfterLoads();
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
   Audio::Start(options.stepped);
   VideoPlayer::Start(options.stepped);
@@ -164,6 +171,7 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Layout::Update();
   Draw3D::UpdateVisibility();
   if (draw) {
+    Draw3D::PrepareWhatIsNew();
     DrawScreen(nullptr);
     Window::Present();
     Texture::ReleaseIdlePages();
