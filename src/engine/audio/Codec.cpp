@@ -1,35 +1,22 @@
 #include "engine/audio/Codec.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <stdexcept>
-#include <string>
+
+#include "engine/core/Library.h"
 
 namespace Engine::Codec {
 namespace {
 
-void* OpenLibrary(const char* file) {
-  void* library = dlopen(file, RTLD_LAZY | RTLD_LOCAL);
-  if (!library) throw std::runtime_error(dlerror());
-  return library;
-}
-
-template <class Function>
-void Find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function) throw std::runtime_error(std::string("FFmpeg has no ") + name);
-}
-
 Functions Load() {
   // The versions that the headers describe.
-  void* const avutil = OpenLibrary("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
-  void* const avcodec = OpenLibrary("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
-  void* const avformat = OpenLibrary("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
-  void* const swresample = OpenLibrary("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR));
-  void* const swscale = OpenLibrary("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+  const Library avutil("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
+  const Library avcodec("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
+  const Library avformat("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+  const Library swresample("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR));
+  const Library swscale("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
   Functions functions{};
-#define KELVARO_CODEC_FIND(library, name) Find(library, #name, functions.name);
+#define KELVARO_CODEC_FIND(library, name) library.Find(#name, functions.name);
   KELVARO_CODEC_FUNCTIONS(KELVARO_CODEC_FIND)
 #undef KELVARO_CODEC_FIND
   return functions;
