@@ -12,15 +12,23 @@ target_precompile_headers(test-headers PRIVATE ${common_headers} <gtest/gtest.h>
 target_compile_options(test-headers PRIVATE -O0)
 target_link_libraries(test-headers PRIVATE GTest::gmock)
 
-# kelvaro_library(<name> [USES <our libraries>] [WRAPS <pkg-config modules>])
-# Every .cpp under the current folder. What it WRAPS stays private to it.
+# kelvaro_library(<name> [USES <our libraries>] [WRAPS <pkg-config modules>] [OPENS <pkg-config modules>])
+# Every .cpp under the current folder. What it WRAPS stays private to it. What it OPENS it compiles against but does
+# not link: it opens those libraries itself when it first needs them.
 function(kelvaro_library name)
-  cmake_parse_arguments(arg "" "" "USES;WRAPS" ${ARGN})
+  cmake_parse_arguments(arg "" "" "USES;WRAPS;OPENS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_library(${name} STATIC ${sources})
   target_precompile_headers(${name} REUSE_FROM headers)
   target_link_libraries(${name} PUBLIC ${arg_USES} fmt)
   kelvaro_wraps(${name} ${arg_WRAPS})
+  foreach(module ${arg_OPENS})
+    pkg_check_modules(${module} REQUIRED QUIET ${module})
+    target_include_directories(${name} SYSTEM PRIVATE ${${module}_INCLUDE_DIRS})
+  endforeach()
+  if(arg_OPENS)
+    target_link_libraries(${name} PUBLIC ${CMAKE_DL_LIBS})
+  endif()
 endfunction()
 
 # kelvaro_program(<name> SOURCES <files> [USES <our libraries>] [WRAPS <pkg-config modules>])

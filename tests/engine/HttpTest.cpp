@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include "engine/core/Clock.h"
 #include "engine/http/Http.h"
 #include "engine/runtime/Device.h"
@@ -30,6 +32,23 @@ struct Transfers : Testing::EngineTest, Tracked {
   std::optional<Http::Response> answer;
   std::filesystem::path file = dataDir.Path() / "new/file";
 };
+
+bool IsCurlLoaded() {
+  void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+  if (library) dlclose(library);
+  return library;
+}
+
+// The program does not link curl: a request opens it after the frame that sent it.
+TEST_F(Transfers, OpenTheirLibraryAfterTheFrameThatSentThem) {
+  server.Route("/ok", {.body = "olá"});
+  Send({server.Url("/ok")});
+  EXPECT_FALSE(IsCurlLoaded());
+  EXPECT_TRUE(Http::IsBusy());
+  EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(IsCurlLoaded());
+  EXPECT_EQ(answer->body, "olá");
+}
 
 TEST_F(Transfers, ArriveWholeOrFailAndLeaveNoFile) {
   server.Route("/ok", {.body = "olá"});

@@ -1,8 +1,11 @@
+#include <dlfcn.h>
+
 #include <fstream>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Codec.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
 #include "engine/video/VideoPlayer.h"
@@ -38,7 +41,14 @@ TEST_F(AudioTest, SoundsEndOnTheFrameClockAndHoldBehindAnOverlay) {
   EXPECT_EQ(Log::TakeErrors().size(), 1u);
 }
 
-/// Records what reaches the sound card: a kept clip, a streamed one, or a film's.
+bool AreDecodersLoaded() {
+  void* library = dlopen("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), RTLD_LAZY | RTLD_NOLOAD);
+  if (library) dlclose(library);
+  return library;
+}
+
+/// Records what reaches the sound card: a kept clip, a streamed one, or a film's. The program does not link the
+/// decoders: the first sound or film opens them.
 class RecordingTest : public EngineTest, public ::testing::WithParamInterface<std::string> {
  protected:
   RecordingTest() {
@@ -60,6 +70,7 @@ class RecordingTest : public EngineTest, public ::testing::WithParamInterface<st
 };
 
 TEST_P(RecordingTest, IsNotSilent) {
+  EXPECT_FALSE(AreDecodersLoaded());
   const Node node = Node::Create("Sound");
   if (GetParam() == "film") {
     node.Add<VideoPlayer>().source = VideoSource::File(FilmFolder() / "film.mp4");
@@ -73,6 +84,7 @@ TEST_P(RecordingTest, IsNotSilent) {
         return IsLoud();
       },
       8));
+  EXPECT_TRUE(AreDecodersLoaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, RecordingTest, ::testing::Values("beep", "hum", "film"));

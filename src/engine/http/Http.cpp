@@ -1,5 +1,7 @@
 #include "engine/http/Http.h"
 
+// Its checks of the options' types are macros over the functions' names, which are called through pointers here.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <strings.h>
 
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Library.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -21,6 +24,45 @@ constexpr long BUFFER_BYTES = 256 * 1024;
 constexpr const char* PROTOCOLS = "http,https";
 /// How much of a frame may go to a fast connection.
 constexpr std::chrono::milliseconds FRAME_BUDGET{2};
+
+// The program does not link curl: it and the twenty libraries that it links would be loaded and bound before the first
+// frame, for a request that the first frame never waits for.
+#define KELVARO_CURL_FUNCTIONS(X) \
+  X(curl_global_init)             \
+  X(curl_global_cleanup)          \
+  X(curl_multi_init)              \
+  X(curl_multi_cleanup)           \
+  X(curl_multi_add_handle)        \
+  X(curl_multi_remove_handle)     \
+  X(curl_multi_perform)           \
+  X(curl_multi_wait)              \
+  X(curl_multi_info_read)         \
+  X(curl_easy_init)               \
+  X(curl_easy_cleanup)            \
+  X(curl_easy_setopt)             \
+  X(curl_easy_getinfo)            \
+  X(curl_easy_strerror)           \
+  X(curl_easy_escape)             \
+  X(curl_free)
+
+struct Functions {
+#define KELVARO_CURL_POINTER(name) decltype(&::name) name;
+  KELVARO_CURL_FUNCTIONS(KELVARO_CURL_POINTER)
+#undef KELVARO_CURL_POINTER
+};
+
+/// Opens curl on first use. Its name has kept the same number through every version since 2006.
+const Functions& Curl() {
+  static const Functions functions = [] {
+    const Library curl("libcurl.so.4");
+    Functions found{};
+#define KELVARO_CURL_FIND(name) curl.Find(#name, found.name);
+    KELVARO_CURL_FUNCTIONS(KELVARO_CURL_FIND)
+#undef KELVARO_CURL_FIND
+    return found;
+  }();
+  return functions;
+}
 
 /// Made on first use, since starting TLS takes a moment.
 CURLM* multi = nullptr;
@@ -50,7 +92,7 @@ class CurlTransfer final : public Transfer {
     } else if (!OpenFile()) {
       Finish("cannot write the file");
     } else {
-      Begin();
+      waiting_ = true;
     }
   }
 
@@ -66,8 +108,33 @@ class CurlTransfer final : public Transfer {
     Retire();
   }
 
-  bool IsRunning() const { return easy_ != nullptr; }
+  bool IsRunning() const { return waiting_ || easy_; }
   bool IsOver() const { return over_; }
+
+  /// Starts a transfer at the next poll after it was sent, so that a frame's requests hold up no drawing of it.
+  void BeginIfWaiting() {
+    if (!std::exchange(waiting_, false)) return;
+    if (!multi) {
+      Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+      multi = Curl().curl_multi_init();
+    }
+    easy_ = Curl().curl_easy_init();
+    Curl().curl_easy_setopt(easy_, CURLOPT_URL, WithSpacesEscaped(request_.url).c_str());
+    Curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    Curl().curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    Curl().curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    Curl().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    Curl().curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, BUFFER_BYTES);
+    // Otherwise cancelling would wait for a slow name lookup.
+    Curl().curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    Curl().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
+    Curl().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    Curl().curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    if (Curl().curl_multi_add_handle(multi, easy_) != CURLM_OK) Finish("cannot start the transfer");
+  }
 
   void CancelIfOrphaned() {
     if (hasOwner_ && !onDone_) Cancel();
@@ -76,7 +143,7 @@ class CurlTransfer final : public Transfer {
   /// An empty `error` means that curl got all of the answer.
   void Finish(std::string error) {
     long status = 0;
-    if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (easy_) Curl().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     if (!Disconnect() && error.empty()) error = "cannot write the file";
     if (!error.empty()) response_.body.clear();
     if (error.empty() && status / 100 != 2) error = fmt::format("status {}", status);
@@ -111,32 +178,9 @@ class CurlTransfer final : public Transfer {
     if (std::exchange(ownsFile_, false)) std::remove(request_.file.c_str());
   }
 
-  void Begin() {
-    if (!multi) {
-      curl_global_init(CURL_GLOBAL_DEFAULT);
-      multi = curl_multi_init();
-    }
-    easy_ = curl_easy_init();
-    curl_easy_setopt(easy_, CURLOPT_URL, WithSpacesEscaped(request_.url).c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, BUFFER_BYTES);
-    // Otherwise cancelling would wait for a slow name lookup.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    if (curl_multi_add_handle(multi, easy_) != CURLM_OK) Finish("cannot start the transfer");
-  }
-
   static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
     auto& self = *static_cast<CurlTransfer*>(transfer);
-    curl_easy_getinfo(self.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &self.expected_);
+    Curl().curl_easy_getinfo(self.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &self.expected_);
     self.received_ += count;
     self.idleSeconds_ = 0;
     if (self.file_) return std::fwrite(bytes, 1, count, self.file_);
@@ -153,9 +197,10 @@ class CurlTransfer final : public Transfer {
 
   /// Answers false if the end of the file could not be written.
   bool Disconnect() {
+    waiting_ = false;
     if (easy_) {
-      curl_multi_remove_handle(multi, easy_);
-      curl_easy_cleanup(std::exchange(easy_, nullptr));
+      Curl().curl_multi_remove_handle(multi, easy_);
+      Curl().curl_easy_cleanup(std::exchange(easy_, nullptr));
     }
     return !file_ || std::fclose(std::exchange(file_, nullptr)) == 0;
   }
@@ -166,6 +211,8 @@ class CurlTransfer final : public Transfer {
   int64_t startFrame_ = Time::FrameCount();
   bool forOverlay_ = Time::IsAppPaused();
 
+  /// Sent, and not begun yet.
+  bool waiting_ = false;
   CURL* easy_ = nullptr;
   std::FILE* file_ = nullptr;
   bool ownsFile_ = false;
@@ -185,16 +232,16 @@ void Exchange() {
   const auto deadline = std::chrono::steady_clock::now() + FRAME_BUDGET;
   int running = 0, ready = 0;
   do {
-    curl_multi_perform(multi, &running);
-    curl_multi_wait(multi, nullptr, 0, 0, &ready);
+    Curl().curl_multi_perform(multi, &running);
+    Curl().curl_multi_wait(multi, nullptr, 0, 0, &ready);
   } while (running > 0 && ready > 0 && std::chrono::steady_clock::now() < deadline);
 
   int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (const CURLMsg* message = Curl().curl_multi_info_read(multi, &left)) {
     CurlTransfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    Curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     // The general wording, because the detailed one may quote the address.
-    transfer->Finish(message->data.result == CURLE_OK ? "" : curl_easy_strerror(message->data.result));
+    transfer->Finish(message->data.result == CURLE_OK ? "" : Curl().curl_easy_strerror(message->data.result));
   }
 }
 
@@ -208,7 +255,8 @@ Ref<Transfer> Send(Request request, Callback<const Response&> onDone) {
 
 std::string Escape(std::string_view text) {
   if (text.empty()) return {};
-  const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), text.size()), curl_free);
+  const std::unique_ptr<char, void (*)(void*)> escaped(Curl().curl_easy_escape(nullptr, text.data(), text.size()),
+                                                       Curl().curl_free);
   return escaped.get();
 }
 
@@ -232,6 +280,7 @@ void Poll() {
   for (const auto& transfer : transfers) {
     if (transfer->IsRunning() && !Device::IsOnline()) transfer->Finish("the device went offline");
   }
+  for (const auto& transfer : transfers) transfer->BeginIfWaiting();
   if (IsBusy()) Exchange();
   // By index, because an answer may send the next request.
   for (size_t i = 0; i < transfers.size(); ++i) transfers[i]->Advance();
@@ -243,8 +292,8 @@ bool IsBusy() { return std::ranges::any_of(transfers, &CurlTransfer::IsRunning);
 void Stop() {
   transfers.clear();
   if (!multi) return;
-  curl_multi_cleanup(std::exchange(multi, nullptr));
-  curl_global_cleanup();
+  Curl().curl_multi_cleanup(std::exchange(multi, nullptr));
+  Curl().curl_global_cleanup();
 }
 
 }  // namespace Engine::Http

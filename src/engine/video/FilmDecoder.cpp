@@ -1,9 +1,5 @@
 #include "engine/video/FilmDecoder.h"
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 #include <condition_variable>
 #include <thread>
 
@@ -22,21 +18,22 @@ constexpr double TOLERANCE = 1e-4;
 /// Converts frames to RGBA of one size.
 class Converter {
  public:
-  ~Converter() { sws_freeContext(scaler_); }
+  ~Converter() { Codec::Av().sws_freeContext(scaler_); }
 
   std::vector<uint8_t> Convert(const AVFrame& frame, glm::ivec2 size) {
     constexpr int SPARE_BYTES = 64;  // The scaler writes whole vectors.
-    scaler_ = sws_getCachedContext(scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), size.x,
-                                   size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler_ =
+        Codec::Av().sws_getCachedContext(scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                         size.x, size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) Codec::Check(AVERROR_INVALIDDATA);
-    const int* colors = sws_getCoefficients(frame.colorspace);
+    const int* colors = Codec::Av().sws_getCoefficients(frame.colorspace);
     constexpr int UNCHANGED = 1 << 16;
-    sws_setColorspaceDetails(scaler_, colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, UNCHANGED,
-                             UNCHANGED);
+    Codec::Av().sws_setColorspaceDetails(scaler_, colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0,
+                                         UNCHANGED, UNCHANGED);
     std::vector<uint8_t> rgba(size_t{4} * size.x * size.y + SPARE_BYTES);
     uint8_t* planes[4] = {rgba.data()};
     const int strides[4] = {4 * size.x};
-    sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    Codec::Av().sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes, strides);
     return rgba;
   }
 
@@ -136,7 +133,7 @@ void FilmDecoder::Work::ReadPackets(FilmInput& input) {
 }
 
 void FilmDecoder::Work::MakePictures(AVCodecContext& codec) {
-  const Codec::Owned<AVFrame> frame(av_frame_alloc());
+  const Codec::Owned<AVFrame> frame(Codec::Av().av_frame_alloc());
   Converter converter;
   int decodedEra = 0;
   while (true) {
@@ -151,10 +148,10 @@ void FilmDecoder::Work::MakePictures(AVCodecContext& codec) {
     decoding = true;
     lock.unlock();
 
-    if (sought) avcodec_flush_buffers(&codec);
+    if (sought) Codec::Av().avcodec_flush_buffers(&codec);
     std::vector<Picture> made;
-    avcodec_send_packet(&codec, packet.get());  // A damaged packet is passed over.
-    while (avcodec_receive_frame(&codec, frame.get()) == 0) {
+    Codec::Av().avcodec_send_packet(&codec, packet.get());  // A damaged packet is passed over.
+    while (Codec::Av().avcodec_receive_frame(&codec, frame.get()) == 0) {
       const double time = frame->best_effort_timestamp * av_q2d(codec.pkt_timebase);
       if (time >= earliest) made.push_back({time, converter.Convert(*frame, size)});
     }

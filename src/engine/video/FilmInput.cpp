@@ -16,18 +16,19 @@ FilmInput::FilmInput(const FilmDecoder::Request& request, const std::atomic<bool
 }
 
 void FilmInput::Open() {
-  AVFormatContext* context = avformat_alloc_context();
+  AVFormatContext* context = Codec::Av().avformat_alloc_context();
   context->opaque = this;
   context->interrupt_callback = {[](void* self) -> int { return static_cast<FilmInput*>(self)->abandoned_; }, this};
   if (request_.remote) openAny_ = std::exchange(context->io_open, OpenRemote);
   input_ = request_.remote ? Codec::OpenInput(request_.location, "http,https,tls,tcp", context)
                            : Codec::OpenInput("file:" + request_.location, "file", context);
-  Codec::Check(avformat_find_stream_info(input_.get(), nullptr));
+  Codec::Check(Codec::Av().avformat_find_stream_info(input_.get(), nullptr));
 
-  pictures_ = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  pictures_ = Codec::Av().av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   Codec::Check(pictures_);
   if (Pictures().codecpar->width <= 0 || Pictures().codecpar->height <= 0) Codec::Check(AVERROR_INVALIDDATA);
-  if (request_.withSound) sound_ = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, pictures_, nullptr, 0);
+  if (request_.withSound)
+    sound_ = Codec::Av().av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, pictures_, nullptr, 0);
 }
 
 // Every connection is opened here, since a playlist does not hand its TLS settings on to its segments.
@@ -37,10 +38,10 @@ int FilmInput::OpenRemote(AVFormatContext* context, AVIOContext** io, const char
   const std::string_view address = url;
   int result = AVERROR_PROTOCOL_NOT_FOUND;
   if (options && (address.starts_with("http://") || address.starts_with("https://"))) {
-    av_dict_set(options, "tls_verify", "1", 0);
+    Codec::Av().av_dict_set(options, "tls_verify", "1", 0);
     // A server drops a connection that a paused film has left idle.
-    av_dict_set(options, "reconnect", "1", 0);
-    av_dict_set(options, "reconnect_delay_max", "1", 0);
+    Codec::Av().av_dict_set(options, "reconnect", "1", 0);
+    Codec::Av().av_dict_set(options, "reconnect_delay_max", "1", 0);
     result = self.openAny_(context, io, url, flags, options);
   }
   if (result < 0) self.openFailure_ = result;
@@ -53,7 +54,7 @@ double FilmInput::Duration() const {
 
 int64_t FilmInput::StartOf(const AVStream& stream) const {
   const int64_t start = Pictures().start_time;
-  return start == AV_NOPTS_VALUE ? 0 : av_rescale_q(start, Pictures().time_base, stream.time_base);
+  return start == AV_NOPTS_VALUE ? 0 : Codec::Av().av_rescale_q(start, Pictures().time_base, stream.time_base);
 }
 
 Codec::Owned<AVPacket> FilmInput::Read() {
@@ -82,7 +83,7 @@ void FilmInput::Seek(double time) {
     if (time <= 0) return Open();
   }
   const int64_t stamp = StartOf(Pictures()) + std::llround(time / av_q2d(Pictures().time_base));
-  Codec::Check(av_seek_frame(input_.get(), pictures_, stamp, AVSEEK_FLAG_BACKWARD));
+  Codec::Check(Codec::Av().av_seek_frame(input_.get(), pictures_, stamp, AVSEEK_FLAG_BACKWARD));
 }
 
 }  // namespace Engine
