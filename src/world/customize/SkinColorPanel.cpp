@@ -42,7 +42,8 @@ void BuildPanel(Node root) {
   const Node bar = canvas.AddChild("Bar").Place(Anchor::BOTTOM, {0, panel._downPosY}, BAR);
   bar.SetPivot({0.5f, 0});
   panel._downPosY = -BAR.y - 20;
-  panel._upPosY = 70;
+  // Above the dance and chat buttons, which stay in reach.
+  panel._upPosY = 250;
   panel._animateObject = bar;
   Kit::Rounded(bar, {BAR.x, 250}, WHITE, 125).Stretch({.top = 50});
   Kit::Tag(bar, {.text = "Cor da pele", .color = Kit::ORANGE, .size = {440, 100}}).At(Anchor::TOP, {0, -10});
