@@ -10,13 +10,13 @@ namespace {
 using namespace testing;
 using namespace Testing;
 
-constexpr Vec3 ON_THE_PAD{2, 0, 2};
+constexpr Vec3 ON_THE_PAD{1.5f, 0, 2.5f};
 /// Off the pad, on the side the child comes from.
 constexpr Vec3 OFF_THE_PAD{0, 0, -2};
 /// Just on and just off the pad's edge on its left, a short hop apart: the pad faces the plaza's middle, with its sign
 /// on the side it faces.
 constexpr Vec3 INSIDE_ITS_EDGE = ON_THE_PAD + Vec3(-1.6f, 0, 1.6f),
-               OUTSIDE_ITS_EDGE = ON_THE_PAD + Vec3(-3.1f, 0, 3.1f);
+               OUTSIDE_ITS_EDGE = ON_THE_PAD + Vec3(-3.5f, 0, 3.5f);
 
 int Panels(Driver& app) { return int(app.Objects("SkinColorCanvas").size()); }
 
