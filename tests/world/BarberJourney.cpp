@@ -1,7 +1,13 @@
-// The barber's shop through the driver: a style, a colour and a face tried and left, then chosen and kept.
+// The barber's shop through the driver: a style, a colour and a face tried and left, then chosen and kept, and the
+// phone's portrait showing them.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/render/Pixels.h"
 
 #include "Walks.h"
 
@@ -74,6 +80,69 @@ TEST(BarberJourney, ALookTriedAndLeftChangesNothingAndAConfirmedOneIsKeptAndMark
   EXPECT_EQ(Ticked(app), "Cell3");
   app.Tap("Row/Tab2");
   EXPECT_EQ(Ticked(app), "Cell5");
+  EXPECT_THAT(app.See().errors, testing::IsEmpty());
+}
+
+/// How many pixels of the phone's portrait, a disc above the name field, have the hue of `colour`: each is scaled to
+/// its brightest channel, so that light and shade keep their hue.
+int PortraitPixels(Driver& app, const char* colour) {
+  const Vec2 field = app.WaitFor("Phone/Glass/Field").position;
+  const Vec2 home = app.WaitFor("Phone/Glass/HomeButton").position;
+  // The portrait stands a third of the way from the field to the home button above the field, a fifth of it wide.
+  const float span = home.y - field.y;
+  const Vec2 centre = field - Vec2(0, span * 205 / 622);
+  const float radius = span * 110 / 622;
+  const std::filesystem::path file = app.DataDir().parent_path() / "portrait.png";
+  app.Shot(file);
+  const std::optional<Engine::Pixels> shot = Engine::Pixels::Load(file);
+  const auto hue = [](Engine::Color c) {
+    const float most = std::max({c.r, c.g, c.b, 1e-3f});
+    return Engine::Vec3(c.r, c.g, c.b) / most;
+  };
+  const Engine::Vec3 wanted = hue(Engine::Color::Hex(std::stoul(colour, nullptr, 16)));
+  int count = 0;
+  for (int y = int(centre.y - radius); y < int(centre.y + radius); ++y) {
+    for (int x = int(centre.x - radius); x < int(centre.x + radius); ++x) {
+      if (glm::distance(Vec2(x, y), centre) > radius || x < 0 || y < 0 || x >= shot->width || y >= shot->height)
+        continue;
+      const Engine::Color pixel = shot->At(x, y);
+      const Engine::Vec3 seen = hue(pixel);
+      if (std::max({pixel.r, pixel.g, pixel.b}) > 0.2f &&
+          glm::all(glm::lessThan(glm::abs(seen - wanted), Engine::Vec3(0.1f))))
+        ++count;
+    }
+  }
+  return count;
+}
+
+TEST(BarberJourney, ThePhonesPortraitShowsTheSkinTheHairAndTheHatAsWorn) {
+  // A child who wears the crown, with the third skin colour.
+  DriverOptions options = InTheWorld("Metaverse_Barber");
+  auto user = nlohmann::json::parse(std::get<std::string>(options.store["user"]));
+  auto data = nlohmann::json::parse(user.at("applicationSpecificDataJson").get<std::string>());
+  data["profile"]["metaverseData"] = {{"clothes", {{{"key", "Player_HAT_ClothingIndex"}, {"value", 2}}}},
+                                      {"skinColorIndex", 2}};
+  user["applicationSpecificDataJson"] = data.dump();
+  options.store["user"] = user.dump();
+  Driver app(options);
+  app.WaitForScene("Metaverse_Barber");
+  // Blue hair.
+  Choose(app, {4, 5, 5});
+  app.Tap("Salvar");
+  app.Step(0.5);
+  app.Tap("BackButton");
+  app.WaitForScene("Metaverse_Plaza");
+  app.Tap("SmartphoneButton");
+  app.Step(1);
+
+  constexpr const char* SKIN = "E8B48C";
+  constexpr const char* BLUE_HAIR = "6A8BFF";
+  constexpr const char* CROWN = "FFD23F";
+  constexpr const char* BROWN_HAIR = "5A3421";
+  EXPECT_GT(PortraitPixels(app, SKIN), 300);
+  EXPECT_GT(PortraitPixels(app, BLUE_HAIR), 300);
+  EXPECT_GT(PortraitPixels(app, CROWN), 120);
+  EXPECT_LT(PortraitPixels(app, BROWN_HAIR), 20);
   EXPECT_THAT(app.See().errors, testing::IsEmpty());
 }
 

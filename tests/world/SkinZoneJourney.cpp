@@ -10,12 +10,13 @@ namespace {
 using namespace testing;
 using namespace Testing;
 
-constexpr Vec3 ON_THE_PAD{5, 0, 5};
+constexpr Vec3 ON_THE_PAD{1.5f, 0, 2.5f};
 /// Off the pad, on the side the child comes from.
 constexpr Vec3 OFF_THE_PAD{0, 0, -2};
-/// Just on and just off the pad's edge on its right, a short hop apart: the pad faces the plaza's middle, with its sign
+/// Just on and just off the pad's edge on its left, a short hop apart: the pad faces the plaza's middle, with its sign
 /// on the side it faces.
-constexpr Vec3 INSIDE_ITS_EDGE{6.6f, 0, 3.4f}, OUTSIDE_ITS_EDGE{8.1f, 0, 1.9f};
+constexpr Vec3 INSIDE_ITS_EDGE = ON_THE_PAD + Vec3(-1.6f, 0, 1.6f),
+               OUTSIDE_ITS_EDGE = ON_THE_PAD + Vec3(-3.5f, 0, 3.5f);
 
 int Panels(Driver& app) { return int(app.Objects("SkinColorCanvas").size()); }
 
@@ -43,6 +44,15 @@ TEST(SkinZoneJourney, ThePadBringsTheColoursUpAChosenOneIsKeptAndLeavingTakesThe
   EXPECT_EQ(SavedSkin(app), 5);
   EXPECT_THAT(Marked(app), ElementsAre("Skin5"));
 
+  // Over the pad's far side, towards the bench, the colours show alone: no bench is within reach.
+  for (const Vec3& at :
+       {ON_THE_PAD + Vec3(1.5f, 0, 1.5f), ON_THE_PAD + Vec3(0, 0, 2.6f), ON_THE_PAD + Vec3(2.6f, 0, 0)}) {
+    ASSERT_TRUE(WalkTo(app, at, 0.8f));
+    app.Step(0.5);
+    EXPECT_EQ(Panels(app), 1) << at.x << ", " << at.z;
+    EXPECT_FALSE(app.See().Find("Sentar")) << at.x << ", " << at.z;
+  }
+
   ASSERT_TRUE(WalkTo(app, OFF_THE_PAD, 1.5f));
   app.Step(1);
   EXPECT_EQ(Panels(app), 0);
@@ -54,7 +64,6 @@ TEST(SkinZoneJourney, ThePadBringsTheColoursUpAChosenOneIsKeptAndLeavingTakesThe
   for (int hop = 0; hop < 4; ++hop) {
     ASSERT_TRUE(WalkTo(app, INSIDE_ITS_EDGE, 0.6f));
     EXPECT_EQ(Panels(app), 1) << hop;
-    std::cerr << "in " << app.See().Describe().substr(0, 0) << "\n";
     ASSERT_TRUE(WalkTo(app, OUTSIDE_ITS_EDGE, 0.6f));
     most = std::max(most, Panels(app));
   }

@@ -1,5 +1,5 @@
-// The clothing store through the driver: a coin outfit refused one coin short, then bought, worn and kept; and an
-// outfit worn from the phone's wardrobe.
+// The clothing store through the driver: a free outfit put on for nothing, a coin outfit refused one coin short, then
+// bought, worn and kept; and an outfit worn from the phone's wardrobe.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Walks.h"
@@ -24,6 +25,9 @@ using Vantor::Kelvaro::Metaverse::MetaverseData;
 constexpr char KEY[] = "metaverse_outfit_astronauta";
 constexpr int PRICE = 100;
 const std::vector<std::string> ITEMS = {"Hat_Beanie", "Shirt_White", "Shorts_Ink", "Shoes_Ink"};
+/// The free outfit of the fifth mannequin, and its key, which the profile never needs.
+constexpr char FREE_KEY[] = "metaverse_outfit_passeio";
+const std::vector<std::string> FREE_ITEMS = {"Hat_Empty", "Shirt_Sky", "Shorts_Jeans", "Shoes_Sky"};
 /// The first outfit that the wardrobe lists, one of a package's.
 const std::vector<std::string> FIRST_IN_THE_WARDROBE = {"Hat_SunHat", "Shirt_Yellow", "Shorts_Red", "Shoes_Sky"};
 
@@ -60,27 +64,29 @@ std::map<std::string, int> OutfitClothes(const std::vector<std::string>& outfit)
   return clothes;
 }
 
-/// How many times the profile holds the outfit's key.
-long KeysHeld(Driver& app) {
+/// How many times the profile holds an outfit's key.
+long KeysHeld(Driver& app, const char* key = KEY) {
   const auto keys = Profile(app)["availableItemKeys"];
-  return keys.is_array() ? std::ranges::count(keys, nlohmann::json(KEY)) : 0;
+  return keys.is_array() ? std::ranges::count(keys, nlohmann::json(key)) : 0;
 }
 
-/// Walks from the door into the first mannequin's area, before its pedestal, and taps the button that it shows.
-void TapTheFirstMannequin(Driver& app) {
+/// Walks into a mannequin's area, before its pedestal, and taps the button that it shows.
+void TapMannequin(Driver& app, int index) {
   app.WaitUntil("the stick", [](const Look& look) { return look.Find("ThumbControls/Stick").has_value(); });
   for (int wait = 0; wait < 20 && app.Objects("PlayerCam").empty(); ++wait) app.Step(0.5);
   // The view settles behind the avatar before it walks.
   app.Step(2);
-  const std::vector<Found> mannequin = app.Objects("Manikin0");
+  const std::vector<Found> mannequin = app.Objects(fmt::format("Manikin{}", index));
   ASSERT_EQ(mannequin.size(), 1u);
   const float yaw = glm::radians(mannequin[0].yaw);
   const Vec3 before = mannequin[0].at + Vec3(std::sin(yaw), 0, std::cos(yaw)) * 3.6f;
   ASSERT_TRUE(WalkTo(app, before, 1.2f)) << "stands at " << glm::distance(OwnPosition(app), before) << " from it";
-  app.Tap("Vestir0");
+  app.Tap(fmt::format("Vestir{}", index));
 }
 
-TEST(StoreJourney, ACoinOutfitIsRefusedOneCoinShortBoughtOnceWornAndKeptAndTheWardrobeWearsAnother) {
+void TapTheFirstMannequin(Driver& app) { TapMannequin(app, 0); }
+
+TEST(StoreJourney, AFreeOutfitIsWornForNothingACoinOutfitIsRefusedOneCoinShortBoughtOnceWornAndKept) {
   {
     Driver app(InTheWorld("Metaverse_ClothingStore", PRICE - 1));
     app.WaitForScene("Metaverse_ClothingStore");
@@ -93,6 +99,18 @@ TEST(StoreJourney, ACoinOutfitIsRefusedOneCoinShortBoughtOnceWornAndKeptAndTheWa
     EXPECT_EQ(Coins(app), PRICE - 1);
     EXPECT_EQ(KeysHeld(app), 0);
     EXPECT_EQ(SavedClothes(app), before);
+
+    // The free outfit goes on at the first tap, with no modal, no coin spent and no key kept.
+    app.Tap("ClothingCoinsModal/Panel/CloseButton");
+    app.WaitUntil("the modal closed", [](const Look& look) { return !look.Find("Comprar"); });
+    TapMannequin(app, 4);
+    app.Step(0.5);
+    EXPECT_FALSE(app.See().Find("Comprar"));
+    const auto free = OutfitClothes(FREE_ITEMS);
+    ASSERT_EQ(free.size(), FREE_ITEMS.size());
+    for (const auto& [key, index] : free) EXPECT_EQ(SavedClothes(app)[key], index) << key;
+    EXPECT_EQ(Coins(app), PRICE - 1);
+    EXPECT_EQ(KeysHeld(app, FREE_KEY), 0);
     EXPECT_THAT(app.See().errors, IsEmpty());
   }
 

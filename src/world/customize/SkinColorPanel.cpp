@@ -15,6 +15,8 @@ namespace Loader = Marrek::Addressables::AddressableLoader;
 
 constexpr float SWATCH = 150;
 constexpr Vec2 BAR{1600, 300};
+/// The swatches' size where they take more than one row.
+constexpr float ROWS_SCALE = 0.8f;
 /// The object made from the template, which goes with the panel.
 Node Top(Node node) {
   while (node.Parent()) node = node.Parent();
@@ -42,7 +44,8 @@ void BuildPanel(Node root) {
   const Node bar = canvas.AddChild("Bar").Place(Anchor::BOTTOM, {0, panel._downPosY}, BAR);
   bar.SetPivot({0.5f, 0});
   panel._downPosY = -BAR.y - 20;
-  panel._upPosY = 70;
+  // Above the dance and chat buttons, which stay in reach.
+  panel._upPosY = 250;
   panel._animateObject = bar;
   Kit::Rounded(bar, {BAR.x, 250}, WHITE, 125).Stretch({.top = 50});
   Kit::Tag(bar, {.text = "Cor da pele", .color = Kit::ORANGE, .size = {440, 100}}).At(Anchor::TOP, {0, -10});
@@ -158,10 +161,22 @@ void SkinColorPanel::FitBetweenControls() {
   const Ref<GridLayout> grid = _skinColorsContent.Get<GridLayout>();
   const float room = Object().LocalRect().Size().x - 2 * _controlsWidth;
   if (!grid || room <= 0 || grid->columns <= 1) return;
-  const float cell = grid->cellSize.x + grid->spacing.x;
   const int count = static_cast<int>(_items.size());
-  const int columns = std::clamp(static_cast<int>((room - 40) / cell), 1, std::max(count, 1));
-  const int rows = (count + columns - 1) / columns;
+  const int fullColumns =
+      std::clamp(static_cast<int>((room - 40) / (grid->cellSize.x + grid->spacing.x)), 1, std::max(count, 1));
+  if (fullColumns < count) {
+    // Two rows stand taller: smaller swatches keep the avatar's face in view above them.
+    grid->cellSize *= ROWS_SCALE;
+    grid->spacing *= ROWS_SCALE;
+    for (const Ref<SkinColorItem>& item : _items) {
+      if (item) item->Object().SetScale(ROWS_SCALE);
+    }
+  }
+  const float cell = grid->cellSize.x + grid->spacing.x;
+  const int most = std::clamp(static_cast<int>((room - 40) / cell), 1, std::max(count, 1));
+  const int rows = (count + most - 1) / most;
+  // Rows of even length.
+  const int columns = (count + rows - 1) / rows;
   grid->columns = columns;
   const Vec2 size{columns * cell + 60, rows * (grid->cellSize.y + grid->spacing.y) + 90};
   _animateObject.SetSizeDelta(_animateObject.SizeDelta() + size - _animateObject.LocalRect().Size());

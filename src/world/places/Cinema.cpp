@@ -199,6 +199,29 @@ Ref<Image> BuildPoster(Node parent, const std::string& name, Vec3 at, float yaw)
 
 void BuildFade(Node root) { Kit::ScreenFade(root, false, Kit::INK); }
 
+/// The big screen between films: the programme's first film, its picture beside its title, under "Em cartaz".
+void BuildScreenSlide(Node root, const std::vector<MoviesInappsAsset>& movies) {
+  constexpr Vec2 SIZE{2160, 880};
+  const Node slide = root.AddChild("ScreenSlide").SetPosition({0, 6.2f, 19.2f}).SetScale(Vec3(0.01f)).SetSize(SIZE);
+  slide.Add<Canvas>().mode = CanvasMode::World;
+  Kit::Rounded(slide, SIZE, Color::Hex(0x1C1250), 40);
+  if (movies.empty()) {
+    Kit::Title(slide, "Cinema", 220, Kit::INK).Place(Anchor::CENTER, {0, 0}, {1600, 300});
+    return;
+  }
+  const MoviesInappsAsset& movie = movies.front();
+  Kit::Rounded(slide, {1180, 680}, WHITE, 30).At(Anchor::LEFT, {670, 0});
+  auto cover = Ui::Picture(slide, movie.coverHorizontalImage, {1150, 650});
+  cover.At(Anchor::LEFT, {670, 0});
+  if (!Assets::Has(movie.coverHorizontalImage)) cover->sprite = PosterSprite(movie.GetPosterMaterial());
+  Kit::Tag(slide, {.text = "Em cartaz", .icon = "star", .color = Kit::ORANGE, .size = {560, 120}})
+      .At(Anchor::CENTER, {600, 250});
+  Kit::Title(slide, movie.title, 104, Kit::INK).Place(Anchor::CENTER, {600, -40}, {780, 330});
+  for (const float x : {-130.0f, 0.0f, 130.0f}) {
+    Kit::Icon(slide, "star", 100, Kit::YELLOW).At(Anchor::CENTER, {600 + x, -300});
+  }
+}
+
 const std::vector<MoviesInappsAsset>& ComboMovies() {
   return InappsProvider::Instance().GetCurrentMovieComboInapp().movies;
 }
@@ -213,8 +236,9 @@ void BuildCinemaScene(Node root) {
   auto& cinema = root.AddChild("MVCinemaSceneManager").Add<MVCinemaSceneManager>();
   cinema._fadeScreenViewTransform = root.AddChild("Fades");
 
-  // A poster for each film of the combo, along the two side walls.
   const std::vector<MoviesInappsAsset>& movies = ComboMovies();
+  BuildScreenSlide(root, movies);
+  // A poster for each film of the combo, along the two side walls.
   for (size_t i = 0; i < movies.size(); ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const float z = 8.0f - float(i / 2) * 9.0f;

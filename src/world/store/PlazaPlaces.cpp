@@ -17,8 +17,9 @@ namespace Vantor::Kelvaro::Metaverse {
 
 namespace {
 
-// In front of the child who comes in at the middle, beside her way, and far enough for its sign to read whole.
-constexpr Vec3 SKIN_ZONE{5, 0, 5};
+// In front of the child who comes in at the middle, beside her way, and out of every bench's reach, so that its colours
+// never share the screen with a bench's button.
+constexpr Vec3 SKIN_ZONE{1.5f, 0, 2.5f};
 constexpr Vec3 BARBER_DOOR{12, 0, 22};
 constexpr Vec3 GARDEN_DOOR{-22, 0, 6};
 /// Before the shop's front.
