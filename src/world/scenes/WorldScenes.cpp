@@ -371,6 +371,9 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
+  Player::setJoystickFilter = [controls = Ref<WorldControls>(this)](std::shared_ptr<IInputFilter> filter) {
+    if (controls && filter) controls->filter_ = std::move(filter);
+  };
   const auto areas = Object().GetAllInChildren<LookArea>();
   if (areas.empty()) return;
   look_ = areas.front();
@@ -380,7 +383,8 @@ void WorldControls::OnStart() {
 
 void WorldControls::OnUpdate() {
   PlayerMovementInput& input = PlayerMovementInput::Shared();
-  const Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
+  Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
+  filter_->FilterInput(move);
   if (move != move_) input.MoveInput(move_ = move);
   const bool jump = VirtualInput::GetButton("Jump");
   if (jump != jump_) input.JumpInput(jump_ = jump);
