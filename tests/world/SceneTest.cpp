@@ -3,7 +3,6 @@
 #include "WorldTest.h"
 #include "app/Register.h"
 #include "app/tables/Scenes.h"
-#include "engine/input/Input.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/storage/Store.h"
 #include "framework/Register.h"
@@ -15,7 +14,6 @@
 #include "world/people/NPC.h"
 #include "world/quests/Intro.h"
 #include "world/scenes/SplashScreen.h"
-#include "world/scenes/WorldScenes.h"
 #include "world/triggers/WorldTriggers.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -118,24 +116,6 @@ TEST_F(Scenes, WaterLadderAndDelayedTeleportSetTheState) {
   // Set down there, and falling in place: nothing is under it here.
   EXPECT_NEAR(own.Object().WorldPosition().x, 30, 0.01f);
   EXPECT_NEAR(own.Object().WorldPosition().z, 0, 0.01f);
-}
-
-TEST_F(Scenes, OnALadderTheSteeringKeepsOnlyUpAndDown) {
-  Player& own = SpawnOffline();
-  root.Add<WorldControls>();
-  auto& ladder = root.AddChild("Ladder").Add<Ladder>();
-  Frames();
-  const Ref<Collider3D> collider = own.Object().Get<CharacterController>();
-  Input::Feed(Input::KeyEvent{Key::Right, true});
-  Input::Feed(Input::KeyEvent{Key::Up, true});
-  ladder.OnTriggerEnter(*collider);
-  Frames();
-  EXPECT_EQ(Vec2(PlayerMovementInput::Shared().GetInput().Direction), Vec2(0, 1));
-  ladder.OnTriggerExit(collider);
-  Frames();
-  EXPECT_EQ(Vec2(PlayerMovementInput::Shared().GetInput().Direction), Vec2(1, 1));
-  Input::Feed(Input::KeyEvent{Key::Right, false});
-  Input::Feed(Input::KeyEvent{Key::Up, false});
 }
 
 TEST_F(Scenes, ATeleportKeepsTheHeadingUnlessGivenATurnAndOnlyTheLastCounts) {

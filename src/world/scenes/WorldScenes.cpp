@@ -371,9 +371,6 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
-  Player::setJoystickFilter = [controls = Ref<WorldControls>(this)](std::shared_ptr<IInputFilter> filter) {
-    if (controls && filter) controls->filter_ = std::move(filter);
-  };
   const auto areas = Object().GetAllInChildren<LookArea>();
   if (areas.empty()) return;
   look_ = areas.front();
@@ -383,8 +380,7 @@ void WorldControls::OnStart() {
 
 void WorldControls::OnUpdate() {
   PlayerMovementInput& input = PlayerMovementInput::Shared();
-  Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
-  filter_->FilterInput(move);
+  const Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
   if (move != move_) input.MoveInput(move_ = move);
   const bool jump = VirtualInput::GetButton("Jump");
   if (jump != jump_) input.JumpInput(jump_ = jump);

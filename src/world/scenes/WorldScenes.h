@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/ui/LookArea.h"
-#include "world/input/PlayerMovementInput.h"
 #include "world/session/MultiplayerSceneManager.h"
 #include "world/triggers/WorldTriggers.h"
 
@@ -59,15 +56,13 @@ class AutoSavePlayerSpawnPosition : public Component {
 };
 
 /// Binds the sticks, the jump button, the keys and the look drag to the world's input record, until the world's own
-/// display binds them; their canvas is shown and hidden with the display's. The avatar's state picks the filter that
-/// the steering passes through: on a ladder only up and down remain.
+/// display binds them; their canvas is shown and hidden with the display's.
 class WorldControls : public Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
 
  private:
-  std::shared_ptr<IInputFilter> filter_ = std::make_shared<NoInputFilter>();
   Vec2 move_{0};
   bool jump_ = false;
   Ref<LookArea> look_;
