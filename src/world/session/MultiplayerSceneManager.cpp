@@ -179,10 +179,11 @@ void MultiplayerPlayerEventsManager::Clear() {
 }
 
 void MultiplayerPlayerEventsManager::OnStart() {
-  MultiplayerToolEvents::CreateEvent(MultiplayerState::GameRunning, MultiplayerStateProgress::After, [this] {
-    gameRunning = true;
-    return Done();
-  });
+  MultiplayerToolEvents::CreateEvent(MultiplayerState::GameRunning, MultiplayerStateProgress::After,
+                                     [counter = Ref<MultiplayerPlayerEventsManager>(this)] {
+                                       if (counter) counter->gameRunning = true;
+                                       return Done();
+                                     });
 }
 
 void MultiplayerPlayerEventsManager::Spawned() {
