@@ -121,6 +121,24 @@ TEST_F(People, EachLitterRoundCountsFromNothingAndATimeOutFailsItAndTakesTheLitt
   EXPECT_EQ(next->GetCurrentTaskIndex(), 0);
 }
 
+TEST_F(People, TheCollectorsBubbleAsksForHelpOrSaysTheChildIsBusy) {
+  auto& collector = root.AddChild("Collector").Add<TrashNPC>();
+  collector._collectableQuest = &Litter();
+  collector._trashTemplate = LITTER;
+  collector._text = root.AddChild("Bubble").Add<Label>();
+  Frames(1);
+  collector.OnPlayerEnter(*own);
+  EXPECT_EQ(collector._text->text, TrashNPC::StandardMsg);
+  collector.StartQuestButton();
+  EXPECT_EQ(collector._text->text, TrashNPC::BusyMsg);
+  collector.OnPlayerExit(*own);
+  collector.OnPlayerEnter(*own);
+  EXPECT_EQ(collector._text->text, "Você está ocupado.");
+  Step(61);
+  collector.OnPlayerEnter(*own);
+  EXPECT_EQ(collector._text->text, TrashNPC::StandardMsg);
+}
+
 TEST_F(People, ADeliveryPaysOnceAndAnEndedOneIgnoresTaps) {
   PizzaDeliveryAchievementSO achievement;
   PizzaNPC& maker = Maker(achievement, {"Fonte", "Castelo", "Cinema"});

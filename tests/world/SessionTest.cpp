@@ -54,6 +54,87 @@ TEST_F(Sessions, WithoutARelayOpensTheOfflineCopyAfterTheSixteenthWait) {
   EXPECT_FALSE(MultiplayerSceneManager::connectionDidFailed);
 }
 
+/// A scene of the world that spawns nothing of its own.
+class BareScene : public MultiplayerSceneManager {
+ public:
+  MultiplayerMapID GetMapID() const override { return MultiplayerMapID::PLAZA; }
+
+ protected:
+  void OnSpawnPlayer(NetworkRunner&, PlayerRef) override {}
+};
+
+Routine Logged(std::vector<std::string>* log, std::string name, float seconds) {
+  log->push_back(name + " starts");
+  co_await Seconds(seconds);
+  log->push_back(name + " ends");
+}
+
+TEST_F(Sessions, TheFirstPlayerStartsTheGameWhoseStepsEachWaitForTheirLastHook) {
+  root = Node::Create("World");
+  auto& manager = root.AddChild("Manager").Add<BareScene>();
+  manager.relayAddress = "127.0.0.1:9";
+  auto& states = root.AddChild("States").Add<MultiplayerStateManager>();
+  manager.StateManager = states;
+  std::vector<std::string> log;
+  using enum MultiplayerState;
+  using enum MultiplayerStateProgress;
+  MultiplayerToolEvents::CreateEvent(StartGame, After, [&] { return Logged(&log, "after", 0); });
+  MultiplayerToolEvents::CreateEvent(StartGame, Before, [&] { return Logged(&log, "slow", 1); });
+  MultiplayerToolEvents::CreateEvent(StartGame, Before, [&] { return Logged(&log, "last", 0.5f); });
+  MultiplayerPlayerEventsManager::onHaveOnePlayer.Connect(states, [&] { log.push_back("one player"); });
+
+  // The scene's counter, in an offline session: its first child makes the count 1.
+  const Node scene = root.AddChild("Scene");
+  const Node counter = scene.AddChild("Counter");
+  counter.Add<NetworkObject>();
+  auto& players = counter.Add<MultiplayerPlayerEventsManager>();
+  Frames();
+  const Ref<NetworkRunner> offline = Instantiate(MultiplayerSceneManager::RUNNER_TEMPLATE, root).Get<NetworkRunner>();
+  offline->Start({.mode = GameMode::Single, .scene = scene});
+  ASSERT_TRUE(StepUntil([&] { return !log.empty(); }, 2));
+  EXPECT_EQ(players.PlayerCount(), 1);
+  EXPECT_EQ(states.LastState(), StartGame);
+  EXPECT_EQ(log, (std::vector<std::string>{"slow starts", "last starts", "one player"}));
+  Step(0.7);
+  // The step before ended with its last hook, whatever the others still do.
+  EXPECT_EQ(states.LastProgress(), After);
+  EXPECT_EQ(log, (std::vector<std::string>{"slow starts", "last starts", "one player", "last ends", "after starts",
+                                           "after ends"}));
+  Step(0.5);
+  EXPECT_EQ(log.back(), "slow ends");
+
+  // A state without hooks is not entered; the game running sets the counter's own flag.
+  MultiplayerToolEvents::CallEvent(End);
+  EXPECT_EQ(states.LastState(), StartGame);
+  EXPECT_FALSE(players.gameRunning);
+  MultiplayerToolEvents::CallEvent(GameRunning);
+  Frames();
+  EXPECT_TRUE(players.gameRunning);
+}
+
+class SpawnsInLine : public MultiplayerSpawnManager {
+ public:
+  Vec3 GetNetworkSpawnPosition(Vec3 position) override { return position; }
+};
+
+TEST_F(Sessions, TheSpawnCounterJoinsTheSpawnManagerAndCountsEachSpawn) {
+  root = Node::Create("World");
+  auto& spawns = root.AddChild("Spawns").Add<SpawnsInLine>();
+  const Node scene = root.AddChild("Scene");
+  const Node node = scene.AddChild("SpawnCount");
+  node.Add<NetworkObject>();
+  auto& counter = node.Add<MultiplayerSpawnCount>();
+  EXPECT_FALSE(spawns.IsReady());
+  const Ref<NetworkRunner> offline = Instantiate(MultiplayerSceneManager::RUNNER_TEMPLATE, root).Get<NetworkRunner>();
+  offline->Start({.mode = GameMode::Single, .scene = scene});
+  ASSERT_TRUE(StepUntil([&] { return counter.IsSpawned(); }, 2));
+  EXPECT_TRUE(spawns.IsReady());
+  EXPECT_EQ(spawns.SpawnCount().Get(), &counter);
+  EXPECT_EQ(node.Parent(), spawns.Object());
+  EXPECT_EQ(counter.Count(), 1);
+  EXPECT_EQ(counter.Count(), 2);
+}
+
 TEST_F(Sessions, ADragOnTheViewTurnsTheChildsOwnViewAndTheWayTheStickWalks) {
   Plaza& plaza = Open("127.0.0.1:9");
   BuildControls(root);

@@ -313,7 +313,8 @@ void TrashNPC::OnDisable() {
 void TrashNPC::OnPlayerEnter(Player&) {
   if (_message) _message.SetActive(true);
   const bool free = QuestManager::Instance().CanChangeQuest();
-  if (_text) _text->text = free ? StandardMsg : (_running ? BusyMsg : QuestManager::BUSY_MESSAGE);
+  // Coming back during a round, its own included, the child hears that it is busy.
+  if (_text) _text->text = free ? StandardMsg : QuestManager::BUSY_MESSAGE;
   if (_clickableObject) _clickableObject.SetActive(free);
 }
 

@@ -18,6 +18,9 @@ namespace {
 namespace Navigator = Marrek::Navigation::Navigator;
 using Marrek::BaseUI::AlertDialog;
 
+/// A hook that has nothing to wait for.
+Routine Done() { co_return; }
+
 }  // namespace
 
 int32_t MultiplayerSceneManager::VersionNumber(std::string_view version) {
@@ -31,6 +34,22 @@ int32_t MultiplayerSceneManager::VersionNumber(std::string_view version) {
 }
 
 int32_t MultiplayerSceneManager::GetAppVersion() { return VersionNumber(Device::AppVersion()); }
+
+std::string MultiplayerSceneManager::GetLobbyName() const {
+  return Stage::Active().Name() + "_" + Device::AppVersion();
+}
+
+void MultiplayerSceneManager::CloseSession() {
+  if (runner_ && runner_->Mode() == GameMode::Shared && runner_->IsMaster()) runner_->CloseSession();
+}
+
+void MultiplayerSceneManager::Disconnect() {
+  if (!runner_) return;
+  const Ref<NetworkRunner> runner = runner_;
+  runner_ = nullptr;
+  runner->Shutdown(ShutdownReason::Ok);
+  Destroy(runner->Object());
+}
 
 void MultiplayerSceneManager::OnWake() {
   connectionDidFailed = false;
@@ -159,8 +178,15 @@ void MultiplayerPlayerEventsManager::Clear() {
   onPlayerLose.Clear();
 }
 
+void MultiplayerPlayerEventsManager::OnStart() {
+  MultiplayerToolEvents::CreateEvent(MultiplayerState::GameRunning, MultiplayerStateProgress::After,
+                                     [counter = Ref<MultiplayerPlayerEventsManager>(this)] {
+                                       if (counter) counter->gameRunning = true;
+                                       return Done();
+                                     });
+}
+
 void MultiplayerPlayerEventsManager::Spawned() {
-  gameRunning = true;
   if (Runner().IsMaster()) {
     playerCount_ = playerCount_ + 1;
   } else {
@@ -170,7 +196,81 @@ void MultiplayerPlayerEventsManager::Spawned() {
 
 void MultiplayerPlayerEventsManager::OnPlayerCountChanged() {
   onPlayerCountChanged.Emit(playerCount_);
+  const Ref<MultiplayerSceneManager> manager = MultiplayerSceneManager::Instance;
+  if (manager && playerCount_ == manager->GetPlayerCountToStart()) {
+    MultiplayerToolEvents::CallEvent(MultiplayerState::StartGame);
+  }
   if (playerCount_ == 1) onHaveOnePlayer.Emit();
+}
+
+// ---- State hooks ---------------------------------------------------------------------------------------------------
+
+void MultiplayerEvent::Add(MultiplayerStateProgress progress, MultiplayerHook callback) {
+  std::vector<MultiplayerHook>& slot = ProgressEvents[size_t(progress)];
+  if (slot.empty()) slot.push_back(Done);
+  slot.push_back(std::move(callback));
+}
+
+MultiplayerEvent& MultiplayerStateManager::CheckEvent(MultiplayerState state) {
+  if (!events_) events_ = std::make_unique<std::array<std::optional<MultiplayerEvent>, STATE_COUNT>>();
+  std::optional<MultiplayerEvent>& event = (*events_)[size_t(state)];
+  if (!event) event.emplace();
+  return *event;
+}
+
+void MultiplayerStateManager::GetEvent(MultiplayerState state, MultiplayerStateProgress progress,
+                                       MultiplayerHook callback) {
+  CheckEvent(state).Add(progress, std::move(callback));
+}
+
+void MultiplayerStateManager::CallEvent(MultiplayerState state) {
+  if (!events_ || !(*events_)[size_t(state)]) return;
+  StartRoutine(Run(state));
+}
+
+Routine MultiplayerStateManager::Run(MultiplayerState state) {
+  lastState_ = state;
+  for (const MultiplayerStateProgress progress :
+       {MultiplayerStateProgress::Before, MultiplayerStateProgress::Now, MultiplayerStateProgress::After}) {
+    lastProgress_ = progress;
+    const std::vector<MultiplayerHook> hooks = (*events_)[size_t(state)]->GetEvent(progress);
+    if (hooks.empty()) continue;
+    // Every hook of the step starts; the step ends with the last one's routine.
+    for (size_t i = 0; i + 1 < hooks.size(); ++i) StartRoutine(hooks[i]());
+    Routine last = hooks.back()();
+    co_await last;
+  }
+}
+
+void MultiplayerToolEvents::CreateEvent(MultiplayerState state, MultiplayerStateProgress progress,
+                                        MultiplayerHook callback) {
+  const Ref<MultiplayerSceneManager> manager = MultiplayerSceneManager::Instance;
+  if (manager && manager->StateManager) manager->StateManager->GetEvent(state, progress, std::move(callback));
+}
+
+void MultiplayerToolEvents::CallEvent(MultiplayerState state) {
+  const Ref<MultiplayerSceneManager> manager = MultiplayerSceneManager::Instance;
+  if (manager && manager->StateManager) manager->StateManager->CallEvent(state);
+}
+
+// ---- Spawn counter -------------------------------------------------------------------------------------------------
+
+void MultiplayerSpawnCount::Spawned() {
+  if (MultiplayerSpawnManager::Instance) MultiplayerSpawnManager::Instance->SetSpawnCount(*this);
+}
+
+int32_t MultiplayerSpawnCount::Count() {
+  if (Runner().Mode() == GameMode::Shared && Runner().IsMaster()) {
+    spawnCount_ = spawnCount_ + 1;
+  } else {
+    RpcClientIncrease();
+  }
+  return spawnCount_;
+}
+
+void MultiplayerSpawnManager::SetSpawnCount(MultiplayerSpawnCount& counter) {
+  spawnCount_ = &counter;
+  counter.Object().SetParent(Object());
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse
