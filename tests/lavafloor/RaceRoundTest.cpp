@@ -17,10 +17,21 @@ using Marrek::BaseUI::AlertDialog;
 class Round : public RaceTest {
  protected:
   void TearDown() override {
-    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
+    Forget();
     Time::SetScale(1);
     RaceTest::TearDown();
+  }
+
+  /// Lets go of the racers and the race that the last course left.
+  static void Forget() {
+    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
+    LavaGameManager::Reset();
+  }
+
+  /// Opens a course afresh, as after a first one in the same test.
+  void OpenAfresh(const std::string& scene) {
+    Forget();
+    Open(scene);
   }
 
   /// Opens a course and runs until its round has begun.
@@ -56,9 +67,7 @@ TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySecondsAndNoneFallsI
     // marker that could no longer lift it over the gap.
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 32, 44, 45}) {
       Random::Seed(seed);
-      if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
-      LavaGameManager::Reset();
-      Open(scene);
+      OpenAfresh(scene);
       UntilStarted();
       bool rode = false;
       std::map<const BasePlayer*, bool> down;
@@ -84,9 +93,7 @@ TEST_F(Round, BotsAloneReachTheGoalOfEveryCourseWithinNinetySecondsAndNoneFallsI
 
 TEST_F(Round, EveryWayFromASpawnToAPointOfTheFirstPlatformMeetsAJumpMarkerAtTheStartsEdge) {
   for (const std::string& scene : Scenes::GetLavaFloorGameScenes()) {
-    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
-    Open(scene);
+    OpenAfresh(scene);
     LavaGameManager& manager = *LavaGameManager::Instance;
     std::vector<std::pair<Vec3, Vec3>> markers;
     for (const Ref<TriggerReference>& marker : Stage::Active().Root().GetAllInChildren<TriggerReference>()) {
@@ -117,9 +124,7 @@ TEST_F(Round, EveryWayFromASpawnToAPointOfTheFirstPlatformMeetsAJumpMarkerAtTheS
 
 TEST_F(Round, ATurningPlatformsExitReachesARiderThatStandsOnAnothersHead) {
   for (const char* scene : {Scenes::LAVA_FLOOR_LAVA2, Scenes::LAVA_FLOOR_LAVA4}) {
-    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
-    Open(scene);
+    OpenAfresh(scene);
     const Ref<CapsuleCollider3D> body = racers().at(1)->Object().Get<CapsuleCollider3D>();
     ASSERT_TRUE(body);
     int exits = 0;
@@ -140,9 +145,7 @@ TEST_F(Round, ASeedReplaysARoundHoweverLongTheWayToItTookAndWhateverDrewOnChance
     Random::Seed(7);
     Frames(framesBefore);
     for (int i = 0; i < drawsBefore; ++i) Random::Value();
-    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
-    Open(Scenes::LAVA_FLOOR_LAVA2);
+    OpenAfresh(Scenes::LAVA_FLOOR_LAVA2);
     UntilStarted();
     Step(12);
     std::vector<Vec3> where;
@@ -234,8 +237,7 @@ TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRo
     }
     EXPECT_EQ(podium->placingText->text, c.childsPlace);
     EXPECT_EQ(podium->totalPointsText->text, fmt::format("PONTUAÇÃO: {}", c.totals[0]));
-    PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
+    Forget();
     Frames(1);
   }
 }
@@ -243,9 +245,7 @@ TEST_F(Round, ThePodiumStandsTheRacersByTotalWithATieGoingToTheOneEarlierInTheRo
 TEST_F(Round, EveryRaceDressesItsBotsAfreshInFourCharactersOtherThanTheChilds) {
   // More races than the catalogue could dress from one list of characters already given.
   for (int race = 0; race < 5; ++race) {
-    if (PlayerManager::Instance) PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
-    Open(Scenes::LAVA_FLOOR_LAVA1);
+    OpenAfresh(Scenes::LAVA_FLOOR_LAVA1);
     std::set<Characters> worn;
     for (const Ref<BasePlayer>& racer : racers()) {
       if (!racer->GetIsPlayer()) worn.insert(racer->type);
@@ -303,8 +303,7 @@ TEST_F(Round, ABestTimeIsReplacedOnlyByAFasterOneAndOneThatIsNoWholeNumberCounts
     Cross();
     Frames(10);
     EXPECT_EQ(Saved().GetTimeRecord(Scenes::LAVA_FLOOR_LAVA3) != test.stored, test.replaced) << test.stored;
-    PlayerManager::Instance->DestroyAll();
-    LavaGameManager::Reset();
+    Forget();
     Frames();
   }
 }
