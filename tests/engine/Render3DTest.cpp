@@ -3,6 +3,7 @@
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Particles.h"
@@ -264,6 +265,34 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   EXPECT_GT(drawCallsOfAFrame(), unshadowed) << "made again, with what stands still";
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   Draw3D::shadowDistance = 0;
+}
+
+// The home screen after a 3D game draws no 3D: what drawing and physics made for the game goes with its scene, and
+// the next 3D scene draws the same picture from programs compiled anew.
+TEST_F(Render3D, TheProgramsAndTheSolverGoWithTheLast3DSceneAndComeBackWithTheNext) {
+  const Builder room = [](Node root) {
+    root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
+    auto& box = root.AddChild("Chest").Add<MeshRenderer>();
+    box.mesh = Box(Vec3(2));
+    box.materials = {Plain(Color::Hex(0xC04040), MeshShader::Lit)};
+    box.Object().Add<BoxCollider3D>(Vec3(2));
+  };
+  Scene scene = Show(room);
+  const Color first = ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::ProgramsKept(), 0u);
+  EXPECT_TRUE(Physics3D::IsMade());
+
+  Stage::Unload(scene);
+  Frames(2);
+  EXPECT_EQ(Draw3D::ProgramsKept(), 0u);
+  EXPECT_FALSE(Physics3D::IsMade());
+  EXPECT_FALSE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}, 10)) << "a tap asks, and finds nothing";
+  EXPECT_FALSE(Physics3D::IsMade()) << "nor is the solver made to answer it";
+
+  scene = Show(room);
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(first));
+  EXPECT_GT(Draw3D::LastFrame().programsCompiled, 0);
+  EXPECT_TRUE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}, 10));
 }
 
 TEST_F(Render3D, CastersThatMoveFarApartRedrawOnlyTheTexelsAroundEachAndLeaveNoShadowBehind) {

@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render3d/Draw3D.h"
 #include "engine/render3d/Model.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
@@ -99,7 +100,8 @@ Json Look(const Json&) {
           {"targets", targets},
           {"sounds", Audio::PlayingClips()},
           {"errors", Log::Errors()},
-          {"held", {{"pages", Texture::PagesHeld()}, {"models", Model::CachedCount()}}}};
+          {"held",
+           {{"pages", Texture::PagesHeld()}, {"models", Model::CachedCount()}, {"programs", Draw3D::ProgramsKept()}}}};
 }
 
 Json Shot(const Json& request) {

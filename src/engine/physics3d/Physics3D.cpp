@@ -14,6 +14,11 @@ bool Passes(const Collider3D& collider, Physics3D::Filter filter) {
   return (filter.layers >> collider.Object().Layer() & 1) && (filter.triggers || !collider.isTrigger);
 }
 
+/// With no body or collider, every question has an empty answer, and the solver need not be made to give it.
+bool NothingLives() {
+  return !PhysicsWorld3D::IsMade() && Roster<Collider3D>::Live().empty() && Roster<Body3D>::Live().empty();
+}
+
 PhysicsWorld3D::Accept Passing(Physics3D::Filter filter) {
   return [filter](const Collider3D& collider, const Physics3D::Hit&) { return Passes(collider, filter); };
 }
@@ -30,10 +35,12 @@ void Physics3D::SetLayersCollide(int a, int b, bool collide) {
 bool Physics3D::LayersCollide(int a, int b) { return !(ignored.at(a) >> b & 1); }
 
 std::optional<Physics3D::Hit> Physics3D::Raycast(Vec3 origin, Vec3 direction, float distance, Filter filter) {
+  if (NothingLives()) return {};
   return PhysicsWorld3D::Get().Raycast(origin, direction, distance, Passing(filter));
 }
 
 std::vector<Ref<Collider3D>> Physics3D::OverlapSphere(Vec3 center, float radius, Filter filter) {
+  if (NothingLives()) return {};
   const btSphereShape sphere(radius);
   PhysicsWorld3D::Get().Sync();
   std::vector<Ref<Collider3D>> found;
@@ -47,7 +54,7 @@ std::optional<Physics3D::Hit> Physics3D::SphereCast(Vec3 origin, float radius, V
                                                     Filter filter) {
   const btSphereShape sphere(radius);
   const Vec3 way = Normalized(direction);
-  if (way == Vec3(0)) return {};
+  if (way == Vec3(0) || NothingLives()) return {};
   // What the sphere begins inside of, it does not meet.
   const auto accept = [filter](const Collider3D& collider, const Hit& hit) {
     return Passes(collider, filter) && hit.distance > 0;
@@ -59,7 +66,7 @@ std::optional<Physics3D::Hit> Physics3D::SphereCast(Vec3 origin, float radius, V
 std::optional<Physics3D::Hit> Physics3D::CapsuleCast(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float distance,
                                                      Filter filter) {
   const Vec3 way = Normalized(direction);
-  if (way == Vec3(0)) return {};
+  if (way == Vec3(0) || NothingLives()) return {};
   const Vec3 axis = end2 - end1;
   const btCapsuleShape capsule(radius, glm::length(axis));
   // The shape lies along y; turn it onto the axis.
@@ -74,10 +81,10 @@ std::optional<Physics3D::Hit> Physics3D::CapsuleCast(Vec3 end1, Vec3 end2, float
 
 void Physics3D::BeginStep() { PhysicsWorld3D::ShowBodies(1); }
 void Physics3D::Step() {
-  if (PhysicsWorld3D::IsMade() || !Roster<Collider3D>::Live().empty() || !Roster<Body3D>::Live().empty()) {
-    PhysicsWorld3D::Get().Step();
-  }
+  if (!NothingLives()) PhysicsWorld3D::Get().Step();
 }
 void Physics3D::Interpolate(float fraction) { PhysicsWorld3D::ShowBodies(fraction); }
+void Physics3D::ReleaseUnused() { PhysicsWorld3D::ReleaseIfEmpty(); }
+bool Physics3D::IsMade() { return PhysicsWorld3D::IsMade(); }
 
 }  // namespace Engine

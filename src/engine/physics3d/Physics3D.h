@@ -46,5 +46,9 @@ void BeginStep();
 void Step();
 /// After a frame's fixed steps, with the share of the next one that has already gone by.
 void Interpolate(float fraction);
+/// Once the last body and collider have gone, lets go of the solver and its pools (4 MB), until 3D is next asked for.
+void ReleaseUnused();
+/// Whether the solver is made now.
+bool IsMade();
 
 }  // namespace Engine::Physics3D

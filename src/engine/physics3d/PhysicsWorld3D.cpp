@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
+#include <memory>
 #include <unordered_set>
 
 #include "engine/core/Time.h"
@@ -118,16 +119,19 @@ bool Touched(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int
 }  // namespace
 
 namespace {
-bool made = false;
+std::unique_ptr<PhysicsWorld3D> world;
 }  // namespace
 
 PhysicsWorld3D& PhysicsWorld3D::Get() {
-  static PhysicsWorld3D world;
-  made = true;
-  return world;
+  if (!world) world.reset(new PhysicsWorld3D());
+  return *world;
 }
 
-bool PhysicsWorld3D::IsMade() { return made; }
+bool PhysicsWorld3D::IsMade() { return world != nullptr; }
+
+void PhysicsWorld3D::ReleaseIfEmpty() {
+  if (Roster<Collider3D>::Live().empty() && Roster<Body3D>::Live().empty()) world.reset();
+}
 
 PhysicsWorld3D::PhysicsWorld3D() {
   gCompoundChildShapePairCallback = ShapesMeet;

@@ -26,6 +26,8 @@ class PhysicsWorld3D {
   static PhysicsWorld3D& Get();
   /// Whether `Get` has made the world: a screen without 3D never does, and spares the solver's pools.
   static bool IsMade();
+  /// Lets go of the world, with its pools, once nothing lives in it; the next question or body makes it anew.
+  static void ReleaseIfEmpty();
   PhysicsWorld3D(const PhysicsWorld3D&) = delete;
   ~PhysicsWorld3D();
 

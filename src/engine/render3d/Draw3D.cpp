@@ -495,8 +495,12 @@ void Draw3D::SetQuality(Quality quality) {
 }
 
 void Draw3D::ReleaseUnused() {
-  if (MeshRenderer::Live().empty()) sunShadow.reset();
+  if (!MeshRenderer::Live().empty()) return;
+  sunShadow.reset();
+  ReleasePrograms();
 }
+
+size_t Draw3D::ProgramsKept() { return Engine::ProgramsKept(); }
 
 bool Draw3D::Needed(const Camera& camera) {
   for (const MeshRenderer* renderer : MeshRenderer::Live()) {

@@ -39,9 +39,11 @@ struct Draw3D {
   /// Keeps what the frame cost.
   static void EndFrame();
   static Stats LastFrame();
-  /// Lets go of the sun's shadow map, once no mesh is left, until a frame needs it again. A dialog that closes over a
-  /// 3D scene keeps it, and with it what stands still in it.
+  /// Lets go of the sun's shadow map and the programs, once no mesh is left, until a frame needs them again. A dialog
+  /// that closes over a 3D scene keeps them, and with the map what stands still in it.
   static void ReleaseUnused();
+  /// How many programs are kept for drawing.
+  static size_t ProgramsKept();
 
   /// Finds the ground below a point, for the round shadows: physics sets it. Without it, or without ground, a
   /// shadow lies under the figure's feet.

@@ -3,9 +3,14 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <array>
+#include <optional>
+#include <tuple>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Window.h"
 
 namespace Engine {
 namespace {
@@ -237,9 +242,40 @@ void main() {}
 
 int compiled = 0;
 
+using MeshKey = std::tuple<bool, bool, bool, bool, int, bool, bool, bool>;
+/// The programs made so far, each at its first draw.
+struct Kept {
+  std::map<MeshKey, Program3D> mesh;
+  std::optional<Program3D> depth[2], skin, sky[2], blob;
+
+  std::array<std::optional<Program3D>*, 6> Others() { return {&depth[0], &depth[1], &skin, &sky[0], &sky[1], &blob}; }
+};
+Kept kept;
+
+template <typename Make>
+Program3D& Made(std::optional<Program3D>& slot, Make make) {
+  if (!slot) slot.emplace(make());
+  return *slot;
+}
+
 }  // namespace
 
 int ProgramsCompiled() { return compiled; }
+
+size_t ProgramsKept() {
+  size_t count = kept.mesh.size();
+  for (const auto* slot : kept.Others()) count += slot->has_value();
+  return count;
+}
+
+void ReleasePrograms() {
+  kept.mesh.clear();
+  for (auto* slot : kept.Others()) slot->reset();
+}
+
+Program3D::~Program3D() {
+  if (name_ && Window::HasContext()) glDeleteProgram(name_);
+}
 
 Program3D::Program3D(const std::string& defines, const char* vertex, const char* fragment,
                      std::vector<const char*> captured)
@@ -266,7 +302,7 @@ int Program3D::operator[](const char* uniform) {
 }
 
 Program3D& MeshProgram(const MeshVariant& variant) {
-  static std::map<std::tuple<bool, bool, bool, bool, int, bool, bool, bool>, Program3D> programs;
+  std::map<MeshKey, Program3D>& programs = kept.mesh;
   // What cannot show is left out of the key too, so that one program serves every draw that looks the same.
   const bool lit = variant.lit && !variant.outlined;
   const auto key = std::tuple(lit, variant.shadowed && lit, variant.outlined, variant.graded,
@@ -289,24 +325,20 @@ Program3D& DepthProgram(bool instanced) {
                                  int(instanced)),
                      MESH_VERTEX, DEPTH_FRAGMENT);
   };
-  static Program3D single = make(false), copies = make(true);
-  return instanced ? copies : single;
+  return Made(kept.depth[instanced], [&] { return make(instanced); });
 }
 
 Program3D& SkinProgram() {
-  static Program3D program("", SKIN_VERTEX, DEPTH_FRAGMENT, {"posedPosition", "posedNormal"});
-  return program;
+  return Made(kept.skin, [] { return Program3D("", SKIN_VERTEX, DEPTH_FRAGMENT, {"posedPosition", "posedNormal"}); });
 }
 
 Program3D& SkyProgram(bool textured) {
-  static Program3D plain("#define TEXTURED 0\n", SKY_VERTEX, SKY_FRAGMENT);
-  static Program3D painted("#define TEXTURED 1\n", SKY_VERTEX, SKY_FRAGMENT);
-  return textured ? painted : plain;
+  return Made(kept.sky[textured],
+              [&] { return Program3D(fmt::format("#define TEXTURED {}\n", int(textured)), SKY_VERTEX, SKY_FRAGMENT); });
 }
 
 Program3D& BlobProgram() {
-  static Program3D program("", BLOB_VERTEX, BLOB_FRAGMENT);
-  return program;
+  return Made(kept.blob, [] { return Program3D("", BLOB_VERTEX, BLOB_FRAGMENT); });
 }
 
 unsigned JointBuffer() {

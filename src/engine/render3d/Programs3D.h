@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -17,6 +18,9 @@ class Program3D {
   /// buffer.
   Program3D(const std::string& defines, const char* vertex, const char* fragment,
             std::vector<const char*> captured = {});
+  Program3D(Program3D&& other) noexcept : name_(std::exchange(other.name_, 0)), uniforms_(std::move(other.uniforms_)) {}
+  Program3D& operator=(Program3D&&) = delete;
+  ~Program3D();
 
   unsigned Name() const { return name_; }
   int operator[](const char* uniform);
@@ -28,6 +32,10 @@ class Program3D {
 
 /// How many programs have been compiled so far.
 int ProgramsCompiled();
+/// How many are kept now.
+size_t ProgramsKept();
+/// Lets go of every program, with what the renderer made of them for each draw: the next draw compiles its own again.
+void ReleasePrograms();
 
 /// Which of the mesh program's parts a draw needs: each is a program of its own, so that none pays for what it lacks.
 struct MeshVariant {
