@@ -25,8 +25,9 @@ void GoHome(Driver& app) {
 }
 
 // What a scene alone held is let go once the child has left it, so that trips do not pile it up: the pictures of the
-// games' ocean once the home screen has been in front for a while, and a game's 3D models once the child is home.
-TEST(TripsJourney, HomeLetsGoOfTheOceansPagesAndAGamesModels) {
+// games' ocean once the home screen has been in front for a while, and a game's 3D models and programs once the child
+// is home.
+TEST(TripsJourney, HomeLetsGoOfTheOceansPagesAndAGamesModelsAndPrograms) {
   Driver home(ReturningChild(500, {.start = "HomeScene"}));
   home.Step(3);
   home.Frames(5);
@@ -46,9 +47,11 @@ TEST(TripsJourney, HomeLetsGoOfTheOceansPagesAndAGamesModels) {
   app.Step(3);
   app.Frames(5);
   EXPECT_GT(app.See().held.at("models"), 0);
+  EXPECT_GT(app.See().held.at("programs"), 0);
   GoHome(app);
   app.Frames(5);
   EXPECT_EQ(app.See().held.at("models"), 0);
+  EXPECT_EQ(app.See().held.at("programs"), 0);
 }
 
 }  // namespace

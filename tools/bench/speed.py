@@ -234,8 +234,12 @@ def main():
     resident = trips(options.build, options.trips, figures)
     floors.append(floor2d(options.build))
     floor = max(frame for frame, _ in floors)
-    # The first trips fill caches that are meant to last; growth is what the later ones add.
-    settled_trip = min(len(ISLANDS), len(resident))
+    # The first trips fill caches that are meant to last; growth is what the later ones add. What home shows, and so
+    # keeps on the renderer, depends on the game that it comes back from, so the last trip is read against one to the
+    # same island once every island has been visited, where there are trips enough.
+    rounds = len(ISLANDS)
+    settled_trip = (len(resident) - rounds * ((len(resident) - rounds) // rounds) if len(resident) >= 2 * rounds
+                    else min(rounds, len(resident)))
     settled = resident[settled_trip - 1]
     growth = max(resident[-1] - settled, 0)
 
