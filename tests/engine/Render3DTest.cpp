@@ -438,6 +438,48 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsText
   EXPECT_FALSE(films());
 }
 
+TEST_F(Render3D, AHeldViewShowsItsLastPictureWithoutDrawingUntilReleasedOrResized) {
+  camera->layerMask = 1;
+  auto& box = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  AddBox(Color::Hex(0x0000FF), {0, 3, 0});
+  // A box 3 units up at 10 units' distance, under a field of view of 60 degrees.
+  const Vec2 above = MIDDLE + Vec2(0, 187), below = MIDDLE - Vec2(0, 187);
+  camera->Hold();
+  runtime->StepAndDraw(1.0 / 60);  // Into the window, and kept.
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  box.materials = {Plain(Color::Hex(0x00FF00))};
+  // A film goes on filming under it.
+  auto& figure = AddBox(Color::Hex(0xFFFFFF), {50, 0, 0});
+  figure.Object().SetLayer(5);
+  auto& film = world.AddChild("Film").SetPosition({50, 0, -10}).Add<Camera>();
+  film.orthographic = false;
+  film.layerMask = 1u << 5;
+  film.target = Texture::Blank(64, 64);
+  film.drawsOnlyChanges = true;
+  for (const float y : {0.0f, 0.5f, 1.0f}) {
+    figure.Object().SetPosition({50, y, 0});
+    // Kept as the window's rows lie, it is shown the right way up in a picture drawn in the window's place.
+    EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
+    EXPECT_EQ(Draw3D::LastFrame().drawCalls, 1) << "the film alone";
+    EXPECT_THAT(ColorAt(above), LooksLike(Color::Hex(0x0000FF)));
+    EXPECT_THAT(ColorAt(below), LooksLike(BLACK));
+  }
+
+  // A picture of another size, as after the window's, draws it anew.
+  const std::shared_ptr<Texture> small = Texture::Blank(128, 72);
+  DrawScreen(small.get());
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 2);
+  EXPECT_THAT(small->Read().At(64, 36), LooksLike(Color::Hex(0x00FF00)));
+  // Holding again takes a new picture; released, it draws every frame.
+  camera->Hold();
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0x00FF00)));
+  box.materials = {Plain(Color::Hex(0xFFFF00))};
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0x00FF00)));
+  camera->Release();
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFFFF00)));
+  EXPECT_FALSE(camera->Held());
+}
+
 /// `box` moved wholly by the joint "Hand" under `figure`.
 SkinnedMeshRenderer& SkinnedBox(Node figure, const Mesh& box) {
   MeshData data = box.Data();

@@ -66,6 +66,19 @@ class PreviewFit : public Component {
   }
 };
 
+/// The world behind the shade is drawn once and shown as it stood until the scene closes: only the panel, its cells
+/// and the child's figure are drawn while it is open.
+Ref<Camera> HoldWorldBehind() {
+  const Ref<Camera> world = Camera::Main();
+  if (world) world->Hold();
+  return world;
+}
+
+void ReleaseWorldBehind(Ref<Camera>& world) {
+  if (world) world->Release();
+  world = {};
+}
+
 void FadeIn(Ref<CanvasGroup> group, Component& owner) {
   if (!group) return;
   Tween::Alpha(Ref<Component>(group), 1, FADE_TIME).OnComplete({owner, [group] {
@@ -264,10 +277,12 @@ void MVClothesMenuSceneManager::OnWake() {
 
 void MVClothesMenuSceneManager::OnDestroy() {
   if (_sceneInstance == this) _sceneInstance = nullptr;
+  ReleaseWorldBehind(behind_);
 }
 
 void MVClothesMenuSceneManager::OnStart() {
   LockHud(true);
+  behind_ = HoldWorldBehind();
   if (_canvasGroup) {
     _canvasGroup->alpha = 0;
     _canvasGroup->interactable = false;
@@ -309,6 +324,8 @@ void MVClothesMenuSceneManager::OnWearButtonPressed() {
 void MVClothesMenuSceneManager::OnBackButtonPressed() {
   if (closing_) return;
   closing_ = true;
+  // The world moves again under the fading shade.
+  ReleaseWorldBehind(behind_);
   const auto unload = [] {
     Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
   };
@@ -337,11 +354,13 @@ void MVClothesOfferSceneManager::OnWake() {
 
 void MVClothesOfferSceneManager::OnDestroy() {
   if (_sceneInstance == this) _sceneInstance = nullptr;
+  ReleaseWorldBehind(behind_);
   _package = nullptr;
 }
 
 void MVClothesOfferSceneManager::OnStart() {
   LockHud(true);
+  behind_ = HoldWorldBehind();
   if (_canvasGroup) {
     _canvasGroup->alpha = 0;
     _canvasGroup->interactable = false;
@@ -383,6 +402,8 @@ void MVClothesOfferSceneManager::EquipSelectedOutfit() {
 void MVClothesOfferSceneManager::OnBackButtonPressed() {
   if (closing_) return;
   closing_ = true;
+  // The world moves again under the fading shade.
+  ReleaseWorldBehind(behind_);
   const auto unload = [] {
     Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
     if (MVOfferDialog* offers = MVOfferDialog::Instance()) offers->LockInteraction(false);
