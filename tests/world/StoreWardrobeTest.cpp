@@ -2,6 +2,7 @@
 // marked, the chosen one worn and saved, and the scene gone after the back button.
 #include "WorldTest.h"
 #include "app/profile/ApplicationData.h"
+#include "engine/render/Screen.h"
 #include "world/store/Wardrobe.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -17,6 +18,7 @@ class StoreWardrobe : public ShippedWorldTest {
 };
 
 TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
+  const Ref<Camera> world = Node::Create("View").Add<Camera>();
   int worn = 0;
   MVClothesMenuSceneManager::Show([&] { ++worn; });
   MVClothesMenuSceneManager::Show();
@@ -25,6 +27,8 @@ TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
   Step(0.5);
   ASSERT_EQ(Wardrobes().size(), 1u);
   MVClothesMenuSceneManager& wardrobe = *Wardrobes().front();
+  // The world's view behind the shade is held while the wardrobe is open.
+  EXPECT_TRUE(world->Held());
   const auto owned = ShippedOutfits::Get().list->GetOutfits(true);
   ASSERT_EQ(wardrobe.Cells().size(), owned.size());
   EXPECT_TRUE(wardrobe._wearButton.IsActive());
@@ -42,10 +46,40 @@ TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
   const OutfitSO& chosen = *owned[3];
   wardrobe.OnWearButtonPressed();
   EXPECT_EQ(worn, 1);
+  EXPECT_FALSE(world->Held()) << "the world moves again under the fading shade";
   const auto [part, index] = CustomizationManager::Instance().Catalog().GetClothing(*chosen.Clothes[0]);
   EXPECT_EQ(CurrentProfile().metaverseData->GetClothingIndexForBodyPart(part), index);
   ASSERT_TRUE(StepUntil([] { return Wardrobes().empty(); }, 5));
   EXPECT_FALSE(MVClothesMenuSceneManager::IsOpen());
+}
+
+TEST_F(StoreWardrobe, EveryCellFilmsItsWholeFigureHatIncluded) {
+  for (const Outfit& outfit : ShippedOutfits::Get().list->GetOutfits(false)) {
+    Profile::RegisterKey(outfit->ID);
+  }
+  MVClothesMenuSceneManager::Show();
+  ASSERT_TRUE(StepUntil([] { return !Wardrobes().empty(); }, 5));
+  Step(0.1);
+  Screen::Capture();  // Films every cell.
+  const auto& cells = Wardrobes().front()->Cells();
+  ASSERT_FALSE(cells.empty());
+  for (const auto& cell : cells) {
+    const Pixels picture = cell->_camera->target->Read();
+    // The figure stands clear of the picture's edges: nothing in its top and bottom rows.
+    int top = 0, bottom = 0, figure = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const bool drawn = picture.At(x, y).a > 0;
+        figure += drawn;
+        top += drawn && y < 4;
+        bottom += drawn && y >= picture.height - 4;
+      }
+    }
+    const std::string outfit = cell->OutfitSO->name;
+    EXPECT_GT(figure, picture.width * picture.height / 20) << outfit;
+    EXPECT_EQ(top, 0) << outfit;
+    EXPECT_EQ(bottom, 0) << outfit;
+  }
 }
 
 }  // namespace

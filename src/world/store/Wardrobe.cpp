@@ -42,7 +42,8 @@ Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera
   auto& light = studio.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
   light.layerMask = 1u << WARDROBE_LAYER;
   light.intensity = 1.3f;
-  auto& film = studio.AddChild("Film").SetPosition({0, 2.2f, 11.5f}).SetRotation({3, 180, 0}).Add<Camera>();
+  // High and far enough that the tallest hat, the party hat, keeps its tip inside a cell.
+  auto& film = studio.AddChild("Film").SetPosition({0, 3.0f, 12.0f}).SetRotation({3, 180, 0}).Add<Camera>();
   film.orthographic = false;
   film.fieldOfView = 30;
   film.background = CLEAR;
