@@ -3,6 +3,8 @@
 #include "WorldTest.h"
 #include "app/profile/ApplicationData.h"
 #include "engine/render/Screen.h"
+#include "engine/render3d/Draw3D.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "world/store/Wardrobe.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -53,7 +55,7 @@ TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
   EXPECT_FALSE(MVClothesMenuSceneManager::IsOpen());
 }
 
-TEST_F(StoreWardrobe, EveryCellFilmsItsWholeFigureHatIncluded) {
+TEST_F(StoreWardrobe, EveryCellFilmsItsWholeFigureOnceHatIncluded) {
   for (const Outfit& outfit : ShippedOutfits::Get().list->GetOutfits(false)) {
     Profile::RegisterKey(outfit->ID);
   }
@@ -80,6 +82,15 @@ TEST_F(StoreWardrobe, EveryCellFilmsItsWholeFigureHatIncluded) {
     EXPECT_EQ(top, 0) << outfit;
     EXPECT_EQ(bottom, 0) << outfit;
   }
+  // Standing still, the cells are not filmed again: a frame draws the child's moving figure alone.
+  Step(0.1);
+  Screen::Capture();
+  int triangles = 0;
+  for (const Ref<MeshRenderer>& part : Wardrobes().front()->_previewChar->Object().GetAllInChildren<MeshRenderer>()) {
+    if (part->mesh && part->Object().IsActive()) triangles += part->mesh->Data().indices.size() / 3;
+  }
+  EXPECT_GT(triangles, 0);
+  EXPECT_EQ(Draw3D::LastFrame().triangles, triangles);
 }
 
 }  // namespace
