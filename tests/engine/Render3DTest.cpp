@@ -76,6 +76,16 @@ class Render3D : public Testing::EngineTest {
     return box;
   }
 
+  /// A camera 10 units before `x` filming layer 5 into 64 x 64, drawing only when what it films changes.
+  Camera& AddFilm(float x = 0) {
+    auto& film = world.AddChild("Film").SetPosition({x, 0, -10}).Add<Camera>();
+    film.orthographic = false;
+    film.layerMask = 1u << 5;
+    film.target = Texture::Blank(64, 64);
+    film.drawsOnlyChanges = true;
+    return film;
+  }
+
   Node world;
   Ref<Camera> camera;
 };
@@ -379,11 +389,7 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   camera->layerMask = 1;
   auto& figure = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   figure.Object().SetLayer(5);
-  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
-  film.orthographic = false;
-  film.layerMask = 1u << 5;
-  film.target = Texture::Blank(64, 64);
-  film.drawsOnlyChanges = true;
+  const Camera& film = AddFilm();
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   ColorAt(MIDDLE);
@@ -406,11 +412,7 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
 TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsTexts) {
   camera->layerMask = 1;
   AddBox(Color::Hex(0xFF0000), {0, 0, 0}).Object().SetLayer(5);
-  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
-  film.orthographic = false;
-  film.layerMask = 1u << 5;
-  film.target = Texture::Blank(64, 64);
-  film.drawsOnlyChanges = true;
+  AddFilm();
   const auto films = [&] {
     Frames(1);
     ColorAt(MIDDLE);
@@ -451,11 +453,7 @@ TEST_F(Render3D, AHeldViewShowsItsLastPictureWithoutDrawingUntilReleasedOrResize
   // A film goes on filming under it.
   auto& figure = AddBox(Color::Hex(0xFFFFFF), {50, 0, 0});
   figure.Object().SetLayer(5);
-  auto& film = world.AddChild("Film").SetPosition({50, 0, -10}).Add<Camera>();
-  film.orthographic = false;
-  film.layerMask = 1u << 5;
-  film.target = Texture::Blank(64, 64);
-  film.drawsOnlyChanges = true;
+  AddFilm(50);
   for (const float y : {0.0f, 0.5f, 1.0f}) {
     figure.Object().SetPosition({50, y, 0});
     // Kept as the window's rows lie, it is shown the right way up in a picture drawn in the window's place.
