@@ -389,7 +389,7 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   camera->layerMask = 1;
   auto& figure = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   figure.Object().SetLayer(5);
-  const Camera& film = AddFilm();
+  Camera& film = AddFilm();
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   ColorAt(MIDDLE);
@@ -404,6 +404,12 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
     EXPECT_EQ(Draw3D::LastFrame().drawCalls, 0);
   }
   figure.values.SetColor("_Color", Color::Hex(0x00FF00));
+  ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
+  // A new picture of the same size is drawn into at once, though nothing it films has changed.
+  ColorAt(MIDDLE);
+  film.target = Texture::Blank(64, 64);
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));

@@ -31,6 +31,15 @@ TEST_F(StoreWardrobe, OpensOnceListsTheOwnedOutfitsAndWearsTheChosenOne) {
   MVClothesMenuSceneManager& wardrobe = *Wardrobes().front();
   // The world's view behind the shade is held while the wardrobe is open.
   EXPECT_TRUE(world->Held());
+  // The child's figure is filmed at the size that its picture takes on the screen, no larger.
+  const Ref<Camera> film = wardrobe._previewChar->Object().Parent().Find("Film").Get<Camera>();
+  const Ref<RawImage> picture = wardrobe._previewStage.Find("Figure").Get<RawImage>();
+  ASSERT_TRUE(film && picture);
+  EXPECT_EQ(picture->texture, film->target);
+  const Vec2 shown = LocalToScreen(picture->Object(), picture->Object().LocalRect().max) -
+                     LocalToScreen(picture->Object(), picture->Object().LocalRect().min);
+  EXPECT_NEAR(film->target->Size().y, std::abs(shown.y), 1.0f);
+  EXPECT_LT(film->target->Size().y, 700);
   const auto owned = ShippedOutfits::Get().list->GetOutfits(true);
   ASSERT_EQ(wardrobe.Cells().size(), owned.size());
   EXPECT_TRUE(wardrobe._wearButton.IsActive());

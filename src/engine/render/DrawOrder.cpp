@@ -174,7 +174,9 @@ void DrawScreen(Texture* target) {
   if (!Overlay::HidesApp()) {
     for (Camera* camera : CamerasInOrder()) {
       if (camera->target && camera->drawsOnlyChanges) {
-        const size_t filmed = Draw3D::WhatIsFilmed(*camera) ^ (WhatIsPainted(*camera) * 31);
+        // A new target is drawn into whatever it films.
+        const size_t filmed = Draw3D::WhatIsFilmed(*camera) ^ (WhatIsPainted(*camera) * 31) ^
+                              std::hash<const Texture*>()(camera->target.get());
         if (filmed == camera->lastFilmed_) continue;
         camera->lastFilmed_ = filmed;
       }

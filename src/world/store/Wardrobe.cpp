@@ -80,6 +80,25 @@ void ReleaseWorldBehind(Ref<Camera>& world) {
   world = {};
 }
 
+/// Films the child's figure at the size that its picture is shown at, no larger than 512 x 700: a film larger than its
+/// place on the screen costs its pixels every frame and shows none of them.
+class FilmAtShownSize : public Component {
+ public:
+  Ref<Camera> film;
+  Ref<RawImage> picture;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!film || !picture) return;
+    const Rect rect = Object().LocalRect();
+    const Vec2 shown = glm::abs(LocalToScreen(Object(), rect.max) - LocalToScreen(Object(), rect.min));
+    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::ceil(shown)), glm::ivec2(1), glm::ivec2(512, 700));
+    if (film->target && film->target->Size() == size) return;
+    film->target = Texture::Blank(size.x, size.y);
+    picture->texture = film->target;
+  }
+};
+
 void FadeIn(Ref<CanvasGroup> group, Component& owner) {
   if (!group) return;
   Tween::Alpha(Ref<Component>(group), 1, FADE_TIME).OnComplete({owner, [group] {
@@ -158,6 +177,9 @@ Layout BuildLayout(Node root, const std::string& title) {
       film, true);
   film->target = Texture::Blank(512, 700);
   picture.texture = film->target;
+  auto& sized = picture.Object().Add<FilmAtShownSize>();
+  sized.film = film;
+  sized.picture = picture;
   auto& preview = figure.Add<PreviewPlayerClothingComponent>();
   preview._skinColorComponent = figure.Get<PreviewPlayerSkinColorComponent>();
   made.preview = preview;
