@@ -77,6 +77,16 @@ class Render3D : public Testing::EngineTest {
     return box;
   }
 
+  /// A camera 10 units before `x` filming layer 5 into 64 x 64, drawing only when what it films changes.
+  Camera& AddFilm(float x = 0) {
+    auto& film = world.AddChild("Film").SetPosition({x, 0, -10}).Add<Camera>();
+    film.orthographic = false;
+    film.layerMask = 1u << 5;
+    film.target = Texture::Blank(64, 64);
+    film.drawsOnlyChanges = true;
+    return film;
+  }
+
   Node world;
   Ref<Camera> camera;
 };
@@ -408,11 +418,7 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   camera->layerMask = 1;
   auto& figure = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
   figure.Object().SetLayer(5);
-  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
-  film.orthographic = false;
-  film.layerMask = 1u << 5;
-  film.target = Texture::Blank(64, 64);
-  film.drawsOnlyChanges = true;
+  Camera& film = AddFilm();
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   ColorAt(MIDDLE);
@@ -430,16 +436,18 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesCostsNothingWhileItsFigureStandsStill)
   ColorAt(MIDDLE);
   EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
   EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
+  // A new picture of the same size is drawn into at once, though nothing it films has changed.
+  ColorAt(MIDDLE);
+  film.target = Texture::Blank(64, 64);
+  ColorAt(MIDDLE);
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  EXPECT_THAT(film.target->Read().At(32, 32), LooksLike(Color::Hex(0x000000)));
 }
 
 TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsTexts) {
   camera->layerMask = 1;
   AddBox(Color::Hex(0xFF0000), {0, 0, 0}).Object().SetLayer(5);
-  auto& film = world.AddChild("Film").SetPosition({0, 0, -10}).Add<Camera>();
-  film.orthographic = false;
-  film.layerMask = 1u << 5;
-  film.target = Texture::Blank(64, 64);
-  film.drawsOnlyChanges = true;
+  AddFilm();
   const auto films = [&] {
     Frames(1);
     ColorAt(MIDDLE);
@@ -465,6 +473,44 @@ TEST_F(Render3D, AFilmThatDrawsOnlyChangesAlsoCountsItsMovingParticlesAndItsText
   particles.Pause();
   films();
   EXPECT_FALSE(films());
+}
+
+TEST_F(Render3D, AHeldViewShowsItsLastPictureWithoutDrawingUntilReleasedOrResized) {
+  camera->layerMask = 1;
+  auto& box = AddBox(Color::Hex(0xFF0000), {0, 0, 0});
+  AddBox(Color::Hex(0x0000FF), {0, 3, 0});
+  // A box 3 units up at 10 units' distance, under a field of view of 60 degrees.
+  const Vec2 above = MIDDLE + Vec2(0, 187), below = MIDDLE - Vec2(0, 187);
+  camera->Hold();
+  runtime->StepAndDraw(1.0 / 60);  // Into the window, and kept.
+  EXPECT_GT(Draw3D::LastFrame().drawCalls, 0);
+  box.materials = {Plain(Color::Hex(0x00FF00))};
+  // A film goes on filming under it.
+  auto& figure = AddBox(Color::Hex(0xFFFFFF), {50, 0, 0});
+  figure.Object().SetLayer(5);
+  AddFilm(50);
+  for (const float y : {0.0f, 0.5f, 1.0f}) {
+    figure.Object().SetPosition({50, y, 0});
+    // Kept as the window's rows lie, it is shown the right way up in a picture drawn in the window's place.
+    EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFF0000)));
+    EXPECT_EQ(Draw3D::LastFrame().drawCalls, 1) << "the film alone";
+    EXPECT_THAT(ColorAt(above), LooksLike(Color::Hex(0x0000FF)));
+    EXPECT_THAT(ColorAt(below), LooksLike(BLACK));
+  }
+
+  // A picture of another size, as after the window's, draws it anew.
+  const std::shared_ptr<Texture> small = Texture::Blank(128, 72);
+  DrawScreen(small.get());
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, 2);
+  EXPECT_THAT(small->Read().At(64, 36), LooksLike(Color::Hex(0x00FF00)));
+  // Holding again takes a new picture; released, it draws every frame.
+  camera->Hold();
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0x00FF00)));
+  box.materials = {Plain(Color::Hex(0xFFFF00))};
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0x00FF00)));
+  camera->Release();
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(Color::Hex(0xFFFF00)));
+  EXPECT_FALSE(camera->Held());
 }
 
 /// `box` moved wholly by the joint "Hand" under `figure`.

@@ -30,6 +30,15 @@ class Camera : public Component, public Roster<Camera> {
   /// Draws into `target` now, whether or not the camera is enabled.
   void Render();
 
+  /// Keeps the picture that the camera draws in the next frame, and shows it again in every frame after in place of
+  /// drawing, until `Release`: a view that a dialog covers need not be drawn anew while it waits. What moves in it
+  /// stands still on the screen meanwhile. Holding again takes a new picture in the next frame, as a change of the
+  /// picture's size does. The picture is the window's as it stands once the camera has drawn, with what the cameras
+  /// before it drew; a camera with a target films as before.
+  void Hold();
+  void Release();
+  bool Held() const { return held_; }
+
   bool orthographic = true;
   /// Half the height that an orthographic camera sees.
   float size = 5;
@@ -50,7 +59,14 @@ class Camera : public Component, public Roster<Camera> {
 
  private:
   friend void DrawScreen(Texture* target);
+  /// Shows the held picture in `window` (the window where null, or a texture drawn in its place), or draws it first
+  /// where there is none of its size.
+  void ShowHeld(Texture* window);
   size_t lastFilmed_ = 0;
+  bool held_ = false;
+  /// What it showed when it last drew, row for row as it lay in the window or in a texture drawn in its place.
+  std::shared_ptr<Texture> heldPicture_;
+  bool heldFromWindow_ = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
+#include <GLES3/gl3.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Stage.h"
@@ -83,6 +85,20 @@ void DrawCamera(const Camera& camera, Texture* target) {
   }
 }
 
+/// Copies the whole of one picture over another of its size (the window where null), turned over if asked: the
+/// window's first row is its bottom, a texture's its top.
+void CopyPicture(Texture* from, Texture* to, bool turned) {
+  const glm::ivec2 size = (from ? from : to)->Size();
+  // Made first: making a framebuffer binds it for reading too.
+  const unsigned read = from ? from->Framebuffer() : 0, draw = to ? to->Framebuffer() : 0;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, turned ? size.y : 0, size.x, turned ? 0 : size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace
 
 std::vector<Camera*> CamerasInOrder() {
@@ -140,15 +156,33 @@ std::vector<Canvas*> OverlayCanvases() {
   return canvases;
 }
 
+void Camera::ShowHeld(Texture* window) {
+  const glm::ivec2 size = window ? window->Size() : glm::ivec2(Screen::Size());
+  if (heldPicture_ && heldPicture_->Size() == size) {
+    CopyPicture(heldPicture_.get(), window, heldFromWindow_ != (window == nullptr));
+    return;
+  }
+  DrawCamera(*this, window);
+  heldPicture_ = Texture::Blank(size.x, size.y);
+  heldFromWindow_ = window == nullptr;
+  CopyPicture(window, heldPicture_.get(), false);
+}
+
 void DrawScreen(Texture* target) {
   Label::PrepareAll();
   Painter(target, Mat4(1)).Clear(BLACK);
   if (!Overlay::HidesApp()) {
     for (Camera* camera : CamerasInOrder()) {
       if (camera->target && camera->drawsOnlyChanges) {
-        const size_t filmed = Draw3D::WhatIsFilmed(*camera) ^ (WhatIsPainted(*camera) * 31);
+        // A new target is drawn into whatever it films.
+        const size_t filmed = Draw3D::WhatIsFilmed(*camera) ^ (WhatIsPainted(*camera) * 31) ^
+                              std::hash<const Texture*>()(camera->target.get());
         if (filmed == camera->lastFilmed_) continue;
         camera->lastFilmed_ = filmed;
+      }
+      if (camera->held_ && !camera->target) {
+        camera->ShowHeld(target);
+        continue;
       }
       DrawCamera(*camera, camera->target ? camera->target.get() : target);
     }
@@ -161,6 +195,16 @@ void DrawScreen(Texture* target) {
     }
   }
   Draw3D::EndFrame();
+}
+
+void Camera::Hold() {
+  held_ = true;
+  heldPicture_.reset();
+}
+
+void Camera::Release() {
+  held_ = false;
+  heldPicture_.reset();
 }
 
 void Camera::Render() {

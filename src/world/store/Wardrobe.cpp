@@ -42,7 +42,8 @@ Node StudioFigure(Node studio, const AvatarOptions& options, Ref<Camera>& camera
   auto& light = studio.AddChild("Light").SetRotation({30, 200, 0}).Add<Light3D>();
   light.layerMask = 1u << WARDROBE_LAYER;
   light.intensity = 1.3f;
-  auto& film = studio.AddChild("Film").SetPosition({0, 2.2f, 11.5f}).SetRotation({3, 180, 0}).Add<Camera>();
+  // High and far enough that the tallest hat, the party hat, keeps its tip inside a cell.
+  auto& film = studio.AddChild("Film").SetPosition({0, 3.0f, 12.0f}).SetRotation({3, 180, 0}).Add<Camera>();
   film.orthographic = false;
   film.fieldOfView = 30;
   film.background = CLEAR;
@@ -63,6 +64,38 @@ class PreviewFit : public Component {
     const float room = Object().Parent().LocalRect().Size().x - PANEL_WIDTH - 100;
     Object().SetScale(std::clamp(room / 720, 0.4f, 1.0f));
     Object().SetAnchoredPosition({std::min(520.0f, room / 2 + 10), -40});
+  }
+};
+
+/// The world behind the shade is drawn once and shown as it stood until the scene closes: only the panel, its cells
+/// and the child's figure are drawn while it is open.
+Ref<Camera> HoldWorldBehind() {
+  const Ref<Camera> world = Camera::Main();
+  if (world) world->Hold();
+  return world;
+}
+
+void ReleaseWorldBehind(Ref<Camera>& world) {
+  if (world) world->Release();
+  world = {};
+}
+
+/// Films the child's figure at the size that its picture is shown at, no larger than 512 x 700: a film larger than its
+/// place on the screen costs its pixels every frame and shows none of them.
+class FilmAtShownSize : public Component {
+ public:
+  Ref<Camera> film;
+  Ref<RawImage> picture;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!film || !picture) return;
+    const Rect rect = Object().LocalRect();
+    const Vec2 shown = glm::abs(LocalToScreen(Object(), rect.max) - LocalToScreen(Object(), rect.min));
+    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::ceil(shown)), glm::ivec2(1), glm::ivec2(512, 700));
+    if (film->target && film->target->Size() == size) return;
+    film->target = Texture::Blank(size.x, size.y);
+    picture->texture = film->target;
   }
 };
 
@@ -144,6 +177,9 @@ Layout BuildLayout(Node root, const std::string& title) {
       film, true);
   film->target = Texture::Blank(512, 700);
   picture.texture = film->target;
+  auto& sized = picture.Object().Add<FilmAtShownSize>();
+  sized.film = film;
+  sized.picture = picture;
   auto& preview = figure.Add<PreviewPlayerClothingComponent>();
   preview._skinColorComponent = figure.Get<PreviewPlayerSkinColorComponent>();
   made.preview = preview;
@@ -264,10 +300,12 @@ void MVClothesMenuSceneManager::OnWake() {
 
 void MVClothesMenuSceneManager::OnDestroy() {
   if (_sceneInstance == this) _sceneInstance = nullptr;
+  ReleaseWorldBehind(behind_);
 }
 
 void MVClothesMenuSceneManager::OnStart() {
   LockHud(true);
+  behind_ = HoldWorldBehind();
   if (_canvasGroup) {
     _canvasGroup->alpha = 0;
     _canvasGroup->interactable = false;
@@ -309,6 +347,8 @@ void MVClothesMenuSceneManager::OnWearButtonPressed() {
 void MVClothesMenuSceneManager::OnBackButtonPressed() {
   if (closing_) return;
   closing_ = true;
+  // The world moves again under the fading shade.
+  ReleaseWorldBehind(behind_);
   const auto unload = [] {
     Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
   };
@@ -337,11 +377,13 @@ void MVClothesOfferSceneManager::OnWake() {
 
 void MVClothesOfferSceneManager::OnDestroy() {
   if (_sceneInstance == this) _sceneInstance = nullptr;
+  ReleaseWorldBehind(behind_);
   _package = nullptr;
 }
 
 void MVClothesOfferSceneManager::OnStart() {
   LockHud(true);
+  behind_ = HoldWorldBehind();
   if (_canvasGroup) {
     _canvasGroup->alpha = 0;
     _canvasGroup->interactable = false;
@@ -383,6 +425,8 @@ void MVClothesOfferSceneManager::EquipSelectedOutfit() {
 void MVClothesOfferSceneManager::OnBackButtonPressed() {
   if (closing_) return;
   closing_ = true;
+  // The world moves again under the fading shade.
+  ReleaseWorldBehind(behind_);
   const auto unload = [] {
     Navigator::UnloadSceneAndClear(ADDRESSABLE_PATH, {Owner::Forever(), [] { LockHud(false); }});
     if (MVOfferDialog* offers = MVOfferDialog::Instance()) offers->LockInteraction(false);

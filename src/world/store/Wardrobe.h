@@ -76,6 +76,8 @@ class MVClothesMenuSceneManager : public Component {
   Outfit _selectedOutfitSO;
   std::vector<Ref<MVClothingPreviewCell>> cells_;
   bool closing_ = false;
+  /// The world's view behind the shade, held still while the scene is open.
+  Ref<Camera> behind_;
 };
 
 /// The outfits of one package, tried on the child's figure. Nothing in the world opens it yet.
@@ -114,6 +116,8 @@ class MVClothesOfferSceneManager : public Component {
   Outfit _selectedOutfitSO;
   std::vector<Ref<MVClothingPreviewCell>> cells_;
   bool closing_ = false;
+  /// The world's view behind the shade, held still while the scene is open.
+  Ref<Camera> behind_;
 };
 
 void RegisterWardrobe();
