@@ -50,7 +50,8 @@ void UIVirtualJoystick::Output(Vec2 value) {
 }
 
 void UIVirtualJoystick::OnFixedStep() {
-  _currentPointerPosition += (_targetPointerPosition - _currentPointerPosition) * std::clamp(inputAcceleration, 0.0f, 1.0f);
+  _currentPointerPosition +=
+      (_targetPointerPosition - _currentPointerPosition) * std::clamp(inputAcceleration, 0.0f, 1.0f);
   if (!IsZero(_currentPointerPosition)) joystickOutputEvent.Emit(_currentPointerPosition);
 }
 
