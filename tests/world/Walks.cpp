@@ -280,9 +280,10 @@ bool ClimbToTheDeck(Driver& app) {
   for (double spent = 0; spent < 4 && OwnPosition(app).y < 7.5f; spent += 0.1) app.Step(0.1);
   app.Step(0.4);
   app.Key("up", false);
-  app.Step(0.5);
+  // Long enough to have come down again from any leap: on the deck's floor, within its rails.
+  app.Step(1.5);
   const Vec3 at = OwnPosition(app);
-  return at.y > 7.5f && at.x < -32;
+  return at.y > 7.5f && at.x < -32 && at.x > -40 && std::abs(at.z - THE_DECK.z) < 6;
 }
 
 bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near) {
