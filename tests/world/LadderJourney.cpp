@@ -1,5 +1,6 @@
 // The plaza's ladder through the driver: a child at its foot walks away from it, hops onto it and climbs by the
-// stick, which moves her only up and down there, comes down and off at its foot, and climbs on over its top.
+// stick, which moves her only up and down there, comes down and off at its foot, climbs on over its top, and leaves
+// the deck again by its open side.
 #include "Walks.h"
 
 namespace {
@@ -57,8 +58,10 @@ TEST(LadderJourney, AChildAtItsFootWalksAwayHopsOnClimbsOnlyUpAndDownAndStepsOff
   EXPECT_GT(off.x, -29);
   EXPECT_LT(highestAfter, 1) << "down at the foot, she stays down";
 
-  // Up again and over the top onto the deck.
-  EXPECT_TRUE(ClimbToTheDeck(app)) << OwnPosition(app).x << ", " << OwnPosition(app).y;
+  // Up again and over the top onto the deck, and off it again over its open side, by the ladder, back to the ground.
+  ASSERT_TRUE(ClimbToTheDeck(app)) << OwnPosition(app).x << ", " << OwnPosition(app).y;
+  EXPECT_TRUE(WalkTo(app, BEFORE_THE_LADDER, 1, 10));
+  EXPECT_LT(OwnPosition(app).y, 0.3f);
 }
 
 }  // namespace
