@@ -13,8 +13,6 @@ using namespace Testing;
 using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 
-constexpr Vec3 BEFORE_THE_LADDER{-28, 0, -8};
-
 /// The seals' places in the list, in the order found, as the save holds them.
 std::vector<int> FoundIndexes(Driver& app) {
   const std::string user = app.Stored("user").value_or("");
@@ -33,17 +31,6 @@ std::vector<int> FoundIndexes(Driver& app) {
 
 /// Whether the top row shows this count of seals found.
 bool Shows(Driver& app, const std::string& count) { return app.See().Shows(count); }
-
-/// Up the ladder and onto the deck, facing it, pushed on past the top until the child stands well onto the floor.
-bool ClimbToTheDeck(Driver& app) {
-  if (!WalkTo(app, BEFORE_THE_LADDER, 0.6f, 20) || !Face(app, {-36, 0, -8})) return false;
-  app.Key("up", true);
-  for (double spent = 0; spent < 4 && OwnPosition(app).y < 7.5f; spent += 0.1) app.Step(0.1);
-  app.Step(0.4);
-  app.Key("up", false);
-  app.Step(0.5);
-  return OwnPosition(app).y > 7.5f;
-}
 
 TEST(SealsJourney, EveryOneOfTheTwelveIsFoundOnceAndStillFoundAfterARestart) {
   Driver app(InTheWorld("Metaverse_Plaza", 100));

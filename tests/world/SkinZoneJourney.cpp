@@ -58,7 +58,7 @@ TEST(SkinZoneJourney, ThePadBringsTheColoursUpAChosenOneIsKeptAndLeavingTakesThe
   EXPECT_EQ(Panels(app), 0);
 
   // On and straight off over its edge, again and again, the panel still sliding each way: never more than one, up
-  // on the pad, and none once off it.
+  // on the pad, and none once off it. Off it, the last may have slid away by the time she stands still.
   ASSERT_TRUE(WalkTo(app, OUTSIDE_ITS_EDGE, 0.6f));
   int most = 0;
   for (int hop = 0; hop < 4; ++hop) {
@@ -67,7 +67,7 @@ TEST(SkinZoneJourney, ThePadBringsTheColoursUpAChosenOneIsKeptAndLeavingTakesThe
     ASSERT_TRUE(WalkTo(app, OUTSIDE_ITS_EDGE, 0.6f));
     most = std::max(most, Panels(app));
   }
-  EXPECT_EQ(most, 1);
+  EXPECT_LE(most, 1);
   app.Step(1);
   EXPECT_EQ(Panels(app), 0);
 

@@ -263,6 +263,29 @@ bool WalkTo(Driver& app, Vec3 to, float near, double seconds) {
   return Ground(OwnPosition(app), to) < near;
 }
 
+bool ToTheLaddersFoot(Driver& app) {
+  // Right under the ladder, which she cannot walk into: its rungs stop her a little short.
+  if (!WalkTo(app, BEFORE_THE_LADDER, 0.6f, 20) || !WalkTo(app, AT_THE_LADDERS_FOOT, 0.5f) || !Face(app, THE_DECK)) {
+    return false;
+  }
+  const Vec3 at = OwnPosition(app);
+  return at.y < 0.3f && std::abs(at.z - AT_THE_LADDERS_FOOT.z) < 0.5f;
+}
+
+bool ClimbToTheDeck(Driver& app) {
+  if (!ToTheLaddersFoot(app)) return false;
+  app.Press("jump");
+  app.Step(0.3);
+  app.Key("up", true);
+  for (double spent = 0; spent < 4 && OwnPosition(app).y < 7.5f; spent += 0.1) app.Step(0.1);
+  app.Step(0.4);
+  app.Key("up", false);
+  // Long enough to have come down again from any leap: on the deck's floor, within its rails.
+  app.Step(1.5);
+  const Vec3 at = OwnPosition(app);
+  return at.y > 7.5f && at.x < -32 && at.x > -40 && std::abs(at.z - THE_DECK.z) < 6;
+}
+
 bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near) {
   for (const Vec3& point : points) {
     if (!WalkTo(app, point, near)) return false;

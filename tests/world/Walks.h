@@ -31,6 +31,15 @@ Vec3 OwnPosition(Driver& app);
 /// ground; false if it has not got there in `seconds`.
 bool WalkTo(Driver& app, Vec3 to, float near = 1.5f, double seconds = 12);
 
+/// The plaza's ladder up to its deck: where to stand before it and at its foot, and the deck's middle, which the
+/// ladder faces.
+constexpr Vec3 BEFORE_THE_LADDER{-28, 0, -8}, AT_THE_LADDERS_FOOT{-30.4f, 0, -8}, THE_DECK{-36, 0, -8};
+/// From before the ladder to its foot, facing the deck; false if she is not standing there.
+bool ToTheLaddersFoot(Driver& app);
+/// From its foot, a hop onto the ladder and up it by the "up" key, pushed on past the top until the child stands well
+/// onto the deck's floor.
+bool ClimbToTheDeck(Driver& app);
+
 /// Walks to each point in turn.
 bool WalkThrough(Driver& app, const std::vector<Vec3>& points, float near = 1.5f);
 

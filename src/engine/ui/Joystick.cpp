@@ -12,13 +12,15 @@ void Joystick::OnPress(const PointerEvent& event) {
 
 void Joystick::OnRelease(const PointerEvent& event) {
   Control::OnRelease(event);
-  SetValue({0, 0});
+  Release();
 }
 
 void Joystick::OnDisable() {
   Control::OnDisable();
-  SetValue({0, 0});
+  Release();
 }
+
+void Joystick::Release() { SetValue({0, 0}, 1); }
 
 void Joystick::Follow(const PointerEvent& event) {
   const std::optional<Vec2> point = ScreenToLocal(Object(), event.position);
@@ -26,15 +28,16 @@ void Joystick::Follow(const PointerEvent& event) {
   const Rect rect = Object().LocalRect();
   const float reach = radius > 0 ? radius : rect.Size().x / 2;
   if (reach <= 0) return;
-  const Vec2 offset = (*point - rect.Center()) / reach;
-  SetValue(glm::length(offset) > 1 ? Normalized(offset) : offset);
+  SetValue(*point - rect.Center(), reach);
 }
 
-void Joystick::SetValue(Vec2 value) {
-  value_ = value;
-  if (!knob) return;
-  const float reach = radius > 0 ? radius : Object().LocalRect().Size().x / 2;
-  knob.SetAnchoredPosition(value * reach);
+void Joystick::SetValue(Vec2 offset, float reach) {
+  const Vec2 value = offset / reach;
+  value_ = glm::length(value) > 1 ? Normalized(value) : value;
+  if (knob) knob.SetAnchoredPosition(value_ * reach);
+  if (offset == offset_) return;
+  offset_ = offset;
+  onOffsetChanged.Emit(offset);
 }
 
 bool HoldButton::WentDown() const { return held_ && downFrame_ == Time::FrameCount(); }

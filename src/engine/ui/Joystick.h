@@ -19,6 +19,8 @@ class Joystick : public Control, public DragHandler, public Roster<Joystick> {
 
   /// From -1 to 1 on each axis, no longer than 1.
   Vec2 Value() const { return value_; }
+  /// Where the finger is from the middle, in this object's units, wherever it has gone; zero once it lifts.
+  Vec2 Offset() const { return offset_; }
 
   void OnPress(const PointerEvent& event) override;
   void OnRelease(const PointerEvent& event) override;
@@ -27,6 +29,8 @@ class Joystick : public Control, public DragHandler, public Roster<Joystick> {
   void OnPointerEnter(const PointerEvent&) override {}
 
   std::string horizontalAxis = "Horizontal", verticalAxis = "Vertical";
+  /// Each change of the offset, with the new one: whoever reads the finger in its own way follows it here.
+  Signal<Vec2> onOffsetChanged;
   /// Moved to show the value; may be empty.
   Node knob;
   /// How far the knob goes, in this object's units; half of its width if 0.
@@ -37,9 +41,10 @@ class Joystick : public Control, public DragHandler, public Roster<Joystick> {
 
  private:
   void Follow(const PointerEvent& event);
-  void SetValue(Vec2 value);
+  void SetValue(Vec2 offset, float reach);
+  void Release();
 
-  Vec2 value_{0};
+  Vec2 value_{0}, offset_{0};
 };
 
 /// A button that counts while a finger is on it, even one that has slid off, until that finger lifts.

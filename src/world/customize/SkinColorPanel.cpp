@@ -14,9 +14,9 @@ using Marrek::Addressables::ObjectTemplate;
 namespace Loader = Marrek::Addressables::AddressableLoader;
 
 constexpr float SWATCH = 150;
-constexpr Vec2 BAR{1600, 300};
-/// The swatches' size where they take more than one row.
-constexpr float ROWS_SCALE = 0.8f;
+/// The bar at full size: a band for its tag over a white strip of one row of swatches.
+constexpr float TAG_BAND = 40, STRIP_PADDING = 50, CELL = SWATCH + 30, SPACING = 16;
+constexpr Vec2 BAR{1600, TAG_BAND + STRIP_PADDING + CELL};
 /// The object made from the template, which goes with the panel.
 Node Top(Node node) {
   while (node.Parent()) node = node.Parent();
@@ -47,11 +47,11 @@ void BuildPanel(Node root) {
   // Above the dance and chat buttons, which stay in reach.
   panel._upPosY = 250;
   panel._animateObject = bar;
-  Kit::Rounded(bar, {BAR.x, 250}, WHITE, 125).Stretch({.top = 50});
-  Kit::Tag(bar, {.text = "Cor da pele", .color = Kit::ORANGE, .size = {440, 100}}).At(Anchor::TOP, {0, -10});
-  panel._skinColorsContent =
-      Engine::Layout::Grid(bar, {.cellSize = Vec2(SWATCH + 30), .spacing = Vec2(16), .columns = 8})
-          .Stretch({.top = 50});
+  Kit::Rounded(bar, {BAR.x, BAR.y - TAG_BAND}, WHITE, (BAR.y - TAG_BAND) / 2).Stretch({.top = TAG_BAND});
+  // On the strip's shoulder, clear of the figure, who stands over its middle.
+  Kit::Tag(bar, {.text = "Cor da pele", .color = Kit::ORANGE, .size = {360, 84}}).At(Anchor::TOP_LEFT, {230, -4});
+  panel._skinColorsContent = Engine::Layout::Grid(bar, {.cellSize = Vec2(CELL), .spacing = Vec2(SPACING), .columns = 8})
+                                 .Stretch({.top = TAG_BAND});
 }
 
 }  // namespace
@@ -157,28 +157,23 @@ void SkinColorPanel::OnSelectColor(int index) {
 }
 
 void SkinColorPanel::FitBetweenControls() {
-  // Too narrow a screen for one row between the stick and the jump button: two rows.
+  // One row between the stick and the jump button, as low as the dance and chat buttons let it be, so that the whole
+  // figure stays in view above it: where the screen is too narrow for the row, the swatches shrink to fit.
   const Ref<GridLayout> grid = _skinColorsContent.Get<GridLayout>();
   const float room = Object().LocalRect().Size().x - 2 * _controlsWidth;
-  if (!grid || room <= 0 || grid->columns <= 1) return;
   const int count = static_cast<int>(_items.size());
-  const int fullColumns =
-      std::clamp(static_cast<int>((room - 40) / (grid->cellSize.x + grid->spacing.x)), 1, std::max(count, 1));
-  if (fullColumns < count) {
-    // Two rows stand taller: smaller swatches keep the avatar's face in view above them.
-    grid->cellSize *= ROWS_SCALE;
-    grid->spacing *= ROWS_SCALE;
+  if (!grid || room <= 0 || count == 0) return;
+  const float cell = grid->cellSize.x + grid->spacing.x;
+  const float scale = std::min(1.0f, (room - 2 * STRIP_PADDING) / (count * cell));
+  if (scale < 1) {
+    grid->cellSize *= scale;
+    grid->spacing *= scale;
     for (const Ref<SkinColorItem>& item : _items) {
-      if (item) item->Object().SetScale(ROWS_SCALE);
+      if (item) item->Object().SetScale(scale);
     }
   }
-  const float cell = grid->cellSize.x + grid->spacing.x;
-  const int most = std::clamp(static_cast<int>((room - 40) / cell), 1, std::max(count, 1));
-  const int rows = (count + most - 1) / most;
-  // Rows of even length.
-  const int columns = (count + rows - 1) / rows;
-  grid->columns = columns;
-  const Vec2 size{columns * cell + 60, rows * (grid->cellSize.y + grid->spacing.y) + 90};
+  grid->columns = count;
+  const Vec2 size{count * cell * scale + 2 * STRIP_PADDING, TAG_BAND + STRIP_PADDING + grid->cellSize.y};
   _animateObject.SetSizeDelta(_animateObject.SizeDelta() + size - _animateObject.LocalRect().Size());
   Engine::Layout::Rebuild(_animateObject);
 }

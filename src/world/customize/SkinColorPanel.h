@@ -50,7 +50,7 @@ class SkinColorPanel : public Component {
   void AnimateUp();
   void AnimateDown();
   const std::vector<Ref<SkinColorItem>>& Items() const { return _items; }
-  /// As many swatches a row as fit between the controls.
+  /// One row of swatches between the controls, smaller where it would not fit.
   void FitBetweenControls();
 
   std::string _skinColorItemTemplate = "World/SkinColorItem";

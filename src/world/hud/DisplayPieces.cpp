@@ -73,6 +73,12 @@ void RegisterDisplayPieces() {
     PlayerMovementInput::Shared().MoveInput(Vec2(0));
     PlayerMovementInput::Shared().StopLookRotation();
   };
+  // The avatar's state sets the stick's filter, once there is a display that holds one.
+  Player::setJoystickFilter = [](std::shared_ptr<IInputFilter> filter) {
+    if (UISceneManager::Instance && UISceneManager::Instance->_UIjoystick) {
+      UISceneManager::Instance->_UIjoystick->SetInput(std::move(filter));
+    }
+  };
   PlayerNetworkControll::setBlock = [](bool blocked) {
     if (BlockPlayerUI::Instance) BlockPlayerUI::Instance->SetBlock(blocked);
   };

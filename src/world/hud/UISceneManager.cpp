@@ -34,7 +34,7 @@ void UISceneManager::SaveSetup(std::function<void(UISceneManager&)> callback) {
 void UISceneManager::OnWake() { Instance = this; }
 
 void UISceneManager::OnStart() {
-  if (stopInput) stopInput();
+  StopInput();
   // Only now has every object of the display woken, so that the callbacks find its panels.
   std::vector<std::function<void(UISceneManager&)>> pending;
   {
@@ -63,6 +63,11 @@ void UISceneManager::AddScreen(Node canvas) {
 
 void UISceneManager::HideScreens() {
   SetActiveScreens(false);
+  StopInput();
+}
+
+void UISceneManager::StopInput() {
+  if (_UIjoystick) _UIjoystick->StopJoystick();
   if (stopInput) stopInput();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "world/input/UIVirtualJoystick.h"
 #include "world/look/BodyParts.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -29,7 +30,7 @@ class UISceneManager : public Component {
   /// A canvas of the world scene's own, such as its stick and jump button, shown and hidden with the display's.
   void AddScreen(Node canvas);
   void ShowScreens() { SetActiveScreens(true); }
-  /// Also lets go of the stick, so that no stale input moves the avatar on.
+  /// Also lets go of the stick and the look drag, so that no stale input moves the avatar on.
   void HideScreens();
   void LockInteraction(bool setLocked);
   void SetActiveSmartphone(bool active);
@@ -44,10 +45,12 @@ class UISceneManager : public Component {
   void SpawnInGameDebug() {}
 
   std::vector<Node> _canvasList;
+  /// The world scene's stick, which the avatar filters as its state asks.
+  Ref<UIVirtualJoystick> _UIjoystick;
   Node SharedCanvas;
   Ref<Label> _countdownText;
   Node _smartphoneIcon;
-  /// Lets go of the stick and the look drag, as the movement's input gives.
+  /// Lets go of the keys' push and the look drag, as the movement's input gives.
   static inline std::function<void()> stopInput;
 
  protected:
@@ -57,6 +60,7 @@ class UISceneManager : public Component {
 
  private:
   Routine StartCountdown(int totalSeconds, std::function<void()> onCountdownEnds);
+  void StopInput();
 
   RoutineHandle _countdownRoutine;
   bool shown_ = true;

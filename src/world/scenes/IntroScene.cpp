@@ -60,11 +60,7 @@ void Solid(Node node, float radius, float height) {
 }
 
 Node BuildControls(Node root, IntroUI& exit) {
-  const Node canvas = Ui::Screen(root, "Controls");
-  root.Add<WorldControls>();
-  canvas.AddChild("LookArea").Stretch().Add<LookArea>();
-  Ui::Fill(canvas.Child(0), CLEAR)->blocksPointer = true;
-  Kit::ThumbControls(canvas, {.buttons = {{.name = "JumpButton"}}});
+  const Node canvas = Metaverse::BuildControls(root);
   Kit::BackButton(canvas).SetName("ExitButton")->onClick.Connect(exit, &IntroUI::OnClickExit);
   return canvas;
 }

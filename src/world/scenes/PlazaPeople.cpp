@@ -513,10 +513,12 @@ void BuildPondAndDeck(Node root) {
   // Solid, so that the child climbs in front of it, clear of the floor above, and never from under the deck.
   Prop(root, "World/Plaza/Ladder", ladderAt, -90).AddChild("Rungs").Add<BoxCollider3D>(Vec3(2.1f, 8, 0.3f)).center = {
       0, 4, 0};
-  // The climb ends just above the deck's floor, so the child steps off on top.
+  // The climb starts above the head of a child standing at the foot, who hops onto it and walks away from under it,
+  // and ends just above the deck's floor, so that she steps off on top.
+  constexpr float CLIMB_FROM = 4.5f, CLIMB_TO = 8.4f;
   const Node climb = root.AddChild("LadderArea").SetPosition(ladderAt + Vec3(0.9f, 0, 0));
-  auto& area = climb.Add<BoxCollider3D>(Vec3(2, 8.4f, 1.2f));
-  area.center = {0, 4.2f, 0};
+  auto& area = climb.Add<BoxCollider3D>(Vec3(2, CLIMB_TO - CLIMB_FROM, 1.2f));
+  area.center = {0, (CLIMB_FROM + CLIMB_TO) / 2, 0};
   area.isTrigger = true;
   climb.Add<Ladder>();
 }

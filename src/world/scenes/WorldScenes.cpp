@@ -4,6 +4,7 @@
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/input/Input.h"
 #include "engine/physics3d/Body3D.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/Billboard.h"
@@ -197,7 +198,9 @@ Node BuildControls(Node root) {
   root.Add<WorldControls>();
   canvas.AddChild("LookArea").Stretch().Add<LookArea>();
   Ui::Fill(canvas.Child(0), CLEAR)->blocksPointer = true;
-  Kit::ThumbControls(canvas, {.buttons = {{.name = "JumpButton"}}});
+  const Node stick = Kit::ThumbControls(canvas, {.buttons = {{.name = "JumpButton"}}}).Find("Stick");
+  // The knob travels as far as the kit's own sticks.
+  stick.Add<UIVirtualJoystick>().joystickRange = stick.Get<Joystick>()->radius;
   return canvas;
 }
 
@@ -371,17 +374,29 @@ void AutoSavePlayerSpawnPosition::Store() {
 }
 
 void WorldControls::OnStart() {
+  if (const auto sticks = Object().GetAllInChildren<UIVirtualJoystick>(); !sticks.empty()) {
+    stick_ = sticks.front();
+    stick_->joystickOutputEvent.Connect(*this, [](Vec2 push) { PlayerMovementInput::Shared().MoveInput(push); });
+  }
   const auto areas = Object().GetAllInChildren<LookArea>();
   if (areas.empty()) return;
   look_ = areas.front();
   // The stick and the buttons go with the display while a screen covers the world.
-  UISceneManager::SaveSetup([controls = look_->Object().Parent()](UISceneManager& hud) { hud.AddScreen(controls); });
+  UISceneManager::SaveSetup([controls = look_->Object().Parent(), stick = stick_](UISceneManager& hud) {
+    hud.AddScreen(controls);
+    if (stick) hud._UIjoystick = stick;
+  });
+}
+
+void WorldControls::OnDestroy() {
+  if (stick_) stick_->joystickOutputEvent.Disconnect(*this);
 }
 
 void WorldControls::OnUpdate() {
   PlayerMovementInput& input = PlayerMovementInput::Shared();
-  const Vec2 move(VirtualInput::GetAxis("Horizontal"), VirtualInput::GetAxis("Vertical"));
-  if (move != move_) input.MoveInput(move_ = move);
+  // The keys move the avatar as they are, with no easing; the stick speaks for itself.
+  const Vec2 keys = Input::Arrows();
+  if (keys != keys_) input.MoveInput(keys_ = keys);
   const bool jump = VirtualInput::GetButton("Jump");
   if (jump != jump_) input.JumpInput(jump_ = jump);
   // The drag of the last frame, held through this one whenever the session gathers its input in it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LookArea.h"
+#include "world/input/UIVirtualJoystick.h"
 #include "world/session/MultiplayerSceneManager.h"
 #include "world/triggers/WorldTriggers.h"
 
@@ -55,15 +56,17 @@ class AutoSavePlayerSpawnPosition : public Component {
   void Store();
 };
 
-/// Binds the sticks, the jump button, the keys and the look drag to the world's input record, until the world's own
-/// display binds them; their canvas is shown and hidden with the display's.
+/// Binds the stick, the jump button, the keys and the look drag to the world's input record; their canvas is shown
+/// and hidden with the display's, which also holds the stick for the avatar to filter.
 class WorldControls : public Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
-  Vec2 move_{0};
+  Vec2 keys_{0};
+  Ref<UIVirtualJoystick> stick_;
   bool jump_ = false;
   Ref<LookArea> look_;
 };

@@ -67,7 +67,12 @@ void TeleportToPosition::OnPlayerEnter(Player& player) {
 }
 
 void Ladder::OnTriggerEnter(Collider3D& other) {
-  if (const Ref<Player> player = OwnAvatar(other)) player->SetPlayerState(PlayerState::CLIMBING);
+  const Ref<Player> player = OwnAvatar(other);
+  if (!player) return;
+  // The ladder holds her: the hop that caught it would otherwise carry on where she steps off at the top, and throw
+  // her over the deck's rails.
+  if (const Ref<NetworkCharacterControllerCustom> cc = player->CharacterController()) cc->SetVelocity(Vec3(0));
+  player->SetPlayerState(PlayerState::CLIMBING);
 }
 
 void Ladder::OnTriggerExit(Ref<Collider3D> other) {

@@ -91,11 +91,13 @@ TEST_F(Controls, AStickAndAHoldButtonEachKeepTheirOwnFinger) {
   Touch(TouchPhase::Moved, At(600, 300), 2);
   EXPECT_THAT(axes(), IsAbout(0, 1));
   EXPECT_THAT(stick.knob.AnchoredPosition(), IsAbout(0, 100));
+  EXPECT_THAT(stick.Offset(), IsAbout(0, 900)) << "the finger, wherever it has gone";
   EXPECT_TRUE(VirtualInput::GetButton("Jump"));
   EXPECT_FALSE(VirtualInput::GetButton("Fire"));
 
   Touch(TouchPhase::Ended, At(-300, 900), 1);
   EXPECT_THAT(axes(), IsAbout(0, 0));
+  EXPECT_THAT(stick.Offset(), IsAbout(0, 0));
   EXPECT_TRUE(VirtualInput::GetButton("Jump"));
   Touch(TouchPhase::Ended, At(600, 300), 2);
   EXPECT_FALSE(VirtualInput::GetButton("Jump"));
