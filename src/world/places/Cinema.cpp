@@ -227,7 +227,8 @@ const std::vector<MoviesInappsAsset>& ComboMovies() {
 }
 
 void BuildCinemaScene(Node root) {
-  const Node hud = BuildWorldStage(root, {0, 9, -24}, Color::Hex(0x2A1A66));
+  BuildStage(root, {0, 9, -24}, Color::Hex(0x2A1A66));
+  const Node hud = BuildControls(root);
   // The screen at the far end, the seats facing it.
   PlaceModel(root, "World/Places/CinemaHall", {0, 0, 0}, 180);
   for (int row = 0; row < 3; ++row) {
@@ -263,7 +264,7 @@ void BuildCinemaScene(Node root) {
   for (size_t i = 0; i < movies.size() && i < 2; ++i) {
     BuildTotem(root, movies[i], {i == 0 ? -9.0f : 9.0f, 0, 14}, 180, false, &session._spawnPositionAsset);
   }
-  BuildExitDoor(root, hud, {0, 0, -25}, 0, Scenes::METAVERSE_PLAZA, "Cinema");
+  BuildButtonDoor(root, hud, {0, 0, -25}, 0, Scenes::METAVERSE_PLAZA, "Cinema");
   Ambience(root, "World/cinema_theme");
 }
 

@@ -77,9 +77,5 @@ void BuildStage(Node root, Vec3 overviewAt, Color sky);
 void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey);
 
 void RegisterScenes();
-/// The sky, the sun, the camera and the controls of a world scene; answers the controls' canvas.
-Node BuildWorldStage(Node root, Vec3 overviewAt, Color sky);
-/// A door with its button while the child stands before it, leading to `scene`.
-void BuildSceneDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey);
 
 }  // namespace Vantor::Kelvaro::Metaverse
