@@ -1,6 +1,8 @@
 #include "world/scenes/WorldScenes.h"
 #include "world/phone/Smartphone.h"
 
+#include <fmt/format.h>
+
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"

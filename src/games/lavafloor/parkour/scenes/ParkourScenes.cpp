@@ -11,8 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
-#include "framework/navigation/Navigator.h"
-#include "framework/navigation/NavigatorData.h"
 #include "framework/ui/covers/FadeScreenView.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/kit/Look.h"
@@ -33,9 +31,6 @@ using Figures::Effect;
 using Kit::GREEN;
 using Kit::ORANGE;
 using Kit::RED;
-using Kit::SKY;
-using Kit::YELLOW;
-namespace Navigator = Marrek::Navigation::Navigator;
 
 constexpr Color LAVA_SKY_TOP = Color::Hex(0x6B4AD6), LAVA_SKY = Color::Hex(0xFFB08A);
 
