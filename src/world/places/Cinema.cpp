@@ -242,7 +242,8 @@ void BuildCinemaScene(Node root) {
   // A poster for each film of the combo, along the two side walls.
   for (size_t i = 0; i < movies.size(); ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
-    const float z = 8.0f - float(i / 2) * 9.0f;
+    const size_t pair = i / 2;
+    const float z = 8.0f - static_cast<float>(pair) * 9.0f;
     const Ref<Image> picture = BuildPoster(root, "Poster" + std::to_string(i), {side * 16.4f, 1.6f, z}, -side * 90);
     const Node poster = picture->Object().Parent().Parent();
     auto& movie = poster.Add<MVMovie>();
