@@ -47,22 +47,6 @@ Node BuildControls(Node root, IntroUI& exit) {
   return canvas;
 }
 
-void BuildStage(Node root) {
-  WorldRenderSettings::Apply();
-  auto& environment = root.AddChild("Environment").Add<Environment3D>();
-  environment.fogStart = 80;
-  environment.fogEnd = 260;
-  root.AddChild("Sun").SetRotation({46, 130, 0}).Add<Light3D>().intensity = 0.95f;
-  const Node camera = root.AddChild("Camera");
-  auto& lens = camera.Add<Camera>();
-  lens.orthographic = false;
-  lens.fieldOfView = 50;
-  lens.background = Color::Hex(0x8FD3FF);
-  camera.Add<CameraRig>().blendSeconds = 1;
-  auto& overview = root.AddChild("Overview").SetPosition({0, 24, -52}).SetRotation({22, 0, 0}).Add<VirtualCamera>();
-  overview.priority = -1;
-}
-
 /// A camera for a short scene: off until its moment, then in front of every other.
 Ref<VirtualCamera> SceneCamera(Node root, const std::string& name, Vec3 at, Node lookAt, Vec3 offset) {
   const Node node = root.AddChild(name).SetPosition(at);
@@ -239,7 +223,8 @@ void BuildGate(Node root, Node triggerGates, Node afterGate) {
 
 void BuildIntro(Node root) {
   WearFirstLook();
-  BuildStage(root);
+  BuildStage(root, {0, 24, -52}, Color::Hex(0x8FD3FF),
+             {.fogStart = 80, .fogEnd = 260, .sun = {46, 130}, .overviewPitch = 22});
   auto& exit = root.AddChild("IntroUI").Add<IntroUI>();
   const Node hud = BuildControls(root, exit);
   root.AddChild("QuestManager").Add<QuestManagerBehaviour>();

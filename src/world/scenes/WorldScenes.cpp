@@ -194,20 +194,21 @@ Node BuildControls(Node root) {
   return canvas;
 }
 
-void BuildStage(Node root, Vec3 overviewAt, Color sky) {
+void BuildStage(Node root, Vec3 overviewAt, Color sky, const StageLight& light) {
   WorldRenderSettings::Apply();
   WearFirstLook();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
-  environment.fogStart = 70;
-  environment.fogEnd = 240;
-  root.AddChild("Sun").SetRotation({48, 140, 0}).Add<Light3D>().intensity = 0.95f;
+  environment.fogStart = light.fogStart;
+  environment.fogEnd = light.fogEnd;
+  root.AddChild("Sun").SetRotation({light.sun.x, light.sun.y, 0}).Add<Light3D>().intensity = 0.95f;
   const Node camera = root.AddChild("Camera");
   auto& lens = camera.Add<Camera>();
   lens.orthographic = false;
   lens.fieldOfView = 50;
   lens.background = sky;
   camera.Add<CameraRig>().blendSeconds = 1;
-  auto& overview = root.AddChild("Overview").SetPosition(overviewAt).SetRotation({24, 0, 0}).Add<VirtualCamera>();
+  auto& overview =
+      root.AddChild("Overview").SetPosition(overviewAt).SetRotation({light.overviewPitch, 0, 0}).Add<VirtualCamera>();
   overview.priority = -1;
 }
 
