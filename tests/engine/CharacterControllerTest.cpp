@@ -44,7 +44,10 @@ struct Witness : Component, TriggerHandler3D {
 
 class CharacterControllerTest : public Testing::EngineTest {
  protected:
-  CharacterControllerTest() { Time::SetFrameRate(50); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    Time::SetFrameRate(50);
+  }
 
   static Node Box(const char* name, Vec3 position, Vec3 size, Vec3 rotation = Vec3(0)) {
     const Node node = Node::Create(name).SetPosition(position).SetRotation(rotation);

@@ -42,8 +42,12 @@ bool IsCurlLoaded() {
 // The program does not link curl: a request opens it after the frame that sent it.
 TEST_F(Transfers, OpenTheirLibraryAfterTheFrameThatSentThem) {
   server.Route("/ok", {.body = "olá"});
+  // Once open, it stays so for the process: it is only new where no test before this one has sent a request.
+  const bool openBefore = IsCurlLoaded();
   Send({server.Url("/ok")});
-  EXPECT_FALSE(IsCurlLoaded());
+  if (!openBefore) {
+    EXPECT_FALSE(IsCurlLoaded());
+  }
   EXPECT_TRUE(Http::IsBusy());
   EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
   EXPECT_TRUE(IsCurlLoaded());

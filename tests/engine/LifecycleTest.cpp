@@ -40,7 +40,14 @@ Routine NoteAfter(Wait wait, std::string what) {
   events.push_back(what);
 }
 
-class Life : public Testing::EngineTest {};
+class Life : public Testing::EngineTest {
+ protected:
+  // The runtime of the test before destroys its objects as it ends, and they note it.
+  void SetUp() override {
+    EngineTest::SetUp();
+    events.clear();
+  }
+};
 
 TEST_F(Life, ATreeWakesInsideTheCallAndStartsLater) {
   const Node parent = Build({}, "a", [](Node node) {

@@ -51,9 +51,13 @@ bool AreDecodersLoaded() {
 /// decoders: the first sound or film opens them.
 class RecordingTest : public EngineTest, public ::testing::WithParamInterface<std::string> {
  protected:
+  // The sound library reads its settings once in a process, so every test records into the same file.
   RecordingTest() {
-    std::ofstream(dataDir.Path() / "sound.conf") << "[general]\nsample-type=int16\n[wave]\nfile=" << recording.string();
-    setenv("ALSOFT_CONF", (dataDir.Path() / "sound.conf").c_str(), 1);
+    static const TempDir folder;
+    recording = folder.Path() / "sound.wav";
+    std::filesystem::remove(recording);
+    std::ofstream(folder.Path() / "sound.conf") << "[general]\nsample-type=int16\n[wave]\nfile=" << recording.string();
+    setenv("ALSOFT_CONF", (folder.Path() / "sound.conf").c_str(), 1);
     setenv("ALSOFT_DRIVERS", "wave", 1);
   }
 
@@ -66,11 +70,15 @@ class RecordingTest : public EngineTest, public ::testing::WithParamInterface<st
     return count > ENOUGH;
   }
 
-  std::filesystem::path recording = dataDir.Path() / "sound.wav";
+  std::filesystem::path recording;
+  // The decoders stay open for the process once a sound or film has opened them.
+  bool decodersOpenBefore = AreDecodersLoaded();
 };
 
 TEST_P(RecordingTest, IsNotSilent) {
-  EXPECT_FALSE(AreDecodersLoaded());
+  if (!decodersOpenBefore) {
+    EXPECT_FALSE(AreDecodersLoaded());
+  }
   const Node node = Node::Create("Sound");
   if (GetParam() == "film") {
     node.Add<VideoPlayer>().source = VideoSource::File(FilmFolder() / "film.mp4");

@@ -109,6 +109,7 @@ TEST_F(Physics3DTest, ARestingBodyFallsThroughALayerThatItBeginsToIgnore) {
   Physics3D::SetLayersCollide(0, 2, false);
   Step(1);
   EXPECT_LT(ball.Position().y, -3);
+  Physics3D::SetLayersCollide(0, 2, true);
 }
 
 TEST_F(Physics3DTest, SwitchingACollider) {

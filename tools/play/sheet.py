@@ -5,7 +5,7 @@ Each scene is opened by itself; each dialog by the taps a child would make. One 
 for each screen with its three sizes side by side; every text that the app reports cut off is listed, and the command
 fails if there is any or if a screen could not be reached.
 
-    tools/play/sheet.py [--out DIR] [--only WORD ...] [--build DIR]
+    tools/play/sheet.py [--out DIR] [--only WORD ...] [--sizes WxH ...] [--build DIR]
 """
 
 import argparse
@@ -290,12 +290,14 @@ def main():
     parser.add_argument("--build", default=ROOT / "build", type=Path)
     parser.add_argument("--out", default=Path("sheets"), type=Path)
     parser.add_argument("--only", nargs="*", default=[], help="only the screens whose label holds one of these words")
+    parser.add_argument("--sizes", nargs="*", default=SIZES, help="the window sizes, each WxH")
     parser.add_argument("--jobs", default=4, type=int)
     options = parser.parse_args()
+    sizes = options.sizes
     (options.out / "shots").mkdir(parents=True, exist_ok=True)
 
     chosen = screens(options.build, options.only)
-    work = [(index, size) for index in range(len(chosen)) for size in SIZES]
+    work = [(index, size) for index in range(len(chosen)) for size in sizes]
     with ThreadPoolExecutor(options.jobs) as pool:
         def attempt(job):
             try:
@@ -305,7 +307,7 @@ def main():
         results = dict(zip(work, pool.map(attempt, work)))
 
     faults = 0
-    for size in SIZES:
+    for size in sizes:
         cells = []
         for index, screen in enumerate(chosen):
             shot, error = results[(index, size)]
@@ -322,12 +324,12 @@ def main():
     for start in range(0, len(chosen), 4):
         cells = []
         for index in range(start, min(start + 4, len(chosen))):
-            for size in SIZES:
+            for size in sizes:
                 shot, _ = results[(index, size)]
                 if shot:
                     cells.append((f"{chosen[index][0]} {size}", Image.open(shot[0]), bool(shot[1])))
-        paste(cells, len(SIZES), "Lado a lado", options.out / f"sizes-{start // 4 + 1:02}.png")
-    print(f"{len(chosen)} screens at {len(SIZES)} sizes in {options.out}; {faults} faults")
+        paste(cells, len(sizes), "Lado a lado", options.out / f"sizes-{start // 4 + 1:02}.png")
+    print(f"{len(chosen)} screens at {len(sizes)} sizes in {options.out}; {faults} faults")
     return 1 if faults else 0
 
 

@@ -28,6 +28,7 @@ inline constexpr char METAVERSE_CASTLE[] = "Metaverse_Castle";
 inline constexpr char METAVERSE_CINEMA[] = "Metaverse_Cinema";
 inline constexpr char METAVERSE_CLOTHING_STORE[] = "Metaverse_ClothingStore";
 inline constexpr char METAVERSE_UI[] = "Metaverse_UI";
+// A name kept in the table for content that this build does not have: no scene carries it and nothing opens it.
 inline constexpr char TheBridgeKart[] = "TheBridgeKart";
 inline constexpr char METAVERSE_SPLASH[] = "Metaverse_Splashscreen";
 inline constexpr char METAVERSE_INTRO[] = "Metaverse_Intro";

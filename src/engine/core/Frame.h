@@ -3,6 +3,9 @@
 
 namespace Engine::Frame {
 
+/// Sets the clocks back to a launch's: at 0, at full speed and the default frame rate, no fixed step built up. The
+/// frame count goes on from where it was, since what a runtime before left behind may be stamped with it.
+void StartClocks();
 /// Moves the clocks on by `seconds` of real time.
 void AdvanceTime(double seconds);
 /// Takes one fixed step off the time that has built up, if there is enough. Call until it answers false.

@@ -21,7 +21,8 @@ float unscaledDelta = 0;
 float elapsedDelta = 0;
 float scale = 1;
 int64_t frameCount = 0;
-int frameRate = 60;
+constexpr int DEFAULT_FRAME_RATE = 60;
+int frameRate = DEFAULT_FRAME_RATE;
 bool inFixedStep = false;
 bool appPaused = false;
 
@@ -38,6 +39,12 @@ void Time::SetScale(float value) { scale = std::max(value, 0.0f); }
 int Time::FrameRate() { return frameRate; }
 void Time::SetFrameRate(int framesPerSecond) { frameRate = std::max(framesPerSecond, 1); }
 bool Time::IsAppPaused() { return appPaused; }
+
+void Frame::StartClocks() {
+  now = unscaledNow = unstepped = 0;
+  scale = 1;
+  frameRate = DEFAULT_FRAME_RATE;
+}
 
 void Frame::AdvanceTime(double seconds) {
   elapsedDelta = float(seconds);

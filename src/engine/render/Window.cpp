@@ -102,6 +102,9 @@ void Window::Open(const std::string& windowTitle, glm::ivec2 windowSize, bool wa
   size = windowSize;
   fullscreen = wantFullscreen && !wantOffscreen;
   offscreen = wantOffscreen;
+  // A runtime after one that closed the window takes up its context again.
+  closed = false;
+  if (window && !offscreen) SDL_ShowWindow(window);
   if (!offscreen) NeedContext();
 }
 

@@ -61,6 +61,10 @@ bool OpenUrl(const std::string& url) {
   return false;
 }
 
-void Start(bool stepped) { isStepped = stepped; }
+void Start(bool stepped) {
+  isStepped = stepped;
+  isOnline = true;
+  pretendedMegabytes.reset();
+}
 
 }  // namespace Engine::Device

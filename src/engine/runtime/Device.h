@@ -34,7 +34,7 @@ bool OpenUrl(const std::string& url);
 ///   Device::onCall.Emit("startPlayer", Json::WriteArray(playlistPath, index));
 inline Signal<const std::string&, const std::string&> onCall;
 
-/// The runtime's step.
+/// The runtime's step; each runtime begins on line, with the disk's own free space.
 void Start(bool stepped);
 
 }  // namespace Engine::Device

@@ -56,4 +56,11 @@ void BeginFrame() {
   }
 }
 
+void End() {
+  current = {};
+  opening.reset();
+  closing.reset();
+  Frame::SetPaused(false);
+}
+
 }  // namespace Engine::Overlay

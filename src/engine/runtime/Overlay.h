@@ -22,5 +22,8 @@ bool HidesApp();
 
 /// The runtime's step: carries out what was asked for.
 void BeginFrame();
+/// The runtime's end, once every object has gone: forgets an overlay left open, so that a runtime after it begins
+/// with the app in front.
+void End();
 
 }  // namespace Engine::Overlay

@@ -109,6 +109,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
   TuneAllocator();
   if (options.seed) Random::Seed(*options.seed);
   if (options.stepped) Clock::Step(0);
+  Frame::StartClocks();
+  quit = false;
   // A finger or key left down by a runtime before this one is up now.
   Input::Reset();
   Device::Start(options.stepped);
@@ -127,6 +129,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
 
 Runtime::~Runtime() {
   Frame::Quit();
+  Overlay::End();
   listener.reset();
   PictureReader::Stop();
   VideoPlayer::Shutdown();

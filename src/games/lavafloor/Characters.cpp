@@ -1,5 +1,7 @@
 #include "games/lavafloor/Characters.h"
 
+#include <fmt/format.h>
+
 #include "app/profile/ApplicationData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"

@@ -355,6 +355,7 @@ void BarberUIShopControl::OnStart() {
 
 void BarberUIShopControl::LoadItem(const std::function<std::shared_ptr<BarberItemData>(int)>& make, int count) {
   std::vector<std::shared_ptr<BarberItemData>> items;
+  items.reserve(count);
   for (int i = 0; i < count; ++i) items.push_back(make(i));
   if (_grid) _grid->SetItems(std::move(items));
 }

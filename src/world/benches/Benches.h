@@ -29,7 +29,6 @@ class SeatInteractable : public Component, public IPlayerTriggers {
   Vec3 GetPosition(int index) const { return _sitPositions.at(index).WorldPosition(); }
   int Size() const { return int(_outPositions.size()); }
   bool HasIndex(int index) const { return index >= 0 && index < int(_sitPositions.size()); }
-  int SeatIndex() const { return _seatIndex; }
 
   std::vector<Node> _outPositions;
   std::vector<Node> _sitPositions;

@@ -37,7 +37,6 @@ class PlayerSkillHandle {
   void Count(float timeElapsed);
 
   bool Active() const { return _active; }
-  float TimeLeft() const { return _time; }
 
  private:
   std::function<Ref<PlayerSkillUI>()> _skillUI;

@@ -71,7 +71,6 @@ class DialogueBox : public Component {
   void Finish();
   void SetHead(CharacterBodyParts* bodyParts);
   int Index() const { return _index; }
-  bool IsShowingCallbackButtons() const { return _isShowingCallbackButtons; }
   const std::string& Shown() const { return _textMesh->text; }
 
   static inline Ref<DialogueBox> Instance;

@@ -120,7 +120,8 @@ const ClothesSO& ClothesCatalogSO::GetEmptyClothesForBodyPart(BodyPartType part)
 }
 
 Vec2 FaceRules::OffsetOf(int index) {
-  return {static_cast<float>(index % CollumMax) * GridTileSize, -static_cast<float>(index / CollumMax) * GridTileSize};
+  const int column = index % CollumMax, row = index / CollumMax;
+  return {static_cast<float>(column) * GridTileSize, -static_cast<float>(row) * GridTileSize};
 }
 
 Vec2 FaceRules::GetUseGridPos(const MaterialValues& values) {

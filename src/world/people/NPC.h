@@ -34,7 +34,6 @@ class WalkNPC : public NPC, public IPlayerTriggers {
   /// 0 standing; 25 up to 15; 55 from 16; 0 between them.
   static float AnimationSpeed(float speed);
   float Speed() const { return _speed; }
-  int CurrentWaypoint() const { return _current; }
 
   /// Turned to face the way; at the object's own height.
   Node _body;
@@ -92,7 +91,6 @@ class BillboardNPC : public Component {
  public:
   void ShowMessage(const SimpleText& message);
   void HideMessage();
-  size_t RotationSources() const { return _sources.size(); }
 
   Ref<Label> _message;
   /// What shows and hides with the text: the bubble's plate.

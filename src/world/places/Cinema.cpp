@@ -227,7 +227,8 @@ const std::vector<MoviesInappsAsset>& ComboMovies() {
 }
 
 void BuildCinemaScene(Node root) {
-  const Node hud = BuildWorldStage(root, {0, 9, -24}, Color::Hex(0x2A1A66));
+  BuildStage(root, {0, 9, -24}, Color::Hex(0x2A1A66));
+  const Node hud = BuildControls(root);
   // The screen at the far end, the seats facing it.
   PlaceModel(root, "World/Places/CinemaHall", {0, 0, 0}, 180);
   for (int row = 0; row < 3; ++row) {
@@ -241,7 +242,8 @@ void BuildCinemaScene(Node root) {
   // A poster for each film of the combo, along the two side walls.
   for (size_t i = 0; i < movies.size(); ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
-    const float z = 8.0f - float(i / 2) * 9.0f;
+    const size_t pair = i / 2;
+    const float z = 8.0f - static_cast<float>(pair) * 9.0f;
     const Ref<Image> picture = BuildPoster(root, "Poster" + std::to_string(i), {side * 16.4f, 1.6f, z}, -side * 90);
     const Node poster = picture->Object().Parent().Parent();
     auto& movie = poster.Add<MVMovie>();
@@ -263,7 +265,7 @@ void BuildCinemaScene(Node root) {
   for (size_t i = 0; i < movies.size() && i < 2; ++i) {
     BuildTotem(root, movies[i], {i == 0 ? -9.0f : 9.0f, 0, 14}, 180, false, &session._spawnPositionAsset);
   }
-  BuildExitDoor(root, hud, {0, 0, -25}, 0, Scenes::METAVERSE_PLAZA, "Cinema");
+  BuildButtonDoor(root, hud, {0, 0, -25}, 0, Scenes::METAVERSE_PLAZA, "Cinema");
   Ambience(root, "World/cinema_theme");
 }
 

@@ -134,7 +134,8 @@ void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) 
 }
 
 void BuildGameroomScene(Node root) {
-  const Node hud = BuildWorldStage(root, {0, 14, -26}, Color::Hex(0x1E6FB8));
+  BuildStage(root, {0, 14, -26}, Color::Hex(0x1E6FB8));
+  const Node hud = BuildControls(root);
   PlaceModel(root, "World/Places/GameroomHall", {0, 0, 0});
   // Every game of the hub that is fetched when wanted, along the walls.
   std::vector<const Home::IslandEntry*> games;
@@ -153,7 +154,7 @@ void BuildGameroomScene(Node root) {
   }
   auto& session = root.AddChild("Manager").Add<GameroomSession>();
   root.AddChild("AutoSave").Add<AutoSavePlayerSpawnPosition>()._spawnPosition = &session._spawnPositionAsset;
-  BuildExitDoor(root, hud, {0, 0, -17}, 0, Scenes::METAVERSE_PLAZA, "Gameroom");
+  BuildButtonDoor(root, hud, {0, 0, -17}, 0, Scenes::METAVERSE_PLAZA, "Gameroom");
   Ambience(root, "World/gameroom_theme");
 }
 

@@ -23,8 +23,7 @@ void AddSodaSale(Node machine, Node hud) {
   auto& shows = area.Add<ShowButtonInArea>();
   area.Add<OnPlayerTrigger>();
   const auto button =
-      Kit::Button(hud, {.text = "Refri", .icon = "World/Hud/Soda", .color = Kit::RED, .size = {440, 170}});
-  button.At(Anchor::BOTTOM_RIGHT, {-300, 520}).SetName("SodaSaleButton");
+      AreaButton(hud, {.text = "Refri", .icon = "World/Hud/Soda", .color = Kit::RED}).SetName("SodaSaleButton");
   button->onClick.Connect(sale, &SodaMachineBehaviour::BuyButton);
   shows.button = button;
   AddNearOutline(machine, 5);

@@ -13,8 +13,8 @@ namespace Vantor::Kelvaro::Metaverse {
 Node PlaceModel(Node parent, const std::string& key, Vec3 position, float yaw, bool solid) {
   const auto found = Model::Load(key);
   const std::string name = key.substr(key.rfind('/') + 1);
-  if (!found) return parent.AddChild(name).SetPosition(position);
-  const Node placed = found->Instantiate(parent, name).SetPosition(position).SetRotation({0, yaw, 0});
+  const Node placed =
+      (found ? found->Instantiate(parent, name) : parent.AddChild(name)).SetPosition(position).SetRotation({0, yaw, 0});
   if (!solid) return placed;
   for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
     const MeshData& mesh = renderer->mesh->Data();
@@ -23,8 +23,11 @@ Node PlaceModel(Node parent, const std::string& key, Vec3 position, float yaw, b
   return placed;
 }
 
-void BuildExitDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
-  BuildSceneDoor(root, hud, at, yaw, scene, returnKey);
+float Facing(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
+
+Widget<Button> AreaButton(Node hud, Kit::ButtonOptions options) {
+  options.size = {440, 170};
+  return Kit::Button(hud, options).At(Anchor::BOTTOM_RIGHT, {-300, 520});
 }
 
 void Ambience(Node root, const std::string& clip) {

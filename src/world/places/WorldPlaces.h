@@ -4,15 +4,18 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/kit/Kit.h"
 
 namespace Vantor::Kelvaro::Metaverse {
 
-/// A model by its key; solid ones get colliders from their meshes.
+/// A model by its key, named after its last part; solid ones get colliders from their meshes.
 Engine::Node PlaceModel(Engine::Node parent, const std::string& key, Engine::Vec3 position, float yaw = 0,
                         bool solid = true);
-/// A door with its button while the child stands before it; coming back puts the child in front of it.
-void BuildExitDoor(Engine::Node root, Engine::Node hud, Engine::Vec3 at, float yaw, const std::string& scene,
-                   const std::string& returnKey);
+/// The turn about the vertical, in degrees, at which what stands at `from` faces `to`.
+float Facing(Engine::Vec3 from, Engine::Vec3 to);
+/// A button of the display beside the jump button, where every area's button stands.
+Engine::Widget<Engine::Button> AreaButton(Engine::Node hud, Kit::ButtonOptions options);
 /// The place's music, on a source of its own.
 void Ambience(Engine::Node root, const std::string& clip);
 /// Outlines the object while the child's avatar is within `reach` of it.

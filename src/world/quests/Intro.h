@@ -63,7 +63,6 @@ class IntroLighthouseNPC : public NPC, public IPlayerTriggers {
   void Talk();
   /// Bound to the end of the keeper's talk: only the talk task, and only once.
   void CompleteTaskTalkToLighthouseKeeper();
-  bool HasTalked() const { return _hasTalked; }
 
   Ref<DialogueNPC> _dialogue;
   Node _lighthouse;

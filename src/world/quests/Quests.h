@@ -249,7 +249,6 @@ class QuestManagerBehaviour : public Component {
   static void SetAccessory(BodyPartType part, int index);
   static void RemovePlayerBag();
   int SecondsLeft() const { return _questTimer; }
-  bool IsCounting() const { return static_cast<bool>(_countdown); }
 
   BodyPartType _emptyAccessoryPart = BodyPartType::ACCESSORY_BODY;
   int _emptyAccessoryIndex = 0;

@@ -19,6 +19,7 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/people/Figures.h"
+#include "world/places/WorldPlaces.h"
 #include "world/quests/Intro.h"
 #include "world/scenes/WorldScenes.h"
 
@@ -30,29 +31,6 @@ constexpr Vec3 GUIDE{4, 0, -17};
 constexpr Vec3 KEEPER{5, 0, 2};
 constexpr Vec3 LIGHTHOUSE{28, 0, 8};
 constexpr Vec3 GATE{0, 0, 34};
-constexpr Vec2 BESIDE_JUMP{-300, 520};
-
-Node Prop(Node parent, const std::string& key, Vec3 at, float yaw = 0, bool solid = false) {
-  const auto model = Model::Load(key);
-  const std::string name = key.substr(key.rfind('/') + 1);
-  const Node placed = (model ? model->Instantiate(parent, name) : parent.AddChild(name)).SetPosition(at);
-  placed.SetRotation({0, yaw, 0});
-  if (!solid) return placed;
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    const MeshData& mesh = renderer->mesh->Data();
-    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
-  }
-  return placed;
-}
-
-float Facing(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
-
-Widget<Button> HudButton(Node hud, const std::string& text, Color color, const std::string& name) {
-  const auto button = Kit::Button(hud, {.text = text, .color = color, .size = {440, 170}});
-  button.At(Anchor::BOTTOM_RIGHT, BESIDE_JUMP).SetName(name);
-  button.SetActive(false);
-  return button;
-}
 
 /// A trunk that the avatar cannot walk through.
 void Solid(Node node, float radius, float height) {
@@ -63,22 +41,6 @@ Node BuildControls(Node root, IntroUI& exit) {
   const Node canvas = Metaverse::BuildControls(root);
   Kit::BackButton(canvas).SetName("ExitButton")->onClick.Connect(exit, &IntroUI::OnClickExit);
   return canvas;
-}
-
-void BuildStage(Node root) {
-  WorldRenderSettings::Apply();
-  auto& environment = root.AddChild("Environment").Add<Environment3D>();
-  environment.fogStart = 80;
-  environment.fogEnd = 260;
-  root.AddChild("Sun").SetRotation({46, 130, 0}).Add<Light3D>().intensity = 0.95f;
-  const Node camera = root.AddChild("Camera");
-  auto& lens = camera.Add<Camera>();
-  lens.orthographic = false;
-  lens.fieldOfView = 50;
-  lens.background = Color::Hex(0x8FD3FF);
-  camera.Add<CameraRig>().blendSeconds = 1;
-  auto& overview = root.AddChild("Overview").SetPosition({0, 24, -52}).SetRotation({22, 0, 0}).Add<VirtualCamera>();
-  overview.priority = -1;
 }
 
 /// A camera for a short scene: off until its moment, then in front of every other.
@@ -95,24 +57,24 @@ Ref<VirtualCamera> SceneCamera(Node root, const std::string& name, Vec3 at, Node
 void BuildPark(Node root) {
   // The park's ground and its fountain never move: they are drawn joined, a cell and a look a draw.
   const Node scenery = root.AddChild("Scenery");
-  Prop(scenery, "World/Intro/Park", {0, 0, 0}, 0, true);
-  Prop(scenery, "Stage3D/Fountain", {-22, 0, 4}, 0, true);
+  PlaceModel(scenery, "World/Intro/Park", {0, 0, 0});
+  PlaceModel(scenery, "Stage3D/Fountain", {-22, 0, 4});
   StaticBatch::Combine(scenery);
   for (int i = 0; i < 7; ++i) {
     for (const float side : {-1.0f, 1.0f}) {
       // The way to the lighthouse stays open.
       if (side > 0 && (i == 2 || i == 3)) continue;
       const Vec3 at{side * (8.5f + (i % 2) * 2.5f), 0, -20.0f + i * 8};
-      Solid(Prop(root, "Stage3D/Tree", at, i * 40.0f), 0.6f, 6);
+      Solid(PlaceModel(root, "Stage3D/Tree", at, i * 40.0f, false), 0.6f, 6);
     }
   }
   for (int i = 0; i < 4; ++i) {
-    Solid(Prop(root, "Stage3D/LampPost", {-5.2f, 0, -14.0f + i * 12}), 0.4f, 7);
+    Solid(PlaceModel(root, "Stage3D/LampPost", {-5.2f, 0, -14.0f + i * 12}, 0, false), 0.4f, 7);
   }
   for (const auto& [at, yaw] : std::initializer_list<std::pair<Vec3, float>>{{{-6, 0, -6}, 90}, {{-6, 0, 10}, 90}}) {
-    Prop(root, "Stage3D/Bench", at, yaw, true);
+    PlaceModel(root, "Stage3D/Bench", at, yaw);
   }
-  for (const float x : {-30.0f, -14.0f, 14.0f, 30.0f}) Prop(root, "World/Intro/Fence", {x, 0, 34.5f}, 0, true);
+  for (const float x : {-30.0f, -14.0f, 14.0f, 30.0f}) PlaceModel(root, "World/Intro/Fence", {x, 0, 34.5f});
   // The park's edge, out on the beach and the lawn: the sea is for looking at.
   const Node edge = root.AddChild("Edge");
   constexpr int SIDES = 32;
@@ -140,7 +102,8 @@ void BuildGuide(Node root, Node hud) {
   };
   talk.OnFinishDialogue.Connect(guide, &IntroNPC::StartQuestFixLighthouse);
   guide._dialogue = talk;
-  guide._talkButton = HudButton(hud, "Conversar", Kit::SKY, "GuideTalkButton");
+  guide._talkButton =
+      AreaButton(hud, {.text = "Conversar", .color = Kit::SKY}).SetName("GuideTalkButton").SetActive(false);
   guide._talkButton.Get<Button>()->onClick.Connect(guide, &IntroNPC::Talk);
   const Node outline = guide.Object().AddChild("Outline");
   Particles::In3D(outline, {.sprites = {"Kit/Sparkle"},
@@ -167,14 +130,15 @@ Ref<IntroLighthouseNPC> BuildKeeper(Node root, Node hud, Node lighthouse) {
   };
   talk.OnFinishDialogue.Connect(keeper, &IntroLighthouseNPC::CompleteTaskTalkToLighthouseKeeper);
   keeper._dialogue = talk;
-  keeper._talkButton = HudButton(hud, "Conversar", Kit::SKY, "KeeperTalkButton");
+  keeper._talkButton =
+      AreaButton(hud, {.text = "Conversar", .color = Kit::SKY}).SetName("KeeperTalkButton").SetActive(false);
   keeper._talkButton.Get<Button>()->onClick.Connect(keeper, &IntroLighthouseNPC::Talk);
   AddNoticeArea(keeper.Object(), 8);
   return &keeper;
 }
 
 void BuildLighthouse(Node root, Node hud, Node triggerGates, Node npcGate) {
-  const Node tower = Prop(root, "World/Intro/Lighthouse", LIGHTHOUSE);
+  const Node tower = PlaceModel(root, "World/Intro/Lighthouse", LIGHTHOUSE, 0, false);
   Solid(tower, 4.6f, 20);
   const Node top = tower.AddChild("Top").SetPosition({0, 18.8f, 0});
   auto& fix = root.AddChild("IntroFixLighthouse").Add<IntroFixLighthouse>();
@@ -208,14 +172,15 @@ void BuildLighthouse(Node root, Node hud, Node triggerGates, Node npcGate) {
   area.center = {0, 2, 0};
   area.isTrigger = true;
   auto& repair = door.Add<IntroLighthouseArea>();
-  repair._button = HudButton(hud, "Consertar", Kit::ORANGE, "RepairButton");
+  repair._button =
+      AreaButton(hud, {.text = "Consertar", .color = Kit::ORANGE}).SetName("RepairButton").SetActive(false);
   repair._button.Get<Button>()->onClick.Connect(fix, &IntroFixLighthouse::FixLighthouse);
   repair._button.Get<Button>()->onClick.Connect(repair, [&repair] { repair._button.SetActive(false); });
   door.Add<OnPlayerTrigger>();
 }
 
 void BuildGate(Node root, Node triggerGates, Node afterGate) {
-  const Node gate = Prop(root, "World/Intro/Gate", GATE, 180);
+  const Node gate = PlaceModel(root, "World/Intro/Gate", GATE, 180, false);
   for (const float side : {-1.0f, 1.0f}) {
     gate.AddChild("Pillar").SetPosition({side * 6.9f, 0, 0}).Add<BoxCollider3D>(Vec3(1.8f, 8, 1.8f)).center = {0, 4, 0};
   }
@@ -254,7 +219,8 @@ void BuildGate(Node root, Node triggerGates, Node afterGate) {
 
 void BuildIntro(Node root) {
   WearFirstLook();
-  BuildStage(root);
+  BuildStage(root, {0, 24, -52}, Color::Hex(0x8FD3FF),
+             {.fogStart = 80, .fogEnd = 260, .sun = {46, 130}, .overviewPitch = 22});
   auto& exit = root.AddChild("IntroUI").Add<IntroUI>();
   const Node hud = BuildControls(root, exit);
   root.AddChild("QuestManager").Add<QuestManagerBehaviour>();

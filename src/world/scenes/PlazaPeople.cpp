@@ -18,6 +18,7 @@
 #include "world/look/ShippedCatalogue.h"
 #include "world/people/Figures.h"
 #include "world/places/PlazaPieces.h"
+#include "world/places/WorldPlaces.h"
 #include "world/quests/FixIt.h"
 #include "world/quests/Intro.h"
 #include "world/quests/QuestScreens.h"
@@ -45,24 +46,6 @@ constexpr Vec3 SEALS_AT[] = {{-36, 8.6f, -8}, {34, 0.3f, -30},  {-30, 0.3f, 28},
 // As many pieces of litter as the errand has tasks, and one seal for each that its achievement counts.
 static_assert(std::size(LITTER_AT) == ShippedQuests::LITTER);
 static_assert(std::size(SEALS_AT) == ShippedQuests::SEALS);
-/// The hand-over button's place, beside the jump button, where every area's button stands.
-constexpr Vec2 BESIDE_JUMP{-300, 520};
-
-Node Prop(Node parent, const std::string& key, Vec3 at, float yaw = 0) {
-  const auto model = Model::Load(key);
-  const std::string name = key.substr(key.rfind('/') + 1);
-  const Node placed = model ? model->Instantiate(parent, name) : parent.AddChild(name);
-  return placed.SetPosition(at).SetRotation({0, yaw, 0});
-}
-
-float Facing(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
-
-Widget<Button> HudButton(Node hud, const std::string& text, Color color, const std::string& name) {
-  const auto button = Kit::Button(hud, {.text = text, .color = color, .size = {440, 170}});
-  button.At(Anchor::BOTTOM_RIGHT, BESIDE_JUMP).SetName(name);
-  button.SetActive(false);
-  return button;
-}
 
 /// A picture over something, facing the camera: what a character offers, or a tick once it is done.
 Node Marker(Node parent, const std::string& icon, float height, Color color = Kit::ORANGE) {
@@ -146,7 +129,7 @@ void BuildLitter(Node root) {
   CollectableQuestSO& quest = ShippedQuests::Get().litter;
   const char* kinds[] = {"World/Quest/Can", "World/Quest/Bottle", "World/Quest/Paper"};
   for (size_t i = 0; i < std::size(LITTER_AT); ++i) {
-    const Node piece = Prop(root, kinds[i % 3], LITTER_AT[i], float(i) * 67);
+    const Node piece = PlaceModel(root, kinds[i % 3], LITTER_AT[i], float(i) * 67, false);
     auto& item = piece.Add<QuestItem>();
     item._quest = &quest;
     auto& area = piece.Add<SphereCollider3D>(1.6f);
@@ -159,7 +142,7 @@ void BuildLitter(Node root) {
 
 void BuildToolbox(Node root) {
   root.SetPosition(TOOLBOX_AT);
-  const Node box = Prop(root, "World/Quest/Toolbox", {0, 0, 0});
+  const Node box = PlaceModel(root, "World/Quest/Toolbox", {0, 0, 0}, 0, false);
   Tappable(box, {2.4f, 2, 1.8f}, {0, 0.8f, 0});
   Marker(root, "World/Quest/ToolboxIcon", 3.4f, Kit::SKY);
   Sparkle(root, Vec3(2, 1, 2));
@@ -167,13 +150,13 @@ void BuildToolbox(Node root) {
 
 void BuildOilCanPickup(Node root) {
   root.SetPosition(OIL_CAN_AT);
-  const Node can = Prop(root, "World/Quest/OilCan", {0, 0, 0}).SetScale(1.6f);
+  const Node can = PlaceModel(root, "World/Quest/OilCan", {0, 0, 0}, 0, false).SetScale(1.6f);
   Tappable(can, {1.2f, 2, 1.2f}, {0, 0.8f, 0});
   Marker(root, "World/Quest/OilIcon", 3.4f, Kit::GREEN);
   Sparkle(root, Vec3(2, 1, 2));
 }
 
-void BuildOilCanHeld(Node root) { Prop(root, "World/Quest/OilCan", {0, -0.6f, 0}).SetScale(0.8f); }
+void BuildOilCanHeld(Node root) { PlaceModel(root, "World/Quest/OilCan", {0, -0.6f, 0}, 0, false).SetScale(0.8f); }
 
 void BuildSealCount(Node root) {
   auto& count = root.Add<ItemCollectedText>();
@@ -212,7 +195,7 @@ void BuildWalkers(Node root) {
 void BuildSitters(Node root) {
   const Vec3 at{18, 0, -16};
   const float yaw = Facing(at, Vec3(0));
-  const Node bench = Prop(root, "Stage3D/Bench", at, yaw + 180);
+  const Node bench = PlaceModel(root, "Stage3D/Bench", at, yaw + 180, false);
   bench.AddChild("Seat").Add<BoxCollider3D>(Vec3(5, 1.4f, 2)).center = {0, 0.7f, 0};
   for (const float side : {-1.1f, 1.1f}) {
     const Vec3 place = at + Quat(Vec3(0, glm::radians(yaw), 0)) * Vec3(side, 0.25f, 0.3f);
@@ -245,10 +228,11 @@ void BuildSalesman(Node root, Node hud) {
   // the line between the child who comes in and her view, which his stall would fill.
   const Vec3 at{14, 0, -3};
   auto& salesman = BuildPerson<SalesmanNPC>(root, {.name = "Salesman", .at = at, .yaw = Facing(at, Vec3(0))});
-  salesman.buyButton = HudButton(hud, "Rosquinha", Kit::PINK, "DonutButton");
+  salesman.buyButton =
+      AreaButton(hud, {.text = "Rosquinha", .color = Kit::PINK}).SetName("DonutButton").SetActive(false);
   salesman.buyButton.Get<Button>()->onClick.Connect(salesman, &SalesmanNPC::BuyButton);
   // His stall behind him, away from the middle.
-  Prop(root, "World/Quest/PizzaStand", at + glm::normalize(at) * 3.0f, Facing(at, Vec3(0)) + 180)
+  PlaceModel(root, "World/Quest/PizzaStand", at + glm::normalize(at) * 3.0f, Facing(at, Vec3(0)) + 180, false)
       .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
       .center = {0, 1.5f, 0};
   Marker(salesman.Object(), "shop", 6.4f, Kit::PINK);
@@ -259,7 +243,7 @@ void BuildPizza(Node root, Node hud) {
   ShippedQuests& shipped = ShippedQuests::Get();
   const Vec3 at{10, 0, -20};
   const float yaw = Facing(at, Vec3(0));
-  Prop(root, "World/Quest/PizzaStand", at + Vec3(0, 0, -2.6f), yaw + 180)
+  PlaceModel(root, "World/Quest/PizzaStand", at + Vec3(0, 0, -2.6f), yaw + 180, false)
       .Add<BoxCollider3D>(Vec3(6.2f, 3, 2.6f))
       .center = {0, 1.5f, 0};
   auto& maker = BuildPerson<PizzaNPC>(root, {.name = "PizzaMaker", .at = at, .yaw = yaw});
@@ -269,10 +253,12 @@ void BuildPizza(Node root, Node hud) {
   // The delivery is worn on the back while it lasts.
   maker._bagPart = BodyPartType::ACCESSORY_BODY;
   maker._bagAccessory = ItemIndex(BodyPartType::ACCESSORY_BODY, "Accessory_PizzaBag");
-  maker._questButton = HudButton(hud, "Pizza", Kit::ORANGE, "PizzaButton");
+  maker._questButton = AreaButton(hud, {.text = "Pizza", .color = Kit::ORANGE}).SetName("PizzaButton").SetActive(false);
   maker._questButton.Get<Button>()->onClick.Connect(maker, &PizzaNPC::StartDialogue);
-  maker._busyButton = HudButton(hud, QuestManager::BUSY_MESSAGE, Kit::GREY, "BusyButton");
-  maker._customerButton = HudButton(hud, "Entregar", Kit::GREEN, "DeliverButton");
+  maker._busyButton =
+      AreaButton(hud, {.text = QuestManager::BUSY_MESSAGE, .color = Kit::GREY}).SetName("BusyButton").SetActive(false);
+  maker._customerButton =
+      AreaButton(hud, {.text = "Entregar", .color = Kit::GREEN}).SetName("DeliverButton").SetActive(false);
   Marker(maker.Object(), "World/Quest/PizzaIcon", 6.4f, Kit::RED);
   AddNoticeArea(maker.Object(), 6);
   struct Place {
@@ -299,14 +285,15 @@ void BuildTrashCollector(Node root, Node hud) {
   auto& collector = BuildPerson<TrashNPC>(root, {.name = "TrashCollector", .at = at, .yaw = Facing(at, Vec3(0))});
   collector._collectableQuest = &shipped.litter;
   collector._trashTemplate = LITTER;
-  collector._clickableObject = HudButton(hud, "Ajudar", Kit::GREEN, "HelpButton");
+  collector._clickableObject =
+      AreaButton(hud, {.text = "Ajudar", .color = Kit::GREEN}).SetName("HelpButton").SetActive(false);
   collector._clickableObject.Get<Button>()->onClick.Connect(collector, &TrashNPC::StartQuestButton);
   const Ref<BillboardNPC> bubble = AddBubble(collector.Object());
   collector._message = bubble->_panel;
   collector._text = bubble->_message;
   // Owned by his object: the collector drops his own listeners from the quest as he starts.
   shipped.litter.OnComplete.Connect(collector.Object(), [&shipped] { shipped.litterAchievement.CompleteStep(); });
-  Prop(root, "Stage3D/ToyChest", at + Vec3(2.4f, 0, 0), 90).SetScale(0.6f);
+  PlaceModel(root, "Stage3D/ToyChest", at + Vec3(2.4f, 0, 0), 90, false).SetScale(0.6f);
   Marker(collector.Object(), "World/Quest/LitterIcon", 6.4f, Kit::GREEN);
   AddNoticeArea(collector.Object(), 6);
 }
@@ -342,7 +329,7 @@ void BuildSodaMachines(Node root, Node hud) {
   controller.BagAccessory = ToolBag();
   for (const auto& [at, yaw] :
        std::initializer_list<std::pair<Vec3, float>>{{{-26, 0, -11}, 70}, {{25, 0, -10}, -80}, {{-7, 0, 28}, 170}}) {
-    const Node machine = Prop(root, "World/Quest/SodaMachine", at, yaw + 180);
+    const Node machine = PlaceModel(root, "World/Quest/SodaMachine", at, yaw + 180, false);
     auto& looks = machine.Add<SMMachinesControll>();
     looks._machineEmpty = machine.Find("Empty");
     looks._machineNormal = machine.Find("Working");
@@ -368,7 +355,7 @@ void BuildSodaMachines(Node root, Node hud) {
 void BuildTrampoline(Node root) {
   ShippedQuests& shipped = ShippedQuests::Get();
   const Vec3 at{32, 0, 2};
-  const Node thing = Prop(root, "World/Quest/Trampoline", at);
+  const Node thing = PlaceModel(root, "World/Quest/Trampoline", at, 0, false);
   thing.AddChild("Step").Add<BoxCollider3D>(Vec3(6.4f, 0.5f, 6.4f)).center = {0, 0.25f, 0};
   const Node bounce = thing.AddChild("Bounce");
   auto& area = bounce.Add<BoxCollider3D>(Vec3(5.6f, 2.5f, 5.6f));
@@ -418,7 +405,7 @@ void BuildSeals(Node root) {
   found->blend = Blend::Normal;
   // Appended only: a seal's place in this list is what the save remembers.
   for (const Vec3& at : SEALS_AT) {
-    const Node seal = Prop(holder, "World/Quest/Seal", at);
+    const Node seal = PlaceModel(holder, "World/Quest/Seal", at, 0, false);
     list.UniqueCollectables.push_back(seal);
     auto& item = seal.Add<SealUniqueCollectableItem>();
     item._quest = &shipped.seals;
@@ -486,7 +473,7 @@ void DigPond(Node root, Vec3 pond) {
 
 void BuildPondAndDeck(Node root) {
   const Vec3 pond{34, -0.3f, -22};
-  Prop(root, "World/Plaza/Pond", pond);
+  PlaceModel(root, "World/Plaza/Pond", pond, 0, false);
   DigPond(root, pond);
   // Two swimming areas side by side, which never overlap: leaving one for the other is leaving the water.
   for (const float side : {-1.0f, 1.0f}) {
@@ -498,7 +485,7 @@ void BuildPondAndDeck(Node root) {
     water.Add<OnPlayerTrigger>();
   }
   const Vec3 deck{-36, 0, -8};
-  const Node platform = Prop(root, "World/Plaza/Deck", deck, 90);
+  const Node platform = PlaceModel(root, "World/Plaza/Deck", deck, 90, false);
   // The floor as it is drawn, 12 long and 8 deep, and no wider: past its open side it would roof the ladder over.
   platform.AddChild("Floor").Add<BoxCollider3D>(Vec3(12, 0.6f, 8)).center = {0, 7.7f, 0};
   // Its rails hold the child on it, on every side but the ladder's: taller than drawn, so that a child who comes up
@@ -511,8 +498,10 @@ void BuildPondAndDeck(Node root) {
   }
   const Vec3 ladderAt = deck + Vec3(4.3f, 0, 0);
   // Solid, so that the child climbs in front of it, clear of the floor above, and never from under the deck.
-  Prop(root, "World/Plaza/Ladder", ladderAt, -90).AddChild("Rungs").Add<BoxCollider3D>(Vec3(2.1f, 8, 0.3f)).center = {
-      0, 4, 0};
+  PlaceModel(root, "World/Plaza/Ladder", ladderAt, -90, false)
+      .AddChild("Rungs")
+      .Add<BoxCollider3D>(Vec3(2.1f, 8, 0.3f))
+      .center = {0, 4, 0};
   // The climb starts above the head of a child standing at the foot, who hops onto it and walks away from under it,
   // and ends just above the deck's floor, so that she steps off on top.
   constexpr float CLIMB_FROM = 4.5f, CLIMB_TO = 8.4f;

@@ -1,6 +1,8 @@
 #include "world/scenes/WorldScenes.h"
 #include "world/phone/Smartphone.h"
 
+#include <fmt/format.h>
+
 #include "app/tables/Scenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stage.h"
@@ -27,6 +29,7 @@
 #include "world/look/NetworkLook.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/places/PlazaPieces.h"
+#include "world/places/WorldPlaces.h"
 #include "world/scenes/PlazaPeople.h"
 #include "world/scenes/SplashScreen.h"
 #include "world/store/PlazaPlaces.h"
@@ -68,16 +71,9 @@ void BuildSplash(Node root) {
   Kit::BackButton(canvas)->onClick.Connect(splash, &SplashScreen::BackCallback);
 }
 
+/// One of the models that the plaza's stage is built of.
 Node Place(Node parent, const std::string& model, Vec3 position, float yaw = 0, bool solid = true) {
-  const auto found = Model::Load("Stage3D/" + model);
-  if (!found) return parent.AddChild(model);
-  const Node placed = found->Instantiate(parent, model).SetPosition(position).SetRotation({0, yaw, 0});
-  if (!solid) return placed;
-  for (const Ref<MeshRenderer>& renderer : placed.GetAllInChildren<MeshRenderer>()) {
-    const MeshData& mesh = renderer->mesh->Data();
-    renderer->Object().Add<MeshCollider3D>(mesh.positions, mesh.indices);
-  }
-  return placed;
+  return PlaceModel(parent, "Stage3D/" + model, position, yaw, solid);
 }
 
 /// A bench of one or more places, each with a place to sit and one to stand up at, and a sit button over it.
@@ -95,14 +91,11 @@ Ref<SeatInteractable> BuildBench(Node root, Node hud, Vec3 at, float yaw, int pl
     seat._outPositions.push_back(bench.AddChild(fmt::format("Out{}", i)).SetPosition({x, 0.3f, 2.8f}));
   }
   // Beside the jump button, while the child is at this bench.
-  const auto button = Kit::Button(hud, {.text = "Sentar", .color = Kit::GREEN, .size = {440, 170}});
-  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  const auto button = AreaButton(hud, {.text = "Sentar", .color = Kit::GREEN});
   button->onClick.Connect(seat, &SeatInteractable::Sit);
   seat._button = button;
   return &seat;
 }
-
-float FacingTheMiddle(Vec3 position) { return glm::degrees(std::atan2(-position.x, -position.z)); }
 
 }  // namespace
 
@@ -204,20 +197,21 @@ Node BuildControls(Node root) {
   return canvas;
 }
 
-void BuildStage(Node root, Vec3 overviewAt, Color sky) {
+void BuildStage(Node root, Vec3 overviewAt, Color sky, const StageLight& light) {
   WorldRenderSettings::Apply();
   WearFirstLook();
   auto& environment = root.AddChild("Environment").Add<Environment3D>();
-  environment.fogStart = 70;
-  environment.fogEnd = 240;
-  root.AddChild("Sun").SetRotation({48, 140, 0}).Add<Light3D>().intensity = 0.95f;
+  environment.fogStart = light.fogStart;
+  environment.fogEnd = light.fogEnd;
+  root.AddChild("Sun").SetRotation({light.sun.x, light.sun.y, 0}).Add<Light3D>().intensity = 0.95f;
   const Node camera = root.AddChild("Camera");
   auto& lens = camera.Add<Camera>();
   lens.orthographic = false;
   lens.fieldOfView = 50;
   lens.background = sky;
   camera.Add<CameraRig>().blendSeconds = 1;
-  auto& overview = root.AddChild("Overview").SetPosition(overviewAt).SetRotation({24, 0, 0}).Add<VirtualCamera>();
+  auto& overview =
+      root.AddChild("Overview").SetPosition(overviewAt).SetRotation({light.overviewPitch, 0, 0}).Add<VirtualCamera>();
   overview.priority = -1;
 }
 
@@ -239,8 +233,7 @@ void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string&
   load._scene = scene;
   load._setSpawnPosition = !returnKey.empty();
   if (!returnKey.empty()) load._playerSpawnPosition.emplace(returnKey);
-  const auto button = Kit::Button(hud, {.text = "Entrar", .color = Kit::ORANGE, .size = {440, 170}});
-  button.At(Anchor::BOTTOM_RIGHT, {-300, 520});
+  const auto button = AreaButton(hud, {.text = "Entrar", .color = Kit::ORANGE});
   button->onClick.Connect(load, &LoadScene::LoadNewScene);
   shows.button = button;
 }
@@ -287,7 +280,7 @@ void BuildPlazaScene(Node root) {
   }
   for (const auto& [model, at] : std::initializer_list<std::pair<const char*, Vec3>>{
            {"Cinema", {0, 0, 36}}, {"Shop", {-30, 0, 20}}, {"GameRoom", {30, 0, 20}}}) {
-    Place(scenery, model, at, FacingTheMiddle(at) + 180, false);
+    Place(scenery, model, at, Facing(at, Vec3(0)) + 180, false);
   }
   StaticBatch::Combine(scenery);
   BuildPlazaPlaces(root, hud);
@@ -411,15 +404,6 @@ void RegisterScenes() {
   Stage::Register(Scenes::METAVERSE_SPLASH, BuildSplash);
   Stage::Register(Scenes::METAVERSE_PLAZA, BuildPlazaScene);
   Stage::Register(Scenes::METAVERSE_CASTLE, BuildCastleScene);
-}
-
-Node BuildWorldStage(Node root, Vec3 overviewAt, Color sky) {
-  BuildStage(root, overviewAt, sky);
-  return BuildControls(root);
-}
-
-void BuildSceneDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey) {
-  BuildButtonDoor(root, hud, at, yaw, scene, returnKey);
 }
 
 }  // namespace Vantor::Kelvaro::Metaverse

@@ -73,16 +73,21 @@ class WorldControls : public Component {
 
 /// The stick, the jump button and the look drag on a canvas of their own, which it answers: other buttons go on it.
 Node BuildControls(Node root);
+/// How a stage's haze, sun and view over the scene stand, where a scene has its own.
+struct StageLight {
+  float fogStart = 70;
+  float fogEnd = 240;
+  /// Its turn, in degrees about x and y.
+  Vec2 sun{48, 140};
+  /// How far the view over the scene looks down, in degrees.
+  float overviewPitch = 24;
+};
 /// The sky, the sun, the camera that films whichever view is live, and a view over the scene until the child's own.
-void BuildStage(Node root, Vec3 overviewAt, Color sky);
+void BuildStage(Node root, Vec3 overviewAt, Color sky, const StageLight& light = {});
 /// A door with an area before it: standing there shows the button that goes to `scene`, and coming back puts the
 /// child somewhere in front of it.
 void BuildButtonDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey);
 
 void RegisterScenes();
-/// The sky, the sun, the camera and the controls of a world scene; answers the controls' canvas.
-Node BuildWorldStage(Node root, Vec3 overviewAt, Color sky);
-/// A door with its button while the child stands before it, leading to `scene`.
-void BuildSceneDoor(Node root, Node hud, Vec3 at, float yaw, const std::string& scene, const std::string& returnKey);
 
 }  // namespace Vantor::Kelvaro::Metaverse

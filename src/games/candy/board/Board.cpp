@@ -402,8 +402,8 @@ void Board::Run(Task& task) {
         for (int i = 0; i < 2; ++i) {
           const int cell = CellOf(task.ids[i]);
           if (cell >= 0 && view_) {
-            view_->Moved(task.ids[i], static_cast<float>(cell % width()), static_cast<float>(cell / width()),
-                         REFUSE_SECONDS, Ease::Linear);
+            const Cell at = CellAt(cell);
+            view_->Moved(task.ids[i], static_cast<float>(at.x), static_cast<float>(at.y), REFUSE_SECONDS, Ease::Linear);
           }
         }
         Schedule(TaskKind::RefuseEnd, REFUSE_SECONDS, task.ids, 1);
@@ -657,7 +657,7 @@ bool Board::HandleMatches(bool isPlayerMatch) {
         cell = Cell{lastOtherSelectedTileX_, lastOtherSelectedTileY_}, color = lastOtherSelectedCandyColor_;
       }
     } else if (drawnCell >= 0) {
-      cell = Cell{drawnCell % width(), drawnCell / width()}, color = drawnColor;
+      cell = CellAt(drawnCell), color = drawnColor;
     }
     if (!cell || GetTile(cell->x, cell->y)) continue;
     const bool shape = m.type == MatchType::TShaped || m.type == MatchType::LShaped;
@@ -687,7 +687,7 @@ bool Board::HandleMatches(bool isPlayerMatch) {
 }
 
 std::vector<int> Board::ExplodeList(const Piece& piece, int cell) {
-  const int x = cell % width(), y = cell / width();
+  const auto [x, y] = CellAt(cell);
   std::vector<int> reached;
   const auto add = [&](int cx, int cy) { reached.push_back(Inside(cx, cy) ? Index(cx, cy) : -1); };
   switch (piece.kind) {
@@ -729,13 +729,16 @@ void Board::CollectChain(int cell, std::vector<int>& exploded) {
 
 void Board::ShowExplosionFx(const Piece& piece, int cell, const std::vector<int>& reached) {
   if (!view_) return;
-  const float x = static_cast<float>(cell % width()), y = static_cast<float>(cell / width());
+  const Cell here = CellAt(cell);
+  const float x = static_cast<float>(here.x), y = static_cast<float>(here.y);
   if (piece.IsCandy()) view_->Effect(Fx::CandyExplosion, static_cast<int>(piece.color), x, y);
   if (piece.kind == PieceKind::Striped) {
     const Fx fx = piece.direction == StripeDirection::Horizontal ? Fx::HorizontalStriped : Fx::VerticalStriped;
     for (const int at : reached) {
-      if (at >= 0 && tiles_[at])
-        view_->Effect(fx, 0, static_cast<float>(at % width()), static_cast<float>(at / width()));
+      if (at >= 0 && tiles_[at]) {
+        const Cell reachedAt = CellAt(at);
+        view_->Effect(fx, 0, static_cast<float>(reachedAt.x), static_cast<float>(reachedAt.y));
+      }
     }
     view_->Sound("LineVerticalHorizontal");
   } else if (piece.kind == PieceKind::Wrapped) {
@@ -803,7 +806,8 @@ void Board::ExplodeTileNonRecursive(int cell) {
 }
 
 void Board::DestroyElements(int cell) {
-  const float x = static_cast<float>(cell % width()), y = static_cast<float>(cell / width());
+  const Cell at = CellAt(cell);
+  const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
   const auto clear = [&](std::vector<Piece>& overlays, ElementType type, Fx fx, const char* sound) {
     Return(overlays[cell]);
     overlays[cell] = Piece{};
@@ -821,7 +825,7 @@ void Board::DestroyElements(int cell) {
       break;
     case ElementType::Syrup2: {
       Piece single = MakeOverlay(ElementType::Syrup1);
-      single.x = cell % width(), single.y = cell / width();
+      single.x = at.x, single.y = at.y;
       EmitPlaced(single, x, y);
       if (view_) view_->Sorting(single.id, -1);
       Return(syrups2_[cell]);
@@ -843,7 +847,7 @@ void Board::DestroyElements(int cell) {
 
 void Board::DestroySpecialBlocks(int cell, bool didAnySpecialCandyExplode, bool selfCounted) {
   if (didAnySpecialCandyExplode) return;
-  const int x = cell % width(), y = cell / width();
+  const auto [x, y] = CellAt(cell);
   for (const Cell c : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y + 1}, Cell{x, y - 1}}) {
     if (Inside(c.x, c.y)) DestroySpecialBlock(Index(c.x, c.y), true);
   }
@@ -939,7 +943,8 @@ bool Board::CheckCollectables() {
     state_.AddCollectable(piece.collectable);
     UpdateScore(config_.GetTileScore(piece));
     if (view_) {
-      view_->Effect(Fx::Collectable, 0, static_cast<float>(cell % width()), static_cast<float>(cell / width()));
+      const Cell at = CellAt(cell);
+      view_->Effect(Fx::Collectable, 0, static_cast<float>(at.x), static_cast<float>(at.y));
       view_->Sound("Collectable");
     }
     Return(piece);
@@ -958,7 +963,7 @@ void Board::ExpandChocolate() {
   if (chocolates.empty()) return;
   random_.Shuffle(chocolates);
   for (const int cell : chocolates) {
-    const int x = cell % width(), y = cell / width();
+    const auto [x, y] = CellAt(cell);
     for (const Cell c : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y + 1}, Cell{x, y - 1}}) {
       const Piece& taken = GetTile(c.x, c.y);
       if (!taken || taken.IsBlock()) continue;
@@ -1221,7 +1226,8 @@ void Board::ResolveCombo(int idA, int idB) {
       } else {
         made = MakeCandy(PieceKind::Wrapped, color);
       }
-      PlaceSpecial(i % width(), i / width(), made);
+      const Cell at = CellAt(i);
+      PlaceSpecial(at.x, at.y, made);
       generated.push_back(made.id);
     }
     sound("ColorBomb");
@@ -1429,7 +1435,8 @@ void Board::AwardStep(int step) {
         made = MakeCandy(PieceKind::Striped, GetRandomCandyColor(),
                          vertical ? StripeDirection::Vertical : StripeDirection::Horizontal);
       }
-      PlaceSpecial(cell % width(), cell / width(), made);
+      const Cell at = CellAt(cell);
+      PlaceSpecial(at.x, at.y, made);
       if (view_) view_->Sound("BoosterAward");
       --currentLimit_;
       UpdateLimitText();

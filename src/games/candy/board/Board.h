@@ -232,6 +232,7 @@ class Board {
   };
 
   int Index(int x, int y) const { return x + y * level_.width; }
+  Cell CellAt(int index) const { return {index % level_.width, index / level_.width}; }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < level_.width && y < level_.height; }
   int CellOf(int id) const;
   Piece& At(int x, int y) { return tiles_[Index(x, y)]; }

@@ -41,7 +41,7 @@ void CandyGameManager::OnWake() {
   livesSystem = Object().Get<Common::LivesSystem>().Get();
   coinsSystem = Object().Get<Common::CoinsSystem>().Get();
   if (auto config = Common::FileUtils::LoadJsonFile<Common::GameConfiguration>("game_configuration")) {
-    gameConfig = std::move(*config);
+    gameConfig = *config;
   }
   if (livesSystem && coinsSystem) livesSystem->Configure(gameConfig, *coinsSystem);
   // The game never writes "num_lives", so every run of the app starts with full lives.

@@ -363,7 +363,7 @@ void InGameSettingsPopup::Fill(Scenes::GameScene& game) {
                  .Object()
                  .SetName("ResumeButton");
              Action(p, row, {.text = "Sair", .icon = "exit", .color = Kit::RED, .size = {400, 190}},
-                    [&p] {
+                    [] {
                       if (Core::Transition::Running()) return;
                       if (LivesSystem* lives = Lives()) lives->RemoveLife();
                       Core::Transition::LoadLevel(LEVEL_SCENE);

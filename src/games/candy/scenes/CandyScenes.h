@@ -19,7 +19,6 @@ void RegisterScenes();
 void BuildHome(Node root);
 void BuildLevelMap(Node root);
 void BuildGame(Node root);
-void RegisterPopups();
 /// Shows the candy game's rewarded advert when one is ready, calling `onReward` (bound to `owner`) once it is watched;
 /// else says there is none and asks for another.
 void ShowRewardedAd(Component& owner, std::function<void()> onReward);
@@ -116,7 +115,6 @@ class GameScene : public Component, public Common::BoardView {
   /// Scales the two side columns, for a narrow screen.
   void FitColumns(float scale);
   void OnBoosterPressed(Common::BoosterType type);
-  void UseBooster(Common::BoosterType type);
   void ShowBoosters();
 
   // The pointer over the board, from the pieces and the board's drag.

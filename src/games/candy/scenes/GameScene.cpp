@@ -584,8 +584,6 @@ void GameScene::ShowBoosters() {
   }
 }
 
-void GameScene::UseBooster(BoosterType type) { OnBoosterPressed(type); }
-
 void BuildGame(Node root) {
   // The columns beside the board take the screen's sides, where the trees and the background's sweets would stand.
   const Screen screen = BuildScreen(root, "Canvas", Kit::Colorway::Candy, false);

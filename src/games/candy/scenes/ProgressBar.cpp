@@ -52,7 +52,9 @@ void ProgressBar::Fill(int score1, int score2, int score3) {
 }
 
 void ProgressBar::UpdateProgressBar(int score) {
-  const float fill = star3 == 0 ? 0 : static_cast<float>(score * 100 / star3) / 100;
+  // In whole hundredths of the third star's score.
+  const int percent = star3 == 0 ? 0 : score * 100 / star3;
+  const float fill = static_cast<float>(percent) / 100;
   if (progressBarImage) progressBarImage->fillAmount = std::min(fill, 1.0f);
   const struct {
     int threshold;

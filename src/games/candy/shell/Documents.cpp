@@ -127,7 +127,7 @@ Level& Level::operator=(const Level& other) {
 
 const LevelTile* Level::Cell(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
-  const size_t index = static_cast<size_t>(x + y * width);
+  const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width);
   return index < tiles.size() ? tiles[index].get() : nullptr;
 }
 

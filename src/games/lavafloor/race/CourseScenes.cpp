@@ -1,5 +1,7 @@
 // The five race courses over the lava, each with a look and a line of its own, and the podium after the last round;
 // and the racers' templates.
+#include <fmt/format.h>
+
 #include "app/tables/Scenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,7 @@
 #include "games/lavafloor/race/RaceManager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "app/profile/ApplicationData.h"
@@ -11,7 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "framework/navigation/BackController.h"
 #include "framework/navigation/Navigator.h"
-#include "framework/navigation/NavigatorData.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/covers/FadeScreenView.h"
 #include "framework/ui/dialogs/AlertDialog.h"
@@ -24,7 +25,6 @@ using Marrek::FadeScreenView;
 using Marrek::BaseUI::AlertDialog;
 using Marrek::BaseUI::DialogType;
 using Marrek::Navigation::BackController;
-using Marrek::Navigation::NavigatorData;
 using Marrek::Sound::SoundManager;
 
 constexpr int64_t TICKS_A_MILLISECOND = 10000;

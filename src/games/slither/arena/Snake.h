@@ -70,7 +70,6 @@ class Snake : public Component, public Roster<Snake> {
   Vec3 EntryForward(int index) const;
   /// A unique number for this run, by which the overlaps know the snake.
   int Id() const { return id_; }
-  int SprintFactor() const { return speedMultiplier; }
 
   bool dieing = false;
   bool isPlayer = false;

@@ -27,7 +27,6 @@ class Dragon : public Component {
   void HideHud();
   void ShowHud();
   void Reset();
-  bool IsStarted() const { return started_; }
 
   float speed = 8;
   float shakeValue = 20;

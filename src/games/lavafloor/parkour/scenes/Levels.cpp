@@ -27,7 +27,6 @@ using Figures::Burst;
 using Figures::Effect;
 using Kit::GREEN;
 using Kit::ORANGE;
-using Kit::RED;
 using Kit::SKY;
 using Kit::YELLOW;
 

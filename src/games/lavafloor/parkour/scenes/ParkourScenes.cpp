@@ -11,8 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
-#include "framework/navigation/Navigator.h"
-#include "framework/navigation/NavigatorData.h"
 #include "framework/ui/covers/FadeScreenView.h"
 #include "framework/ui/kit/Kit.h"
 #include "framework/ui/kit/Look.h"
@@ -33,9 +31,6 @@ using Figures::Effect;
 using Kit::GREEN;
 using Kit::ORANGE;
 using Kit::RED;
-using Kit::SKY;
-using Kit::YELLOW;
-namespace Navigator = Marrek::Navigation::Navigator;
 
 constexpr Color LAVA_SKY_TOP = Color::Hex(0x6B4AD6), LAVA_SKY = Color::Hex(0xFFB08A);
 
@@ -70,10 +65,11 @@ Ref<Animator3D> Showcase(Node root, Vec3 cameraOffset = {0, 3.5f, -11}) {
 void BuildMenu(Node root) {
   const Node canvas = Ui::Screen(root);
   // The volcano and the dragon take the lower corners, where the background's kite and sparkles would stand; the
-  // title spans the top of a wide screen, where its clouds would drift behind the letters.
+  // title spans the top of a wide screen and the levels its middle, from edge to edge on a tablet: the background's
+  // clouds would drift behind the letters and the levels.
   const Node background = Kit::Background(canvas, Kit::Colorway::Sunset, false);
   for (const Node& cloud : background.Children()) {
-    if (cloud.Name() == "Cloud" && cloud.AnchorMin().y > 0.75f) DestroyNow(cloud);
+    if (cloud.Name() == "Cloud") DestroyNow(cloud);
   }
   auto& menu = root.AddChild("ParkourMenu").Add<ParkourMenuView>();
   menu.backgroundMusic = AudioClip("Parkour/menu_theme");

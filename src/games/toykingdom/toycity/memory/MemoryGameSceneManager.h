@@ -47,8 +47,6 @@ class MemoryGameSceneManager : public Component {
   void IncreaseVisibleCards() { ++visibleCardsOnTable; }
   void DecreaseVisibleCards() { --visibleCardsOnTable; }
   void GameEnded();
-  /// Whether the win of the game on the table is under way.
-  bool IsWinPending() const { return winPending_; }
 
   void PlayCardFlip();
   void PlayRightFlip();

@@ -44,8 +44,6 @@ class PuzzleGameSceneManager : public Component {
   bool CanContinueMove(Vec3 position) const;
   /// The nearest position within the barriers.
   Vec3 Confine(Vec3 position) const;
-  /// Whether the win of the picture on the board is under way.
-  bool IsWinPending() const { return winPending_; }
 
   AudioClip backAudio, backgroundMusic, clickAudio, fittedEffect;
   Node endCanvas, tabletAnchor, board, endPositions, buttons, piecesScrollViewTransform, scrollViewContentTransform,

@@ -111,11 +111,13 @@ void BuildMenuDialog(Node root) {
   dialog.closeButton = Kit::CloseButton(panel);
   dialog.closeButton.Get<Button>()->onClick.Connect(dialog, &MemoryGameMenuDialog::OnCloseButtonPressed);
   const Node row = Layout::Row(panel, {.spacing = 50}).Place(Anchor::CENTER, {0, -70}, {});
-  for (const auto& [name, cards, color, handler] :
-       {std::tuple{"VeryEasyButton", 4, Kit::GREEN, &MemoryGameMenuDialog::OnVeryEasyButtonPressed},
-        {"EasyButton", 6, Kit::SKY, &MemoryGameMenuDialog::OnEasyButtonPressed},
-        {"NormalButton", 12, Kit::ORANGE, &MemoryGameMenuDialog::OnNormalButtonPressed},
-        {"HardButton", 24, Kit::RED, &MemoryGameMenuDialog::OnHardButtonPressed}}) {
+  for (const auto& [name, level, color, handler] :
+       {std::tuple{"VeryEasyButton", MemoryGameLevel::VERY_EASY, Kit::GREEN,
+                   &MemoryGameMenuDialog::OnVeryEasyButtonPressed},
+        {"EasyButton", MemoryGameLevel::EASY, Kit::SKY, &MemoryGameMenuDialog::OnEasyButtonPressed},
+        {"NormalButton", MemoryGameLevel::NORMAL, Kit::ORANGE, &MemoryGameMenuDialog::OnNormalButtonPressed},
+        {"HardButton", MemoryGameLevel::HARD, Kit::RED, &MemoryGameMenuDialog::OnHardButtonPressed}}) {
+    const int cards = CardCountOf(level);
     const auto button =
         Kit::Button(row, {.text = std::to_string(cards), .color = color, .size = {300, 300}, .square = true});
     button.SetName(name)->onClick.Connect(dialog, handler);
