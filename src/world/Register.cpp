@@ -26,13 +26,13 @@ namespace Vantor::Kelvaro::Metaverse {
 namespace {
 
 /// The models that each scene of the world loads, which the way to it reads behind its transition: its place, and the
-/// figures of one rig dressed from the avatar's parts that people every scene.
+/// figures of one rig, dressed from the avatar's parts and the shipped wardrobe, that people every scene.
 void SayWhatScenesRead() {
   const auto with = [](std::vector<std::string> keys) {
-    keys.insert(keys.end(), {"Humanoid/Rig", "Stage3D/Avatar"});
+    keys.insert(keys.end(), {"Humanoid/Rig", "Stage3D/Avatar", "World/Wardrobe"});
     return keys;
   };
-  Model::SceneReads(Scenes::METAVERSE_CUSTOMIZATION, with({"World/Wardrobe", "Stage3D/Platform", "Stage3D/Plaza"}));
+  Model::SceneReads(Scenes::METAVERSE_CUSTOMIZATION, with({"Stage3D/Platform", "Stage3D/Plaza"}));
   Model::SceneReads(Scenes::METAVERSE_INTRO,
                     with({"World/Intro", "Stage3D/Fountain", "Stage3D/Tree", "Stage3D/LampPost", "Stage3D/Bench"}));
   Model::SceneReads(
