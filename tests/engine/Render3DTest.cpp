@@ -347,8 +347,8 @@ TEST_F(Render3D, ALoadedSceneHasItsProgramsCompiledForEveryQualityBeforeItIsDraw
     box.mesh = Box(Vec3(2));
     box.materials = {Plain(Color::Hex(0xC04040), MeshShader::Lit)};
     box.Object().SetLayer(3);
+    Draw3D::outlineLayer = 3;
   });
-  Draw3D::outlineLayer = 3;
   Frames(2);
   ColorAt(MIDDLE);
   for (const Draw3D::Quality quality : {Draw3D::Quality::High, Draw3D::Quality::Medium, Draw3D::Quality::Low}) {
@@ -372,6 +372,50 @@ TEST_F(Render3D, ALoadedSceneHasItsProgramsCompiledForEveryQualityBeforeItIsDraw
     EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0) << int(quality);
   }
   Draw3D::outlineLayer = -1;
+}
+
+// Preparing draws one triangle of each program and state, once for all scenes: a scene of many boxes alike costs what
+// one box would, and a scene of nothing new draws nothing; what is then shown compiles nothing.
+TEST_F(Render3D, PreparingDrawsEachLookOnceWhateverTheScenesHold) {
+  ColorAt(MIDDLE);  // The first frame makes the graphics context.
+  const float distance = Draw3D::shadowDistance;
+  const bool graded = Draw3D::postProcessing;
+  Draw3D::SetQuality(Draw3D::Quality::High);
+  const auto boxes = [](int count, bool pictured) {
+    return [=](Node root) {
+      root.AddChild("Camera").SetPosition({0, 6, -8}).SetRotation({35, 0, 0}).Add<Camera>().orthographic = false;
+      root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
+      // Two lamps make looks of their own, which no scene before has prepared.
+      for (const float x : {-3.0f, 3.0f}) {
+        root.AddChild("Lamp").SetPosition({x, 2, 0}).Add<Light3D>().kind = Light3D::Kind::Point;
+      }
+      for (int i = 0; i < count; ++i) {
+        auto& box = root.AddChild("Box").SetPosition({i % 4 - 1.5f, 0, i / 4.0f}).Add<MeshRenderer>();
+        box.mesh = Box(Vec3(0.5f));
+        box.materials = {Plain(Color::Hex(0x203040 + i), MeshShader::Lit)};
+        if (pictured && i == 0) box.materials[0]->texture = Texture::Blank(4, 4);
+      }
+    };
+  };
+  Show(boxes(1, false), "One");
+  ColorAt(MIDDLE);
+  const int one = Draw3D::LastFrame().preparedDraws;
+  EXPECT_GT(one, 0);
+  Show(boxes(12, false), "Twelve");
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().preparedDraws, 0) << "nothing new";
+  Show(boxes(12, true), "Pictured");
+  ColorAt(MIDDLE);
+  const int pictured = Draw3D::LastFrame().preparedDraws;
+  EXPECT_GT(pictured, 0);
+  EXPECT_LT(pictured, one) << "only the pictured look, not the twelve boxes again";
+  for (const Draw3D::Quality quality : {Draw3D::Quality::High, Draw3D::Quality::Medium, Draw3D::Quality::Low}) {
+    Draw3D::SetQuality(quality);
+    ColorAt(MIDDLE);
+    EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0) << int(quality);
+  }
+  Draw3D::shadowDistance = distance;
+  Draw3D::postProcessing = graded;
 }
 
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {

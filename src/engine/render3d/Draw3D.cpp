@@ -8,6 +8,7 @@
 #include <bit>
 #include <map>
 #include <ranges>
+#include <set>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -105,6 +106,24 @@ Lights LightsFor(const Camera& camera) {
 Draw3D::Stats thisFrame, lastFrame;
 /// While the programs are prepared, what cameras draw goes into one pixel.
 bool preparing = false;
+/// What has been drawn with while preparing, by program, whether into a texture, and the state that the renderer makes
+/// its pixel code for: preparing draws one triangle of each, once, not the whole scene each time. Programs are never
+/// deleted, so their names stay theirs.
+std::set<std::tuple<unsigned, bool, bool, bool, int>> preparedLooks;
+/// Whether what is drawn now goes into a texture rather than the window.
+bool drawingIntoTexture = false;
+
+/// Whether a draw is the first of its kind while preparing; outside preparing, every draw is.
+bool FirstWhilePreparing(unsigned program, bool blended = false, bool doubleSided = false, int wrap = 0) {
+  return !preparing || preparedLooks.emplace(program, drawingIntoTexture, blended, doubleSided, wrap).second;
+}
+
+/// The count of indices to draw: a single triangle while preparing.
+GLsizei Drawn(GLsizei count) {
+  if (!preparing) return count;
+  ++thisFrame.preparedDraws;
+  return std::min(count, GLsizei(3));
+}
 /// Programs compiled by preparing them this frame; and whether a frame compiled others, which a look that came after
 /// the scene's load needed, so that they are prepared for the other qualities too.
 int preparedThisFrame = 0;
@@ -266,10 +285,10 @@ void UnbindInstances() {
 
 /// A square depth texture that can be drawn into and compared against.
 struct DepthMap {
-  DepthMap() {
+  explicit DepthMap(int size = SHADOW_MAP_SIZE) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -351,6 +370,9 @@ struct SunShadow {
 
 /// Made by the first shadowed frame, and again by the first after the 3D has gone: its two maps hold 32 MB.
 std::optional<SunShadow> sunShadow;
+/// What preparing draws the sun's depth into and reads it from, in the maps' format: the maps themselves are left to
+/// the first frame that is shown.
+std::optional<DepthMap> preparingShadow;
 
 SunShadow& SunShadowMap() {
   if (!sunShadow) sunShadow.emplace();
@@ -373,17 +395,16 @@ Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
 
 /// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
 void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, Poses& poses) {
-  SunShadow& shadow = SunShadowMap();
-  shadow.lightViewProjection = SunBox(camera, lights, distance);
-  const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  const Mat4 lightViewProjection = SunBox(camera, lights, distance);
+  const auto planes = FrustumPlanes(lightViewProjection);
   std::vector<std::pair<float, MeshRenderer*>> still, moving;
   size_t digest = std::hash<std::string_view>()(
-      std::string_view(reinterpret_cast<const char*>(&shadow.lightViewProjection), sizeof(Mat4)));
+      std::string_view(reinterpret_cast<const char*>(&lightViewProjection), sizeof(Mat4)));
   const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
     if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
-    if (!Draw3D::StandsStill(*renderer)) {
+    if (preparing || !Draw3D::StandsStill(*renderer)) {
       moving.emplace_back(0, renderer);
       continue;
     }
@@ -410,18 +431,19 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, P
     const Instances instances(casters, false);
     for (const auto& [unused, renderer] : casters) {
       if (instances.IsDrawnByAnother(renderer)) continue;
+      const Instances::Run run = instances.RunOf(renderer);
+      Program3D& program = DepthProgram(run.count > 1);
+      if (!FirstWhilePreparing(program.Name())) continue;
       const unsigned posed = poses.ArrayOf(*renderer);
       const Mat4& model = renderer->Object().WorldMatrix();
       glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
-      const Instances::Run run = instances.RunOf(renderer);
-      Program3D& program = DepthProgram(run.count > 1);
       glUseProgram(program.Name());
-      glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
+      glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(lightViewProjection));
       // A posed mesh is in the world already.
       glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
       glUniform1f(program["outline"], 0);
       glBindVertexArray(posed ? posed : renderer->mesh->VertexArray());
-      const auto count = GLsizei(renderer->mesh->Data().indices.size());
+      const GLsizei count = Drawn(GLsizei(renderer->mesh->Data().indices.size()));
       if (run.count > 1) {
         BindInstances(run);
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
@@ -432,6 +454,17 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, P
       ++thisFrame.drawCalls;
     }
   };
+  if (preparing) {
+    // Into a map of a few texels, which keeps the real maps and what they hold as they are.
+    glBindFramebuffer(GL_FRAMEBUFFER, preparingShadow->framebuffer);
+    glViewport(0, 0, 1, 1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(moving);
+    glCullFace(GL_BACK);
+    return;
+  }
+  SunShadow& shadow = SunShadowMap();
+  shadow.lightViewProjection = lightViewProjection;
   if (digest != shadow.stillDigest) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadow.still.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -455,7 +488,7 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, P
     // a box of its own, joined with those it overlaps: a cloud far off and a figure near by redraw two small patches,
     // not the whole map between them.
     std::vector<glm::ivec4> boxes;
-    for (const auto& [unused, renderer] : moving) boxes.push_back(ShadowTexels(shadow.lightViewProjection, *renderer));
+    for (const auto& [unused, renderer] : moving) boxes.push_back(ShadowTexels(lightViewProjection, *renderer));
     shadow.moved = Joined(boxes);
     glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
     glEnable(GL_SCISSOR_TEST);
@@ -576,9 +609,10 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   }
   // After the shadow map, whose copies' places take the same buffer.
   const Instances instances(seen, target != nullptr);
-  const Mat4 shadowMatrix = shadowed ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) *
-                                           SunShadowMap().lightViewProjection
-                                     : Mat4(1);
+  const Mat4 shadowMatrix =
+      shadowed && !preparing
+          ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) * SunShadowMap().lightViewProjection
+          : Mat4(1);
   const Color ambientSky = environment.ambientSky, ambientGround = environment.ambientGround;
   const Vec2 fogRange(environment.fogStart, environment.fogEnd);
 
@@ -618,10 +652,14 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
                                         .instanced = instanced,
                                         .textured = textured,
                                         .fogged = environment.fog});
+      const bool blended = material.blend != Blend::Opaque;
+      const bool doubleSided = material.doubleSided && !outline;
+      const GLint wrap = material.tiling != Vec2(1) || material.flow != Vec2(0) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      if (!FirstWhilePreparing(program.Name(), blended, doubleSided, textured ? wrap : 0)) continue;
       glUseProgram(program.Name());
       if (shadowed) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, SunShadowMap().texture);
+        glBindTexture(GL_TEXTURE_2D, preparing ? preparingShadow->texture : SunShadowMap().texture);
         glBindSampler(1, 0);
         glUniform1i(program["sunShadow"], 1);
         glUniform2f(program["shadowTexel"], 1.0f / SHADOW_MAP_SIZE, 1.0f / SHADOW_MAP_SIZE);
@@ -640,7 +678,6 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, material.texture->Name());
         // A picture laid over a surface more than once, or flowing over it, repeats; any other keeps to its edges.
-        const GLint wrap = material.tiling != Vec2(1) || material.flow != Vec2(0) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glUniform1i(program["picture"], 0);
@@ -665,17 +702,17 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       glUniform3fv(program["fogColor"], 1, glm::value_ptr(Rgb(environment.skyHorizon)));
       glUniform2fv(program["fogRange"], 1, glm::value_ptr(fogRange));
 
-      material.doubleSided && !outline ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-      const bool blended = material.blend != Blend::Opaque;
+      doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
       blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
       if (blended) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(blended ? GL_FALSE : GL_TRUE);
       // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
       const auto* first = reinterpret_cast<void*>(part.start * sizeof(uint32_t));
-      instanced ? glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, first, run.count)
-                : glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, first);
+      const GLsizei count = Drawn(GLsizei(part.count));
+      instanced ? glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, run.count)
+                : glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);
       ++thisFrame.drawCalls;
-      thisFrame.triangles += part.count / 3 * run.count;
+      thisFrame.triangles += count / 3 * run.count;
     }
     if (instanced) UnbindInstances();
   };
@@ -706,7 +743,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glPolygonOffset(-1, -4);
   glUniformMatrix4fv(shadow["viewProjection"], 1, false, glm::value_ptr(viewProjection));
   for (const auto& [distance, renderer] : seen) {
-    if (!renderer->castsShadow) continue;
+    if (!renderer->castsShadow || !FirstWhilePreparing(shadow.Name())) continue;
     const Bounds bounds = renderer->WorldBounds();
     const Vec3 center = renderer->mesh->LocalBounds().Transformed(renderer->Object().WorldMatrix()).Center();
     const float ground =
@@ -739,35 +776,39 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
 void Draw3D::Prepare() {
   // A driver that has not drawn yet has no context to compile in; its first frame compiles them.
   if (!Window::HasContext()) return;
-  const Stats counted = thisFrame;
+  Stats counted = thisFrame;
   const int compiled = ProgramsCompiled();
   const float distance = shadowDistance;
   const bool graded = postProcessing;
   preparing = true;
+  preparingShadow.emplace(1);
   for (const auto& [shadows, grading] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
-    // At the distance in use, so that the map of what stands still is kept.
-    shadowDistance = shadows ? (distance > 0 ? distance : DEFAULT_SHADOW_DISTANCE) : 0;
+    shadowDistance = shadows ? DEFAULT_SHADOW_DISTANCE : 0;
     postProcessing = grading;
     // A film draws into a picture of its own, which may not be drawn again for a while: it is prepared in another
     // of the same kind. The window's pixel is cleared when the frame is drawn.
     static const std::shared_ptr<Texture> scratch = Texture::Blank(1, 1);
     for (const Camera* camera : Camera::Live()) {
+      // A texture is a target of another kind, for which the renderer makes pixel code of its own.
+      drawingIntoTexture = camera->target != nullptr;
       if (Needed(*camera)) Draw(*camera, camera->target ? scratch.get() : nullptr);
     }
   }
   preparing = false;
+  preparingShadow.reset();
   shadowDistance = distance;
   postProcessing = graded;
+  counted.preparedDraws = thisFrame.preparedDraws;
   thisFrame = counted;
   preparedThisFrame += ProgramsCompiled() - compiled;
   somethingNew = false;
-  // The sun's maps were made for the programs alone.
-  if (distance <= 0) sunShadow.reset();
 }
 
 void Draw3D::PrepareWhatIsNew() {
   if (somethingNew) Prepare();
 }
+
+void Draw3D::PrepareBeforeNextDraw() { somethingNew = true; }
 
 size_t Draw3D::WhatIsFilmed(const Camera& camera) {
   size_t digest = 0;

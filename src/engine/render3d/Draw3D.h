@@ -19,6 +19,8 @@ struct Draw3D {
     int posedVertices = 0;
     /// Shader programs compiled, which the first draw with each would otherwise wait for.
     int programsCompiled = 0;
+    /// Draws made to prepare programs: a triangle for each program and state that a pass would draw with.
+    int preparedDraws = 0;
   };
 
   /// Whether the camera sees any mesh, and so needs a depth buffer.
@@ -30,12 +32,15 @@ struct Draw3D {
   /// Tells renderers whether they came into some camera's view or left every one, whether or not the frame is drawn.
   static void UpdateVisibility();
   /// Compiles what the live cameras would draw with, with and without the sun's shadow map and the grading, so that
-  /// neither the first frames nor a change of quality wait for it: each camera is drawn once for each, within one
-  /// pixel. A scene's load does it, behind its transition.
+  /// neither the first frames nor a change of quality wait for it: each camera draws one triangle of each program and
+  /// state that it would draw with, for each, within one pixel, the sun's depth into a map of its own. The renderer
+  /// makes its pixel code for a state at the first draw with it. A scene's load does it, behind its transition.
   static void Prepare();
   /// Prepares again if a frame since has drawn a look that needed a program of its own, such as a figure that came
   /// after the load: the same look at the other qualities is compiled then, not when the quality changes.
   static void PrepareWhatIsNew();
+  /// Has the next `PrepareWhatIsNew` prepare, as after a scene's load.
+  static void PrepareBeforeNextDraw();
   /// Keeps what the frame cost.
   static void EndFrame();
   static Stats LastFrame();

@@ -389,6 +389,9 @@ struct Ahead {
 /// Models being read, or read, ahead, by key; and the workers that read them, one for each call, in order.
 std::map<std::string, Ahead> ahead;
 std::vector<std::future<void>> readers;
+/// What each scene said that it reads.
+std::map<std::string, std::vector<std::string>, std::less<>> sceneReads;
+size_t readByLoads = 0;
 }  // namespace
 
 void Model::ReadAhead(const std::vector<std::string>& keys, const Tracked& owner) {
@@ -411,6 +414,20 @@ void Model::ReadAhead(const std::vector<std::string>& keys, const Tracked& owner
   }));
 }
 
+void Model::SceneReads(const std::string& scene, std::vector<std::string> keys) { sceneReads[scene] = std::move(keys); }
+
+void Model::ReadAheadFor(const std::string& scene, const Tracked& owner) {
+  const auto found = sceneReads.find(scene);
+  if (found == sceneReads.end()) return;
+  std::vector<std::string> keys;
+  for (const std::string& key : found->second) {
+    const std::vector<std::string> under = Assets::KeysUnder(key);
+    if (under.empty()) keys.push_back(key);
+    keys.insert(keys.end(), under.begin(), under.end());
+  }
+  ReadAhead(keys, owner);
+}
+
 std::shared_ptr<const Model> Model::Load(const std::string& key) {
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
   const std::optional<Assets::Location> location = Assets::Locate(key);
@@ -423,6 +440,7 @@ std::shared_ptr<const Model> Model::Load(const std::string& key) {
     read = found->second.read.get();
     ahead.erase(found);
   } else {
+    ++readByLoads;
     read = ReadFile(location->file, key);
   }
   const std::shared_ptr<Model>& model = read.model;
@@ -455,6 +473,7 @@ void Model::ReleaseUnused() {
 }
 
 size_t Model::CachedCount() { return cache.size() + ahead.size(); }
+size_t Model::ReadByLoads() { return readByLoads; }
 
 Node Model::Instantiate(Node parent, const std::string& rootName) const {
   std::vector<std::pair<SkinnedMeshRenderer*, int>> skinned;

@@ -8,6 +8,11 @@
 //
 //   Model::ReadAhead({"Humanoid/Rig", "Stage3D/Bench"}, *this);
 //
+// or, where a scene has said what it reads, whatever leads to it can have that read behind its transition:
+//
+//   Model::SceneReads("Plaza", {"Stage3D/Bench", "World/Plaza"});
+//   Model::ReadAheadFor("Plaza", transition);
+//
 // glTF's space is right-handed; ours is left-handed, so x is turned round as a model is read, and a model that faces
 // glTF's +z faces our +z.
 #pragma once
@@ -44,11 +49,17 @@ class Model {
   /// still being read waits for it. What no one has loaded is kept while `owner` lives. Keys that are not models, or
   /// are read already, are passed over.
   static void ReadAhead(const std::vector<std::string>& keys, const Tracked& owner);
+  /// Says which models a scene's builder loads: keys, or folders whose models it may all load.
+  static void SceneReads(const std::string& scene, std::vector<std::string> keys);
+  /// Reads ahead, as `ReadAhead`, what `SceneReads` gave for the scene; nothing for a scene that gave nothing.
+  static void ReadAheadFor(const std::string& scene, const Tracked& owner);
   /// Frees the cached models that nothing else holds, and those read ahead for an owner that has gone. It happens by
   /// itself after a scene unloads; the meshes and materials that objects still show stay with them.
   static void ReleaseUnused();
   /// The models held: those cached, and those read ahead that no one has loaded yet.
   static size_t CachedCount();
+  /// How many models `Load` has read from their files itself, rather than taking them read ahead.
+  static size_t ReadByLoads();
   /// Reads glTF binary bytes; nothing, and the reason in `error`, if they are not a model.
   static std::shared_ptr<Model> Read(std::string_view bytes, const std::string& name, std::string* error = nullptr);
 

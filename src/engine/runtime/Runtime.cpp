@@ -28,6 +28,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Window.h"
 #include "engine/render3d/Draw3D.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "engine/render3d/Model.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Overlay.h"
@@ -66,10 +67,14 @@ void ReleaseOnceLoaded() {
   malloc_trim(0);
 }
 
-/// What a loaded scene draws with in 3D is compiled in the frame after it loads, behind its transition, rather than
-/// when a frame or a change of quality first needs it.
+/// What a loaded scene draws with in 3D is compiled before the frame that builds it is drawn, once its objects have
+/// started and moved, behind its transition (which that frame shows alone), rather than when a frame or a change of
+/// quality first needs it. A mesh that comes later is prepared after the frame that first draws it.
 void PrepareAfterLoads() {
-  Stage::onLoaded.Connect(*listener, [](Scene) { Post({*listener, [] { Draw3D::Prepare(); }}); });
+  Stage::onLoaded.Connect(*listener, [](Scene scene) {
+    // A scene without meshes, such as a screen over the 3D, brings nothing new to draw them with.
+    if (!scene.Root().GetAllInChildren<MeshRenderer>(true).empty()) Draw3D::PrepareBeforeNextDraw();
+  });
 }
 
 void ReleaseAfterUnloads() { Stage::onUnloaded.Connect(*listener, &Runtime::ReleaseUnused); }
@@ -174,8 +179,9 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Canvas::FitAll();
   Layout::Update();
   Draw3D::UpdateVisibility();
+  // Also in a frame that is not drawn, so that a test's or the driver's next drawing finds it done.
+  Draw3D::PrepareWhatIsNew();
   if (draw) {
-    Draw3D::PrepareWhatIsNew();
     DrawScreen(nullptr);
     Window::Present();
     Texture::ReleaseIdlePages();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Stage.h"
+#include "engine/render3d/Model.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/navigation/WorldFlags.h"
 #include "framework/sound/SoundManager.h"
@@ -17,6 +18,8 @@ struct Transition {
   Action unloadAction;
   /// `ShouldReturnToMetaverse` as it was, in case the child ends up where they came from.
   bool returnedToMetaverse = false;
+  /// Holds the models that the target reads, read while the transition covers the screen, until the target takes them.
+  std::unique_ptr<Tracked> reader = std::make_unique<Tracked>();
 };
 
 std::optional<Transition> transition;
@@ -84,6 +87,7 @@ void BeginTransition(const std::string& sceneName, const SceneReference& referen
   Data().UpdateNavigatorData(sceneName, transitionScene);
   Data().TargetAssetReferenceScene = reference;
   RunSceneChangeActions();
+  Model::ReadAheadFor(reference ? reference.SceneName() : Data().TargetScene, *transition->reader);
   Stage::Load(Data().TransitionScene, {.mode = LoadMode::Additive}, &OnTransitionSceneLoaded);
 }
 
@@ -154,7 +158,8 @@ void NavigateBackWithTransition() {
 
 void LoadUI(const std::string& sceneName) {
   Data().UIScene = sceneName;
-  Stage::Load(sceneName, {.mode = LoadMode::Additive});
+  // Behind a transition, the screen's first drawing comes a frame after it is built, as for the scene under it.
+  Stage::Load(sceneName, {.mode = LoadMode::Additive, .drawnNextFrame = IsTransitionOn()});
 }
 
 void UnloadSceneAndClear(const std::string& sceneName, Action onComplete) {

@@ -93,6 +93,23 @@ TEST_F(NavigatorTest, ATransitionRunsFromEndToEndAndDropsRequestsMeanwhile) {
   EXPECT_TRUE(Reaches({"Plaza"}));
 }
 
+// A screen loaded over a scene behind the transition waits a frame for its first drawing, as the scene does; one loaded
+// with nothing covering is drawn at once.
+TEST_F(NavigatorTest, AScreenLoadedBehindATransitionIsFirstDrawnInTheFrameAfterItIsBuilt) {
+  Tracked listener;
+  std::vector<bool> drawnAsBuilt;
+  Stage::onLoaded.Connect(listener, [&](Scene scene) {
+    if (scene.Name() == "Plaza") Navigator::LoadUI("Hud");
+    if (scene.Name() == "Hud") drawnAsBuilt.push_back(Stage::IsDrawn(scene.Root()));
+  });
+  Navigator::LoadUI("Hud");
+  Frames();
+  Navigator::NavigateWithTransition("Plaza");
+  ASSERT_TRUE(Reaches({"Plaza", "Hud"}));
+  EXPECT_THAT(drawnAsBuilt, ElementsAre(true, false));
+  EXPECT_TRUE(Stage::IsDrawn(Stage::Find("Hud").Root()));
+}
+
 TEST_F(NavigatorTest, ADirectLoadDuringTheExitEndsTheTransition) {
   Navigator::NavigateWithTransition("Hub");
   ASSERT_TRUE(Reaches({"LoadingScene", "Hub"}));
