@@ -42,12 +42,15 @@ struct PosedMesh {
 
 namespace {
 
-/// The sun's shadow map, square; and how deep a box of light it covers beyond the shadow distance.
+/// The sun's shadow map, square, and the stand-in that programs are prepared with where it is not in use; and how deep
+/// a box of light it covers beyond the shadow distance.
 constexpr int SHADOW_MAP_SIZE = 2048;
+constexpr int SHADOW_STAND_IN_SIZE = 16;
 constexpr float SHADOW_DEPTH = 300;
-/// The box of the sun's shadow map moves in steps of this part of the shadow distance, so that it stays put while the
-/// camera moves a little; and a caster that has stood this many frames in one place is drawn into the map of what
-/// stands still, which is kept from frame to frame while neither it nor the box changes.
+/// A scene whose still casters fit in a square this many times the shadow distance is covered whole by the sun's map;
+/// a wider one has a box around the near part of the view, which moves in steps of a part of the distance, so that it
+/// stays put while the camera moves a little. A caster that has stood this many frames in one place casts.
+constexpr float SHADOW_SCENE_FIT = 2;
 constexpr float SHADOW_STEPS = 8;
 constexpr int SHADOW_STILL_FRAMES = 10;
 
@@ -105,6 +108,9 @@ Lights LightsFor(const Camera& camera) {
 Draw3D::Stats thisFrame, lastFrame;
 /// While the programs are prepared, what cameras draw goes into one pixel.
 bool preparing = false;
+/// Whether the frames drawn after preparing use the sun's map, which preparing keeps; where they do not, it uses a
+/// small stand-in.
+bool shadowsInUse = false;
 /// Programs compiled by preparing them this frame; and whether a frame compiled others, which a look that came after
 /// the scene's load needed, so that they are prepared for the other qualities too.
 int preparedThisFrame = 0;
@@ -266,10 +272,10 @@ void UnbindInstances() {
 
 /// A square depth texture that can be drawn into and compared against.
 struct DepthMap {
-  DepthMap() {
+  explicit DepthMap(int size) : size(size) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -287,82 +293,58 @@ struct DepthMap {
     glDeleteTextures(1, &texture);
   }
 
+  int size;
   unsigned texture = 0;
   unsigned framebuffer = 0;
 };
 
-/// Boxes of texels of the sun's map, as the lowest corner and the one past the highest.
-int Area(const glm::ivec4& box) { return std::max(0, box.z - box.x) * std::max(0, box.w - box.y); }
-bool Overlap(const glm::ivec4& a, const glm::ivec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
-bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
-  return outer.x <= inner.x && outer.y <= inner.y && inner.z <= outer.z && inner.w <= outer.w;
-}
-
-/// The texels of the sun's map that a caster can reach, with a margin for the soft edge's taps.
-glm::ivec4 ShadowTexels(const Mat4& lightViewProjection, const MeshRenderer& renderer) {
-  const Bounds bounds = renderer.WorldBounds();
-  Vec2 low(INFINITY), high(-INFINITY);
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                  corner & 4 ? bounds.max.z : bounds.min.z);
-    const Vec2 texel = (Vec2(lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
-    low = glm::min(low, texel);
-    high = glm::max(high, texel);
-  }
-  const int margin = SHADOW_MAP_SIZE / 64;
-  const auto texel = [margin](float at, int side) {
-    return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
-  };
-  return {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
-}
-
-/// Joins the boxes that overlap into the box around both, until none overlaps another; empty ones go.
-std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> boxes) {
-  std::erase_if(boxes, [](const glm::ivec4& box) { return Area(box) == 0; });
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < boxes.size() && !joined; ++i) {
-      for (size_t j = i + 1; j < boxes.size() && !joined; ++j) {
-        if (!Overlap(boxes[i], boxes[j])) continue;
-        const glm::ivec4 &a = boxes[i], &b = boxes[j];
-        boxes[i] = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
-        boxes.erase(boxes.begin() + j);
-        joined = true;
-      }
-    }
-  }
-  return boxes;
-}
-
-/// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance: what stands still,
-/// kept while it and the box stay, and over a copy of it what moves.
+/// The sun's depth of what stands still, seen from the sun over a box that holds the scene's still casters, or the
+/// near part of the view where they spread wider: drawn once and kept while what it holds and the box stay. What moves
+/// casts no sun shadow (figures have their round ones), so that no frame draws into it while the child plays.
 struct SunShadow {
-  DepthMap still;
-  DepthMap all;
-  /// Which of the two the frame reads.
-  unsigned texture = 0;
-  /// What the map of what stands still holds, and what the other was last copied from.
-  size_t stillDigest = 0;
-  size_t copiedDigest = 0;
-  /// The texels of the other that the last frame drew what moves into: the only ones that the next copies back.
-  std::vector<glm::ivec4> moved;
+  explicit SunShadow(int size) : map(size) {}
+  DepthMap map;
+  /// What the map holds: the box and each caster with its place.
+  size_t digest = 0;
   Mat4 lightViewProjection{1};
 };
 
-/// Made by the first shadowed frame, and again by the first after the 3D has gone: its two maps hold 32 MB.
+/// Made by the first shadowed frame, and again by the first after the 3D has gone: it holds 16 MB. Programs are
+/// prepared with a small stand-in of the same kind where the map is not in use.
 std::optional<SunShadow> sunShadow;
 
-SunShadow& SunShadowMap() {
-  if (!sunShadow) sunShadow.emplace();
+SunShadow& SunShadowMap(int size = SHADOW_MAP_SIZE) {
+  if (!sunShadow || sunShadow->map.size != size) sunShadow.emplace(size);
   return *sunShadow;
 }
 
-/// The sun's box around the near part of the view, in steps of a part of the distance.
-Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
-  const Mat4 pose = camera.Pose();
-  const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
+/// The sun's box: around every still caster where they fit in a square no wider than twice the distance, so that it
+/// never moves while the child walks about; otherwise around the near part of the view, in steps of a part of the
+/// distance.
+Mat4 SunBox(const Camera& camera, const Lights& lights, float distance, const std::vector<MeshRenderer*>& casters) {
   const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   const Mat4 turn = glm::lookAt(Vec3(0), lights.sunDirection, up);
+  Vec3 low(INFINITY), high(-INFINITY);
+  for (const MeshRenderer* renderer : casters) {
+    const Bounds bounds = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                    corner & 4 ? bounds.max.z : bounds.min.z);
+      const Vec3 turned(turn * Vec4(at, 1));
+      low = glm::min(low, turned);
+      high = glm::max(high, turned);
+    }
+  }
+  const Vec2 across = Vec2(high - low);
+  if (!casters.empty() && std::max(across.x, across.y) <= distance * SHADOW_SCENE_FIT) {
+    const Vec2 centre = Vec2(low + high) * 0.5f;
+    const float half = std::max(std::max(across.x, across.y) * 0.5f, 1.0f);
+    // Towards the sun is -z; a little room on either side keeps the nearest and farthest surfaces inside.
+    return glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half, -high.z - 1, -low.z + 1) *
+           turn;
+  }
+  const Mat4 pose = camera.Pose();
+  const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
   const float step = distance / SHADOW_STEPS;
   const Vec3 centre = glm::round(Vec3(turn * Vec4(middle, 1)) / step) * step;
   const float half = distance * 0.5f;
@@ -371,23 +353,22 @@ Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
          turn;
 }
 
-/// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
-void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, Poses& poses) {
-  SunShadow& shadow = SunShadowMap();
-  shadow.lightViewProjection = SunBox(camera, lights, distance);
+/// Draws the depth of what stands still on the camera's layers into the sun's map, unless it holds it already.
+void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, int size) {
+  SunShadow& shadow = SunShadowMap(size);
+  std::vector<MeshRenderer*> still;
+  for (MeshRenderer* renderer : MeshRenderer::Live()) {
+    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    if (renderer->MaterialOf(0).blend != Blend::Opaque || !Draw3D::StandsStill(*renderer)) continue;
+    still.push_back(renderer);
+  }
+  shadow.lightViewProjection = SunBox(camera, lights, distance, still);
   const auto planes = FrustumPlanes(shadow.lightViewProjection);
-  std::vector<std::pair<float, MeshRenderer*>> still, moving;
+  std::erase_if(still, [&planes](MeshRenderer* renderer) { return !InView(planes, renderer->WorldBounds()); });
   size_t digest = std::hash<std::string_view>()(
       std::string_view(reinterpret_cast<const char*>(&shadow.lightViewProjection), sizeof(Mat4)));
   const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
-  for (MeshRenderer* renderer : MeshRenderer::Live()) {
-    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
-    if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
-    if (!Draw3D::StandsStill(*renderer)) {
-      moving.emplace_back(0, renderer);
-      continue;
-    }
-    still.emplace_back(0, renderer);
+  for (MeshRenderer* renderer : still) {
     const Handle handle = renderer->TrackingHandle();
     mix(handle.index);
     mix(handle.generation);
@@ -395,83 +376,47 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, P
     mix(std::hash<std::string_view>()(
         std::string_view(reinterpret_cast<const char*>(&renderer->Object().WorldMatrix()), sizeof(Mat4))));
   }
+  if (digest == shadow.digest) return;
+  shadow.digest = digest;
 
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.map.framebuffer);
+  glViewport(0, 0, size, size);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  thisFrame.shadowTexels += size * size;
   // Back faces cast, which keeps a lit face from shadowing itself.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  glFrontFace(GL_CCW);
-  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
-  const auto draw = [&](const std::vector<std::pair<float, MeshRenderer*>>& casters) {
-    const Instances instances(casters, false);
-    for (const auto& [unused, renderer] : casters) {
-      if (instances.IsDrawnByAnother(renderer)) continue;
-      const unsigned posed = poses.ArrayOf(*renderer);
-      const Mat4& model = renderer->Object().WorldMatrix();
-      glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
-      const Instances::Run run = instances.RunOf(renderer);
-      Program3D& program = DepthProgram(run.count > 1);
-      glUseProgram(program.Name());
-      glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
-      // A posed mesh is in the world already.
-      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
-      glUniform1f(program["outline"], 0);
-      glBindVertexArray(posed ? posed : renderer->mesh->VertexArray());
-      const auto count = GLsizei(renderer->mesh->Data().indices.size());
-      if (run.count > 1) {
-        BindInstances(run);
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
-        UnbindInstances();
-      } else {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-      }
-      ++thisFrame.drawCalls;
+  std::vector<std::pair<float, MeshRenderer*>> casters;
+  for (MeshRenderer* renderer : still) casters.emplace_back(0, renderer);
+  const Instances instances(casters, false);
+  for (MeshRenderer* renderer : still) {
+    if (instances.IsDrawnByAnother(renderer)) continue;
+    const Mat4& model = renderer->Object().WorldMatrix();
+    glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
+    const Instances::Run run = instances.RunOf(renderer);
+    Program3D& program = DepthProgram(run.count > 1);
+    glUseProgram(program.Name());
+    glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(shadow.lightViewProjection));
+    glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+    glUniform1f(program["outline"], 0);
+    glBindVertexArray(renderer->mesh->VertexArray());
+    const auto count = GLsizei(renderer->mesh->Data().indices.size());
+    if (run.count > 1) {
+      BindInstances(run);
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
+      UnbindInstances();
+    } else {
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
-  };
-  if (digest != shadow.stillDigest) {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow.still.framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    draw(still);
-    shadow.stillDigest = digest;
-  }
-  shadow.texture = shadow.still.texture;
-  if (!moving.empty()) {
-    // What stands still comes back where what moves was drawn last, or everywhere once it has changed.
-    const std::vector<glm::ivec4> back = shadow.copiedDigest == shadow.stillDigest
-                                             ? shadow.moved
-                                             : std::vector{glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE)};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.still.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow.all.framebuffer);
-    for (const glm::ivec4& box : back) {
-      glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-      thisFrame.shadowTexels += Area(box);
-    }
-    shadow.copiedDigest = shadow.stillDigest;
-    // What moves is drawn only within the texels around its box, which the next frame copies back. Each caster keeps
-    // a box of its own, joined with those it overlaps: a cloud far off and a figure near by redraw two small patches,
-    // not the whole map between them.
-    std::vector<glm::ivec4> boxes;
-    for (const auto& [unused, renderer] : moving) boxes.push_back(ShadowTexels(shadow.lightViewProjection, *renderer));
-    shadow.moved = Joined(boxes);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
-    glEnable(GL_SCISSOR_TEST);
-    for (const glm::ivec4& box : shadow.moved) {
-      glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
-      std::vector<std::pair<float, MeshRenderer*>> within;
-      for (size_t i = 0; i < moving.size(); ++i) {
-        if (Contains(box, boxes[i])) within.push_back(moving[i]);
-      }
-      draw(within);
-      thisFrame.shadowTexels += Area(box);
-    }
-    glDisable(GL_SCISSOR_TEST);
-    shadow.texture = shadow.all.texture;
+    ++thisFrame.drawCalls;
   }
   glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
 }
 
 }  // namespace
@@ -479,6 +424,12 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, P
 bool Draw3D::StandsStill(MeshRenderer& renderer) {
   if (renderer.mesh->IsSkinned() || !renderer.JointMatrices().empty()) return false;
   const Mat4& model = renderer.Object().WorldMatrix();
+  // What is first seen where it stands, as a scene's props are when it loads, casts from the start.
+  if (renderer.castAt_ == Mat4(0)) {
+    renderer.castAt_ = model;
+    renderer.castStill_ = SHADOW_STILL_FRAMES;
+    return true;
+  }
   if (model != renderer.castAt_) {
     renderer.castAt_ = model;
     renderer.castStill_ = 0;
@@ -566,15 +517,15 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   // Off-screen films light their own figure and go without.
   const bool shadowed = shadowDistance > 0 && !camera.target && lights.sunColor != Vec3(0);
   if (shadowed) {
-    DrawSunShadow(camera, lights, shadowDistance, poses);
+    DrawSunShadow(camera, lights, shadowDistance, preparing && !shadowsInUse ? SHADOW_STAND_IN_SIZE : SHADOW_MAP_SIZE);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
     glViewport(0, 0, size.x, size.y);
   }
   // After the shadow map, whose copies' places take the same buffer.
   const Instances instances(seen, target != nullptr);
-  const Mat4 shadowMatrix = shadowed ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) *
-                                           SunShadowMap().lightViewProjection
-                                     : Mat4(1);
+  const Mat4 shadowMatrix =
+      shadowed ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) * sunShadow->lightViewProjection
+               : Mat4(1);
   const Color ambientSky = environment.ambientSky, ambientGround = environment.ambientGround;
   const Vec2 fogRange(environment.fogStart, environment.fogEnd);
 
@@ -617,10 +568,9 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       glUseProgram(program.Name());
       if (shadowed) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, SunShadowMap().texture);
+        glBindTexture(GL_TEXTURE_2D, sunShadow->map.texture);
         glBindSampler(1, 0);
         glUniform1i(program["sunShadow"], 1);
-        glUniform2f(program["shadowTexel"], 1.0f / SHADOW_MAP_SIZE, 1.0f / SHADOW_MAP_SIZE);
         glUniformMatrix4fv(program["shadowMatrix"], 1, false, glm::value_ptr(shadowMatrix));
         glActiveTexture(GL_TEXTURE0);
       }
@@ -740,6 +690,10 @@ void Draw3D::Prepare() {
   const float distance = shadowDistance;
   const bool graded = postProcessing;
   preparing = true;
+  shadowsInUse = distance > 0;
+  // Casters may come to stand still only later.
+  DepthProgram();
+  // Shadows without the grading are no quality level's, but the phone's switches reach them.
   for (const auto& [shadows, grading] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
     // At the distance in use, so that the map of what stands still is kept.
     shadowDistance = shadows ? (distance > 0 ? distance : DEFAULT_SHADOW_DISTANCE) : 0;
@@ -757,8 +711,8 @@ void Draw3D::Prepare() {
   thisFrame = counted;
   preparedThisFrame += ProgramsCompiled() - compiled;
   somethingNew = false;
-  // The sun's maps were made for the programs alone.
-  if (distance <= 0) sunShadow.reset();
+  // The stand-in was made for the programs alone.
+  if (!shadowsInUse) sunShadow.reset();
 }
 
 void Draw3D::PrepareWhatIsNew() {

@@ -87,19 +87,13 @@ uniform vec3 pointColors[POINTS];
 #endif
 #if SHADOWED
 uniform highp sampler2DShadow sunShadow;
-uniform vec2 shadowTexel;
 in highp vec4 shadowPoint;
 
-// How much of the sun reaches here: four taps of the map, each already compared and blended by the sampler.
+// How much of the sun reaches here: one tap of the map, compared and blended between its four texels by the sampler.
 float sunlit() {
   highp vec3 p = shadowPoint.xyz / shadowPoint.w;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float sum = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    highp vec2 offset = vec2(i / 2 == 0 ? -0.5 : 0.5, i % 2 == 0 ? -0.5 : 0.5) * shadowTexel;
-    sum += texture(sunShadow, vec3(p.xy + offset, p.z));
-  }
-  return mix(0.35, 1.0, sum * 0.25);
+  return mix(0.35, 1.0, texture(sunShadow, p));
 }
 #else
 float sunlit() { return 1.0; }
