@@ -267,8 +267,10 @@ TEST_F(Render3D, TheSunsMapHoldsWhatStandsStillAndIsDrawnOnlyWhenThatChanges) {
   EXPECT_NEAR(ColorAt(left).r, ColorAt(right).r, 0.02f);
   EXPECT_EQ(Draw3D::LastFrame().shadowTexels, 0) << "what moves draws nothing into the map";
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
-  // Once it has stood still, it casts where it stands.
-  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  // Once it has stood still a while, it casts where it stands.
+  for (int frame = 0; frame < 100; ++frame) ColorAt(MIDDLE);
+  EXPECT_NEAR(ColorAt(left).r, ColorAt(right).r, 0.02f) << "not yet";
+  for (int frame = 0; frame < 300; ++frame) ColorAt(MIDDLE);
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
 

@@ -47,12 +47,17 @@ namespace {
 constexpr int SHADOW_MAP_SIZE = 2048;
 constexpr int SHADOW_STAND_IN_SIZE = 16;
 constexpr float SHADOW_DEPTH = 300;
-/// A scene whose still casters fit in a square this many times the shadow distance is covered whole by the sun's map;
+/// A scene whose still casters fit in a box this many times the shadow distance across is covered whole by the sun's
+/// map, with texels little larger than the near part of the view would have;
 /// a wider one has a box around the near part of the view, which moves in steps of a part of the distance, so that it
-/// stays put while the camera moves a little. A caster that has stood this many frames in one place casts.
-constexpr float SHADOW_SCENE_FIT = 2;
+/// stays put while the camera moves a little. A caster that has moved casts again once it has stood this many frames
+/// in one place: long enough that a lift resting at each end, or a door swinging to and fro, does not have the map
+/// drawn again each time, nor its shadow come and go.
+constexpr float SHADOW_SCENE_FIT = 1.3f;
+/// How many turns about the sun's direction are tried for the box around a scene, over a quarter turn.
+constexpr int SHADOW_BOX_TURNS = 8;
 constexpr float SHADOW_STEPS = 8;
-constexpr int SHADOW_STILL_FRAMES = 10;
+constexpr int SHADOW_STILL_FRAMES = 300;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -304,8 +309,11 @@ struct DepthMap {
 struct SunShadow {
   explicit SunShadow(int size) : map(size) {}
   DepthMap map;
-  /// What the map holds: the box and each caster with its place.
+  /// What the map holds: the box and each caster with its place; and the casters that the box around the scene was
+  /// worked out for, with that box if they fit in one.
   size_t digest = 0;
+  size_t castersDigest = 0;
+  std::optional<Mat4> sceneBox;
   Mat4 lightViewProjection{1};
 };
 
@@ -318,33 +326,47 @@ SunShadow& SunShadowMap(int size = SHADOW_MAP_SIZE) {
   return *sunShadow;
 }
 
-/// The sun's box: around every still caster where they fit in a square no wider than twice the distance, so that it
-/// never moves while the child walks about; otherwise around the near part of the view, in steps of a part of the
-/// distance.
-Mat4 SunBox(const Camera& camera, const Lights& lights, float distance, const std::vector<MeshRenderer*>& casters) {
-  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 turn = glm::lookAt(Vec3(0), lights.sunDirection, up);
-  Vec3 low(INFINITY), high(-INFINITY);
+/// The sun's box around the still casters, turned about the sun's direction so that it holds them tightest, if they fit
+/// in one no wider than a part of the distance: it then never moves while the child walks about.
+std::optional<Mat4> SceneBox(const Lights& lights, float distance, const std::vector<MeshRenderer*>& casters) {
+  if (casters.empty()) return std::nullopt;
+  std::vector<Vec3> corners;
   for (const MeshRenderer* renderer : casters) {
     const Bounds bounds = renderer->WorldBounds();
     for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                    corner & 4 ? bounds.max.z : bounds.min.z);
-      const Vec3 turned(turn * Vec4(at, 1));
+      corners.emplace_back(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                           corner & 4 ? bounds.max.z : bounds.min.z);
+    }
+  }
+  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  std::optional<Mat4> best;
+  float narrowest = distance * SHADOW_SCENE_FIT;
+  // A quarter turn brings the box back to itself, its sides swapped.
+  for (int step = 0; step < SHADOW_BOX_TURNS; ++step) {
+    const float angle = glm::half_pi<float>() * float(step) / SHADOW_BOX_TURNS;
+    const Mat4 turn =
+        glm::lookAt(Vec3(0), lights.sunDirection, Vec3(glm::rotate(Mat4(1), angle, lights.sunDirection) * Vec4(up, 0)));
+    Vec3 low(INFINITY), high(-INFINITY);
+    for (const Vec3& corner : corners) {
+      const Vec3 turned(turn * Vec4(corner, 1));
       low = glm::min(low, turned);
       high = glm::max(high, turned);
     }
-  }
-  const Vec2 across = Vec2(high - low);
-  if (!casters.empty() && std::max(across.x, across.y) <= distance * SHADOW_SCENE_FIT) {
-    const Vec2 centre = Vec2(low + high) * 0.5f;
-    const float half = std::max(std::max(across.x, across.y) * 0.5f, 1.0f);
+    const float widest = std::max(high.x - low.x, high.y - low.y);
+    if (widest > narrowest) continue;
+    narrowest = widest;
     // Towards the sun is -z; a little room on either side keeps the nearest and farthest surfaces inside.
-    return glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half, -high.z - 1, -low.z + 1) *
-           turn;
+    best = glm::ortho(low.x - 0.5f, high.x + 0.5f, low.y - 0.5f, high.y + 0.5f, -high.z - 1, -low.z + 1) * turn;
   }
+  return best;
+}
+
+/// The sun's box around the near part of the view, in steps of a part of the distance.
+Mat4 ViewBox(const Camera& camera, const Lights& lights, float distance) {
   const Mat4 pose = camera.Pose();
   const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
+  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 turn = glm::lookAt(Vec3(0), lights.sunDirection, up);
   const float step = distance / SHADOW_STEPS;
   const Vec3 centre = glm::round(Vec3(turn * Vec4(middle, 1)) / step) * step;
   const float half = distance * 0.5f;
@@ -357,27 +379,33 @@ Mat4 SunBox(const Camera& camera, const Lights& lights, float distance, const st
 void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, int size) {
   SunShadow& shadow = SunShadowMap(size);
   std::vector<MeshRenderer*> still;
+  size_t digest = std::hash<float>()(distance);
+  const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
+  const auto mixBytes = [&mix](const auto& value) {
+    mix(std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)));
+  };
+  mixBytes(lights.sunDirection);
   for (MeshRenderer* renderer : MeshRenderer::Live()) {
     if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
     if (renderer->MaterialOf(0).blend != Blend::Opaque || !Draw3D::StandsStill(*renderer)) continue;
     still.push_back(renderer);
-  }
-  shadow.lightViewProjection = SunBox(camera, lights, distance, still);
-  const auto planes = FrustumPlanes(shadow.lightViewProjection);
-  std::erase_if(still, [&planes](MeshRenderer* renderer) { return !InView(planes, renderer->WorldBounds()); });
-  size_t digest = std::hash<std::string_view>()(
-      std::string_view(reinterpret_cast<const char*>(&shadow.lightViewProjection), sizeof(Mat4)));
-  const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
-  for (MeshRenderer* renderer : still) {
     const Handle handle = renderer->TrackingHandle();
     mix(handle.index);
     mix(handle.generation);
     mix(std::hash<const void*>()(renderer->mesh.get()));
-    mix(std::hash<std::string_view>()(
-        std::string_view(reinterpret_cast<const char*>(&renderer->Object().WorldMatrix()), sizeof(Mat4))));
+    mixBytes(renderer->Object().WorldMatrix());
   }
+  // The box around the scene is worked out again only when what stands still changes.
+  if (digest != shadow.castersDigest) {
+    shadow.castersDigest = digest;
+    shadow.sceneBox = SceneBox(lights, distance, still);
+  }
+  shadow.lightViewProjection = shadow.sceneBox ? *shadow.sceneBox : ViewBox(camera, lights, distance);
+  mixBytes(shadow.lightViewProjection);
   if (digest == shadow.digest) return;
   shadow.digest = digest;
+  const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  std::erase_if(still, [&planes](MeshRenderer* renderer) { return !InView(planes, renderer->WorldBounds()); });
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.map.framebuffer);
   glViewport(0, 0, size, size);
@@ -580,8 +608,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const Color base = outline ? outlineColor : material.color;
       Vec4 color(base.r, base.g, base.b, base.a);
       if (material.skin && skinColor && !outline) color = *skinColor;
+      if (!outline) color *= tint;
       glUniform4fv(program["baseColor"], 1, glm::value_ptr(color));
-      glUniform4fv(program["tint"], 1, glm::value_ptr(outline ? Vec4(1) : tint));
       if (textured) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, material.texture->Name());
@@ -597,12 +625,13 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
                    glm::value_ptr(outline ? Vec3(0)
                                   : glows ? material.emission + Rgb(material.color) * 0.6f
                                           : material.emission));
-      glUniform1f(program["rimStrength"], material.rim);
       glUniform3fv(program["sunDirection"], 1, glm::value_ptr(lights.sunDirection));
       glUniform3fv(program["sunColor"], 1, glm::value_ptr(lights.sunColor));
-      const float ambient = environment.ambientIntensity;
-      glUniform3fv(program["ambientSky"], 1, glm::value_ptr(Rgb(ambientSky) * ambient));
-      glUniform3fv(program["ambientGround"], 1, glm::value_ptr(Rgb(ambientGround) * ambient));
+      const Vec3 sky = Rgb(ambientSky) * environment.ambientIntensity;
+      glUniform3fv(program["ambientSky"], 1, glm::value_ptr(sky));
+      glUniform3fv(program["ambientGround"], 1, glm::value_ptr(Rgb(ambientGround) * environment.ambientIntensity));
+      // The rim takes a light between the sky's and white.
+      glUniform3fv(program["rimColor"], 1, glm::value_ptr(material.rim * (sky * 0.5f + 0.5f)));
       if (!lights.pointPositions.empty()) {
         glUniform4fv(program["pointPositions"], lights.pointPositions.size(), glm::value_ptr(lights.pointPositions[0]));
         glUniform3fv(program["pointColors"], lights.pointColors.size(), glm::value_ptr(lights.pointColors[0]));
