@@ -234,7 +234,19 @@ TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATa
   EXPECT_THAT(ColorAt(edge), LooksLike(before));
 }
 
-TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
+/// `box` moved wholly by the joint "Hand" under `figure`.
+SkinnedMeshRenderer& SkinnedBox(Node figure, const Mesh& box) {
+  MeshData data = box.Data();
+  data.jointNames = {"Hand"};
+  data.inverseBinds = {Mat4(1)};
+  data.joints.assign(data.positions.size(), glm::u8vec4(0));
+  data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+  auto& skin = figure.AddChild("Skin").Add<SkinnedMeshRenderer>();
+  skin.SetMesh(Mesh::Make(data), figure);
+  return skin;
+}
+
+TEST_F(Render3D, TheSunsMapHoldsWhatStandsStillAndIsDrawnOnlyWhenThatChanges) {
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
   AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
   auto& caster = AddBox(Color::Hex(0xC04040), {-3, 1, 0}, MeshShader::Lit, Vec3(2));
@@ -243,21 +255,33 @@ TEST_F(Render3D, WhatStandsStillCastsFromAKeptShadowMapUntilItMoves) {
   ColorAt(MIDDLE);
   const int unshadowed = Draw3D::LastFrame().drawCalls;
   Draw3D::shadowDistance = 60;
-  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
-  EXPECT_LT(ColorAt(left).r + 0.1f, ColorAt(right).r);
-  // Nothing moves: the map of what stands still is kept, and no caster is drawn again.
+  // Standing where it was first seen, it casts from the first frame.
+  const float shadowed = ColorAt(left).r;
+  EXPECT_GT(Draw3D::LastFrame().shadowTexels, 0) << "drawn by the first shadowed frame";
+  EXPECT_LT(shadowed + 0.1f, ColorAt(right).r);
+  // Nothing moves: the map is kept, and no caster is drawn again; nor while the camera goes about a scene that the
+  // map covers whole.
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+  EXPECT_EQ(Draw3D::LastFrame().shadowTexels, 0);
+  world.Find("Camera").SetPosition({10, 14, -20}).SetRotation({40, -20, 0});
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().shadowTexels, 0);
+  world.Find("Camera").SetPosition({0, 12, -12}).SetRotation({45, 0, 0});
 
-  // Its shadow goes with it from the first frame, also while it goes on moving, and it is kept again once it has
-  // stood still.
+  // Once it moves, the map is drawn once without it and it casts no sun shadow while it goes on moving: where it was
+  // is lit again, and so is where it goes.
   caster.Object().SetPosition({3, 1, 0});
-  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
-  EXPECT_GT(Draw3D::LastFrame().drawCalls, unshadowed);
-  caster.Object().SetPosition({-3, 1, 0});
-  EXPECT_LT(ColorAt(left).r + 0.1f, ColorAt(right).r);
+  EXPECT_NEAR(ColorAt(left).r, ColorAt(right).r, 0.02f);
+  caster.Object().SetPosition({2, 1, 0});
+  ColorAt(MIDDLE);
   caster.Object().SetPosition({3, 1, 0});
-  EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
-  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
+  EXPECT_NEAR(ColorAt(left).r, ColorAt(right).r, 0.02f);
+  EXPECT_EQ(Draw3D::LastFrame().shadowTexels, 0) << "what moves draws nothing into the map";
+  EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
+  // Once it has stood still a while, it casts where it stands.
+  for (int frame = 0; frame < 100; ++frame) ColorAt(MIDDLE);
+  EXPECT_NEAR(ColorAt(left).r, ColorAt(right).r, 0.02f) << "not yet";
+  for (int frame = 0; frame < 300; ++frame) ColorAt(MIDDLE);
   EXPECT_LT(ColorAt(right).r + 0.1f, ColorAt(left).r);
   EXPECT_EQ(Draw3D::LastFrame().drawCalls, unshadowed);
 
@@ -305,33 +329,56 @@ TEST_F(Render3D, TheProgramsAndTheSolverGoWithTheLast3DSceneAndComeBackWithTheNe
   EXPECT_TRUE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}, 10));
 }
 
-TEST_F(Render3D, CastersThatMoveFarApartRedrawOnlyTheTexelsAroundEachAndLeaveNoShadowBehind) {
+TEST_F(Render3D, OnlySolidMeshesThatStandStillCastIntoTheSunsMap) {
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
   AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
-  auto& left = AddBox(Color::Hex(0xC04040), {-8, 1, 0}, MeshShader::Lit, Vec3(1));
-  auto& right = AddBox(Color::Hex(0xC04040), {8, 1, 0}, MeshShader::Lit, Vec3(1));
   world.Find("Camera").SetPosition({0, 14, -14}).SetRotation({45, 0, 0});
-  const auto ground = [&](float x, float z) { return ColorAt(camera->WorldToScreen({x, -1.9f, z})).r; };
-  const float open = ground(0, 4);
+  AddBox(Color::Hex(0xC04040), {-6, 1, 0}, MeshShader::Lit, Vec3(1.5f));
+  auto& turning = AddBox(Color::Hex(0xC04040), {-2, 1, 0}, MeshShader::Lit, Vec3(1.5f));
+  auto& glass = AddBox(Color::Hex(0xC04040), {2, 1, 0}, MeshShader::Lit, Vec3(1.5f));
+  glass.materials[0]->blend = Blend::Normal;
+  const Node figure = world.AddChild("Figure").SetPosition({6, 1, 0});
+  figure.AddChild("Hand");
+  SkinnedBox(figure, *Box(Vec3(1.5f))).materials = {Plain(Color::Hex(0xC04040), MeshShader::Lit)};
+  const auto ground = [&](float x) { return ColorAt(camera->WorldToScreen({x, -1.9f, 0})).r; };
+  const float open = ground(0);
   Draw3D::shadowDistance = 60;
-  for (int frame = 0; frame < 20; ++frame) ColorAt(MIDDLE);
-  // Both go on moving: each frame copies back and redraws two patches, far less than the box around both.
-  float z = 0;
-  for (int frame = 0; frame < 3; ++frame) {
-    z += 0.5f;
-    left.Object().SetPosition({-8, 1, z});
-    right.Object().SetPosition({8, 1, -z});
+  for (int frame = 0; frame < 12; ++frame) {
+    turning.Object().SetRotation({0, frame * 10.0f, 0});
     ColorAt(MIDDLE);
   }
-  const float across = 16.0f / 60 * 2048;
-  EXPECT_LT(Draw3D::LastFrame().shadowTexels, across * across / 4);
-  EXPECT_GT(Draw3D::LastFrame().shadowTexels, 0);
-  EXPECT_LT(ground(-8, z) + 0.1f, open);
-  EXPECT_LT(ground(8, -z) + 0.1f, open);
-  // Where they were is lit again, and so is the ground between them.
-  EXPECT_NEAR(ground(-8, 0), open, 0.02f);
-  EXPECT_NEAR(ground(8, 0), open, 0.02f);
-  EXPECT_NEAR(ground(0, 0), open, 0.02f);
+  for (const auto& [x, casts, what] : {std::tuple(-6.0f, true, "a box standing still"),
+                                       {-2.0f, false, "a box turning"},
+                                       {2.0f, false, "a box that lets the world show through"},
+                                       {6.0f, false, "a skinned figure"}}) {
+    turning.Object().SetRotation({0, x * 10, 0});
+    const float under = ground(x);
+    if (casts) {
+      EXPECT_LT(under + 0.1f, open) << what;
+    } else {
+      EXPECT_NEAR(under, open, 0.02f) << what;
+    }
+  }
+  Draw3D::shadowDistance = 0;
+}
+
+TEST_F(Render3D, AWideScenesSunMapCoversTheNearPartOfTheViewAndFollowsTheCamera) {
+  world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;
+  // Two yards far apart, wider together than the map covers at the distance.
+  for (const float z : {0.0f, 300.0f}) {
+    AddBox(Color::Hex(0xC0C0C0), {0, -2, z}, MeshShader::Lit, {40, 0.2f, 40}).materials[0]->rim = 0;
+    AddBox(Color::Hex(0xC04040), {-3, 1, z}, MeshShader::Lit, Vec3(2));
+  }
+  const auto shadowedAt = [&](float z) {
+    world.Find("Camera").SetPosition({0, 12, z - 12}).SetRotation({45, 0, 0});
+    const float under = ColorAt(camera->WorldToScreen({-3, -1.9f, z})).r;
+    return under + 0.1f < ColorAt(camera->WorldToScreen({3, -1.9f, z})).r;
+  };
+  Draw3D::shadowDistance = 60;
+  EXPECT_TRUE(shadowedAt(0));
+  ColorAt(MIDDLE);
+  EXPECT_EQ(Draw3D::LastFrame().shadowTexels, 0);
+  EXPECT_TRUE(shadowedAt(300));
   Draw3D::shadowDistance = 0;
 }
 
@@ -557,18 +604,6 @@ TEST_F(Render3D, AHeldViewShowsItsLastPictureWithoutDrawingUntilReleasedOrResize
   EXPECT_FALSE(camera->Held());
 }
 
-/// `box` moved wholly by the joint "Hand" under `figure`.
-SkinnedMeshRenderer& SkinnedBox(Node figure, const Mesh& box) {
-  MeshData data = box.Data();
-  data.jointNames = {"Hand"};
-  data.inverseBinds = {Mat4(1)};
-  data.joints.assign(data.positions.size(), glm::u8vec4(0));
-  data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
-  auto& skin = figure.AddChild("Skin").Add<SkinnedMeshRenderer>();
-  skin.SetMesh(Mesh::Make(data), figure);
-  return skin;
-}
-
 TEST_F(Render3D, ASkinnedMeshFollowsItsJoints) {
   const Node figure = world.AddChild("Figure");
   const Node joint = figure.AddChild("Hand");
@@ -599,8 +634,10 @@ TEST_F(Render3D, ASkinnedMeshIsPosedOnceAFrameForEveryPassAndDrawsAsAPlainMeshIn
   EXPECT_EQ(Draw3D::LastFrame().posedVertices, 0);
   joint.SetPosition({1, 1, 1});
   ColorAt(MIDDLE);
-  // Posed once for the sun's map, the view and the outline together.
+  // Posed once for the view and the outline together.
   EXPECT_EQ(Draw3D::LastFrame().posedVertices, int(box->Data().positions.size()));
+  // A plain mesh that stands still casts into the sun's map, and a skinned one does not: they are compared without.
+  Draw3D::shadowDistance = 0;
   for (int frame = 0; frame < 12; ++frame) ColorAt(MIDDLE);
   const Pixels skinned = Screen::Capture();
 
@@ -612,7 +649,6 @@ TEST_F(Render3D, ASkinnedMeshIsPosedOnceAFrameForEveryPassAndDrawsAsAPlainMeshIn
   plain.Object().SetLayer(3);
   for (int frame = 0; frame < 12; ++frame) ColorAt(MIDDLE);
   const Pixels unskinned = Screen::Capture();
-  Draw3D::shadowDistance = 0;
   Draw3D::outlineLayer = -1;
   int differ = 0, shown = 0;
   for (int y = 0; y < skinned.height; ++y) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "Bench.h"
 #include "app/profile/ApplicationData.h"
 #include "app/profile/Profile.h"
@@ -56,6 +58,10 @@ bool Open(Runtime& runtime, const std::string& scene) {
 void Film(Runtime& runtime, const std::string& what) {
   std::vector<double> frames;
   Draw3D::Stats most;
+  int shadowDrawn = 0;
+  // The processor time of every thread, the renderer's pixel threads included, which others' work on a shared machine
+  // sways less than the time on the clock.
+  const std::clock_t processor = std::clock();
   for (int frame = 0; frame < SECONDS * 60; ++frame) {
     const auto start = std::chrono::steady_clock::now();
     runtime.StepAndDraw(FRAME);
@@ -63,8 +69,13 @@ void Film(Runtime& runtime, const std::string& what) {
     const Draw3D::Stats drawn = Draw3D::LastFrame();
     most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
     most.triangles = std::max(most.triangles, drawn.triangles);
+    shadowDrawn += drawn.shadowTexels > 0;
   }
-  Report(fmt::format("{} ({} triangles, {} draws at most; 1280x720)", what, most.triangles, most.drawCalls), frames);
+  const double processorMs = double(std::clock() - processor) * 1000 / CLOCKS_PER_SEC / double(frames.size());
+  Report(fmt::format("{} ({} triangles, {} draws at most, the sun's map drawn in {} frames, {:.1f} ms of processor "
+                     "time a frame; 1280x720)",
+                     what, most.triangles, most.drawCalls, shadowDrawn, processorMs),
+         frames);
   std::fflush(stdout);
 }
 

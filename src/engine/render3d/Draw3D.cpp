@@ -46,11 +46,17 @@ namespace {
 /// The sun's shadow map, square; and how deep a box of light it covers beyond the shadow distance.
 constexpr int SHADOW_MAP_SIZE = 2048;
 constexpr float SHADOW_DEPTH = 300;
-/// The box of the sun's shadow map moves in steps of this part of the shadow distance, so that it stays put while the
-/// camera moves a little; and a caster that has stood this many frames in one place is drawn into the map of what
-/// stands still, which is kept from frame to frame while neither it nor the box changes.
+/// A scene whose still casters fit in a box this many times the shadow distance across is covered whole by the sun's
+/// map, with texels little larger than the near part of the view would have;
+/// a wider one has a box around the near part of the view, which moves in steps of a part of the distance, so that it
+/// stays put while the camera moves a little. A caster that has moved casts again once it has stood this many frames
+/// in one place: long enough that a lift resting at each end, or a door swinging to and fro, does not have the map
+/// drawn again each time, nor its shadow come and go.
+constexpr float SHADOW_SCENE_FIT = 1.3f;
+/// How many turns about the sun's direction are tried for the box around a scene, over a quarter turn.
+constexpr int SHADOW_BOX_TURNS = 8;
 constexpr float SHADOW_STEPS = 8;
-constexpr int SHADOW_STILL_FRAMES = 10;
+constexpr int SHADOW_STILL_FRAMES = 300;
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
@@ -285,7 +291,7 @@ void UnbindInstances() {
 
 /// A square depth texture that can be drawn into and compared against.
 struct DepthMap {
-  explicit DepthMap(int size = SHADOW_MAP_SIZE) {
+  explicit DepthMap(int size) : size(size) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
@@ -306,81 +312,73 @@ struct DepthMap {
     glDeleteTextures(1, &texture);
   }
 
+  int size;
   unsigned texture = 0;
   unsigned framebuffer = 0;
 };
 
-/// Boxes of texels of the sun's map, as the lowest corner and the one past the highest.
-int Area(const glm::ivec4& box) { return std::max(0, box.z - box.x) * std::max(0, box.w - box.y); }
-bool Overlap(const glm::ivec4& a, const glm::ivec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
-bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
-  return outer.x <= inner.x && outer.y <= inner.y && inner.z <= outer.z && inner.w <= outer.w;
-}
-
-/// The texels of the sun's map that a caster can reach, with a margin for the soft edge's taps.
-glm::ivec4 ShadowTexels(const Mat4& lightViewProjection, const MeshRenderer& renderer) {
-  const Bounds bounds = renderer.WorldBounds();
-  Vec2 low(INFINITY), high(-INFINITY);
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 at(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                  corner & 4 ? bounds.max.z : bounds.min.z);
-    const Vec2 texel = (Vec2(lightViewProjection * Vec4(at, 1)) * 0.5f + 0.5f) * float(SHADOW_MAP_SIZE);
-    low = glm::min(low, texel);
-    high = glm::max(high, texel);
-  }
-  const int margin = SHADOW_MAP_SIZE / 64;
-  const auto texel = [margin](float at, int side) {
-    return std::clamp(int(side < 0 ? std::floor(at) : std::ceil(at)) + side * margin, 0, SHADOW_MAP_SIZE);
-  };
-  return {texel(low.x, -1), texel(low.y, -1), texel(high.x, 1), texel(high.y, 1)};
-}
-
-/// Joins the boxes that overlap into the box around both, until none overlaps another; empty ones go.
-std::vector<glm::ivec4> Joined(std::vector<glm::ivec4> boxes) {
-  std::erase_if(boxes, [](const glm::ivec4& box) { return Area(box) == 0; });
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < boxes.size() && !joined; ++i) {
-      for (size_t j = i + 1; j < boxes.size() && !joined; ++j) {
-        if (!Overlap(boxes[i], boxes[j])) continue;
-        const glm::ivec4 &a = boxes[i], &b = boxes[j];
-        boxes[i] = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
-        boxes.erase(boxes.begin() + j);
-        joined = true;
-      }
-    }
-  }
-  return boxes;
-}
-
-/// The sun's depth, seen from the sun over the part of the view nearer than the shadow distance: what stands still,
-/// kept while it and the box stay, and over a copy of it what moves.
+/// The sun's depth of what stands still, seen from the sun over a box that holds the scene's still casters, or the
+/// near part of the view where they spread wider: drawn once and kept while what it holds and the box stay. What moves
+/// casts no sun shadow (figures have their round ones), so that no frame draws into it while the child plays.
 struct SunShadow {
-  DepthMap still;
-  DepthMap all;
-  /// Which of the two the frame reads.
-  unsigned texture = 0;
-  /// What the map of what stands still holds, and what the other was last copied from.
-  size_t stillDigest = 0;
-  size_t copiedDigest = 0;
-  /// The texels of the other that the last frame drew what moves into: the only ones that the next copies back.
-  std::vector<glm::ivec4> moved;
+  explicit SunShadow(int size) : map(size) {}
+  DepthMap map;
+  /// What the map holds: the box and each caster with its place; and the casters that the box around the scene was
+  /// worked out for, with that box if they fit in one.
+  size_t digest = 0;
+  size_t castersDigest = 0;
+  std::optional<Mat4> sceneBox;
   Mat4 lightViewProjection{1};
 };
 
-/// Made by the first shadowed frame, and again by the first after the 3D has gone: its two maps hold 32 MB.
+/// Made by the first shadowed frame, and again by the first after the 3D has gone: it holds 16 MB.
 std::optional<SunShadow> sunShadow;
 /// What preparing draws the sun's depth into and reads it from, in the maps' format: the maps themselves are left to
 /// the first frame that is shown.
 std::optional<DepthMap> preparingShadow;
 
 SunShadow& SunShadowMap() {
-  if (!sunShadow) sunShadow.emplace();
+  if (!sunShadow) sunShadow.emplace(SHADOW_MAP_SIZE);
   return *sunShadow;
 }
 
+/// The sun's box around the still casters, turned about the sun's direction so that it holds them tightest, if they fit
+/// in one no wider than a part of the distance: it then never moves while the child walks about.
+std::optional<Mat4> SceneBox(const Lights& lights, float distance, const std::vector<MeshRenderer*>& casters) {
+  if (casters.empty()) return std::nullopt;
+  std::vector<Vec3> corners;
+  for (const MeshRenderer* renderer : casters) {
+    const Bounds bounds = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      corners.emplace_back(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                           corner & 4 ? bounds.max.z : bounds.min.z);
+    }
+  }
+  const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  std::optional<Mat4> best;
+  float narrowest = distance * SHADOW_SCENE_FIT;
+  // A quarter turn brings the box back to itself, its sides swapped.
+  for (int step = 0; step < SHADOW_BOX_TURNS; ++step) {
+    const float angle = glm::half_pi<float>() * float(step) / SHADOW_BOX_TURNS;
+    const Mat4 turn =
+        glm::lookAt(Vec3(0), lights.sunDirection, Vec3(glm::rotate(Mat4(1), angle, lights.sunDirection) * Vec4(up, 0)));
+    Vec3 low(INFINITY), high(-INFINITY);
+    for (const Vec3& corner : corners) {
+      const Vec3 turned(turn * Vec4(corner, 1));
+      low = glm::min(low, turned);
+      high = glm::max(high, turned);
+    }
+    const float widest = std::max(high.x - low.x, high.y - low.y);
+    if (widest > narrowest) continue;
+    narrowest = widest;
+    // Towards the sun is -z; a little room on either side keeps the nearest and farthest surfaces inside.
+    best = glm::ortho(low.x - 0.5f, high.x + 0.5f, low.y - 0.5f, high.y + 0.5f, -high.z - 1, -low.z + 1) * turn;
+  }
+  return best;
+}
+
 /// The sun's box around the near part of the view, in steps of a part of the distance.
-Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
+Mat4 ViewBox(const Camera& camera, const Lights& lights, float distance) {
   const Mat4 pose = camera.Pose();
   const Vec3 middle = Vec3(pose[3]) + Vec3(pose[2]) * (distance * 0.5f);
   const Vec3 up = std::abs(lights.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
@@ -393,118 +391,96 @@ Mat4 SunBox(const Camera& camera, const Lights& lights, float distance) {
          turn;
 }
 
-/// Draws the depth of what the camera's layers hold into the sun's map, in a box around the near part of the view.
-void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, Poses& poses) {
-  const Mat4 lightViewProjection = SunBox(camera, lights, distance);
-  const auto planes = FrustumPlanes(lightViewProjection);
-  std::vector<std::pair<float, MeshRenderer*>> still, moving;
-  size_t digest = std::hash<std::string_view>()(
-      std::string_view(reinterpret_cast<const char*>(&lightViewProjection), sizeof(Mat4)));
-  const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
-  for (MeshRenderer* renderer : MeshRenderer::Live()) {
-    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
-    if (renderer->MaterialOf(0).blend != Blend::Opaque || !InView(planes, renderer->WorldBounds())) continue;
-    if (preparing || !Draw3D::StandsStill(*renderer)) {
-      moving.emplace_back(0, renderer);
-      continue;
-    }
-    still.emplace_back(0, renderer);
-    const Handle handle = renderer->TrackingHandle();
-    mix(handle.index);
-    mix(handle.generation);
-    mix(std::hash<const void*>()(renderer->mesh.get()));
-    mix(std::hash<std::string_view>()(
-        std::string_view(reinterpret_cast<const char*>(&renderer->Object().WorldMatrix()), sizeof(Mat4))));
-  }
-
+/// Draws the depth of casters into the bound depth map, seen from the sun; while preparing, one triangle of each
+/// program.
+void DrawCasters(const std::vector<MeshRenderer*>& still, const Mat4& lightViewProjection) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
   // Back faces cast, which keeps a lit face from shadowing itself.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  glFrontFace(GL_CCW);
-  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
-  const auto draw = [&](const std::vector<std::pair<float, MeshRenderer*>>& casters) {
-    const Instances instances(casters, false);
-    for (const auto& [unused, renderer] : casters) {
-      if (instances.IsDrawnByAnother(renderer)) continue;
-      const Instances::Run run = instances.RunOf(renderer);
-      Program3D& program = DepthProgram(run.count > 1);
-      if (!FirstWhilePreparing(program.Name())) continue;
-      const unsigned posed = poses.ArrayOf(*renderer);
-      const Mat4& model = renderer->Object().WorldMatrix();
-      glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
-      glUseProgram(program.Name());
-      glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(lightViewProjection));
-      // A posed mesh is in the world already.
-      glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(posed ? Mat4(1) : model));
-      glUniform1f(program["outline"], 0);
-      glBindVertexArray(posed ? posed : renderer->mesh->VertexArray());
-      const GLsizei count = Drawn(GLsizei(renderer->mesh->Data().indices.size()));
-      if (run.count > 1) {
-        BindInstances(run);
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
-        UnbindInstances();
-      } else {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-      }
-      ++thisFrame.drawCalls;
+  std::vector<std::pair<float, MeshRenderer*>> casters;
+  for (MeshRenderer* renderer : still) casters.emplace_back(0, renderer);
+  const Instances instances(casters, false);
+  for (MeshRenderer* renderer : still) {
+    if (instances.IsDrawnByAnother(renderer)) continue;
+    const Instances::Run run = instances.RunOf(renderer);
+    Program3D& program = DepthProgram(run.count > 1);
+    if (!FirstWhilePreparing(program.Name())) continue;
+    const Mat4& model = renderer->Object().WorldMatrix();
+    glFrontFace(glm::determinant(Mat3(model)) < 0 ? GL_CW : GL_CCW);
+    glUseProgram(program.Name());
+    glUniformMatrix4fv(program["viewProjection"], 1, false, glm::value_ptr(lightViewProjection));
+    glUniformMatrix4fv(program["model"], 1, false, glm::value_ptr(model));
+    glUniform1f(program["outline"], 0);
+    glBindVertexArray(renderer->mesh->VertexArray());
+    const GLsizei count = Drawn(GLsizei(renderer->mesh->Data().indices.size()));
+    if (run.count > 1) {
+      BindInstances(run);
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, run.count);
+      UnbindInstances();
+    } else {
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     }
-  };
+    ++thisFrame.drawCalls;
+  }
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+}
+
+/// Draws the depth of what stands still on the camera's layers into the sun's map, unless it holds it already; while
+/// preparing, what could cast into a map of a texel, which leaves the real map and what it holds as they are.
+void DrawSunShadow(const Camera& camera, const Lights& lights, float distance) {
   if (preparing) {
-    // Into a map of a few texels, which keeps the real maps and what they hold as they are.
+    std::vector<MeshRenderer*> casters;
+    for (MeshRenderer* renderer : MeshRenderer::Live()) {
+      if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+      if (renderer->MaterialOf(0).blend != Blend::Opaque || renderer->mesh->IsSkinned()) continue;
+      casters.push_back(renderer);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, preparingShadow->framebuffer);
     glViewport(0, 0, 1, 1);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    draw(moving);
-    glCullFace(GL_BACK);
+    DrawCasters(casters, ViewBox(camera, lights, distance));
     return;
   }
   SunShadow& shadow = SunShadowMap();
-  shadow.lightViewProjection = lightViewProjection;
-  if (digest != shadow.stillDigest) {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow.still.framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    draw(still);
-    shadow.stillDigest = digest;
+  std::vector<MeshRenderer*> still;
+  size_t digest = std::hash<float>()(distance);
+  const auto mix = [&digest](size_t value) { digest ^= value + 0x9e3779b9 + (digest << 6) + (digest >> 2); };
+  const auto mixBytes = [&mix](const auto& value) {
+    mix(std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)));
+  };
+  mixBytes(lights.sunDirection);
+  for (MeshRenderer* renderer : MeshRenderer::Live()) {
+    if (!renderer->mesh || !camera.Sees(renderer->Object().Layer())) continue;
+    if (renderer->MaterialOf(0).blend != Blend::Opaque || !Draw3D::StandsStill(*renderer)) continue;
+    still.push_back(renderer);
+    const Handle handle = renderer->TrackingHandle();
+    mix(handle.index);
+    mix(handle.generation);
+    mix(std::hash<const void*>()(renderer->mesh.get()));
+    mixBytes(renderer->Object().WorldMatrix());
   }
-  shadow.texture = shadow.still.texture;
-  if (!moving.empty()) {
-    // What stands still comes back where what moves was drawn last, or everywhere once it has changed.
-    const std::vector<glm::ivec4> back = shadow.copiedDigest == shadow.stillDigest
-                                             ? shadow.moved
-                                             : std::vector{glm::ivec4(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE)};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.still.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow.all.framebuffer);
-    for (const glm::ivec4& box : back) {
-      glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-      thisFrame.shadowTexels += Area(box);
-    }
-    shadow.copiedDigest = shadow.stillDigest;
-    // What moves is drawn only within the texels around its box, which the next frame copies back. Each caster keeps
-    // a box of its own, joined with those it overlaps: a cloud far off and a figure near by redraw two small patches,
-    // not the whole map between them.
-    std::vector<glm::ivec4> boxes;
-    for (const auto& [unused, renderer] : moving) boxes.push_back(ShadowTexels(lightViewProjection, *renderer));
-    shadow.moved = Joined(boxes);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow.all.framebuffer);
-    glEnable(GL_SCISSOR_TEST);
-    for (const glm::ivec4& box : shadow.moved) {
-      glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
-      std::vector<std::pair<float, MeshRenderer*>> within;
-      for (size_t i = 0; i < moving.size(); ++i) {
-        if (Contains(box, boxes[i])) within.push_back(moving[i]);
-      }
-      draw(within);
-      thisFrame.shadowTexels += Area(box);
-    }
-    glDisable(GL_SCISSOR_TEST);
-    shadow.texture = shadow.all.texture;
+  // The box around the scene is worked out again only when what stands still changes.
+  if (digest != shadow.castersDigest) {
+    shadow.castersDigest = digest;
+    shadow.sceneBox = SceneBox(lights, distance, still);
   }
-  glCullFace(GL_BACK);
+  shadow.lightViewProjection = shadow.sceneBox ? *shadow.sceneBox : ViewBox(camera, lights, distance);
+  mixBytes(shadow.lightViewProjection);
+  if (digest == shadow.digest) return;
+  shadow.digest = digest;
+  const auto planes = FrustumPlanes(shadow.lightViewProjection);
+  std::erase_if(still, [&planes](MeshRenderer* renderer) { return !InView(planes, renderer->WorldBounds()); });
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.map.framebuffer);
+  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+  thisFrame.shadowTexels += SHADOW_MAP_SIZE * SHADOW_MAP_SIZE;
+  DrawCasters(still, shadow.lightViewProjection);
 }
 
 }  // namespace
@@ -512,6 +488,12 @@ void DrawSunShadow(const Camera& camera, const Lights& lights, float distance, P
 bool Draw3D::StandsStill(MeshRenderer& renderer) {
   if (renderer.mesh->IsSkinned() || !renderer.JointMatrices().empty()) return false;
   const Mat4& model = renderer.Object().WorldMatrix();
+  // What is first seen where it stands, as a scene's props are when it loads, casts from the start.
+  if (renderer.castAt_ == Mat4(0)) {
+    renderer.castAt_ = model;
+    renderer.castStill_ = SHADOW_STILL_FRAMES;
+    return true;
+  }
   if (model != renderer.castAt_) {
     renderer.castAt_ = model;
     renderer.castStill_ = 0;
@@ -603,7 +585,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   // Off-screen films light their own figure and go without.
   const bool shadowed = shadowDistance > 0 && !camera.target && lights.sunColor != Vec3(0);
   if (shadowed) {
-    DrawSunShadow(camera, lights, shadowDistance, poses);
+    DrawSunShadow(camera, lights, shadowDistance);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer(true) : 0);
     glViewport(0, 0, size.x, size.y);
   }
@@ -659,10 +641,9 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       glUseProgram(program.Name());
       if (shadowed) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, preparing ? preparingShadow->texture : SunShadowMap().texture);
+        glBindTexture(GL_TEXTURE_2D, preparing ? preparingShadow->texture : SunShadowMap().map.texture);
         glBindSampler(1, 0);
         glUniform1i(program["sunShadow"], 1);
-        glUniform2f(program["shadowTexel"], 1.0f / SHADOW_MAP_SIZE, 1.0f / SHADOW_MAP_SIZE);
         glUniformMatrix4fv(program["shadowMatrix"], 1, false, glm::value_ptr(shadowMatrix));
         glActiveTexture(GL_TEXTURE0);
       }
@@ -672,8 +653,8 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const Color base = outline ? outlineColor : material.color;
       Vec4 color(base.r, base.g, base.b, base.a);
       if (material.skin && skinColor && !outline) color = *skinColor;
+      if (!outline) color *= tint;
       glUniform4fv(program["baseColor"], 1, glm::value_ptr(color));
-      glUniform4fv(program["tint"], 1, glm::value_ptr(outline ? Vec4(1) : tint));
       if (textured) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, material.texture->Name());
@@ -688,12 +669,13 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
                    glm::value_ptr(outline ? Vec3(0)
                                   : glows ? material.emission + Rgb(material.color) * 0.6f
                                           : material.emission));
-      glUniform1f(program["rimStrength"], material.rim);
       glUniform3fv(program["sunDirection"], 1, glm::value_ptr(lights.sunDirection));
       glUniform3fv(program["sunColor"], 1, glm::value_ptr(lights.sunColor));
-      const float ambient = environment.ambientIntensity;
-      glUniform3fv(program["ambientSky"], 1, glm::value_ptr(Rgb(ambientSky) * ambient));
-      glUniform3fv(program["ambientGround"], 1, glm::value_ptr(Rgb(ambientGround) * ambient));
+      const Vec3 sky = Rgb(ambientSky) * environment.ambientIntensity;
+      glUniform3fv(program["ambientSky"], 1, glm::value_ptr(sky));
+      glUniform3fv(program["ambientGround"], 1, glm::value_ptr(Rgb(ambientGround) * environment.ambientIntensity));
+      // The rim takes a light between the sky's and white.
+      glUniform3fv(program["rimColor"], 1, glm::value_ptr(material.rim * (sky * 0.5f + 0.5f)));
       if (!lights.pointPositions.empty()) {
         glUniform4fv(program["pointPositions"], lights.pointPositions.size(), glm::value_ptr(lights.pointPositions[0]));
         glUniform3fv(program["pointColors"], lights.pointColors.size(), glm::value_ptr(lights.pointColors[0]));
@@ -782,6 +764,9 @@ void Draw3D::Prepare() {
   const bool graded = postProcessing;
   preparing = true;
   preparingShadow.emplace(1);
+  // Casters may come to stand still only later.
+  DepthProgram();
+  // Shadows without the grading are no quality level's, but the phone's switches reach them.
   for (const auto& [shadows, grading] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
     shadowDistance = shadows ? DEFAULT_SHADOW_DISTANCE : 0;
     postProcessing = grading;

@@ -13,7 +13,7 @@ struct Draw3D {
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Texels of the sun's shadow map copied back or drawn over for what moves.
+    /// Texels of the sun's shadow map drawn again, which happens only when what stands still or the map's box changes.
     int shadowTexels = 0;
     /// Corners of skinned meshes posed, each once a frame however many passes draw it.
     int posedVertices = 0;
@@ -59,7 +59,8 @@ struct Draw3D {
   static void SetQuality(Quality quality);
   static inline Quality quality = Quality::Medium;
   static constexpr float DEFAULT_SHADOW_DISTANCE = 100;
-  /// How far from the camera the sun casts shadows; 0 turns its shadow map off. The round shadows stay.
+  /// How far from the camera the sun casts shadows; 0 turns its shadow map off. The round shadows stay. The map holds
+  /// what stands still; what moves, figures included, casts only its round shadow, if it has one.
   static inline float shadowDistance = 0;
   static inline bool postProcessing = false;
 
@@ -68,7 +69,8 @@ struct Draw3D {
   static inline float outlineWidth = 0.04f;
   static inline Color outlineColor = Color::Hex(0x4D22AD);
 
-  /// Whether a renderer has stood long enough in one place to cast with what stands still; it counts the frames.
+  /// Whether a renderer has stood long enough in one place to cast into the sun's map, or stands where it was first
+  /// seen; it counts the frames. Skinned meshes never do.
   static bool StandsStill(MeshRenderer& renderer);
 };
 

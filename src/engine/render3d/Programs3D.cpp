@@ -42,10 +42,19 @@ out vec4 color;
 uniform mat4 shadowMatrix;
 out vec4 shadowPoint;
 #endif
+#if LIT
+// The light of the sky above and the ground below, which changes slowly over a surface, is worked out at its corners.
+uniform vec3 ambientSky;
+uniform vec3 ambientGround;
+out vec3 ambient;
+#endif
 
 void main() {
   vec4 world = model * vec4(inPosition, 1.0);
   worldNormal = mat3(model) * inNormal;
+#if LIT
+  ambient = mix(ambientGround, ambientSky, normalize(worldNormal).y * 0.5 + 0.5);
+#endif
 #if OUTLINED
   world.xyz += normalize(worldNormal) * outline;
 #endif
@@ -67,8 +76,8 @@ in vec3 worldNormal;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
+// The material's colour with the renderer's tint.
 uniform vec4 baseColor;
-uniform vec4 tint;
 #if TEXTURED
 uniform sampler2D picture;
 uniform vec4 uvTransform;
@@ -80,11 +89,14 @@ uniform vec3 fogColor;
 uniform highp vec2 fogRange;
 #endif
 #if LIT
-uniform float rimStrength;
+in vec3 ambient;
+// As the corners have them.
+uniform highp vec3 ambientSky;
+uniform highp vec3 ambientGround;
+// The rim's strength and colour together.
+uniform vec3 rimColor;
 uniform vec3 sunDirection;
 uniform vec3 sunColor;
-uniform vec3 ambientSky;
-uniform vec3 ambientGround;
 #if POINTS > 0
 uniform highp vec4 pointPositions[POINTS];
 uniform vec3 pointColors[POINTS];
@@ -92,19 +104,13 @@ uniform vec3 pointColors[POINTS];
 #endif
 #if SHADOWED
 uniform highp sampler2DShadow sunShadow;
-uniform vec2 shadowTexel;
 in highp vec4 shadowPoint;
 
-// How much of the sun reaches here: four taps of the map, each already compared and blended by the sampler.
+// How much of the sun reaches here: one tap of the map, compared and blended between its four texels by the sampler.
 float sunlit() {
   highp vec3 p = shadowPoint.xyz / shadowPoint.w;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float sum = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    highp vec2 offset = vec2(i / 2 == 0 ? -0.5 : 0.5, i % 2 == 0 ? -0.5 : 0.5) * shadowTexel;
-    sum += texture(sunShadow, vec3(p.xy + offset, p.z));
-  }
-  return mix(0.35, 1.0, sum * 0.25);
+  return mix(0.35, 1.0, texture(sunShadow, p));
 }
 #else
 float sunlit() { return 1.0; }
@@ -121,7 +127,7 @@ float wrapped(vec3 normal, vec3 towardsLight) {
 }
 
 void main() {
-  vec4 albedo = baseColor * tint * color;
+  vec4 albedo = baseColor * color;
 #if TEXTURED
   albedo *= texture(picture, uv * uvTransform.xy + uvTransform.zw);
 #endif
@@ -131,7 +137,9 @@ void main() {
 #endif
 #if LIT
   vec3 normal = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-  vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * (wrapped(normal, -sunDirection) * sunlit());
+  // A back face seen has its normal turned round, which swaps the sky's share and the ground's.
+  vec3 light = (gl_FrontFacing ? ambient : ambientSky + ambientGround - ambient) +
+               sunColor * (wrapped(normal, -sunDirection) * sunlit());
 #if POINTS > 0
   for (int i = 0; i < POINTS; ++i) {
     highp vec3 towards = pointPositions[i].xyz - worldPosition;
@@ -141,7 +149,7 @@ void main() {
   }
 #endif
   float edge = 1.0 - max(dot(normal, vec3(toEye / max(distance, 1e-4))), 0.0);
-  vec3 lit = shoulder(albedo.rgb * light + rimStrength * edge * edge * edge * mix(ambientSky, vec3(1.0), 0.5));
+  vec3 lit = shoulder(albedo.rgb * light + edge * edge * edge * rimColor);
 #else
   vec3 lit = albedo.rgb;
 #endif
