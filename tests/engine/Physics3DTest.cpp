@@ -484,6 +484,41 @@ TEST_F(Physics3DTest, AFastFallDoesNotPassThroughAThinPlatformWhenContinuous) {
   EXPECT_NEAR(ball.Position().y, 0.25f, 0.05);
 }
 
+TEST_F(Physics3DTest, AMeshsTreeIsMadeAheadOnceForAllItsCollidersAndAMeshGivenLaterIsMadeByTheStep) {
+  const auto flat = [](float y, uint32_t last = 2) {
+    return std::make_shared<const TriangleMesh>(
+        TriangleMesh{{{-5, y, -5}, {5, y, -5}, {5, y, 5}, {-5, y, 5}}, {0, 2, 1, 0, 3, last}});
+  };
+  const size_t madeBefore = Physics3D::TreesMadeInSteps();
+  const std::shared_ptr<const TriangleMesh> shared = flat(0);
+  auto& low = Node::Create("Low").Add<MeshCollider3D>(shared);
+  Node::Create("Wide").SetPosition({40, 1, 0}).SetScale({2, 1, 2}).Add<MeshCollider3D>(shared);
+  Node::Create("Own").SetPosition({-40, 0, 0}).Add<MeshCollider3D>(flat(2));
+  // A triangle that names a missing corner leaves its mesh out.
+  Node::Create("Broken").SetPosition({0, 0, 40}).Add<MeshCollider3D>(flat(0, 9));
+  Step(Time::FIXED_STEP);
+
+  EXPECT_EQ(Physics3D::TreesMadeInSteps(), madeBefore);
+  const auto down = [](float x, float z) {
+    const auto hit = Physics3D::Raycast({x, 5, z}, {0, -1, 0}, 10);
+    return hit ? std::optional(std::pair(hit->collider->Object().Name(), hit->point.y)) : std::nullopt;
+  };
+  using Seen = std::optional<std::pair<std::string, float>>;
+  EXPECT_EQ(down(4, 4), Seen({"Low", 0.0f}));
+  // The one tree under each collider's own scale.
+  EXPECT_EQ(down(49, 9), Seen({"Wide", 1.0f}));
+  EXPECT_EQ(down(-36, 4), Seen({"Own", 2.0f}));
+  EXPECT_EQ(down(-32, 0), std::nullopt);
+  EXPECT_EQ(down(0, 40), std::nullopt);
+
+  // A mesh given after the collider was made is made when the step first meets it.
+  low.mesh = flat(3);
+  Step(Time::FIXED_STEP);
+  EXPECT_EQ(Physics3D::TreesMadeInSteps(), madeBefore + 1);
+  EXPECT_EQ(down(4, 4), Seen({"Low", 3.0f}));
+  EXPECT_EQ(down(49, 9), Seen({"Wide", 1.0f}));
+}
+
 TEST_F(Physics3DTest, QuestionsSeeTheWorldAsItIsNow) {
   const Node mist = Box("Mist", {0, 0, 2}, {1, 1, 1}, true);
   const Node wall = Box("Wall", {0, 0, 5}, {4, 4, 1}).SetLayer(6);

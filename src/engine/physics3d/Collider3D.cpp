@@ -9,6 +9,18 @@ Ref<Body3D> Collider3D::Body() const { return Object().GetInParents<Body3D>(); }
 
 void Collider3D::OnWake() { bornAfterStep_ = PhysicsWorld3D::Get().Steps(); }
 
+MeshCollider3D::MeshCollider3D(std::vector<Vec3> vertices, std::vector<uint32_t> indices)
+    : MeshCollider3D(std::make_shared<const TriangleMesh>(TriangleMesh{std::move(vertices), std::move(indices)})) {}
+
+MeshCollider3D::MeshCollider3D(std::shared_ptr<const TriangleMesh> mesh) : mesh(std::move(mesh)) {
+  PhysicsWorld3D::MakeTreeAhead(this->mesh);
+}
+
+void MeshCollider3D::OnWake() {
+  Collider3D::OnWake();
+  PhysicsWorld3D::MakeTreeAhead(mesh);
+}
+
 Bounds Collider3D::WorldBounds() const {
   using Kind = Shape::Kind;
   const Shape shape = GetShape();

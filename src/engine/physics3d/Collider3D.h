@@ -102,16 +102,20 @@ class CapsuleCollider3D : public Collider3D {
 };
 
 /// Triangles, solid from both sides; for floors and walls that a body may stand on but not be. Triggers of two meshes
-/// never notice each other.
+/// never notice each other. The solver's tree over the mesh is made on a worker as soon as the mesh is given, while the
+/// scene is still being built, and the first step takes it.
 class MeshCollider3D : public Collider3D {
  public:
   MeshCollider3D() = default;
-  MeshCollider3D(std::vector<Vec3> vertices, std::vector<uint32_t> indices)
-      : mesh(std::make_shared<const TriangleMesh>(TriangleMesh{std::move(vertices), std::move(indices)})) {}
-  explicit MeshCollider3D(std::shared_ptr<const TriangleMesh> mesh) : mesh(std::move(mesh)) {}
+  MeshCollider3D(std::vector<Vec3> vertices, std::vector<uint32_t> indices);
+  explicit MeshCollider3D(std::shared_ptr<const TriangleMesh> mesh);
   Shape GetShape() const override { return {.kind = Shape::Kind::Mesh, .mesh = mesh}; }
   /// Replace it whole to change it.
   std::shared_ptr<const TriangleMesh> mesh;
+
+ protected:
+  /// For a mesh given after it was made.
+  void OnWake() override;
 };
 
 // Touches are reported after each fixed step, to the live components of the collider's object and of its body's:

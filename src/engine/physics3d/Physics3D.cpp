@@ -86,5 +86,6 @@ void Physics3D::Step() {
 void Physics3D::Interpolate(float fraction) { PhysicsWorld3D::ShowBodies(fraction); }
 void Physics3D::ReleaseUnused() { PhysicsWorld3D::ReleaseIfEmpty(); }
 bool Physics3D::IsMade() { return PhysicsWorld3D::IsMade(); }
+size_t Physics3D::TreesMadeInSteps() { return PhysicsWorld3D::TreesMadeInSteps(); }
 
 }  // namespace Engine

@@ -50,5 +50,7 @@ void Interpolate(float fraction);
 void ReleaseUnused();
 /// Whether the solver is made now.
 bool IsMade();
+/// How many meshes' trees the steps have had to make themselves, rather than take as made ahead on a worker.
+size_t TreesMadeInSteps();
 
 }  // namespace Engine::Physics3D

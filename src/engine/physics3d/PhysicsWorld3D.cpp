@@ -4,7 +4,11 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
+#include <chrono>
+#include <deque>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <unordered_set>
 
 #include "engine/core/Time.h"
@@ -116,7 +120,105 @@ bool Touched(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int
   return true;
 }
 
+/// Makes the tree on the thread that calls it; nothing for a mesh without a whole triangle.
+std::shared_ptr<PhysicsWorld3D::Tree> MakeTree(std::shared_ptr<const TriangleMesh> mesh) {
+  if (!mesh || mesh->indices.size() < 3) return nullptr;
+  // A triangle that names a missing corner would read past the list: such a mesh is left out whole.
+  if (std::ranges::any_of(mesh->indices, [&](uint32_t index) { return index >= mesh->vertices.size(); }))
+    return nullptr;
+  btIndexedMesh part;
+  part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+  part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+  part.m_numVertices = static_cast<int>(mesh->vertices.size());
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+  part.m_vertexStride = sizeof(Vec3);
+  part.m_indexType = PHY_INTEGER;
+  part.m_vertexType = PHY_FLOAT;
+  auto tree = std::make_shared<PhysicsWorld3D::Tree>();
+  tree->mesh = std::move(mesh);
+  tree->triangles = std::make_unique<btTriangleIndexVertexArray>();
+  tree->triangles->addIndexedMesh(part, PHY_INTEGER);
+  tree->shape = std::make_unique<btBvhTriangleMeshShape>(tree->triangles.get(), true);
+  return tree;
+}
+
+/// The trees being made or made, by the mesh they are made of. A tree holds its mesh, so while an entry's tree is
+/// ahead or taken, its key is that mesh's; an entry whose tree has gone may be taken over by a mesh at the same place.
+struct TreeEntry {
+  std::shared_future<std::shared_ptr<PhysicsWorld3D::Tree>> ahead;
+  std::weak_ptr<PhysicsWorld3D::Tree> taken;
+};
+std::map<const TriangleMesh*, TreeEntry> trees;
+/// The meshes whose trees are still to be made ahead, in order, and whether a worker is making them.
+std::mutex waitingMutex;
+std::deque<std::pair<std::shared_ptr<const TriangleMesh>, std::promise<std::shared_ptr<PhysicsWorld3D::Tree>>>> waiting;
+bool making = false;
+/// The workers that have made trees ahead, and the count of trees that the steps made themselves.
+std::vector<std::future<void>> treeMakers;
+size_t treesMadeInSteps = 0;
+
+/// Lets go of the trees that nothing uses any more: taken ones that every collider has let go, and those made ahead
+/// for a mesh that only its tree still holds.
+void ForgetUnusedTrees() {
+  std::erase_if(trees, [](const auto& entry) {
+    const TreeEntry& tree = entry.second;
+    if (!tree.ahead.valid()) return tree.taken.expired();
+    if (tree.ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const auto& made = tree.ahead.get();
+    return !made || made->mesh.use_count() == 1;
+  });
+  std::erase_if(treeMakers, [](const std::future<void>& maker) {
+    return maker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+}
+
 }  // namespace
+
+void PhysicsWorld3D::MakeTreeAhead(const std::shared_ptr<const TriangleMesh>& mesh) {
+  if (!mesh) return;
+  TreeEntry& entry = trees[mesh.get()];
+  if (entry.ahead.valid() || !entry.taken.expired()) return;
+  std::promise<std::shared_ptr<Tree>> promise;
+  entry.ahead = promise.get_future().share();
+  const std::scoped_lock lock(waitingMutex);
+  waiting.emplace_back(mesh, std::move(promise));
+  if (std::exchange(making, true)) return;
+  treeMakers.push_back(std::async(std::launch::async, [] {
+    for (;;) {
+      std::unique_lock lock(waitingMutex);
+      if (waiting.empty()) {
+        making = false;
+        return;
+      }
+      auto [next, made] = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      try {
+        made.set_value(MakeTree(std::move(next)));
+      } catch (...) {
+        made.set_exception(std::current_exception());
+      }
+    }
+  }));
+}
+
+std::shared_ptr<PhysicsWorld3D::Tree> PhysicsWorld3D::TreeFor(const std::shared_ptr<const TriangleMesh>& mesh) {
+  if (!mesh) return nullptr;
+  TreeEntry& entry = trees[mesh.get()];
+  std::shared_ptr<Tree> tree;
+  if (entry.ahead.valid()) {
+    tree = entry.ahead.get();
+    entry.ahead = {};
+  } else if (!(tree = entry.taken.lock())) {
+    ++treesMadeInSteps;
+    tree = MakeTree(mesh);
+  }
+  entry.taken = tree;
+  return tree;
+}
+
+size_t PhysicsWorld3D::TreesMadeInSteps() { return treesMadeInSteps; }
 
 namespace {
 std::unique_ptr<PhysicsWorld3D> world;
@@ -131,6 +233,7 @@ bool PhysicsWorld3D::IsMade() { return world != nullptr; }
 
 void PhysicsWorld3D::ReleaseIfEmpty() {
   if (Roster<Collider3D>::Live().empty() && Roster<Body3D>::Live().empty()) world.reset();
+  ForgetUnusedTrees();
 }
 
 PhysicsWorld3D::PhysicsWorld3D() {
@@ -190,24 +293,9 @@ void PhysicsWorld3D::MakeShape(ColliderCopy& copy) {
     if (axis == 1) copy.shape = std::make_unique<btCapsuleShape>(radius, length);
     if (axis == 2) copy.shape = std::make_unique<btCapsuleShapeZ>(radius, length);
   } else if (shape.kind == Kind::Mesh) {
-    const TriangleMesh* mesh = shape.mesh.get();
-    if (!mesh || mesh->indices.size() < 3 || scale.x * scale.y * scale.z == 0) return;
-    const auto vertexCount = static_cast<int>(mesh->vertices.size());
-    // A triangle that names a missing corner would read past the list: such a mesh is left out whole.
-    if (std::ranges::any_of(mesh->indices, [&](uint32_t index) { return index >= mesh->vertices.size(); })) return;
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
-    part.m_numVertices = vertexCount;
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
-    part.m_vertexStride = sizeof(Vec3);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    copy.triangles = std::make_unique<btTriangleIndexVertexArray>();
-    copy.triangles->addIndexedMesh(part, PHY_INTEGER);
-    copy.tree = std::make_unique<btBvhTriangleMeshShape>(copy.triangles.get(), true);
-    copy.shape = std::make_unique<btScaledBvhTriangleMeshShape>(copy.tree.get(), ToBullet(scale));
+    if (scale.x * scale.y * scale.z == 0) return;
+    copy.tree = TreeFor(shape.mesh);
+    if (copy.tree) copy.shape = std::make_unique<btScaledBvhTriangleMeshShape>(copy.tree->shape.get(), ToBullet(scale));
   }
   if (copy.shape) copy.shape->setUserPointer(&copy);
 }

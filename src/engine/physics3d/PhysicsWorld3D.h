@@ -68,13 +68,26 @@ class PhysicsWorld3D {
     bool slidesOffAlike = false;
   };
 
+  /// A mesh's triangles and the solver's tree over them, unscaled: one for all the colliders of that mesh.
+  struct Tree {
+    std::shared_ptr<const TriangleMesh> mesh;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+  };
+  /// Starts making the mesh's tree on a worker, so that the step that first meets its collider only takes it. Making a
+  /// tree touches nothing but the mesh and the tree, so the result is the same wherever it is made.
+  static void MakeTreeAhead(const std::shared_ptr<const TriangleMesh>& mesh);
+  /// The mesh's tree: the one made ahead, once it is done, or the one that its other colliders use, or a new one;
+  /// nothing for a mesh without a whole triangle.
+  static std::shared_ptr<Tree> TreeFor(const std::shared_ptr<const TriangleMesh>& mesh);
+  /// How many trees `TreeFor` has had to make itself.
+  static size_t TreesMadeInSteps();
+
   struct ColliderCopy {
     Ref<Collider3D> source;
     Plan plan;
     std::unique_ptr<btCollisionShape> shape;
-    // A mesh's triangles, and the tree over them.
-    std::unique_ptr<btTriangleIndexVertexArray> triangles;
-    std::unique_ptr<btBvhTriangleMeshShape> tree;
+    std::shared_ptr<Tree> tree;
     ObjectCopy* object = nullptr;
     /// Stands in for a trigger in the questions that find what it overlaps.
     std::unique_ptr<btCollisionObject> probe;
