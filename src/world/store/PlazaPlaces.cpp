@@ -54,8 +54,9 @@ void BuildPlazaPlaces(Node root, Node hud) {
   area.Add<SkinColorTrigger>();
   area.Add<OnPlayerTrigger>();
   pad.AddChild("Stand").Add<CapsuleCollider3D>(0.4f, 4.0f).center = {0, 2, -4.1f};
-  // Over the pad's far rim, beyond the figure: over the mirror it would stand between her and the view behind her.
-  Sign(pad, "Cor da pele", {0, 6.2f, 4.1f}, Kit::PINK);
+  // Beside the pad, off the line from the plaza's middle: over the mirror it would stand between the figure and the
+  // view behind her, and over the far rim it would cover whoever stands beyond.
+  Sign(pad, "Cor da pele", {4.4f, 5.4f, 0}, Kit::PINK);
 
   BuildButtonDoor(root, hud, BARBER_DOOR, 180, Scenes::METAVERSE_BARBER, "Plaza");
   PlaceModel(root, "World/Plaza/BarberPole", BARBER_DOOR + Vec3(-3.6f, 0, 0.3f), 0, false)
