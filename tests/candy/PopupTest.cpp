@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Stage.h"
 #include "engine/ui/Ui.h"
 #include "games/candy/shell/Popups.h"
@@ -39,6 +41,15 @@ class PopupTest : public Testing::EngineTest {
     PayingPopup::paid = 0;
   }
 
+  /// How dark each popup's panel is, from the lowest.
+  std::vector<float> Shades() const {
+    std::vector<float> shades;
+    for (const Node& child : scene->canvas.Children()) {
+      if (child.Name() == "Popup Panel") shades.push_back(child.Get<Image>()->color.a);
+    }
+    return shades;
+  }
+
   BaseScene* scene = nullptr;
 };
 
@@ -62,6 +73,21 @@ TEST_F(PopupTest, EachPopupTakesItsOwnPanelAndClosesOnce) {
   Step(0.6);
   EXPECT_EQ(scene->canvas.ChildCount(), 0);
   scene->CloseCurrentPopup();
+}
+
+TEST_F(PopupTest, OnlyTheTopPopupsPanelShadesTheScreen) {
+  constexpr float SHADE = BaseScene::PANEL_ALPHA;
+  scene->OpenPopup<PayingPopup>("Popups/First");
+  Step(0.3);
+  EXPECT_THAT(Shades(), testing::ElementsAre(testing::FloatEq(SHADE)));
+  PayingPopup* second = scene->OpenPopup<PayingPopup>("Popups/Second");
+  Step(0.3);
+  EXPECT_THAT(Shades(), testing::ElementsAre(0, testing::FloatEq(SHADE)));
+  // The one below stays while clear, and shades again once the top one goes.
+  EXPECT_EQ(scene->PanelCount(), 2);
+  second->Close();
+  Step(0.3);
+  EXPECT_THAT(Shades(), testing::ElementsAre(testing::FloatEq(SHADE)));
 }
 
 }  // namespace

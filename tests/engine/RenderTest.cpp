@@ -82,6 +82,25 @@ TEST_F(Render, BothProjectionsAgreeWithWhatIsDrawn) {
   }
 }
 
+TEST_F(Render, APerspectiveCameraKeepsTheSidesOfItsNarrowestAspectOnATallerScreen) {
+  camera->orthographic = false;
+  camera->fieldOfView = 50;
+  camera->narrowestAspect = 16.0f / 9;
+  // Where the right edge of a view of 16:9 falls, ten units ahead.
+  const Vec3 edge{10 * std::tan(glm::radians(25.0f)) * 16 / 9, 0, 0};
+  for (const auto& [width, height, field] : {std::tuple{160, 90, 50.0f}, {320, 90, 50.0f}, {120, 90, 63.7f}}) {
+    camera->target = Texture::Blank(width, height);
+    EXPECT_NEAR(camera->VerticalField(), field, 0.1f) << width << "x" << height;
+    const float wide = std::max(float(width) / float(height), 16.0f / 9);
+    EXPECT_NEAR(camera->WorldToScreen(edge * wide / (16.0f / 9)).x, float(width), 0.5f) << width << "x" << height;
+    EXPECT_LT(glm::distance(camera->ScreenToWorld({float(width), float(height) / 2}, 0), edge * wide / (16.0f / 9)),
+              0.01f);
+  }
+  camera->narrowestAspect = 0;
+  EXPECT_FLOAT_EQ(camera->VerticalField(), 50);
+  EXPECT_GT(camera->WorldToScreen(edge).x, 130);
+}
+
 TEST_F(Render, ACameraDrawsItsLayersIntoATextureThatSurvivesPng) {
   AddSquare(world, WHITE, 0, BLUE.WithAlpha(0.5f)).Object().SetLayer(10);
   AddSquare(world, RED, 1);

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 #include "engine/core/Stage.h"
 #include "engine/render/Screen.h"
 
@@ -21,8 +23,14 @@ Ref<Camera> Camera::Main() {
 Vec2 Camera::PixelSize() const { return target ? Vec2(target->Size()) : Screen::Size(); }
 
 Vec2 Camera::ViewSize(float distance) const {
-  const float halfHeight = orthographic ? size : distance * std::tan(glm::radians(fieldOfView) / 2);
+  const float halfHeight = orthographic ? size : distance * std::tan(glm::radians(VerticalField()) / 2);
   return Vec2(Aspect(), 1) * 2.0f * halfHeight;
+}
+
+float Camera::VerticalField() const {
+  const float aspect = Aspect();
+  if (aspect >= narrowestAspect || aspect <= 0) return fieldOfView;
+  return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * narrowestAspect / aspect));
 }
 
 Mat4 Camera::Pose() const {
@@ -34,7 +42,7 @@ Mat4 Camera::Pose() const {
 Mat4 Camera::ViewProjection() const {
   const Vec2 half = ViewSize() / 2.0f;
   const Mat4 projection = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                                       : glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+                                       : glm::perspective(glm::radians(VerticalField()), Aspect(), nearPlane, farPlane);
   return projection * glm::inverse(Pose());
 }
 

@@ -17,6 +17,8 @@ class Camera : public Component, public Roster<Camera> {
   float Aspect() const { return PixelSize().x / PixelSize().y; }
   /// How much of the world is seen at `distance` from the camera.
   Vec2 ViewSize(float distance = 0) const;
+  /// The vertical field in degrees that a perspective camera shows at its aspect.
+  float VerticalField() const;
   /// The world matrix of its object, without the scale.
   Mat4 Pose() const;
   Mat4 ViewProjection() const;
@@ -44,6 +46,10 @@ class Camera : public Component, public Roster<Camera> {
   float size = 5;
   /// Of a perspective camera, vertically.
   float fieldOfView = 60;
+  /// Of a perspective camera: on a screen narrower than this, the field opens up until the camera sees as far to the
+  /// sides as it would at this width to height, so that what stands at the edges of a wide view stays in a tall one.
+  /// None where 0.
+  float narrowestAspect = 0;
   float nearPlane = 0.1f;
   float farPlane = 1000;
   /// Without one, the camera draws over what the cameras before it drew.

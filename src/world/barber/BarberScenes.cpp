@@ -17,6 +17,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/barber/Barber.h"
+#include "world/hud/SidePanel.h"
 #include "world/look/AvatarRig.h"
 #include "world/look/ShippedCatalogue.h"
 #include "world/phone/Smartphone.h"
@@ -35,22 +36,7 @@ constexpr float PANEL_WIDTH = 1300;
 /// The room that the seated figure needs at the left of the panel.
 constexpr float FIGURE_ROOM = 700;
 
-/// How much the panel shrinks on a narrow screen, so that it leaves the figure whole.
-float PanelScale(float aspect) {
-  return std::clamp((Canvas::REFERENCE_HEIGHT * aspect - FIGURE_ROOM - 60) / PANEL_WIDTH, 0.75f, 1.0f);
-}
-
-/// Keeps the panel at the right edge, at the scale that the screen allows.
-class BarberPanelFit : public Component {
- protected:
-  void OnLateUpdate() override {
-    const Vec2 screen = Screen::Size();
-    if (screen.y <= 0) return;
-    const float scale = PanelScale(screen.x / screen.y);
-    Object().SetScale(scale);
-    Object().SetAnchoredPosition({-PANEL_WIDTH * scale / 2 - 60, Object().AnchoredPosition().y});
-  }
-};
+float PanelScale(float aspect) { return SidePanelScale(aspect, PANEL_WIDTH, FIGURE_ROOM); }
 
 /// Keeps the figure in the middle of the room that the panel leaves on the left, on any screen: where that room is
 /// narrow, as on a tablet, the camera steps back until the figure fits it whole.
@@ -232,7 +218,9 @@ void BuildBarberUi(Node root) {
                          .SetName("Barber")
                          .At(Anchor::RIGHT, {-PANEL_WIDTH / 2 - 60, -30});
   Kit::Title(panel, "Barbearia", 96).At(Anchor::TOP, {0, 20});
-  panel.Add<BarberPanelFit>();
+  auto& fit = panel.Add<SidePanelFit>();
+  fit.width = PANEL_WIDTH;
+  fit.room = FIGURE_ROOM;
 
   const Node tabs = Layout::Row(panel, {.spacing = 40}).Place(Anchor::TOP, {0, -150}, {PANEL_WIDTH - 100, 190});
   const TabLook looks[] = {{"World/Icons/Hair", &BarberUIShopControl::LoadHairClothe},

@@ -4,6 +4,7 @@
 #include "app/tables/Scenes.h"
 #include "engine/core/Stage.h"
 #include "engine/physics3d/Collider3D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/content/AddressablesDownloadManager.h"
 #include "framework/navigation/Navigator.h"
@@ -135,6 +136,8 @@ void BuildArcade(Node root, const Home::IslandEntry& entry, Vec3 at, float yaw) 
 
 void BuildGameroomScene(Node root) {
   BuildStage(root, {0, 14, -26}, Color::Hex(0x1E6FB8));
+  // The arc of signs stands whole between the display's buttons at either side, on a phone as on a tablet.
+  root.Find("Camera").Get<Camera>()->narrowestAspect = 2.1f;
   const Node hud = BuildControls(root);
   PlaceModel(root, "World/Places/GameroomHall", {0, 0, 0});
   // Every game of the hub that is fetched when wanted, along the walls.

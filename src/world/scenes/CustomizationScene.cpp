@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/ui/kit/Kit.h"
 #include "world/customize/MetaverseCustomization.h"
+#include "world/hud/SidePanel.h"
 #include "world/look/AvatarRig.h"
 #include "world/look/LocalLook.h"
 #include "world/look/ShippedCatalogue.h"
@@ -33,25 +34,7 @@ constexpr float PANEL_WIDTH = 1400;
 /// The room that the avatar needs at the left of the panels.
 constexpr float AVATAR_ROOM = 780;
 
-/// How much the panels shrink on a narrow screen, so that they leave the avatar whole.
-float PanelScale(float aspect) {
-  return std::clamp((Canvas::REFERENCE_HEIGHT * aspect - AVATAR_ROOM - 60) / PANEL_WIDTH, 0.75f, 1.0f);
-}
-
-/// Keeps a panel at the right edge, at the scale that the screen allows.
-class PanelFit : public Component {
- public:
-  Ref<Camera> camera;
-
- protected:
-  void OnLateUpdate() override {
-    if (!camera) return;
-    const float scale = PanelScale(camera->Aspect());
-    Object().SetScale(scale);
-    const Vec2 at = Object().AnchoredPosition();
-    Object().SetAnchoredPosition({-PANEL_WIDTH * scale / 2 - 60, at.y});
-  }
-};
+float PanelScale(float aspect) { return SidePanelScale(aspect, PANEL_WIDTH, AVATAR_ROOM); }
 
 struct Tab {
   BodyPartType part;
@@ -393,8 +376,11 @@ void BuildCustomization(Node root) {
   Kit::BackButton(canvas)->onClick.Connect(manager, &MetaverseCustomization::OnClickExit);
   BuildWardrobe(root, canvas, manager);
   BuildNamePanel(canvas, manager);
-  const Ref<Camera> lens = root.Find("Camera").Get<Camera>();
-  for (const char* name : {"Clothes", "Name"}) canvas.Find(name).Add<PanelFit>().camera = lens;
+  for (const char* name : {"Clothes", "Name"}) {
+    auto& fit = canvas.Find(name).Add<SidePanelFit>();
+    fit.width = PANEL_WIDTH;
+    fit.room = AVATAR_ROOM;
+  }
 }
 
 void RegisterLookScenes() { Engine::Stage::Register(Scenes::METAVERSE_CUSTOMIZATION, BuildCustomization); }

@@ -313,20 +313,42 @@ Ref<InteractionDoneFeedback> BrokenSign(Node thing, float height) {
   return &feedback;
 }
 
+/// What a mending errand's controller is told: its talk and prize, who gives it, its tasks and the tool to fetch.
+struct Errand {
+  QuestDialogHandler* talk;
+  CompleteSingleTaskAchievementoSO* prize;
+  Ref<CharacterBodyParts> giver;
+  std::string startTask;
+  std::string task;
+  std::string tool;
+};
+
+/// The errand's controller on an object of its own, the tool's bag worn on the back while it lasts.
+template <class Controller>
+Controller& AddErrand(Node root, const std::string& name, const Errand& errand) {
+  auto& controller = root.AddChild(name).Add<Controller>();
+  controller.QuestDialogHandler = errand.talk;
+  controller.AchievementoSO = errand.prize;
+  controller.BodyParts = errand.giver;
+  controller.FixItemSFX = AudioClip("World/Quest/fix");
+  controller._startTask = errand.startTask;
+  controller._genericTask = {"{0}", errand.task};
+  controller.SpawnableQuestItemTemplate = errand.tool;
+  controller.BagAccessory = ToolBag();
+  return controller;
+}
+
 void BuildSodaMachines(Node root, Node hud) {
   ShippedQuests& shipped = ShippedQuests::Get();
   const Vec3 mechanicAt{-24, 0, -16};
   auto& mechanic = BuildPerson<NPC>(root, {.name = "Mechanic", .at = mechanicAt, .yaw = 40});
-  const Node quest = root.AddChild("SodaMachinesQuest");
-  auto& controller = quest.Add<FixSodaMachineQuestController>();
-  controller.QuestDialogHandler = &shipped.sodaMachines;
-  controller.AchievementoSO = &shipped.sodaAchievement;
-  controller.BodyParts = mechanic._bodyParts;
-  controller.FixItemSFX = AudioClip("World/Quest/fix");
-  controller._startTask = "Pegue a caixa de ferramentas";
-  controller._genericTask = {"{0}", "Conserte uma máquina de refrigerante"};
-  controller.SpawnableQuestItemTemplate = TOOLBOX;
-  controller.BagAccessory = ToolBag();
+  auto& controller = AddErrand<FixSodaMachineQuestController>(root, "SodaMachinesQuest",
+                                                              {.talk = &shipped.sodaMachines,
+                                                               .prize = &shipped.sodaAchievement,
+                                                               .giver = mechanic._bodyParts,
+                                                               .startTask = "Pegue a caixa de ferramentas",
+                                                               .task = "Conserte uma máquina de refrigerante",
+                                                               .tool = TOOLBOX});
   for (const auto& [at, yaw] :
        std::initializer_list<std::pair<Vec3, float>>{{{-26, 0, -11}, 70}, {{25, 0, -10}, -80}, {{-7, 0, 28}, 170}}) {
     const Node machine = PlaceModel(root, "World/Quest/SodaMachine", at, yaw + 180, false);
@@ -371,16 +393,13 @@ void BuildTrampoline(Node root) {
 
   const Vec3 kidAt = at + Vec3(-5, 0, -3);
   auto& kid = BuildPerson<NPC>(root, {.name = "TrampolineKid", .at = kidAt, .yaw = Facing(kidAt, at)});
-  const Node quest = root.AddChild("TrampolineQuest");
-  auto& controller = quest.Add<FixJumpQuestController>();
-  controller.QuestDialogHandler = &shipped.trampoline;
-  controller.AchievementoSO = &shipped.trampolineAchievement;
-  controller.BodyParts = kid._bodyParts;
-  controller.FixItemSFX = AudioClip("World/Quest/fix");
-  controller._startTask = "Pegue a lata de óleo";
-  controller._genericTask = {"{0}", "Lubrifique a cama elástica"};
-  controller.SpawnableQuestItemTemplate = OIL_CAN_PICKUP;
-  controller.BagAccessory = ToolBag();
+  auto& controller = AddErrand<FixJumpQuestController>(root, "TrampolineQuest",
+                                                       {.talk = &shipped.trampoline,
+                                                        .prize = &shipped.trampolineAchievement,
+                                                        .giver = kid._bodyParts,
+                                                        .startTask = "Pegue a lata de óleo",
+                                                        .task = "Lubrifique a cama elástica",
+                                                        .tool = OIL_CAN_PICKUP});
   controller._oilCanTemplate = OIL_CAN_HELD;
   auto& behaviour = thing.Add<FixJumpQuestBehaviour>();
   behaviour.Controller = controller;

@@ -208,6 +208,8 @@ void BuildStage(Node root, Vec3 overviewAt, Color sky, const StageLight& light) 
   auto& lens = camera.Add<Camera>();
   lens.orthographic = false;
   lens.fieldOfView = 50;
+  // A tablet sees the sides of a place as a phone does: the signs round a room stay whole.
+  lens.narrowestAspect = 16.0f / 9;
   lens.background = sky;
   camera.Add<CameraRig>().blendSeconds = 1;
   auto& overview =

@@ -11,6 +11,7 @@
 #include "framework/ui/kit/Kit.h"
 #include "world/customize/SkinColorPanel.h"
 #include "world/games/WhackAMole.h"
+#include "world/places/WorldPlaces.h"
 #include "world/scenes/WorldScenes.h"
 
 namespace Vantor::Kelvaro::Metaverse {
@@ -19,6 +20,8 @@ namespace {
 
 // In front of the child who comes in at the middle, beside her way, and out of every bench's reach, so that its colours
 // never share the screen with a bench's button.
+/// Where the doors turn to.
+constexpr Vec3 MIDDLE{0, 0, 0};
 constexpr Vec3 SKIN_ZONE{1.5f, 0, 2.5f};
 constexpr Vec3 BARBER_DOOR{12, 0, 22};
 constexpr Vec3 GARDEN_DOOR{-22, 0, 6};
@@ -28,14 +31,6 @@ constexpr Vec3 STORE_DOOR{-24, 0, 16};
 constexpr Vec3 CINEMA_DOOR{0, 0, 29};
 constexpr Vec3 GAMEROOM_DOOR{24, 0, 16};
 constexpr Vec3 CASTLE_DOOR{-12, 0, 22};
-
-float FacingTheMiddle(Vec3 at) { return glm::degrees(std::atan2(-at.x, -at.z)); }
-
-Node Prop(Node parent, const std::string& key, Vec3 at, float yaw) {
-  const auto model = Model::Load("World/Plaza/" + key);
-  const Node placed = model ? model->Instantiate(parent, key) : parent.AddChild(key);
-  return placed.SetPosition(at).SetRotation({0, yaw, 0});
-}
 
 /// A name over a place, turned to whoever looks; small enough that the signs of the doors side by side stay apart.
 void Sign(Node parent, const std::string& text, Vec3 at, Color colour) {
@@ -51,7 +46,7 @@ void Sign(Node parent, const std::string& text, Vec3 at, Color colour) {
 
 void BuildPlazaPlaces(Node root, Node hud) {
   // Standing on the pad brings the skin colours up.
-  const Node pad = Prop(root, "SkinZone", SKIN_ZONE, FacingTheMiddle(SKIN_ZONE) + 180);
+  const Node pad = PlaceModel(root, "World/Plaza/SkinZone", SKIN_ZONE, Facing(SKIN_ZONE, MIDDLE) + 180, false);
   const Node area = pad.AddChild("SkinColorZone");
   auto& zone = area.Add<BoxCollider3D>(Vec3(6.4f, 4, 6.4f));
   zone.center = {0, 2, 0};
@@ -59,25 +54,29 @@ void BuildPlazaPlaces(Node root, Node hud) {
   area.Add<SkinColorTrigger>();
   area.Add<OnPlayerTrigger>();
   pad.AddChild("Stand").Add<CapsuleCollider3D>(0.4f, 4.0f).center = {0, 2, -4.1f};
-  Sign(pad, "Cor da pele", {0, 6.2f, -4.1f}, Kit::PINK);
+  // Beside the pad, off the line from the plaza's middle: over the mirror it would stand between the figure and the
+  // view behind her, and over the far rim it would cover whoever stands beyond.
+  Sign(pad, "Cor da pele", {4.4f, 5.4f, 0}, Kit::PINK);
 
   BuildButtonDoor(root, hud, BARBER_DOOR, 180, Scenes::METAVERSE_BARBER, "Plaza");
-  Prop(root, "BarberPole", BARBER_DOOR + Vec3(-3.6f, 0, 0.3f), 0).Add<CapsuleCollider3D>(0.5f, 4.2f).center = {0, 2.1f,
-                                                                                                               0};
+  PlaceModel(root, "World/Plaza/BarberPole", BARBER_DOOR + Vec3(-3.6f, 0, 0.3f), 0, false)
+      .Add<CapsuleCollider3D>(0.5f, 4.2f)
+      .center = {0, 2.1f, 0};
   Sign(root, "Barbearia", BARBER_DOOR + Vec3(0, 7.6f, 0), Kit::SKY);
 
-  const float yaw = FacingTheMiddle(GARDEN_DOOR);
+  const float yaw = Facing(GARDEN_DOOR, MIDDLE);
   BuildButtonDoor(root, hud, GARDEN_DOOR, yaw, WhackAMoleManager::SCENE, "Plaza");
   const Vec3 beside = GARDEN_DOOR + Vec3(std::cos(glm::radians(yaw)), 0, -std::sin(glm::radians(yaw))) * 4.2f;
-  Prop(root, "MoleSign", beside, yaw + 180).Add<BoxCollider3D>(Vec3(3.4f, 4.4f, 0.6f)).center = {0, 2.2f, 0};
+  PlaceModel(root, "World/Plaza/MoleSign", beside, yaw + 180, false).Add<BoxCollider3D>(Vec3(3.4f, 4.4f, 0.6f)).center =
+      {0, 2.2f, 0};
   Sign(root, "Jardim das Toupeiras", GARDEN_DOOR + Vec3(0, 7.6f, 0), Kit::GREEN);
 
-  BuildButtonDoor(root, hud, STORE_DOOR, FacingTheMiddle(STORE_DOOR), Scenes::METAVERSE_CLOTHING_STORE, "Plaza");
+  BuildButtonDoor(root, hud, STORE_DOOR, Facing(STORE_DOOR, MIDDLE), Scenes::METAVERSE_CLOTHING_STORE, "Plaza");
   Sign(root, "Loja de Roupas", STORE_DOOR + Vec3(0, 7.6f, 0), Kit::PINK);
 
-  BuildButtonDoor(root, hud, CINEMA_DOOR, FacingTheMiddle(CINEMA_DOOR), Scenes::METAVERSE_CINEMA, "Plaza");
+  BuildButtonDoor(root, hud, CINEMA_DOOR, Facing(CINEMA_DOOR, MIDDLE), Scenes::METAVERSE_CINEMA, "Plaza");
   Sign(root, "Cinema", CINEMA_DOOR + Vec3(0, 7.6f, 0), Kit::ORANGE);
-  BuildButtonDoor(root, hud, GAMEROOM_DOOR, FacingTheMiddle(GAMEROOM_DOOR), Scenes::METAVERSE_GAMEROOM, "Plaza");
+  BuildButtonDoor(root, hud, GAMEROOM_DOOR, Facing(GAMEROOM_DOOR, MIDDLE), Scenes::METAVERSE_GAMEROOM, "Plaza");
   Sign(root, "Sala de Jogos", GAMEROOM_DOOR + Vec3(0, 7.6f, 0), Kit::VIOLET);
   BuildButtonDoor(root, hud, CASTLE_DOOR, 180, Scenes::METAVERSE_CASTLE, "Plaza");
   Sign(root, "Castelo", CASTLE_DOOR + Vec3(0, 7.6f, 0), Kit::YELLOW);

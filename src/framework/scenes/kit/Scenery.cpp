@@ -35,7 +35,9 @@ struct Spot {
 // Along the sides, where a screen's own content seldom is.
 constexpr Spot PROP_SPOTS[] = {{0.08f, 0.72f, 210, 14}, {0.92f, 0.7f, 250, -10},   {0.09f, 0.2f, 270, 0},
                                {0.9f, 0.2f, 190, -14},  {0.035f, 0.47f, 120, -20}, {0.965f, 0.43f, 130, 18}};
-constexpr Spot CLOUD_SPOTS[] = {{0.2f, 0.84f, 340, 0}, {0.62f, 0.9f, 250, 0}, {0.86f, 0.48f, 300, 0}};
+// Low, like clouds on the horizon: a title runs along the top and a screen's rows cross its middle, and a cloud that
+// drifts behind either of them makes them hard to read.
+constexpr Spot CLOUD_SPOTS[] = {{0.2f, 0.3f, 280, 0}, {0.7f, 0.26f, 220, 0}};
 
 Node Prop(Node parent, const std::string& name, const Spot& spot, float alpha) {
   const Widget<Image> prop = Ui::Picture(parent, "Kit/Decor/" + name, Vec2(spot.size)).At({spot.x, spot.y});

@@ -31,6 +31,8 @@ Node BaseScene::Open(const std::string& path) {
   // The panel lies under the popup because it is made first; it stops the pointer.
   pendingPanel_ = Ui::Fill(canvas, Color{0, 0, 0, 0}).SetName("Popup Panel");
   Tween::Alpha(pendingPanel_, PANEL_ALPHA, 0.2f);
+  // One shade at a time: the one below clears while this popup is over it, and still stops the pointer.
+  if (!panels_.empty() && panels_.back()) Tween::Alpha(panels_.back(), 0, 0.2f);
   Node node = Instantiate(path, canvas);
   if (const Ref<Popup> popup = node.Get<Popup>()) popup->parentScene = *this;
   return node;
@@ -53,8 +55,10 @@ void BaseScene::ClosePopup(Popup& popup) {
   for (size_t i = 0; i < popups_.size(); ++i) {
     if (popups_[i].Get() != &popup) continue;
     const Node panel = panels_[i];
+    const bool top = i + 1 == popups_.size();
     popups_.erase(popups_.begin() + static_cast<long>(i));
     panels_.erase(panels_.begin() + static_cast<long>(i));
+    if (top && !panels_.empty() && panels_.back()) Tween::Alpha(panels_.back(), PANEL_ALPHA, 0.2f);
     if (panel) {
       Tween::Alpha(panel, 0, 0.2f);
       Destroy(panel, 0.2f);

@@ -64,13 +64,8 @@ Ref<Animator3D> Showcase(Node root, Vec3 cameraOffset = {0, 3.5f, -11}) {
 
 void BuildMenu(Node root) {
   const Node canvas = Ui::Screen(root);
-  // The volcano and the dragon take the lower corners, where the background's kite and sparkles would stand; the
-  // title spans the top of a wide screen and the levels its middle, from edge to edge on a tablet: the background's
-  // clouds would drift behind the letters and the levels.
-  const Node background = Kit::Background(canvas, Kit::Colorway::Sunset, false);
-  for (const Node& cloud : background.Children()) {
-    if (cloud.Name() == "Cloud") DestroyNow(cloud);
-  }
+  // The volcano and the dragon take the lower corners, where the background's kite and sparkles would stand.
+  Kit::Background(canvas, Kit::Colorway::Sunset, false);
   auto& menu = root.AddChild("ParkourMenu").Add<ParkourMenuView>();
   menu.backgroundMusic = AudioClip("Parkour/menu_theme");
   menu.parkourLevels = ParkourLevels();
