@@ -168,8 +168,9 @@ TEST_F(Render, APageTakesTheLevelsItHoldsWholeAndADamagedOneShowsNothing) {
 
 TEST_F(Render, APageThatNoFrameDrawsForAWhileIsLetGoAndReadAgainWhenItShows) {
   auto& square = world.AddChild("Square").Add<SpriteRenderer>();
-  // As the atlas gives it: the page's size is not known before it is first drawn.
-  square.sprite = {.texture = page("green.tex", 1, {GREEN}), .size = {4, 2}};
+  // As the atlas gives it, which keeps a reference of its own: the page's size is not known before it is first drawn.
+  const std::shared_ptr<Texture> atlas = page("green.tex", 1, {GREEN});
+  square.sprite = {.texture = atlas, .size = {4, 2}};
   square.pixelsPerUnit = 1;
   const auto draw = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) runtime->StepAndDraw(1.0 / Time::FrameRate());
@@ -178,17 +179,29 @@ TEST_F(Render, APageThatNoFrameDrawsForAWhileIsLetGoAndReadAgainWhenItShows) {
   const size_t shown = Texture::PagesHeld();
   EXPECT_GE(shown, 1);
 
-  // Hidden, as a scene behind another: frames run without drawing do not count, and two seconds of drawn ones do.
+  // Out of view in a scene that is still drawn, as an island glided away: it may show again at any moment.
   square.Object().SetActive(false);
+  draw(130);
+  EXPECT_EQ(Texture::PagesHeld(), shown);
+  square.Object().SetActive(true);
+  draw(1);
+
+  // Hidden, as a scene behind another: frames run without drawing do not count, and two seconds of drawn ones do.
+  camera->SetEnabled(false);
   Step(10);
   draw(100);
   EXPECT_EQ(Texture::PagesHeld(), shown);
   draw(30);
   EXPECT_EQ(Texture::PagesHeld(), shown - 1);
 
-  square.Object().SetActive(true);
+  camera->SetEnabled(true);
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(GREEN));
   EXPECT_EQ(Texture::PagesHeld(), shown);
+
+  // Held by nothing but the atlas, it goes although its scene is drawn.
+  square.sprite = {};
+  draw(130);
+  EXPECT_EQ(Texture::PagesHeld(), shown - 1);
   EXPECT_THAT(Log::TakeErrors(), IsEmpty());
 }
 

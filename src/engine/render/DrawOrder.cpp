@@ -66,12 +66,15 @@ size_t WhatIsPainted(const Camera& camera) {
 }
 
 void DrawCamera(const Camera& camera, Texture* target) {
+  // A camera that draws shows its scene, even while all that it holds is out of view.
+  Texture::DrawingFor(camera.Object().GetScene());
   Painter painter(target, camera.ViewProjection());
   painter.SetViewer(camera.Pose());
   if (camera.background) painter.Clear(*camera.background);
   const bool depth = Draw3D::Needed(camera);
   if (depth) Draw3D::Draw(camera, target);
   for (const auto& [renderer, canvas] : DrawablesOf(camera)) {
+    Texture::DrawingFor((canvas ? canvas->Object() : renderer->Object()).GetScene());
     if (canvas) {
       // Interface laid over the view stays on top; a canvas in the world goes behind what stands before it.
       painter.SetDepthTest(depth && Canvas::RootOf(canvas->Object())->mode == CanvasMode::World);
@@ -191,9 +194,12 @@ void DrawScreen(Texture* target) {
     const Vec2 size = Screen::Size();
     Painter painter(target, glm::ortho(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH));
     for (Canvas* canvas : OverlayCanvases()) {
-      if (!Overlay::HidesApp() || IsOnDeviceOverlay(canvas)) canvas->Paint(painter);
+      if (Overlay::HidesApp() && !IsOnDeviceOverlay(canvas)) continue;
+      Texture::DrawingFor(canvas->Object().GetScene());
+      canvas->Paint(painter);
     }
   }
+  Texture::DrawingFor({});
   Draw3D::EndFrame();
 }
 
@@ -212,6 +218,7 @@ void Camera::Render() {
   Canvas::FitAll();
   Label::PrepareAll();
   DrawCamera(*this, target.get());
+  Texture::DrawingFor({});
 }
 
 Pixels Screen::Capture() {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Stage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Files.h"
@@ -19,6 +20,9 @@ constexpr int64_t IDLE_FRAMES = 120;
 
 /// Drawn frames since the start; a page's idleness is counted in them, so frames run without drawing do not count.
 int64_t drawnFrames = 0;
+/// The roots of the scenes that the frame has drawn so far, and of the one that it draws now.
+auto& drawnScenes = *new std::vector<Node>;
+Node drawingFor;
 /// The pages that are on the renderer. Never freed: textures held by other static objects go after it.
 auto& uploadedPages = *new std::unordered_set<Texture*>;
 
@@ -106,6 +110,7 @@ void Texture::UploadPage(std::string_view page) {
 
 unsigned Texture::Name() {
   usedInFrame_ = drawnFrames;
+  if (drawingFor) usedFor_ = drawingFor;
   if (name_) {
     if (!staged_.empty()) UploadStaged();
     return name_;
@@ -131,14 +136,24 @@ unsigned Texture::Name() {
   return name_;
 }
 
+void Texture::DrawingFor(const Scene& scene) {
+  drawingFor = scene.Root();
+  if (drawingFor && std::ranges::find(drawnScenes, drawingFor) == drawnScenes.end()) drawnScenes.push_back(drawingFor);
+}
+
 void Texture::ReleaseIdlePages() {
   ++drawnFrames;
   std::erase_if(uploadedPages, [](Texture* page) {
     if (drawnFrames - page->usedInFrame_ < IDLE_FRAMES) return false;
+    // The atlas holds each page; a holder besides it is an object that may show it again.
+    const bool kept =
+        std::ranges::find(drawnScenes, page->usedFor_) != drawnScenes.end() && page->weak_from_this().use_count() > 1;
+    if (kept) return false;
     glDeleteTextures(1, &page->name_);
     page->name_ = 0;
     return true;
   });
+  drawnScenes.clear();
 }
 
 size_t Texture::PagesHeld() { return uploadedPages.size(); }

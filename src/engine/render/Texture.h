@@ -3,16 +3,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Node.h"
 #include "engine/render/Pixels.h"
 
 namespace Engine {
 
 /// A picture that can be drawn. It reaches the graphics card when it is first drawn, and leaves with its last owner.
 /// Texture coordinates begin at the top left.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
-  /// A baked atlas page, read from the file when it is first drawn.
+  /// A baked atlas page, read from the file when it is first drawn. The atlas keeps a reference to each of its pages.
   static std::shared_ptr<Texture> FromPage(std::filesystem::path file);
   /// All transparent: for a camera to draw into, or to be filled with `Write`.
   static std::shared_ptr<Texture> Blank(int width, int height);
@@ -35,8 +36,13 @@ class Texture {
   unsigned Framebuffer(bool depth = false);
 
   /// Once a frame has been drawn: lets the renderer go of the atlas pages that no frame has drawn for a while, such
-  /// as those of a scene hidden behind another. A page let go is read from its file again when it is next drawn.
+  /// as those of a scene hidden behind another. A page let go is read from its file again when it is next drawn. A page
+  /// stays, however long ago it showed, while the scene that last drew it is still drawn and something besides the
+  /// atlas still holds it: an island glided out of view, or a balloon that comes and goes, shows again at once.
   static void ReleaseIdlePages();
+  /// Tells whose drawing the textures used from now on serve, until the next call; an empty scene once the frame's
+  /// drawing is done.
+  static void DrawingFor(const Scene& scene);
   /// The atlas pages that the renderer holds.
   static size_t PagesHeld();
 
@@ -60,8 +66,9 @@ class Texture {
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depth_ = 0;
-  /// Of a page: the drawn frame in which it was last used.
+  /// Of a page: the drawn frame in which it was last used, and the root of the scene that last drew it.
   int64_t usedInFrame_ = 0;
+  Node usedFor_;
 };
 
 }  // namespace Engine
