@@ -326,6 +326,7 @@ TEST_F(Render3D, TheProgramsAndTheSolverGoWithTheLast3DSceneAndComeBackWithTheNe
   scene = Show(room);
   EXPECT_THAT(ColorAt(MIDDLE), LooksLike(first));
   EXPECT_GT(Draw3D::LastFrame().programsCompiled, 0);
+  EXPECT_GT(Draw3D::LastFrame().preparedDraws, 0) << "programs made anew are prepared anew";
   EXPECT_TRUE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}, 10));
 }
 

@@ -113,8 +113,8 @@ Draw3D::Stats thisFrame, lastFrame;
 /// While the programs are prepared, what cameras draw goes into one pixel.
 bool preparing = false;
 /// What has been drawn with while preparing, by program, whether into a texture, and the state that the renderer makes
-/// its pixel code for: preparing draws one triangle of each, once, not the whole scene each time. Programs are never
-/// deleted, so their names stay theirs.
+/// its pixel code for: preparing draws one triangle of each, once, not the whole scene each time. Forgotten with the
+/// programs when they are let go, since a program made after may be given the same name.
 std::set<std::tuple<unsigned, bool, bool, bool, int>> preparedLooks;
 /// Whether what is drawn now goes into a texture rather than the window.
 bool drawingIntoTexture = false;
@@ -513,6 +513,7 @@ void Draw3D::ReleaseUnused() {
   if (!MeshRenderer::Live().empty()) return;
   sunShadow.reset();
   ReleasePrograms();
+  preparedLooks.clear();
 }
 
 size_t Draw3D::ProgramsKept() { return Engine::ProgramsKept(); }
