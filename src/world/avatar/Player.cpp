@@ -64,11 +64,10 @@ void Player::Despawn() {
 Routine Player::Despawning() {
   while (IsSpawned()) {
     NetworkRunner& runner = Runner();
-    if (HasStateAuthority()) {
-      runner.Despawn(&NetObject());
-    } else if (runner.Mode() == GameMode::Shared && runner.IsMaster() && runner.TakeStateAuthority(&NetObject())) {
-      runner.Despawn(&NetObject());
-    }
+    // Without authority over the avatar, the master of a shared session takes it over to despawn it.
+    const bool mayDespawn = HasStateAuthority() || (runner.Mode() == GameMode::Shared && runner.IsMaster() &&
+                                                    runner.TakeStateAuthority(&NetObject()));
+    if (mayDespawn) runner.Despawn(&NetObject());
     if (!IsSpawned()) break;
     co_await Seconds(DESPAWN_RETRY_SECONDS);
   }

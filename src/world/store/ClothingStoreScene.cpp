@@ -125,8 +125,10 @@ void BuildStore(Node root) {
   const Node hud = BuildControls(root);
   const auto& mannequins = ShippedOutfits::Get().mannequins;
   for (size_t i = 0; i < mannequins.size(); ++i) {
+    // In pairs facing each other across the aisle, a pair a row.
     const bool left = i % 2 == 0;
-    const float z = -5 + static_cast<float>(i / 2) * 6.5f;
+    const size_t row = i / 2;
+    const float z = -5 + static_cast<float>(row) * 6.5f;
     BuildMannequin(root, hud, mannequins[i], {left ? -8.5f : 8.5f, 0, z}, left ? 90.0f : -90.0f, static_cast<int>(i));
   }
   BuildButtonDoor(root, hud, {0, 0, -15}, 0, Scenes::METAVERSE_PLAZA, "");
