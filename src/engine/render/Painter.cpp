@@ -197,7 +197,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color, float bo
   drawingSolid_ = false;
 }
 
-Rect Painter::BoundsOnTarget(const std::array<Vec3, 4>& world) const {
+Rect Painter::BoundsOnTarget(std::span<const Vec3> world) const {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec3& point : world) {
     const Vec4 clip = viewProjection_ * Vec4(point, 1);
@@ -216,6 +216,14 @@ Rect Painter::BoundsOnTarget(const Rect& rect) const {
 float Painter::PixelsPerUnit() const {
   const auto length = [&](Vec2 unit) { return glm::length(BoundsOnTarget(Rect{{0, 0}, unit}).Size()); };
   return std::max(length({1, 0}), length({0, 1}));
+}
+
+bool Painter::Reaches(Vec3 center, float radius) const {
+  std::array<Vec3, 8> box;
+  for (int corner = 0; corner < 8; ++corner) {
+    box[corner] = center + radius * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+  }
+  return !BoundsOnTarget(box).Intersection(clips_.back().scissor).IsEmpty();
 }
 
 void Painter::PushClip(const Rect& rect) {

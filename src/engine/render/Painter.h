@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 #include "engine/render/Sprite.h"
 
@@ -62,6 +63,8 @@ class Painter {
 
   /// How many pixels of the target one unit of the current space covers, about.
   float PixelsPerUnit() const;
+  /// Whether anything within `radius` of `center`, a point of the world, can fall inside the clip.
+  bool Reaches(Vec3 center, float radius) const;
 
   /// The pose of the camera drawn for (right, up and forward in its first three columns), for what faces it.
   const Mat4& Viewer() const { return viewer_; }
@@ -92,7 +95,7 @@ class Painter {
   };
 
   Rect BoundsOnTarget(const Rect& rect) const;
-  Rect BoundsOnTarget(const std::array<Vec3, 4>& world) const;
+  Rect BoundsOnTarget(std::span<const Vec3> world) const;
   void Bind() const;
   void Flush();
 
