@@ -108,8 +108,11 @@ struct Slices {
 
 }  // namespace
 
-Painter::Painter(Texture* target, const Mat4& viewProjection)
-    : target_(target), targetSize_(target ? Vec2(target->Size()) : Screen::Size()), viewProjection_(viewProjection) {
+Painter::Painter(Texture* target, const Mat4& viewProjection, bool hidden)
+    : target_(target),
+      targetSize_(target ? Vec2(target->Size()) : Screen::Size()),
+      viewProjection_(viewProjection),
+      hidden_(hidden) {
   Window::NeedContext();
   [[maybe_unused]] static const bool created = (CreateBuffers(), true);
   // A texture's first row is its top, the window's its bottom.
@@ -131,6 +134,7 @@ void Painter::Bind() const {
 }
 
 void Painter::Clear(Color color) {
+  if (hidden_) return;
   Flush();
   Bind();
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -157,6 +161,10 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   const Rect bounds = BoundsOnTarget(world);
   const Rect filled = bounds.Intersection(clips_.back().scissor);
   if (filled.IsEmpty()) return;
+  if (hidden_) {
+    if (texture) texture->Name();
+    return;
+  }
 
   const bool minified = texture && !material_.shader && IsMinified(*texture, corners, bounds.Size());
   if (texture != texture_ || drawingSolid_ != solid_ || minified != batchIsMinified || batch.size() == MAX_QUADS * 4) {
@@ -246,6 +254,7 @@ void Painter::PushMask(const Sprite& sprite, const Rect& rect, float borderScale
     return pixel;
   }())));
   const Sprite& shape = sprite ? sprite : solid;
+  if (hidden_) shape.texture->Name();
   Mat4 toWorld = transform_;
   toWorld[2] = Vec4(glm::normalize(glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1]))), 0);
   const auto [x, y, u, v] = Slices(shape, rect, borderScale);

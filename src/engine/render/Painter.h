@@ -35,8 +35,10 @@ struct Vertex {
 
 class Painter {
  public:
-  /// Begins to draw into `target`, or into the window if that is null. What is left is drawn by the destructor.
-  Painter(Texture* target, const Mat4& viewProjection);
+  /// Begins to draw into `target`, or into the window if that is null. What is left is drawn by the destructor. A
+  /// hidden painter draws nothing, but readies each picture that it is given as drawing would (a page is read, and
+  /// counts as shown), so that what it paints is ready the moment that it comes out from under what hides it.
+  Painter(Texture* target, const Mat4& viewProjection, bool hidden = false);
   Painter(const Painter&) = delete;
   ~Painter();
 
@@ -110,6 +112,7 @@ class Painter {
   bool solid_ = false;
   bool drawingSolid_ = false;
   bool depthTest_ = false;
+  bool hidden_;
   std::vector<ClipState> clips_;
 };
 
