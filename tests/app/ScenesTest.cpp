@@ -94,6 +94,31 @@ TEST_F(ScenesTest, EitherDecorationHidesTheSwapAndLeaves) {
   }
 }
 
+TEST_F(ScenesTest, TheSlimeHidesWhatIsUnderItOnlyWhileItCoversTheWholeScreen) {
+  Stage::Register(Scenes::DEFAULT_LOADING_SCENE, [](Node root) { BuildLoadingScene(root, LoadingDecoration::Slime); });
+  const auto marked = [](Node root) {
+    root.AddChild("Canvas").Add<Canvas>().Object().AddChild("Fill").Stretch().Add<Image>().color = {1, 0, 0};
+  };
+  Stage::Register("Target", marked);
+  Show(marked, "Caller");
+  Navigator::NavigateWithTransition("Target");
+  int covering = 0;
+  for (int frame = 0; frame < 120 && !IsAloneOnStage("Target"); ++frame) {
+    Frames();
+    const std::vector<Canvas*> canvases = Canvas::Live();
+    const auto screen = std::ranges::find(canvases, "LoadingCanvas", [](Canvas* c) { return c->Object().Name(); });
+    if (screen == canvases.end() || !(*screen)->coversScreen) continue;
+    ++covering;
+    const Pixels hiding = Screen::Capture();
+    (*screen)->coversScreen = false;
+    EXPECT_EQ(Screen::Capture().rgba, hiding.rgba) << "frame " << frame;
+    (*screen)->coversScreen = true;
+  }
+  EXPECT_TRUE(IsAloneOnStage("Target"));
+  // Grown, while the scenes are swapped, and as it begins to shrink.
+  EXPECT_GE(covering, 6);
+}
+
 TEST_F(ScenesTest, TheBackKeyLeadsToTheManagersBackScene) {
   Stage::Register(Scenes::JA_LOADING, [](Node root) { BuildLoadingScene(root, LoadingDecoration::Slime); });
   Show([](Node root) {

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -202,6 +203,36 @@ TEST_F(Render, APageThatNoFrameDrawsForAWhileIsLetGoAndReadAgainWhenItShows) {
   square.sprite = {};
   draw(130);
   EXPECT_EQ(Texture::PagesHeld(), shown - 1);
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+}
+
+TEST_F(Render, WhatACoverOverTheWholeScreenHidesIsNotDrawnButItsPagesAreReadAndKept) {
+  auto& square = world.AddChild("Square").Add<SpriteRenderer>();
+  const std::shared_ptr<Texture> atlas = page("green.tex", 1, {GREEN});
+  square.sprite = {.texture = atlas, .size = {4, 2}};
+  square.pixelsPerUnit = 1;
+  const Node cover = Node::Create("Cover");
+  auto& canvas = cover.Add<Canvas>();
+  Ui::Fill(cover, BLUE);
+  const double screen = Screen::Size().x * Screen::Size().y;
+  const auto filled = [&](int frames) {
+    const Painter::Coverage before = Painter::Covered();
+    for (int frame = 0; frame < frames; ++frame) runtime->StepAndDraw(1.0 / Time::FrameRate());
+    const Painter::Coverage after = Painter::Covered();
+    return (after.opaque + after.blended - before.opaque - before.blended) / screen / frames;
+  };
+
+  canvas.coversScreen = true;
+  EXPECT_NEAR(filled(1), 1, 1e-3);
+  EXPECT_EQ(atlas->Size(), glm::ivec2(4, 2));
+  const size_t shown = Texture::PagesHeld();
+  EXPECT_NEAR(filled(130), 1, 1e-3);
+  EXPECT_EQ(Texture::PagesHeld(), shown);
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(BLUE));
+
+  canvas.coversScreen = false;
+  EXPECT_GT(filled(1), 1.001);
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(BLUE));
   EXPECT_THAT(Log::TakeErrors(), IsEmpty());
 }
 

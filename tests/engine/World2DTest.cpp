@@ -97,6 +97,30 @@ TEST_F(World2D, TheSceneLightScalesLitSpritesAndPointLightsAddWithinTheirRadius)
   EXPECT_THAT(Seen({2.5f, 0}), LooksLike(grey));
 }
 
+TEST_F(World2D, PointLightsOutOfSightLeaveTheirPlacesToTheOnesThatReachTheView) {
+  Pixels pixels(8, 8);
+  for (int i = 0; i < 64; ++i) pixels.Set(i % 8, i / 8, WHITE);
+  auto& wall = Node::Create("Wall").Add<SpriteRenderer>();
+  wall.sprite = Sprite::FromTexture(Texture::FromPixels(pixels));
+  wall.size = Vec2(4, 4);
+  wall.lit = true;
+  auto& night = Node::Create("Night").Add<Light2D>();
+  night.kind = Light2D::Kind::Global;
+  night.intensity = 0;
+  const auto lamp = [](Vec2 at, float intensity, Color color) {
+    auto& light = Node::Create("Lamp").SetPosition(at).Add<Light2D>();
+    light.kind = Light2D::Kind::Point;
+    light.intensity = intensity;
+    light.color = color;
+    light.radius = 2;
+  };
+  // Brighter than the torch, and more of them than a lit sprite takes, but far along the corridor.
+  for (int i = 0; i < 9; ++i) lamp({40.0f + 10 * i, 0}, 2, Color{0, 1, 0});
+  lamp({0, 0}, 0.5f, Color{1, 0, 0});
+  EXPECT_THAT(Seen({0, 0}), LooksLike(Color{0.5f, 0, 0}));
+  EXPECT_THAT(Seen({1.9f, 1.9f}), LooksLike(BLACK));
+}
+
 TEST_F(World2D, TheRigFollowsAndGlidesToTheHighestPriority) {
   camera->Object().Add<CameraRig>().blendSeconds = 1;
   const Node hero = Node::Create("Hero").SetPosition(Vec2(4, 0));

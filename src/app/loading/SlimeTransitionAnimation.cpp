@@ -17,10 +17,17 @@ void SlimeTransitionAnimation::Hide() {
 
 void SlimeTransitionAnimation::Resize(float from, float to, const AudioClip& sound, Action onDone) {
   Marrek::Sound::SoundManager::Instance().PlaySound("slimeTransition", sound);
-  Tween::Value(this, from, to, animTime, [this](float size) { Object().SetSize(Vec2(size)); })
+  Tween::Value(this, from, to, animTime, [this](float size) { SetSize(size); })
       .Ease(Ease::InOutCubic)
       .Unscaled()
       .OnComplete(std::move(onDone));
+}
+
+void SlimeTransitionAnimation::SetSize(float size) {
+  Object().SetSize(Vec2(size));
+  if (const Ref<Canvas> screen = Canvas::RootOf(Object())) {
+    screen->coversScreen = size * solidReach >= glm::length(screen->Object().Size()) / 2;
+  }
 }
 
 void InvertedMaskImage::Paint(Painter& painter, Color shade) {

@@ -13,6 +13,9 @@ class SlimeTransitionAnimation : public TransitionAnimation {
   void Hide() override;
 
   float targetSize = 0;
+  /// How far from its middle the slime is solid, as a share of its size: grown so far that this reaches the screen's
+  /// corners, it hides whatever is under the transition screen.
+  float solidReach = 0;
   float animTime = 0;
   AudioClip showAudio, hideAudio;
   Ref<Loadings::LoadingSceneController> loadingSceneController;
@@ -20,6 +23,7 @@ class SlimeTransitionAnimation : public TransitionAnimation {
  private:
   void OnStart() override { Show(); }
   void Resize(float from, float to, const AudioClip& sound, Action onDone);
+  void SetSize(float size);
 };
 
 /// An image with a hole in the shape of another, which shares its centre.

@@ -13,6 +13,8 @@ using Loadings::LoadingSceneController;
 
 /// Of the screen's diagonal: the slime's wavy edge lies well inside its box.
 constexpr float SLIME_SIZE = 1.2f;
+/// Of its size: the slime's wavy edge dips to 0.432 of it from the middle, and is soft for a pixel.
+constexpr float SLIME_SOLID_REACH = 0.43f;
 constexpr float SLIME_TIME = 0.7f;
 /// How far the green rim reaches beyond the mask, as a fraction of its size.
 constexpr float SLIME_RIM = 0.06f;
@@ -57,6 +59,7 @@ Node BuildHost(Node parent, LoadingSceneController& controller) {
 Node BuildSlime(Node slime, Vec2 screenSize, LoadingSceneController& controller) {
   auto& animation = slime.Add<SlimeTransitionAnimation>();
   animation.targetSize = glm::length(screenSize) * SLIME_SIZE;
+  animation.solidReach = SLIME_SOLID_REACH;
   animation.animTime = SLIME_TIME;
   animation.showAudio = AudioClip("Loading/slime_in");
   animation.hideAudio = AudioClip("Loading/slime_out");

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Stage.h"
@@ -65,10 +67,10 @@ size_t WhatIsPainted(const Camera& camera) {
   return digest;
 }
 
-void DrawCamera(const Camera& camera, Texture* target) {
+void DrawCamera(const Camera& camera, Texture* target, bool hidden = false) {
   // A camera that draws shows its scene, even while all that it holds is out of view.
   Texture::DrawingFor(camera.Object().GetScene());
-  Painter painter(target, camera.ViewProjection());
+  Painter painter(target, camera.ViewProjection(), hidden);
   painter.SetViewer(camera.Pose());
   if (camera.background) painter.Clear(*camera.background);
   const bool depth = Draw3D::Needed(camera);
@@ -173,7 +175,12 @@ void Camera::ShowHeld(Texture* window) {
 
 void DrawScreen(Texture* target) {
   Label::PrepareAll();
-  Painter(target, Mat4(1)).Clear(BLACK);
+  std::vector<Canvas*> overlays = OverlayCanvases();
+  if (Overlay::HidesApp()) std::erase_if(overlays, [](const Canvas* canvas) { return !IsOnDeviceOverlay(canvas); });
+  // Everything before the last overlay that covers the screen is hidden by it.
+  const auto cover = std::ranges::find_if(overlays.rbegin(), overlays.rend(), &Canvas::coversScreen).base();
+  const bool covered = cover != overlays.begin();
+  if (!covered) Painter(target, Mat4(1)).Clear(BLACK);
   if (!Overlay::HidesApp()) {
     for (Camera* camera : CamerasInOrder()) {
       if (camera->target && camera->drawsOnlyChanges) {
@@ -187,16 +194,17 @@ void DrawScreen(Texture* target) {
         camera->ShowHeld(target);
         continue;
       }
-      DrawCamera(*camera, camera->target ? camera->target.get() : target);
+      DrawCamera(*camera, camera->target ? camera->target.get() : target, covered && !camera->target);
     }
   }
   {
     const Vec2 size = Screen::Size();
-    Painter painter(target, glm::ortho(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH));
-    for (Canvas* canvas : OverlayCanvases()) {
-      if (Overlay::HidesApp() && !IsOnDeviceOverlay(canvas)) continue;
-      Texture::DrawingFor(canvas->Object().GetScene());
-      canvas->Paint(painter);
+    const Mat4 overlay = glm::ortho(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH);
+    std::optional<Painter> painter(std::in_place, target, overlay, covered);
+    for (auto canvas = overlays.begin(); canvas != overlays.end(); ++canvas) {
+      if (canvas + 1 == cover) painter.emplace(target, overlay);
+      Texture::DrawingFor((*canvas)->Object().GetScene());
+      (*canvas)->Paint(*painter);
     }
   }
   Texture::DrawingFor({});

@@ -48,7 +48,7 @@ void Light2D::Paint(Painter& painter) {
   }
 }
 
-Material Light2D::Lit(const Material& material) {
+Material Light2D::Lit(const Material& material, const Painter& painter) {
   Material lit = material;
   lit.shader = LIT;
   lit.worldInExtra = true;
@@ -60,7 +60,8 @@ Material Light2D::Lit(const Material& material) {
     if (light->kind == Kind::Global) {
       anyGlobal = true;
       ambient += Vec3(light->color.r, light->color.g, light->color.b) * light->color.a * light->intensity;
-    } else if (light->kind == Kind::Point && light->intensity > 0 && light->radius > 0) {
+    } else if (light->kind == Kind::Point && light->intensity > 0 && light->radius > 0 &&
+               painter.Reaches(light->Object().WorldPosition(), light->radius)) {
       points.push_back(light);
     }
   }

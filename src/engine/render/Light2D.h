@@ -16,8 +16,9 @@ class Light2D : public Renderer, public Roster<Light2D> {
 
   void Paint(Painter& painter) override;
 
-  /// The material that draws a lit sprite under the live lights, in place of `material`'s own shader.
-  static Material Lit(const Material& material);
+  /// The material that draws a lit sprite under the live lights, in place of `material`'s own shader. A point light
+  /// that reaches nothing inside the painter's clip is left out, since it would add nothing.
+  static Material Lit(const Material& material, const Painter& painter);
 
   Kind kind = Kind::Glow;
   Color color;

@@ -108,8 +108,11 @@ struct Slices {
 
 }  // namespace
 
-Painter::Painter(Texture* target, const Mat4& viewProjection)
-    : target_(target), targetSize_(target ? Vec2(target->Size()) : Screen::Size()), viewProjection_(viewProjection) {
+Painter::Painter(Texture* target, const Mat4& viewProjection, bool hidden)
+    : target_(target),
+      targetSize_(target ? Vec2(target->Size()) : Screen::Size()),
+      viewProjection_(viewProjection),
+      hidden_(hidden) {
   Window::NeedContext();
   [[maybe_unused]] static const bool created = (CreateBuffers(), true);
   // A texture's first row is its top, the window's its bottom.
@@ -131,6 +134,7 @@ void Painter::Bind() const {
 }
 
 void Painter::Clear(Color color) {
+  if (hidden_) return;
   Flush();
   Bind();
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -157,6 +161,10 @@ void Painter::Quad(Texture* texture, const std::array<Vertex, 4>& corners) {
   const Rect bounds = BoundsOnTarget(world);
   const Rect filled = bounds.Intersection(clips_.back().scissor);
   if (filled.IsEmpty()) return;
+  if (hidden_) {
+    if (texture) texture->Name();
+    return;
+  }
 
   const bool minified = texture && !material_.shader && IsMinified(*texture, corners, bounds.Size());
   if (texture != texture_ || drawingSolid_ != solid_ || minified != batchIsMinified || batch.size() == MAX_QUADS * 4) {
@@ -197,7 +205,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color, float bo
   drawingSolid_ = false;
 }
 
-Rect Painter::BoundsOnTarget(const std::array<Vec3, 4>& world) const {
+Rect Painter::BoundsOnTarget(std::span<const Vec3> world) const {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec3& point : world) {
     const Vec4 clip = viewProjection_ * Vec4(point, 1);
@@ -216,6 +224,14 @@ Rect Painter::BoundsOnTarget(const Rect& rect) const {
 float Painter::PixelsPerUnit() const {
   const auto length = [&](Vec2 unit) { return glm::length(BoundsOnTarget(Rect{{0, 0}, unit}).Size()); };
   return std::max(length({1, 0}), length({0, 1}));
+}
+
+bool Painter::Reaches(Vec3 center, float radius) const {
+  std::array<Vec3, 8> box;
+  for (int corner = 0; corner < 8; ++corner) {
+    box[corner] = center + radius * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+  }
+  return !BoundsOnTarget(box).Intersection(clips_.back().scissor).IsEmpty();
 }
 
 void Painter::PushClip(const Rect& rect) {
@@ -238,6 +254,7 @@ void Painter::PushMask(const Sprite& sprite, const Rect& rect, float borderScale
     return pixel;
   }())));
   const Sprite& shape = sprite ? sprite : solid;
+  if (hidden_) shape.texture->Name();
   Mat4 toWorld = transform_;
   toWorld[2] = Vec4(glm::normalize(glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1]))), 0);
   const auto [x, y, u, v] = Slices(shape, rect, borderScale);

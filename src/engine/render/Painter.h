@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 #include "engine/render/Sprite.h"
 
@@ -34,8 +35,10 @@ struct Vertex {
 
 class Painter {
  public:
-  /// Begins to draw into `target`, or into the window if that is null. What is left is drawn by the destructor.
-  Painter(Texture* target, const Mat4& viewProjection);
+  /// Begins to draw into `target`, or into the window if that is null. What is left is drawn by the destructor. A
+  /// hidden painter draws nothing, but readies each picture that it is given as drawing would (a page is read, and
+  /// counts as shown), so that what it paints is ready the moment that it comes out from under what hides it.
+  Painter(Texture* target, const Mat4& viewProjection, bool hidden = false);
   Painter(const Painter&) = delete;
   ~Painter();
 
@@ -62,6 +65,8 @@ class Painter {
 
   /// How many pixels of the target one unit of the current space covers, about.
   float PixelsPerUnit() const;
+  /// Whether anything within `radius` of `center`, a point of the world, can fall inside the clip.
+  bool Reaches(Vec3 center, float radius) const;
 
   /// The pose of the camera drawn for (right, up and forward in its first three columns), for what faces it.
   const Mat4& Viewer() const { return viewer_; }
@@ -92,7 +97,7 @@ class Painter {
   };
 
   Rect BoundsOnTarget(const Rect& rect) const;
-  Rect BoundsOnTarget(const std::array<Vec3, 4>& world) const;
+  Rect BoundsOnTarget(std::span<const Vec3> world) const;
   void Bind() const;
   void Flush();
 
@@ -107,6 +112,7 @@ class Painter {
   bool solid_ = false;
   bool drawingSolid_ = false;
   bool depthTest_ = false;
+  bool hidden_;
   std::vector<ClipState> clips_;
 };
 

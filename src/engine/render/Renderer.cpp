@@ -13,7 +13,7 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Paint(Painter& painter) {
   if (!sprite || color.a <= 0) return;
-  if (lit) painter.SetMaterial(Light2D::Lit(material));
+  if (lit) painter.SetMaterial(Light2D::Lit(material, painter));
   if (flipX || flipY) painter.SetTransform(glm::scale(Object().WorldMatrix(), {flipX ? -1 : 1, flipY ? -1 : 1, 1}));
   painter.Draw(sprite, Bounds(), color, 1 / pixelsPerUnit);
 }

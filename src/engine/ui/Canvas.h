@@ -49,6 +49,9 @@ class Canvas : public Component, public Roster<Canvas> {
   /// Set, the scale follows the screen's width at 0, its height at 1, and a balance of the two between; the canvas
   /// may then be smaller than `referenceSize` along one axis.
   std::optional<float> widthOrHeight;
+  /// Set on an overlay while what it draws hides the whole screen, with nothing showing through: the cameras and the
+  /// overlays under it are not drawn, though the pictures that they show are readied as if they were.
+  bool coversScreen = false;
 
  protected:
   void OnEnable() override { Fit(); }
