@@ -1,5 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <limits>
+
 #include "engine/animation/Animator3D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -464,6 +466,49 @@ TEST_F(Render3D, PreparingDrawsEachLookOnceWhateverTheScenesHold) {
   }
   Draw3D::shadowDistance = distance;
   Draw3D::postProcessing = graded;
+}
+
+// A scene loaded behind a cover waits undrawn while its looks are prepared and its pictures sent, a share a frame;
+// the frame that first draws it compiles and prepares nothing, and draws it whole.
+TEST_F(Render3D, ASceneBehindACoverIsMadeReadyOverFramesAndDrawnWholeOnceReady) {
+  ColorAt(MIDDLE);  // The first frame makes the graphics context.
+  const Draw3D::Quality quality = Draw3D::quality;
+  Draw3D::SetQuality(Draw3D::Quality::High);
+  const std::shared_ptr<Texture> sign = Texture::Blank(4, 4);
+  Stage::Register("Room", [sign](Node root) {
+    root.AddChild("Camera").SetPosition({0, 6, -8}).SetRotation({35, 0, 0}).Add<Camera>().orthographic = false;
+    root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
+    root.AddChild("Lamp").SetPosition({0, 2, 0}).Add<Light3D>().kind = Light3D::Kind::Point;
+    for (int look = 0; look < 4; ++look) {
+      auto& box = root.AddChild("Box").SetPosition({look * 1.5f, 0, 0}).Add<MeshRenderer>();
+      box.mesh = Box(Vec3(1));
+      box.materials = {Plain(Color::Hex(0x30A050), look % 2 ? MeshShader::Lit : MeshShader::Unlit)};
+      if (look >= 2) box.materials[0]->texture = Texture::Blank(4, 4);
+      if (look == 3) box.materials[0]->blend = Blend::Normal;
+    }
+    root.AddChild("Sign").SetPosition({0, 3, 0}).Add<SpriteRenderer>().sprite = Sprite::FromTexture(sign);
+  });
+  Runtime::readyingMilliseconds = 0;
+  Stage::Load("Room", {.mode = LoadMode::Additive, .drawnNextFrame = true});
+  std::vector<int> preparedDraws;
+  bool sentBeforeDrawn = false;
+  for (int frame = 0; frame < 60 && !(Stage::Find("Room") && Stage::IsDrawn(Stage::Find("Room").Root())); ++frame) {
+    sentBeforeDrawn = sign->IsSent();
+    runtime->StepAndDraw(1.0 / Time::FrameRate());
+    preparedDraws.push_back(Draw3D::LastFrame().preparedDraws);
+  }
+  ASSERT_TRUE(Stage::IsDrawn(Stage::Find("Room").Root())) << "drawn once all is ready";
+  EXPECT_GE(std::ranges::count_if(preparedDraws, [](int draws) { return draws > 0; }), 3) << "over several frames";
+  EXPECT_EQ(preparedDraws.back(), 0) << "the first drawn frame prepares nothing";
+  EXPECT_EQ(Draw3D::LastFrame().programsCompiled, 0);
+  EXPECT_TRUE(sentBeforeDrawn) << "the pictures reach the card before the scene shows";
+  EXPECT_GT(ColorAt(MIDDLE).g, 0.2f) << "the boxes show";
+
+  Runtime::readyingMilliseconds = std::numeric_limits<double>::infinity();
+  Stage::Load("Room", {.mode = LoadMode::Additive, .drawnNextFrame = true});
+  Frames(2);
+  EXPECT_TRUE(Stage::IsDrawn(Stage::Loaded().back().Root())) << "all at once: drawn in the frame after";
+  Draw3D::SetQuality(quality);
 }
 
 TEST_F(Render3D, WhatNoCameraSeesIsNotDrawnAndSaysSo) {

@@ -1,5 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <map>
+
 #include "engine/core/Stage.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -292,22 +294,40 @@ TEST_F(Render, PixelsFilledAreCountedAsWrittenOverOrBlended) {
   EXPECT_NEAR((Painter::Covered().blended - before.blended) / screen, 0.75, 1e-3);
 }
 
+/// Counts the fixed steps taken.
+class Stepper : public Component {
+ public:
+  int steps = 0;
+
+ protected:
+  void OnFixedStep() override { ++steps; }
+};
+
+// The fixed steps, too, wait for the frame after the one that builds it, and take the time that built up meanwhile.
 TEST_F(Render, ASceneLoadedBehindACoverIsFirstDrawnInTheFrameAfterTheOneThatBuildsIt) {
   Stage::Register("Behind", [](Node root) { AddSquare(root, RED, 0); });
+  const Stepper& clock = Node::Create("Clock").Add<Stepper>();
+  Frames();
+  std::map<bool, int> taken;
   for (const bool drawnNextFrame : {false, true}) {
+    const int steps = clock.steps;
     Stage::Load("Behind", {.mode = LoadMode::Additive, .drawnNextFrame = drawnNextFrame});
     Frames();
     ASSERT_TRUE(Stage::Find("Behind"));
     if (drawnNextFrame) {
       EXPECT_THAT(ColorAt(MIDDLE), Not(LooksLike(RED)));
+      EXPECT_EQ(clock.steps, steps);
     } else {
       EXPECT_THAT(ColorAt(MIDDLE), LooksLike(RED));
+      EXPECT_GT(clock.steps, steps);
     }
     Frames();
     EXPECT_THAT(ColorAt(MIDDLE), LooksLike(RED)) << drawnNextFrame;
+    taken[drawnNextFrame] = clock.steps - steps;
     Stage::Unload(Stage::Find("Behind"));
     Frames();
   }
+  EXPECT_EQ(taken[true], taken[false]) << "the time that built up is stepped";
 }
 
 }  // namespace

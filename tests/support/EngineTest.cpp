@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <limits>
 #include <thread>
 
 #include "engine/core/Time.h"
@@ -15,7 +16,12 @@ EngineTest::EngineTest()
               .contentDir = Runtime::ProgramDir() / "test-content",
               .seed = 1} {}
 
-void EngineTest::SetUp() { runtime.emplace(options); }
+void EngineTest::SetUp() {
+  // What a scene loaded behind a cover brings is all made ready in the frame that builds it, unless a test spreads it
+  // itself: by the real clock, it would be spread differently from one run to the next.
+  Runtime::readyingMilliseconds = std::numeric_limits<double>::infinity();
+  runtime.emplace(options);
+}
 
 void EngineTest::TearDown() {
   runtime.reset();

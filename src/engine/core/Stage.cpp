@@ -49,12 +49,13 @@ Scene persistent;
 Scene overlay;
 std::vector<std::unique_ptr<SceneLoad>> loads;
 std::vector<PendingUnload> unloads;
-/// Scenes left undrawn in the frame that built them.
+/// Scenes left undrawn in the frame that built them, and after it while drawing is held.
 struct Undrawn {
   Scene scene;
   int64_t frame;
 };
 std::vector<Undrawn> undrawn;
+bool drawingHeld = false;
 
 Scene NewScene(std::string name, bool held) { return Scene(Node(Lifecycle::NewNode(nullptr, std::move(name), held))); }
 
@@ -153,12 +154,36 @@ Ref<SceneLoad> Stage::Load(const std::string& name, LoadOptions options, Callbac
 }
 
 bool Stage::IsLoading() { return !loads.empty(); }
+namespace {
+
+/// Forgets the scenes that are drawn from now on.
+void ForgetDrawn() {
+  std::erase_if(undrawn, [](const Undrawn& entry) {
+    return !entry.scene || (entry.frame != Time::FrameCount() && !drawingHeld);
+  });
+}
+
+}  // namespace
+
+std::vector<Scene> Stage::UndrawnScenes() {
+  ForgetDrawn();
+  std::vector<Scene> scenes;
+  for (const Undrawn& entry : undrawn) scenes.push_back(entry.scene);
+  return scenes;
+}
+
+bool Stage::HasBuiltUndrawn() {
+  return std::ranges::any_of(undrawn, [](const Undrawn& entry) { return entry.frame == Time::FrameCount(); });
+}
+
 bool Stage::IsDrawn(Node node) {
   if (undrawn.empty()) return true;
-  std::erase_if(undrawn, [](const Undrawn& entry) { return !entry.scene || entry.frame != Time::FrameCount(); });
+  ForgetDrawn();
   const Scene scene = node.GetScene();
   return std::ranges::none_of(undrawn, [&](const Undrawn& entry) { return entry.scene == scene; });
 }
+
+void Stage::HoldDrawing(bool held) { drawingHeld = held; }
 
 bool Stage::IsUnloading(Node node) {
   return std::ranges::any_of(unloading, [node](const Node& root) { return node == root || node.IsInside(root); });

@@ -35,7 +35,8 @@ struct LoadOptions {
   /// Keeps the scene back until `SceneLoad::Release`.
   bool held = false;
   /// Leaves the scene undrawn in the frame that builds it, for a scene that loads behind a cover: its first drawing,
-  /// with the pages and glyphs that it brings, falls in the next frame rather than in the same one.
+  /// with the pages and glyphs that it brings, falls in the next frame rather than in the same one, or later while
+  /// drawing is held (see `HoldDrawing`).
   bool drawnNextFrame = false;
 };
 
@@ -70,8 +71,17 @@ std::vector<std::string> RegisteredNames();
 Ref<SceneLoad> Load(const std::string& name, LoadOptions options = {}, Callback<Scene> onDone = {});
 /// Whether a load has been asked for and has not completed, also one that waits for its package or its hold.
 bool IsLoading();
-/// False for what belongs to a scene loaded with `drawnNextFrame`, during the frame that built it.
+/// False for what belongs to a scene loaded with `drawnNextFrame`, during the frame that built it and after it for as
+/// long as drawing is held.
 bool IsDrawn(Node node);
+/// Keeps the scenes loaded with `drawnNextFrame` undrawn past the frame that built them, while what they bring is made
+/// ready to draw in the frames behind their cover. The runtime sets it at the start of each frame: held while the 3D
+/// that a scene brings is being prepared.
+void HoldDrawing(bool held);
+/// The scenes that `IsDrawn` leaves undrawn now.
+std::vector<Scene> UndrawnScenes();
+/// Whether this frame has built a scene loaded with `drawnNextFrame`.
+bool HasBuiltUndrawn();
 /// Unloads the scene at the start of the next frame. Answers false, and never calls back, if it is not loaded.
 bool Unload(Scene scene, Action onDone = {});
 /// Whether `node` goes because its whole scene is being unloaded, rather than by itself: a component asks it when it

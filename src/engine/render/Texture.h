@@ -32,6 +32,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// The OpenGL names, made on first use.
   unsigned Name();
+  /// Whether the picture is on the graphics card, as after `Name`.
+  bool IsSent() const { return name_ != 0; }
   /// With `depth`, the framebuffer also gets a depth buffer, which 3D drawing needs; it stays once made.
   unsigned Framebuffer(bool depth = false);
 

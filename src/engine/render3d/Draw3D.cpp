@@ -119,9 +119,27 @@ std::set<std::tuple<unsigned, bool, bool, bool, int>> preparedLooks;
 /// Whether what is drawn now goes into a texture rather than the window.
 bool drawingIntoTexture = false;
 
+/// When preparing leaves the rest for a later call, once it has prepared a look; and whether it has left any.
+std::chrono::steady_clock::time_point preparingUntil;
+int preparedThisCall = 0;
+bool preparingLeftSome = false;
+
+/// Whether preparing has had its time: what it meets from then on waits for the next call, its programs included.
+bool PreparingStops() {
+  if (!preparing || preparedThisCall == 0 || std::chrono::steady_clock::now() < preparingUntil) return false;
+  preparingLeftSome = true;
+  return true;
+}
+
 /// Whether a draw is the first of its kind while preparing; outside preparing, every draw is.
 bool FirstWhilePreparing(unsigned program, bool blended = false, bool doubleSided = false, int wrap = 0) {
-  return !preparing || preparedLooks.emplace(program, drawingIntoTexture, blended, doubleSided, wrap).second;
+  if (!preparing) return true;
+  if (preparedLooks.contains({program, drawingIntoTexture, blended, doubleSided, wrap}) || PreparingStops()) {
+    return false;
+  }
+  preparedLooks.emplace(program, drawingIntoTexture, blended, doubleSided, wrap);
+  ++preparedThisCall;
+  return true;
 }
 
 /// The count of indices to draw: a single triangle while preparing.
@@ -409,6 +427,7 @@ void DrawCasters(const std::vector<MeshRenderer*>& still, const Mat4& lightViewP
   for (MeshRenderer* renderer : still) {
     if (instances.IsDrawnByAnother(renderer)) continue;
     const Instances::Run run = instances.RunOf(renderer);
+    if (PreparingStops()) break;
     Program3D& program = DepthProgram(run.count > 1);
     if (!FirstWhilePreparing(program.Name())) continue;
     const Mat4& model = renderer->Object().WorldMatrix();
@@ -627,6 +646,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const MeshMaterial& material = renderer.MaterialOf(slot);
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
       const bool textured = material.texture && !outline;
+      if (PreparingStops()) break;
       Program3D& program = MeshProgram({.lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
@@ -756,14 +776,17 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
   glBindVertexArray(0);
 }
 
-void Draw3D::Prepare() {
+bool Draw3D::Prepare(std::chrono::steady_clock::time_point until) {
   // A driver that has not drawn yet has no context to compile in; its first frame compiles them.
-  if (!Window::HasContext()) return;
+  if (!Window::HasContext()) return false;
   Stats counted = thisFrame;
   const int compiled = ProgramsCompiled();
   const float distance = shadowDistance;
   const bool graded = postProcessing;
   preparing = true;
+  preparingUntil = until;
+  preparedThisCall = 0;
+  preparingLeftSome = false;
   preparingShadow.emplace(1);
   // Casters may come to stand still only later.
   DepthProgram();
@@ -777,7 +800,7 @@ void Draw3D::Prepare() {
     for (const Camera* camera : Camera::Live()) {
       // A texture is a target of another kind, for which the renderer makes pixel code of its own.
       drawingIntoTexture = camera->target != nullptr;
-      if (Needed(*camera)) Draw(*camera, camera->target ? scratch.get() : nullptr);
+      if (Needed(*camera) && !preparingLeftSome) Draw(*camera, camera->target ? scratch.get() : nullptr);
     }
   }
   preparing = false;
@@ -787,14 +810,17 @@ void Draw3D::Prepare() {
   counted.preparedDraws = thisFrame.preparedDraws;
   thisFrame = counted;
   preparedThisFrame += ProgramsCompiled() - compiled;
-  somethingNew = false;
+  somethingNew = preparingLeftSome;
+  return !preparingLeftSome;
 }
 
-void Draw3D::PrepareWhatIsNew() {
-  if (somethingNew) Prepare();
+void Draw3D::PrepareWhatIsNew(std::chrono::steady_clock::time_point until) {
+  if (somethingNew) Prepare(until);
 }
 
 void Draw3D::PrepareBeforeNextDraw() { somethingNew = true; }
+
+bool Draw3D::IsPrepared() { return !somethingNew || !Window::HasContext(); }
 
 size_t Draw3D::WhatIsFilmed(const Camera& camera) {
   size_t digest = 0;

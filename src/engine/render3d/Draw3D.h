@@ -2,6 +2,8 @@
 // world canvases over them with the same depth. Only the engine includes this.
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -35,12 +37,18 @@ struct Draw3D {
   /// neither the first frames nor a change of quality wait for it: each camera draws one triangle of each program and
   /// state that it would draw with, for each, within one pixel, the sun's depth into a map of its own. The renderer
   /// makes its pixel code for a state at the first draw with it. A scene's load does it, behind its transition.
-  static void Prepare();
+  /// Past `until` it leaves the rest for the next call, once one look is prepared: answers whether all are.
+  static bool Prepare(std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
   /// Prepares again if a frame since has drawn a look that needed a program of its own, such as a figure that came
-  /// after the load: the same look at the other qualities is compiled then, not when the quality changes.
-  static void PrepareWhatIsNew();
+  /// after the load: the same look at the other qualities is compiled then, not when the quality changes. Goes on
+  /// with what an earlier call left, until `until`.
+  static void PrepareWhatIsNew(
+      std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
   /// Has the next `PrepareWhatIsNew` prepare, as after a scene's load.
   static void PrepareBeforeNextDraw();
+  /// Whether nothing is left to prepare: a scene's load, or a look drawn since, leaves some until it is done. Without
+  /// a graphics context there is nothing to prepare with, and so nothing left.
+  static bool IsPrepared();
   /// Keeps what the frame cost.
   static void EndFrame();
   static Stats LastFrame();

@@ -24,6 +24,7 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PictureReader.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Window.h"
@@ -34,7 +35,9 @@
 #include "engine/runtime/Overlay.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "engine/text/Label.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -67,14 +70,67 @@ void ReleaseOnceLoaded() {
   malloc_trim(0);
 }
 
-/// What a loaded scene draws with in 3D is compiled before the frame that builds it is drawn, once its objects have
-/// started and moved, behind its transition (which that frame shows alone), rather than when a frame or a change of
-/// quality first needs it. A mesh that comes later is prepared after the frame that first draws it.
+/// What a loaded scene draws with in 3D is compiled before it is first drawn, once its objects have started and moved,
+/// behind its transition, rather than when a frame or a change of quality first needs it: a few looks a frame, from the
+/// frame that builds it, while the transition shows alone and the scene waits undrawn. A mesh that comes later is
+/// prepared after the frame that first draws it.
 void PrepareAfterLoads() {
   Stage::onLoaded.Connect(*listener, [](Scene scene) {
     // A scene without meshes, such as a screen over the 3D, brings nothing new to draw them with.
     if (!scene.Root().GetAllInChildren<MeshRenderer>(true).empty()) Draw3D::PrepareBeforeNextDraw();
   });
+}
+
+/// Whether the last frame left nothing to make ready for the scenes that wait undrawn behind a cover; and whether it
+/// left its share to the frame after.
+bool readyToDraw = true;
+bool waited = false;
+
+/// Work spread over frames: each frame does one piece at least, and more until its time is up.
+class Share {
+ public:
+  explicit Share(std::chrono::steady_clock::time_point until) : until_(until) {}
+  bool IsOver() const { return done_ && std::chrono::steady_clock::now() >= until_; }
+  void Done() { done_ = true; }
+
+ private:
+  std::chrono::steady_clock::time_point until_;
+  bool done_ = false;
+};
+
+/// Makes ready, until `until`, what the scenes that wait undrawn behind a cover will draw first, so that the frame
+/// that first shows them need not: the 3D looks that the cameras draw with, then the pictures, sent to the graphics
+/// card, and the labels' glyphs. Answers whether nothing is left.
+bool ReadyWhatWaits(std::chrono::steady_clock::time_point until) {
+  // A frame that is past its time already, such as one that built a scene, leaves it all to the next; the next does a
+  // share at least, however long it has taken.
+  if (std::chrono::steady_clock::now() >= until && !std::exchange(waited, true)) {
+    return Draw3D::IsPrepared() && Stage::UndrawnScenes().empty();
+  }
+  waited = false;
+  Draw3D::PrepareWhatIsNew(until);
+  if (!Draw3D::IsPrepared()) return false;
+  Share share(until);
+  const auto send = [&share](const std::shared_ptr<Texture>& picture) {
+    if (!picture || picture->IsSent() || !Window::HasContext()) return true;
+    if (share.IsOver()) return false;
+    picture->Name();
+    share.Done();
+    return true;
+  };
+  for (const Scene& scene : Stage::UndrawnScenes()) {
+    for (const Ref<Image>& image : scene.Root().GetAllInChildren<Image>()) {
+      if (!send(image->sprite.texture)) return false;
+    }
+    for (const Ref<SpriteRenderer>& renderer : scene.Root().GetAllInChildren<SpriteRenderer>()) {
+      if (!send(renderer->sprite.texture)) return false;
+    }
+    for (const Ref<Label>& label : scene.Root().GetAllInChildren<Label>()) {
+      if (share.IsOver()) return false;
+      if (label->PrepareGlyphs()) share.Done();
+    }
+  }
+  return true;
 }
 
 void ReleaseAfterUnloads() { Stage::onUnloaded.Connect(*listener, &Runtime::ReleaseUnused); }
@@ -116,6 +172,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
   if (options.stepped) Clock::Step(0);
   Frame::StartClocks();
   quit = false;
+  readyToDraw = true;
+  waited = false;
   // A finger or key left down by a runtime before this one is up now.
   Input::Reset();
   Device::Start(options.stepped);
@@ -147,6 +205,9 @@ Runtime::~Runtime() {
 }
 
 void Runtime::RunFrame(double seconds, bool draw) {
+  const auto start = std::chrono::steady_clock::now();
+  // Scenes loaded behind a cover stay undrawn while what they bring is made ready, over the frames behind it.
+  Stage::HoldDrawing(!readyToDraw);
   if (!Window::PollEvents()) Quit();
   Overlay::BeginFrame();
   Input::BeginFrame();
@@ -154,7 +215,9 @@ void Runtime::RunFrame(double seconds, bool draw) {
   RunCompletions();
   Frame::StartPending();
 
-  while (Frame::TakeFixedStep()) {
+  // A scene built behind a cover takes its first steps, which meet all of its colliders, in the frame after the one
+  // that built it: the time builds up meanwhile.
+  while (!Stage::HasBuiltUndrawn() && Frame::TakeFixedStep()) {
     Physics2D::BeginStep();
     Physics3D::BeginStep();
     Frame::FixedStep();
@@ -180,7 +243,9 @@ void Runtime::RunFrame(double seconds, bool draw) {
   Layout::Update();
   Draw3D::UpdateVisibility();
   // Also in a frame that is not drawn, so that a test's or the driver's next drawing finds it done.
-  Draw3D::PrepareWhatIsNew();
+  readyToDraw =
+      ReadyWhatWaits(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double, std::milli>(std::min(readyingMilliseconds, 1e9))));
   if (draw) {
     DrawScreen(nullptr);
     Window::Present();

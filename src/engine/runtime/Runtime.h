@@ -56,6 +56,12 @@ class Runtime {
   /// The folder of the running program.
   static std::filesystem::path ProgramDir();
 
+  /// How long a frame may run, in real milliseconds from its start, before what a scene loaded behind a cover brings
+  /// (its 3D looks compiled, its pictures sent, its glyphs drawn) is left for the next frame. The scene waits undrawn,
+  /// behind its cover, until all is ready. A frame does one piece at least unless it starts its share late and the
+  /// frame before did not; infinity makes all of it ready in the frame that builds the scene.
+  static inline double readyingMilliseconds = 30;
+
  private:
   void RunFrame(double seconds, bool draw);
 };

@@ -67,17 +67,22 @@ Vec2 Label::CaretPosition(int character) const {
 
 void Label::PrepareAll() {
   for (Label* label : Live()) {
-    if (!Stage::IsDrawn(label->Object())) continue;
-    try {
-      const TextBlock& block = label->Shown();
-      if (label->shown_.prepared) continue;
-      for (const TextBlock::Item& item : block.items) {
-        if (item.shape.glyph != 0 && item.size > 0) Font::Get(item.bold).Prepare(item.shape.glyph);
-      }
-      label->shown_.prepared = true;
-    } catch (const std::exception&) {
-      // Painting the label meets the same fault, and reports it with the label's path.
+    if (Stage::IsDrawn(label->Object())) label->PrepareGlyphs();
+  }
+}
+
+bool Label::PrepareGlyphs() {
+  try {
+    const TextBlock& block = Shown();
+    if (shown_.prepared) return false;
+    for (const TextBlock::Item& item : block.items) {
+      if (item.shape.glyph != 0 && item.size > 0) Font::Get(item.bold).Prepare(item.shape.glyph);
     }
+    shown_.prepared = true;
+    return true;
+  } catch (const std::exception&) {
+    // Painting the label meets the same fault, and reports it with the label's path.
+    return false;
   }
 }
 

@@ -49,6 +49,9 @@ class Label : public Graphic, public TextStyle, public Measurable, public Roster
   /// Makes the pictures of the glyphs that every live label shows, all of its text, before anything is drawn: a glyph
   /// first met while drawing is written into a page that the renderer may still be reading, and it has to wait.
   static void PrepareAll();
+  /// Makes the pictures of the glyphs that this label shows, as `PrepareAll` does for those drawn now; also for one
+  /// that waits undrawn, ahead of its first drawing. Answers whether it had any left to make.
+  bool PrepareGlyphs();
 
   std::string text;
   /// Shows only the first so many, where they will stand in the whole text: for a typewriter.

@@ -96,6 +96,13 @@ void LoadBesideTransition(const std::string& sceneName, std::function<void(Scene
               {Owner::Forever(), std::move(onDone)});
 }
 
+/// Runs `then` in the first frame that draws the scene: a scene loaded beside the transition may wait undrawn for some
+/// frames while what it brings is made ready, and the transition covers it until then.
+void WhenDrawn(Scene scene, const Action& then) {
+  if (!scene || Stage::IsDrawn(scene.Root())) return then();
+  Post({Owner::Forever(), [scene, then] { WhenDrawn(scene, then); }});
+}
+
 void CrossWorldBorder() {
   OnMetaverseSceneChange.Emit();
   Sound::SoundManager::Instance().KillAllSounds();
@@ -184,10 +191,11 @@ void UnloadCallerScene(Action onComplete) {
 }
 
 void LoadTargetScene(Action onComplete) {
-  const auto finish = [onComplete](Scene) {
+  // The transition hears of it once the scene is drawn: what the scene brings may keep it undrawn for some frames.
+  const auto finish = [onComplete](Scene target) {
     loading = false;
     if (transition) transition->targetLoaded = true;
-    onComplete();
+    WhenDrawn(target, onComplete);
   };
   const SceneReference& reference = Data().TargetAssetReferenceScene;
   const bool downloadable = reference || !IsSceneInBuildSettings(Data().TargetScene);

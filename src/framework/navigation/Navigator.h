@@ -58,7 +58,8 @@ void UnloadSceneAndClear(const std::string& sceneName, Action onComplete = {});
 // The steps of a transition scene's controller.
 
 void UnloadCallerScene(Action onComplete = {});
-/// The target becomes the active scene. If it cannot be loaded, the caller comes back in its place.
+/// The target becomes the active scene. If it cannot be loaded, the caller comes back in its place. `onComplete` runs
+/// in the first frame that draws it: the scene waits undrawn, for a frame or a few, while what it brings is made ready.
 void LoadTargetScene(Action onComplete = {});
 void UnloadTransitionScene(Action onComplete = {});
 

@@ -1,6 +1,7 @@
 #include "framework/navigation/Navigator.h"
 
 #include "engine/assets/Packages.h"
+#include "engine/text/Label.h"
 #include "framework/navigation/BackButton.h"
 #include "framework/navigation/BackController.h"
 #include "framework/navigation/WorldFlags.h"
@@ -22,13 +23,22 @@ class Curtain : public Component {
  private:
   Routine Run() {
     co_await Seconds(0.2f);
-    Navigator::UnloadCallerScene({this, [this] { Navigator::LoadTargetScene({this, [this] { swapped_ = true; }}); }});
+    Navigator::UnloadCallerScene({this, [this] {
+                                    Navigator::LoadTargetScene({this, [this] {
+                                                                  swapped_ = true;
+                                                                  ++swaps;
+                                                                }});
+                                  }});
     while (!swapped_ || WorldFlags::isLoadScreenLocked) co_await NextFrame();
     co_await Seconds(0.5f);
     Navigator::UnloadTransitionScene();
   }
 
   bool swapped_ = false;
+
+ public:
+  /// Targets that the transitions have loaded, as their controller hears.
+  static inline int swaps = 0;
 };
 
 class NavigatorTest : public Testing::EngineTest {
@@ -45,6 +55,7 @@ class NavigatorTest : public Testing::EngineTest {
     }
     Stage::Load("Home");
     Frames();
+    Curtain::swaps = 0;
     Stage::onLoaded.Connect(owner, [this](Scene scene) { events.push_back("+" + scene.Name()); });
     Stage::onUnloaded.Connect(owner, [this](std::string name) { events.push_back("-" + name); });
   }
@@ -108,6 +119,30 @@ TEST_F(NavigatorTest, AScreenLoadedBehindATransitionIsFirstDrawnInTheFrameAfterI
   ASSERT_TRUE(Reaches({"Plaza", "Hud"}));
   EXPECT_THAT(drawnAsBuilt, ElementsAre(true, false));
   EXPECT_TRUE(Stage::IsDrawn(Stage::Find("Hud").Root()));
+}
+
+// What the target brings is made ready a share a frame behind the transition (here one label's glyphs at most), and
+// the transition hears that the target has loaded, and begins to leave, only in the frame that first draws it.
+TEST_F(NavigatorTest, TheTransitionLeavesOnlyOnceTheTargetIsReadyAndDrawn) {
+  Stage::Register("Signs", [](Node root) {
+    for (const char* text : {"Praça", "Loja", "Castelo", "Cinema"}) root.AddChild("Sign").Add<Label>().text = text;
+  });
+  Runtime::readyingMilliseconds = 0;
+  Navigator::NavigateWithTransition("Signs");
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Stage::Find("Signs")); }));
+  const Scene signs = Stage::Find("Signs");
+  int waited = 0;
+  for (; waited < 30 && !Stage::IsDrawn(signs.Root()); ++waited) {
+    EXPECT_EQ(Curtain::swaps, 0) << "the transition waits";
+    Frames();
+  }
+  EXPECT_GE(waited, 4) << "a share a frame";
+  for (const Ref<Label>& sign : signs.Root().GetAllInChildren<Label>()) {
+    EXPECT_FALSE(sign->PrepareGlyphs()) << sign->text << " was ready before it was drawn";
+  }
+  Frames();
+  EXPECT_EQ(Curtain::swaps, 1);
+  EXPECT_TRUE(Reaches({"Signs"}));
 }
 
 TEST_F(NavigatorTest, ADirectLoadDuringTheExitEndsTheTransition) {
