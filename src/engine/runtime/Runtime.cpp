@@ -193,6 +193,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
 Runtime::~Runtime() {
   Frame::Quit();
   Overlay::End();
+  // What the 3D scenes made goes with them, so that a runtime after this one starts as the first did.
+  Draw3D::ReleaseUnused();
   listener.reset();
   PictureReader::Stop();
   VideoPlayer::Shutdown();
