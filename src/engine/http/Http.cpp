@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <utility>
 
 #include "engine/core/Library.h"
@@ -64,8 +65,27 @@ const Functions& Curl() {
   return functions;
 }
 
-/// Made on first use, since starting TLS takes a moment.
+/// Made once a transfer is sent, since starting TLS takes a moment.
 CURLM* multi = nullptr;
+/// Opening curl and starting it, on a worker from the first request on, so that no frame waits for the loader: the
+/// transfers sent meanwhile begin, in the order sent, at the first poll after it is done.
+std::future<CURLM*> opening;
+
+CURLM* Open() {
+  Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+  return Curl().curl_multi_init();
+}
+
+void StartOpening() {
+  if (!multi && !opening.valid()) opening = std::async(std::launch::async, Open);
+}
+
+/// Whether curl is ready for transfers; a failure to open it is thrown here.
+bool IsOpen() {
+  StartOpening();
+  if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) multi = opening.get();
+  return multi;
+}
 
 /// Servers put bare spaces in addresses, which curl refuses.
 std::string WithSpacesEscaped(std::string url) {
@@ -111,13 +131,11 @@ class CurlTransfer final : public Transfer {
   bool IsRunning() const { return waiting_ || easy_; }
   bool IsOver() const { return over_; }
 
-  /// Starts a transfer at the next poll after it was sent, so that a frame's requests hold up no drawing of it.
+  /// Starts a transfer at a poll after it was sent, once curl is open, so that a frame's requests hold up no drawing of
+  /// it.
   void BeginIfWaiting() {
-    if (!std::exchange(waiting_, false)) return;
-    if (!multi) {
-      Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
-      multi = Curl().curl_multi_init();
-    }
+    if (!waiting_ || !IsOpen()) return;
+    waiting_ = false;
     easy_ = Curl().curl_easy_init();
     Curl().curl_easy_setopt(easy_, CURLOPT_URL, WithSpacesEscaped(request_.url).c_str());
     Curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -250,7 +268,10 @@ void Exchange() {
 Ref<Transfer> Send(Request request, Callback<const Response&> onDone) {
   // Now rather than next frame, when an orphan would remove a file that this request may be writing.
   for (const auto& transfer : transfers) transfer->CancelIfOrphaned();
-  return *transfers.emplace_back(std::make_unique<CurlTransfer>(std::move(request), std::move(onDone)));
+  CurlTransfer& transfer =
+      *transfers.emplace_back(std::make_unique<CurlTransfer>(std::move(request), std::move(onDone)));
+  if (transfer.IsRunning()) StartOpening();
+  return transfer;
 }
 
 std::string Escape(std::string_view text) {
@@ -281,7 +302,7 @@ void Poll() {
     if (transfer->IsRunning() && !Device::IsOnline()) transfer->Finish("the device went offline");
   }
   for (const auto& transfer : transfers) transfer->BeginIfWaiting();
-  if (IsBusy()) Exchange();
+  if (multi && IsBusy()) Exchange();
   // By index, because an answer may send the next request.
   for (size_t i = 0; i < transfers.size(); ++i) transfers[i]->Advance();
   std::erase_if(transfers, [](const auto& transfer) { return transfer->IsOver(); });
@@ -291,6 +312,13 @@ bool IsBusy() { return std::ranges::any_of(transfers, &CurlTransfer::IsRunning);
 
 void Stop() {
   transfers.clear();
+  if (opening.valid()) {
+    try {
+      multi = opening.get();
+    } catch (const std::exception&) {
+      // Nothing was opened, so nothing is to be let go.
+    }
+  }
   if (!multi) return;
   Curl().curl_multi_cleanup(std::exchange(multi, nullptr));
   Curl().curl_global_cleanup();

@@ -128,6 +128,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   ReleaseAfterUnloads();
   PrepareAfterLoads();
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
+  if (options.contextAtStart) Window::NeedContext();
   Audio::Start(options.stepped);
   VideoPlayer::Start(options.stepped);
 }
