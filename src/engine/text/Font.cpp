@@ -6,6 +6,8 @@
 #include <hb-ot.h>
 
 #include <cmath>
+#include <future>
+#include <set>
 
 #include "engine/assets/Assets.h"
 #include "engine/text/DistanceField.h"
@@ -20,6 +22,8 @@ constexpr float FLATNESS = 0.02f;
 
 /// In texels: how far around a glyph its distances are known.
 constexpr float REACH = 18;
+/// Threads that work out new glyphs' distances together, the caller's among them.
+constexpr size_t MOST_WORKERS = 4;
 
 /// The distances outside the glyph, `middle` give or take `reach`, that one channel holds.
 struct Band {
@@ -162,34 +166,69 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view text) const {
   return shaped;
 }
 
-Font::Picture Font::Render(unsigned glyph) const {
-  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE) || face_->glyph->outline.n_points == 0) return {};
+std::optional<Font::Outline> Font::Trace(unsigned glyph) const {
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE) || face_->glyph->outline.n_points == 0) return std::nullopt;
   FT_BBox box;
   FT_Outline_Get_CBox(&face_->glyph->outline, &box);
   const float scale = TEXELS_PER_EM / face_->units_per_EM;
   const Vec2 low = glm::floor(Vec2(box.xMin, box.yMin) * scale - REACH);
   const Vec2 high = glm::ceil(Vec2(box.xMax, box.yMax) * scale + REACH);
-  const glm::ivec2 size = high - low;
 
   Tracer tracer{scale, {low.x, high.y}};
   tracer.Trace(face_->glyph->outline);
+  return Outline{low, high, high - low, std::move(tracer.segments)};
+}
+
+std::vector<uint8_t> Font::Encode(const Outline& outline) {
   std::vector<uint8_t> rgba;
-  for (const float distance : DistanceField(tracer.segments, size, REACH)) {
+  rgba.reserve(4 * outline.size.x * outline.size.y);
+  for (const float distance : DistanceField(outline.segments, outline.size, REACH)) {
     for (const Band& band : BANDS) rgba.push_back(band.Encoded(distance));
     rgba.push_back(255);
   }
+  return rgba;
+}
+
+Font::Picture Font::Place(const Outline& outline, const std::vector<uint8_t>& rgba) {
   static Atlas& atlas = *new Atlas;
-  const auto [page, uv] = atlas.Add(size, rgba);
-  return {page, {low / TEXELS_PER_EM, high / TEXELS_PER_EM}, uv};
+  const auto [page, uv] = atlas.Add(outline.size, rgba);
+  return {page, {outline.low / TEXELS_PER_EM, outline.high / TEXELS_PER_EM}, uv};
 }
 
 const Font::Picture& Font::PictureOf(unsigned glyph) {
   const auto [entry, isNew] = pictures_.try_emplace(glyph);
-  if (isNew) entry->second = Render(glyph);
+  if (!isNew) return entry->second;
+  if (const std::optional<Outline> outline = Trace(glyph)) entry->second = Place(*outline, Encode(*outline));
   return entry->second;
 }
 
-void Font::Prepare(unsigned glyph) { PictureOf(glyph); }
+void Font::Prepare(const std::vector<std::pair<Font*, unsigned>>& glyphs) {
+  struct Job {
+    Font* font;
+    unsigned glyph;
+    std::optional<Outline> outline;
+    std::vector<uint8_t> rgba;
+  };
+  std::vector<Job> jobs;
+  std::set<std::pair<Font*, unsigned>> met;
+  for (const auto& [font, glyph] : glyphs) {
+    if (!font->pictures_.contains(glyph) && met.emplace(font, glyph).second) {
+      jobs.push_back({font, glyph, font->Trace(glyph), {}});
+    }
+  }
+  const size_t workers = std::clamp<size_t>(jobs.size(), 1, MOST_WORKERS);
+  const auto work = [&jobs, workers](size_t first) {
+    for (size_t job = first; job < jobs.size(); job += workers) {
+      if (jobs[job].outline) jobs[job].rgba = Encode(*jobs[job].outline);
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (size_t helper = 1; helper < workers; ++helper) helpers.push_back(std::async(std::launch::async, work, helper));
+  work(0);
+  for (std::future<void>& helper : helpers) helper.get();
+  // In the order met, so that the pages are laid out as if each glyph had been made alone.
+  for (const Job& job : jobs) job.font->pictures_[job.glyph] = job.outline ? Place(*job.outline, job.rgba) : Picture{};
+}
 
 void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
   const Picture& picture = PictureOf(glyph);

@@ -66,19 +66,21 @@ Vec2 Label::CaretPosition(int character) const {
 }
 
 void Label::PrepareAll() {
+  std::vector<std::pair<Font*, unsigned>> glyphs;
   for (Label* label : Live()) {
     if (!Stage::IsDrawn(label->Object())) continue;
     try {
       const TextBlock& block = label->Shown();
       if (label->shown_.prepared) continue;
       for (const TextBlock::Item& item : block.items) {
-        if (item.shape.glyph != 0 && item.size > 0) Font::Get(item.bold).Prepare(item.shape.glyph);
+        if (item.shape.glyph != 0 && item.size > 0) glyphs.emplace_back(&Font::Get(item.bold), item.shape.glyph);
       }
       label->shown_.prepared = true;
     } catch (const std::exception&) {
       // Painting the label meets the same fault, and reports it with the label's path.
     }
   }
+  Font::Prepare(glyphs);
 }
 
 void Label::Paint(Painter& painter, Color shade) {
