@@ -39,8 +39,8 @@ bool IsCurlLoaded() {
   return library;
 }
 
-// The program does not link curl: the first request has a worker open it, and what is sent meanwhile begins once it is
-// open, without a frame waiting for it.
+// The program does not link curl: a worker opens it after the frame that sent the first request, and what is sent
+// meanwhile begins once it is open.
 TEST_F(Transfers, HaveAWorkerOpenTheirLibraryAndAllBeginOnceItIsOpen) {
   server.Route("/ok", {.body = "olá"});
   // Once open, it stays so for the process: it is only new where no test before this one has sent a request.

@@ -67,8 +67,9 @@ const Functions& Curl() {
 
 /// Made once a transfer is sent, since starting TLS takes a moment.
 CURLM* multi = nullptr;
-/// Opening curl and starting it, on a worker from the first request on, so that no frame waits for the loader: the
-/// transfers sent meanwhile begin, in the order sent, at the first poll after it is done.
+/// Opening curl and starting it, on a worker from the end of the frame that sent the first request, after its drawing:
+/// no frame waits for the loader, nor does a thread that the frame makes (the loader holds its lock while it loads).
+/// The transfers sent meanwhile begin, in the order sent, at the first poll after it is done.
 std::future<CURLM*> opening;
 
 CURLM* Open() {
@@ -76,13 +77,8 @@ CURLM* Open() {
   return Curl().curl_multi_init();
 }
 
-void StartOpening() {
-  if (!multi && !opening.valid()) opening = std::async(std::launch::async, Open);
-}
-
 /// Whether curl is ready for transfers; a failure to open it is thrown here.
 bool IsOpen() {
-  StartOpening();
   if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) multi = opening.get();
   return multi;
 }
@@ -268,10 +264,7 @@ void Exchange() {
 Ref<Transfer> Send(Request request, Callback<const Response&> onDone) {
   // Now rather than next frame, when an orphan would remove a file that this request may be writing.
   for (const auto& transfer : transfers) transfer->CancelIfOrphaned();
-  CurlTransfer& transfer =
-      *transfers.emplace_back(std::make_unique<CurlTransfer>(std::move(request), std::move(onDone)));
-  if (transfer.IsRunning()) StartOpening();
-  return transfer;
+  return *transfers.emplace_back(std::make_unique<CurlTransfer>(std::move(request), std::move(onDone)));
 }
 
 std::string Escape(std::string_view text) {
@@ -306,6 +299,10 @@ void Poll() {
   // By index, because an answer may send the next request.
   for (size_t i = 0; i < transfers.size(); ++i) transfers[i]->Advance();
   std::erase_if(transfers, [](const auto& transfer) { return transfer->IsOver(); });
+}
+
+void OpenIfWanted() {
+  if (!multi && !opening.valid() && IsBusy()) opening = std::async(std::launch::async, Open);
 }
 
 bool IsBusy() { return std::ranges::any_of(transfers, &CurlTransfer::IsRunning); }

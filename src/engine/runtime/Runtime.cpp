@@ -188,6 +188,7 @@ void Runtime::RunFrame(double seconds, bool draw) {
     Texture::ReleaseIdlePages();
   }
   Frame::DestroyPending();
+  Http::OpenIfWanted();
 }
 
 void Runtime::ReleaseUnused() { Post({*listener, &ReleaseOnceLoaded}); }
