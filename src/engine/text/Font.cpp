@@ -5,9 +5,10 @@
 #include FT_OUTLINE_H
 #include <hb-ot.h>
 
+#include <atomic>
 #include <cmath>
-#include <future>
 #include <set>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/text/DistanceField.h"
@@ -209,25 +210,34 @@ void Font::Prepare(const std::vector<std::pair<Font*, unsigned>>& glyphs) {
     std::optional<Outline> outline;
     std::vector<uint8_t> rgba;
   };
-  std::vector<Job> jobs;
+  // Shared with the helpers: each takes the next job left, and one that starts late, on a busy machine, finds none and
+  // holds up nobody.
+  struct Work {
+    std::vector<Job> jobs;
+    std::atomic<size_t> next = 0, done = 0;
+
+    void DoWhatIsLeft() {
+      for (size_t job; (job = next++) < jobs.size(); ++done) {
+        if (jobs[job].outline) jobs[job].rgba = Encode(*jobs[job].outline);
+      }
+    }
+  };
+  const auto work = std::make_shared<Work>();
   std::set<std::pair<Font*, unsigned>> met;
   for (const auto& [font, glyph] : glyphs) {
     if (!font->pictures_.contains(glyph) && met.emplace(font, glyph).second) {
-      jobs.push_back({font, glyph, font->Trace(glyph), {}});
+      work->jobs.push_back({font, glyph, font->Trace(glyph), {}});
     }
   }
-  const size_t workers = std::clamp<size_t>(jobs.size(), 1, MOST_WORKERS);
-  const auto work = [&jobs, workers](size_t first) {
-    for (size_t job = first; job < jobs.size(); job += workers) {
-      if (jobs[job].outline) jobs[job].rgba = Encode(*jobs[job].outline);
-    }
-  };
-  std::vector<std::future<void>> helpers;
-  for (size_t helper = 1; helper < workers; ++helper) helpers.push_back(std::async(std::launch::async, work, helper));
-  work(0);
-  for (std::future<void>& helper : helpers) helper.get();
+  for (size_t helper = 1; helper < std::min(work->jobs.size(), MOST_WORKERS); ++helper) {
+    std::thread([work] { work->DoWhatIsLeft(); }).detach();
+  }
+  work->DoWhatIsLeft();
+  while (work->done < work->jobs.size()) std::this_thread::yield();
   // In the order met, so that the pages are laid out as if each glyph had been made alone.
-  for (const Job& job : jobs) job.font->pictures_[job.glyph] = job.outline ? Place(*job.outline, job.rgba) : Picture{};
+  for (const Job& job : work->jobs) {
+    job.font->pictures_[job.glyph] = job.outline ? Place(*job.outline, job.rgba) : Picture{};
+  }
 }
 
 void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
