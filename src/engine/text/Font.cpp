@@ -115,11 +115,22 @@ struct Tracer {
 
 }  // namespace
 
+namespace {
+
 // The fonts and the atlas are never freed: static objects end after the graphics context has.
+Font* fonts[2];
+
+}  // namespace
+
 Font& Font::Get(bool bold) {
-  static Font* fonts[2];
   if (!fonts[bold]) fonts[bold] = new Font(bold ? "Fonts/Bold" : "Fonts/Regular");
   return *fonts[bold];
+}
+
+size_t Font::PicturesHeld() {
+  size_t held = 0;
+  for (const Font* font : fonts) held += font ? font->pictures_.size() : 0;
+  return held;
 }
 
 const char* Font::Shader() { return SHADER; }

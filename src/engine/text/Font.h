@@ -26,6 +26,8 @@ class Font {
   static Font& Get(bool bold);
   /// What the painter must be set to for `Draw`.
   static const char* Shader();
+  /// How many glyphs of both weights have their pictures made.
+  static size_t PicturesHeld();
 
   /// One entry for each character.
   std::vector<Shaped> Shape(std::u32string_view text) const;

@@ -11,6 +11,12 @@ namespace {
 
 Vec2 TopLeft(Node node) { return node.LocalRect().At(Anchor::TOP_LEFT); }
 
+/// Scaled to nothing, as what is about to pop up: painting it draws nothing.
+bool HasNoSize(Node node) {
+  const Mat4& world = node.WorldMatrix();
+  return Vec2(world[0]) == Vec2(0) && Vec2(world[1]) == Vec2(0);
+}
+
 /// What dims and fades a label from outside, without its own colour: outlines and sprites take only this.
 Color Lighting(Color shade, Color own) {
   const auto factor = [](float shaded, float channel) { return channel > 0 ? shaded / channel : 1; };
@@ -69,6 +75,7 @@ void Label::PrepareAll() {
   std::vector<std::pair<Font*, unsigned>> glyphs;
   for (Label* label : Live()) {
     if (!Stage::IsDrawn(label->Object())) continue;
+    if (HasNoSize(label->Object()) && !std::exchange(label->hasWaited_, true)) continue;
     try {
       const TextBlock& block = label->Shown();
       if (label->shown_.prepared) continue;

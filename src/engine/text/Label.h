@@ -47,7 +47,9 @@ class Label : public Graphic, public TextStyle, public Measurable, public Roster
 
   void Paint(Painter& painter, Color shade) override;
   /// Makes the pictures of the glyphs that every live label shows, all of its text, before anything is drawn: a glyph
-  /// first met while drawing is written into a page that the renderer may still be reading, and it has to wait.
+  /// first met while drawing is written into a page that the renderer may still be reading, and it has to wait. A label
+  /// that has no size yet, which draws nothing, waits one frame, so that the frame that first shows a scene makes only
+  /// the glyphs that it draws.
   static void PrepareAll();
 
   std::string text;
@@ -76,6 +78,7 @@ class Label : public Graphic, public TextStyle, public Measurable, public Roster
   const TextBlock& Shown() const;
 
   mutable Cached shown_, unwrapped_, wrapped_;
+  bool hasWaited_ = false;
 };
 
 }  // namespace Engine
