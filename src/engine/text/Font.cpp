@@ -23,8 +23,10 @@ constexpr float FLATNESS = 0.02f;
 
 /// In texels: how far around a glyph its distances are known.
 constexpr float REACH = 18;
-/// Threads that work out new glyphs' distances together, the caller's among them.
+/// Threads that work out new glyphs' distances together, the caller's among them, and the glyphs that each is given at
+/// least: a few take less time than waking a thread, and a thread that the system sets aside holds up the frame.
 constexpr size_t MOST_WORKERS = 4;
+constexpr size_t GLYPHS_PER_WORKER = 5;
 
 /// The distances outside the glyph, `middle` give or take `reach`, that one channel holds.
 struct Band {
@@ -240,7 +242,7 @@ void Font::Prepare(const std::vector<std::pair<Font*, unsigned>>& glyphs) {
       work->jobs.push_back({font, glyph, font->Trace(glyph), {}});
     }
   }
-  for (size_t helper = 1; helper < std::min(work->jobs.size(), MOST_WORKERS); ++helper) {
+  for (size_t helper = 1; helper < std::min(work->jobs.size() / GLYPHS_PER_WORKER, MOST_WORKERS); ++helper) {
     std::thread([work] { work->DoWhatIsLeft(); }).detach();
   }
   work->DoWhatIsLeft();
