@@ -64,6 +64,31 @@ TEST_F(Content, APageLastsUntilASceneUnloads) {
   EXPECT_TRUE(page.expired());
 }
 
+// A worker reads the built-in entries from the start; whichever question comes first waits for them. A list that
+// cannot be read leaves no entries, as it did when it was read at once.
+TEST_F(Content, TheBuiltInEntriesAreReadAheadAndTheFirstQuestionWaitsForThem) {
+  const std::function<bool()> questions[] = {
+      [] { return Assets::Has("Shelf/Plank"); },
+      [] { return !Assets::KeysUnder("Shelf").empty(); },
+      [] { return bool(Assets::LoadSprite("Shelf/Plank")); },
+      [] { return Assets::Locate("Shelf/Plank").has_value(); },
+  };
+  const Testing::TempDir broken;
+  std::filesystem::create_directories(broken.Path() / "resources");
+  Files::Write(broken.Path() / "resources/manifest.json", R"({"Shelf/Plank": {"type": "sprite")");
+  for (const std::filesystem::path& content : {options.contentDir, broken.Path()}) {
+    for (int question = 0; question < std::ssize(questions); ++question) {
+      Assets::Stop();
+      Assets::Start(content);
+      EXPECT_EQ(questions[question](), content == options.contentDir) << content << ", question " << question;
+    }
+  }
+  // The missing sprite.
+  EXPECT_EQ(Log::TakeErrors().size(), 1);
+  Assets::Stop();
+  Assets::Start(options.contentDir);
+}
+
 // A transition unloads the scene that was shown, and loads the next one frames later: a page that both show is kept
 // through the change, rather than read and sent to the renderer again; it goes once no scene shows it.
 TEST_F(Content, APageThatTheNextSceneShowsOutlivesTheChange) {

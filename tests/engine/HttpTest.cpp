@@ -39,19 +39,24 @@ bool IsCurlLoaded() {
   return library;
 }
 
-// The program does not link curl: a request opens it after the frame that sent it.
-TEST_F(Transfers, OpenTheirLibraryAfterTheFrameThatSentThem) {
+// The program does not link curl: a worker opens it after the frame that sent the first request, and what is sent
+// meanwhile begins once it is open.
+TEST_F(Transfers, HaveAWorkerOpenTheirLibraryAndAllBeginOnceItIsOpen) {
   server.Route("/ok", {.body = "olá"});
   // Once open, it stays so for the process: it is only new where no test before this one has sent a request.
-  const bool openBefore = IsCurlLoaded();
-  Send({server.Url("/ok")});
-  if (!openBefore) {
+  if (!IsCurlLoaded()) {
+    Frames(2);
     EXPECT_FALSE(IsCurlLoaded());
   }
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 3; ++i) {
+    Http::Send({server.Url("/ok")}, {this, [&](const Http::Response& response) { bodies.push_back(response.body); }});
+  }
   EXPECT_TRUE(Http::IsBusy());
-  EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(StepUntil([&] { return bodies.size() == 3; }));
   EXPECT_TRUE(IsCurlLoaded());
-  EXPECT_EQ(answer->body, "olá");
+  EXPECT_THAT(bodies, ::testing::Each("olá"));
+  EXPECT_EQ(server.Count("/ok"), 3);
 }
 
 TEST_F(Transfers, ArriveWholeOrFailAndLeaveNoFile) {

@@ -65,8 +65,8 @@ class Figures:
     def __init__(self):
         self.played = {}  # scene: ms of frames in which nothing opened or closed
         self.changes = []  # (ms, what) of frames in a block where a scene or dialog opened or closed
-        # The first frame of a process: it also makes the graphics context, which the driver leaves until the first
-        # drawing and the app makes before it loads anything. Launch times it as a whole.
+        # The first frame of a process, whose pages, programs and glyphs are all new. Launch times it as a whole,
+        # with the graphics context, which the driver makes at its start as the app does.
         self.first = {}
         self.peak_home = 0
         self.peak = (0, "")
@@ -181,7 +181,7 @@ def trips(build, count, figures):
     each trip."""
     resident = []
     with App(build, start="HomeScene", size=SIZE, store=returning_child(500)) as app:
-        app.ask("frames", count=1)  # Makes the graphics context, as the app does before its first scene.
+        app.ask("frames", count=1)
         app.wait_until("the home screen", lambda look: look["active"] == "HomeScene")
         figures.frames(app, 150)  # The grid fills.
         figures.peak_home = max(figures.peak_home, figures.memory(app, "HomeScene"))
@@ -275,7 +275,7 @@ def main():
     for name, ms in sorted(figures.played.items()):
         apart = " (testers' only)" if for_testers(name) else " (3D)" if in_3d(name) else ""
         print(f"  {name}{apart}: {percentile(ms, 0.99):.1f} / {max(ms):.1f} ms ({len(ms)})")
-    print("First frame of each scene opened at launch, with the graphics context: " +
+    print("First frame of each scene opened at launch: " +
           ", ".join(f"{name} {ms:.0f}" for name, ms in sorted(figures.first.items())) + " ms")
     print("Slowest changes:")
     for ms, what in sorted(changes, reverse=True)[:8]:

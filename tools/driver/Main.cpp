@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
   return Application::Main(argc, argv, Describe(drive), [&](RuntimeOptions options) {
     options.stepped = true;
     options.seed = drive.seed;
+    // As the app does: its context is made while the content's list is read, and nearly every drive draws.
+    options.contextAtStart = !drive.listScenes;
     drive.listScenes ? ListScenes(options) : Serve(options, drive);
   });
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <future>
 #include <set>
 
 #include "engine/assets/Packages.h"
@@ -35,6 +36,9 @@ const std::map<std::string, Type> TYPES = {{"sprite", Type::Sprite}, {"sound", T
 
 struct State : Tracked {
   fs::path resourcesDir;
+  /// The built-in resources' entries, read by a worker from the start and taken at their first use: reading them is
+  /// plain data, which goes on while the graphics context is made.
+  std::future<Manifest> reading;
   Manifest resources;
   /// By the package's folder, read on first use.
   std::map<std::string, Manifest> packages;
@@ -57,10 +61,15 @@ Manifest ReadManifest(const fs::path& file) {
   return manifest;
 }
 
+const Manifest& Resources() {
+  if (state->reading.valid()) state->resources = state->reading.get();
+  return state->resources;
+}
+
 /// The label of the package that holds the key, or null.
 const std::string* LabelOf(const std::string& key) {
   const auto found = Packages::LabelsByKey().find(key);
-  return state->resources.contains(key) || found == Packages::LabelsByKey().end() ? nullptr : &found->second;
+  return Resources().contains(key) || found == Packages::LabelsByKey().end() ? nullptr : &found->second;
 }
 
 const Manifest& ManifestOf(const std::string& label) {
@@ -72,7 +81,7 @@ const Manifest& ManifestOf(const std::string& label) {
 const Entry* Find(const std::string& key) {
   const std::string* label = LabelOf(key);
   if (label && !Packages::IsInstalled(*label)) return nullptr;
-  const Manifest& manifest = label ? ManifestOf(*label) : state->resources;
+  const Manifest& manifest = label ? ManifestOf(*label) : Resources();
   const auto found = manifest.find(key);
   return found == manifest.end() ? nullptr : &found->second;
 }
@@ -116,7 +125,7 @@ std::vector<std::string> KeysUnder(std::string_view folder) {
   std::string prefix(folder);
   if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
   std::set<std::string> keys;
-  CollectKeys(state->resources, prefix, keys);
+  CollectKeys(Resources(), prefix, keys);
   CollectKeys(Packages::LabelsByKey(), prefix, keys);
   return {keys.begin(), keys.end()};
 }
@@ -178,7 +187,7 @@ void ReleaseUnused() {
 void Start(const fs::path& contentDir) {
   state = std::make_unique<State>();
   state->resourcesDir = fs::absolute(contentDir) / "resources";
-  state->resources = ReadManifest(state->resourcesDir / Packages::MANIFEST);
+  state->reading = std::async(std::launch::async, ReadManifest, state->resourcesDir / Packages::MANIFEST);
 }
 
 void Stop() { state.reset(); }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <utility>
 
 #include "engine/core/Library.h"
@@ -64,8 +65,23 @@ const Functions& Curl() {
   return functions;
 }
 
-/// Made on first use, since starting TLS takes a moment.
+/// Made once a transfer is sent, since starting TLS takes a moment.
 CURLM* multi = nullptr;
+/// Opening curl and starting it, on a worker from the end of the frame that sent the first request, after its drawing:
+/// no frame waits for the loader, nor does a thread that the frame makes (the loader holds its lock while it loads).
+/// The transfers sent meanwhile begin, in the order sent, at the first poll after it is done.
+std::future<CURLM*> opening;
+
+CURLM* Open() {
+  Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+  return Curl().curl_multi_init();
+}
+
+/// Whether curl is ready for transfers; a failure to open it is thrown here.
+bool IsOpen() {
+  if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) multi = opening.get();
+  return multi;
+}
 
 /// Servers put bare spaces in addresses, which curl refuses.
 std::string WithSpacesEscaped(std::string url) {
@@ -111,13 +127,11 @@ class CurlTransfer final : public Transfer {
   bool IsRunning() const { return waiting_ || easy_; }
   bool IsOver() const { return over_; }
 
-  /// Starts a transfer at the next poll after it was sent, so that a frame's requests hold up no drawing of it.
+  /// Starts a transfer at a poll after it was sent, once curl is open, so that a frame's requests hold up no drawing of
+  /// it.
   void BeginIfWaiting() {
-    if (!std::exchange(waiting_, false)) return;
-    if (!multi) {
-      Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
-      multi = Curl().curl_multi_init();
-    }
+    if (!waiting_ || !IsOpen()) return;
+    waiting_ = false;
     easy_ = Curl().curl_easy_init();
     Curl().curl_easy_setopt(easy_, CURLOPT_URL, WithSpacesEscaped(request_.url).c_str());
     Curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -281,16 +295,27 @@ void Poll() {
     if (transfer->IsRunning() && !Device::IsOnline()) transfer->Finish("the device went offline");
   }
   for (const auto& transfer : transfers) transfer->BeginIfWaiting();
-  if (IsBusy()) Exchange();
+  if (multi && IsBusy()) Exchange();
   // By index, because an answer may send the next request.
   for (size_t i = 0; i < transfers.size(); ++i) transfers[i]->Advance();
   std::erase_if(transfers, [](const auto& transfer) { return transfer->IsOver(); });
+}
+
+void OpenIfWanted() {
+  if (!multi && !opening.valid() && IsBusy()) opening = std::async(std::launch::async, Open);
 }
 
 bool IsBusy() { return std::ranges::any_of(transfers, &CurlTransfer::IsRunning); }
 
 void Stop() {
   transfers.clear();
+  if (opening.valid()) {
+    try {
+      multi = opening.get();
+    } catch (const std::exception&) {
+      // Nothing was opened, so nothing is to be let go.
+    }
+  }
   if (!multi) return;
   Curl().curl_multi_cleanup(std::exchange(multi, nullptr));
   Curl().curl_global_cleanup();

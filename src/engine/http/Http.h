@@ -61,6 +61,8 @@ std::string ForLog(std::string_view url);
 
 /// The runtime's steps.
 void Poll();
+/// At the end of a frame, once it is drawn: a worker starts opening curl if a transfer waits for it.
+void OpenIfWanted();
 bool IsBusy();
 void Stop();
 

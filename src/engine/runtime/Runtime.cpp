@@ -186,6 +186,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   ReleaseAfterUnloads();
   PrepareAfterLoads();
   Window::Open(options.title, options.size, options.fullscreen, options.stepped);
+  if (options.contextAtStart) Window::NeedContext();
   Audio::Start(options.stepped);
   VideoPlayer::Start(options.stepped);
 }
@@ -254,6 +255,7 @@ void Runtime::RunFrame(double seconds, bool draw) {
     Texture::ReleaseIdlePages();
   }
   Frame::DestroyPending();
+  Http::OpenIfWanted();
 }
 
 void Runtime::ReleaseUnused() { Post({*listener, &ReleaseOnceLoaded}); }

@@ -13,6 +13,9 @@ struct RuntimeOptions {
   bool fullscreen = false;
   /// No window and no sound card, and time passes only by `Step`: for tests and the driver.
   bool stepped = false;
+  /// Stepped, the graphics context is made at the first drawing, which most tests never do; with this, at the start,
+  /// where the window makes it.
+  bool contextAtStart = false;
   /// Holds the store, the storage folder, the cache and the installed packages.
   std::filesystem::path dataDir;
   /// What the baker wrote: holds `resources/`.

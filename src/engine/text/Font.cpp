@@ -5,7 +5,10 @@
 #include FT_OUTLINE_H
 #include <hb-ot.h>
 
+#include <atomic>
 #include <cmath>
+#include <set>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/text/DistanceField.h"
@@ -20,6 +23,10 @@ constexpr float FLATNESS = 0.02f;
 
 /// In texels: how far around a glyph its distances are known.
 constexpr float REACH = 18;
+/// Threads that work out new glyphs' distances together, the caller's among them, and the glyphs that each is given at
+/// least: a few take less time than waking a thread, and a thread that the system sets aside holds up the frame.
+constexpr size_t MOST_WORKERS = 4;
+constexpr size_t GLYPHS_PER_WORKER = 5;
 
 /// The distances outside the glyph, `middle` give or take `reach`, that one channel holds.
 struct Band {
@@ -110,11 +117,22 @@ struct Tracer {
 
 }  // namespace
 
+namespace {
+
 // The fonts and the atlas are never freed: static objects end after the graphics context has.
+Font* fonts[2];
+
+}  // namespace
+
 Font& Font::Get(bool bold) {
-  static Font* fonts[2];
   if (!fonts[bold]) fonts[bold] = new Font(bold ? "Fonts/Bold" : "Fonts/Regular");
   return *fonts[bold];
+}
+
+size_t Font::PicturesHeld() {
+  size_t held = 0;
+  for (const Font* font : fonts) held += font ? font->pictures_.size() : 0;
+  return held;
 }
 
 const char* Font::Shader() { return SHADER; }
@@ -162,34 +180,78 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view text) const {
   return shaped;
 }
 
-Font::Picture Font::Render(unsigned glyph) const {
-  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE) || face_->glyph->outline.n_points == 0) return {};
+std::optional<Font::Outline> Font::Trace(unsigned glyph) const {
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE) || face_->glyph->outline.n_points == 0) return std::nullopt;
   FT_BBox box;
   FT_Outline_Get_CBox(&face_->glyph->outline, &box);
   const float scale = TEXELS_PER_EM / face_->units_per_EM;
   const Vec2 low = glm::floor(Vec2(box.xMin, box.yMin) * scale - REACH);
   const Vec2 high = glm::ceil(Vec2(box.xMax, box.yMax) * scale + REACH);
-  const glm::ivec2 size = high - low;
 
   Tracer tracer{scale, {low.x, high.y}};
   tracer.Trace(face_->glyph->outline);
+  return Outline{low, high, high - low, std::move(tracer.segments)};
+}
+
+std::vector<uint8_t> Font::Encode(const Outline& outline) {
   std::vector<uint8_t> rgba;
-  for (const float distance : DistanceField(tracer.segments, size, REACH)) {
+  rgba.reserve(4 * outline.size.x * outline.size.y);
+  for (const float distance : DistanceField(outline.segments, outline.size, REACH)) {
     for (const Band& band : BANDS) rgba.push_back(band.Encoded(distance));
     rgba.push_back(255);
   }
+  return rgba;
+}
+
+Font::Picture Font::Place(const Outline& outline, const std::vector<uint8_t>& rgba) {
   static Atlas& atlas = *new Atlas;
-  const auto [page, uv] = atlas.Add(size, rgba);
-  return {page, {low / TEXELS_PER_EM, high / TEXELS_PER_EM}, uv};
+  const auto [page, uv] = atlas.Add(outline.size, rgba);
+  return {page, {outline.low / TEXELS_PER_EM, outline.high / TEXELS_PER_EM}, uv};
 }
 
 const Font::Picture& Font::PictureOf(unsigned glyph) {
   const auto [entry, isNew] = pictures_.try_emplace(glyph);
-  if (isNew) entry->second = Render(glyph);
+  if (!isNew) return entry->second;
+  if (const std::optional<Outline> outline = Trace(glyph)) entry->second = Place(*outline, Encode(*outline));
   return entry->second;
 }
 
-void Font::Prepare(unsigned glyph) { PictureOf(glyph); }
+void Font::Prepare(const std::vector<std::pair<Font*, unsigned>>& glyphs) {
+  struct Job {
+    Font* font;
+    unsigned glyph;
+    std::optional<Outline> outline;
+    std::vector<uint8_t> rgba;
+  };
+  // Shared with the helpers: each takes the next job left, and one that starts late, on a busy machine, finds none and
+  // holds up nobody.
+  struct Work {
+    std::vector<Job> jobs;
+    std::atomic<size_t> next = 0, done = 0;
+
+    void DoWhatIsLeft() {
+      for (size_t job; (job = next++) < jobs.size(); ++done) {
+        if (jobs[job].outline) jobs[job].rgba = Encode(*jobs[job].outline);
+      }
+    }
+  };
+  const auto work = std::make_shared<Work>();
+  std::set<std::pair<Font*, unsigned>> met;
+  for (const auto& [font, glyph] : glyphs) {
+    if (!font->pictures_.contains(glyph) && met.emplace(font, glyph).second) {
+      work->jobs.push_back({font, glyph, font->Trace(glyph), {}});
+    }
+  }
+  for (size_t helper = 1; helper < std::min(work->jobs.size() / GLYPHS_PER_WORKER, MOST_WORKERS); ++helper) {
+    std::thread([work] { work->DoWhatIsLeft(); }).detach();
+  }
+  work->DoWhatIsLeft();
+  while (work->done < work->jobs.size()) std::this_thread::yield();
+  // In the order met, so that the pages are laid out as if each glyph had been made alone.
+  for (const Job& job : work->jobs) {
+    job.font->pictures_[job.glyph] = job.outline ? Place(*job.outline, job.rgba) : Picture{};
+  }
+}
 
 void Font::Draw(Painter& painter, unsigned glyph, const Stroke& stroke) {
   const Picture& picture = PictureOf(glyph);

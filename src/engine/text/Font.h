@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Painter.h"
+#include "engine/text/DistanceField.h"
 
 struct FT_FaceRec_;
 struct hb_font_t;
@@ -24,6 +26,8 @@ class Font {
   static Font& Get(bool bold);
   /// What the painter must be set to for `Draw`.
   static const char* Shader();
+  /// How many glyphs of both weights have their pictures made.
+  static size_t PicturesHeld();
 
   /// One entry for each character.
   std::vector<Shaped> Shape(std::u32string_view text) const;
@@ -39,8 +43,9 @@ class Font {
     Color color;
   };
   void Draw(Painter& painter, unsigned glyph, const Stroke& stroke);
-  /// Makes the glyph's picture now, if it has none yet, so that drawing it later writes nothing.
-  void Prepare(unsigned glyph);
+  /// Makes the pictures of the glyphs that have none yet, so that drawing them later writes nothing. They are placed in
+  /// the order given; their distances, which are most of the work, are worked out side by side.
+  static void Prepare(const std::vector<std::pair<Font*, unsigned>>& glyphs);
 
  private:
   struct Picture {
@@ -49,8 +54,19 @@ class Font {
     Rect bounds, uv;
   };
 
+  /// A glyph's curves as segments, in texels from the top left of its picture.
+  struct Outline {
+    Vec2 low, high;
+    glm::ivec2 size;
+    std::vector<Segment> segments;
+  };
+
   explicit Font(const std::string& key);
-  Picture Render(unsigned glyph) const;
+  /// Nothing for a glyph without ink.
+  std::optional<Outline> Trace(unsigned glyph) const;
+  /// Plain data, so that any thread may work it out.
+  static std::vector<uint8_t> Encode(const Outline& outline);
+  static Picture Place(const Outline& outline, const std::vector<uint8_t>& rgba);
   const Picture& PictureOf(unsigned glyph);
 
   FT_FaceRec_* face_ = nullptr;

@@ -11,6 +11,12 @@ namespace {
 
 Vec2 TopLeft(Node node) { return node.LocalRect().At(Anchor::TOP_LEFT); }
 
+/// Scaled to nothing, as what is about to pop up: painting it draws nothing.
+bool HasNoSize(Node node) {
+  const Mat4& world = node.WorldMatrix();
+  return Vec2(world[0]) == Vec2(0) && Vec2(world[1]) == Vec2(0);
+}
+
 /// What dims and fades a label from outside, without its own colour: outlines and sprites take only this.
 Color Lighting(Color shade, Color own) {
   const auto factor = [](float shaded, float channel) { return channel > 0 ? shaded / channel : 1; };
@@ -66,17 +72,28 @@ Vec2 Label::CaretPosition(int character) const {
 }
 
 void Label::PrepareAll() {
+  std::vector<std::pair<Font*, unsigned>> glyphs;
   for (Label* label : Live()) {
-    if (Stage::IsDrawn(label->Object())) label->PrepareGlyphs();
+    if (!Stage::IsDrawn(label->Object())) continue;
+    if (HasNoSize(label->Object()) && !std::exchange(label->hasWaited_, true)) continue;
+    label->GlyphsToPrepare(glyphs);
   }
+  Font::Prepare(glyphs);
 }
 
 bool Label::PrepareGlyphs() {
+  std::vector<std::pair<Font*, unsigned>> glyphs;
+  if (!GlyphsToPrepare(glyphs)) return false;
+  Font::Prepare(glyphs);
+  return true;
+}
+
+bool Label::GlyphsToPrepare(std::vector<std::pair<Font*, unsigned>>& glyphs) {
   try {
     const TextBlock& block = Shown();
     if (shown_.prepared) return false;
     for (const TextBlock::Item& item : block.items) {
-      if (item.shape.glyph != 0 && item.size > 0) Font::Get(item.bold).Prepare(item.shape.glyph);
+      if (item.shape.glyph != 0 && item.size > 0) glyphs.emplace_back(&Font::Get(item.bold), item.shape.glyph);
     }
     shown_.prepared = true;
     return true;

@@ -20,6 +20,7 @@
 namespace Engine {
 
 struct TextBlock;
+class Font;
 
 /// The size, alignment, wrapping and so on are the fields of `TextStyle`. A box with no width or no height sets no
 /// limit that way.
@@ -47,7 +48,9 @@ class Label : public Graphic, public TextStyle, public Measurable, public Roster
 
   void Paint(Painter& painter, Color shade) override;
   /// Makes the pictures of the glyphs that every live label shows, all of its text, before anything is drawn: a glyph
-  /// first met while drawing is written into a page that the renderer may still be reading, and it has to wait.
+  /// first met while drawing is written into a page that the renderer may still be reading, and it has to wait. A label
+  /// that has no size yet, which draws nothing, waits one frame, so that the frame that first shows a scene makes only
+  /// the glyphs that it draws.
   static void PrepareAll();
   /// Makes the pictures of the glyphs that this label shows, as `PrepareAll` does for those drawn now; also for one
   /// that waits undrawn, ahead of its first drawing. Answers whether it had any left to make.
@@ -65,6 +68,8 @@ class Label : public Graphic, public TextStyle, public Measurable, public Roster
   Vec2 shadowOffset{0, -0.07f};
 
  private:
+  /// Adds the glyphs that the label shows and has not had made yet; answers whether it had any left to make.
+  bool GlyphsToPrepare(std::vector<std::pair<Font*, unsigned>>& glyphs);
   /// A text as it was last set, and what it was set from.
   struct Cached {
     std::string text;
@@ -79,6 +84,7 @@ class Label : public Graphic, public TextStyle, public Measurable, public Roster
   const TextBlock& Shown() const;
 
   mutable Cached shown_, unwrapped_, wrapped_;
+  bool hasWaited_ = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/text/DistanceField.h"
+#include "engine/text/Font.h"
 
 namespace Engine {
 namespace {
@@ -53,6 +54,26 @@ TEST_F(Labels, LettersMetLaterAreDrawnBesideThoseAlreadyOnTheirPage) {
   const Rect both = Ink(GREEN);
   EXPECT_GT(both.max.x, shown.max.x + 50);
   EXPECT_LT(both.min.y, shown.min.y - 250);
+}
+
+// A label scaled to nothing, as one that is about to pop up, draws nothing: its glyphs wait a drawn frame, so that the
+// frame that first shows a scene makes only those that it draws.
+TEST_F(Labels, OneWithNoSizeHasItsGlyphsMadeAFrameLater) {
+  const Widget<Label> hidden = Ui::Text(screen, "Zéfiro", {.size = 80, .color = GREEN});
+  hidden.SetScale(0);
+  const size_t before = Font::PicturesHeld();
+  Screen::Capture();
+  EXPECT_EQ(Font::PicturesHeld(), before);
+  Screen::Capture();
+  const size_t made = Font::PicturesHeld();
+  EXPECT_GE(made, before + 6);
+  // Shown, it needs nothing more; a label that can be seen has its glyphs in its first frame.
+  hidden.SetScale(1);
+  EXPECT_GT(Ink(GREEN).Size().x, 100);
+  EXPECT_EQ(Font::PicturesHeld(), made);
+  Ui::Text(screen, "Quibe", {.size = 80, .color = GREEN});
+  Screen::Capture();
+  EXPECT_GE(Font::PicturesHeld(), made + 4);
 }
 
 TEST_F(Labels, WrapsThenShrinksThenCutsShort) {
