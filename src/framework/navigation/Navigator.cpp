@@ -165,8 +165,9 @@ void NavigateBackWithTransition() {
 
 void LoadUI(const std::string& sceneName) {
   Data().UIScene = sceneName;
-  // Behind a transition, the screen's first drawing comes a frame after it is built, as for the scene under it.
-  Stage::Load(sceneName, {.mode = LoadMode::Additive, .drawnNextFrame = IsTransitionOn()});
+  // The screen's first drawing comes after the frame that builds it, once what it brings is ready, as for a scene
+  // behind a transition: without one, what it opens over is drawn meanwhile.
+  Stage::Load(sceneName, {.mode = LoadMode::Additive, .drawnNextFrame = true});
 }
 
 void UnloadSceneAndClear(const std::string& sceneName, Action onComplete) {

@@ -104,9 +104,9 @@ TEST_F(NavigatorTest, ATransitionRunsFromEndToEndAndDropsRequestsMeanwhile) {
   EXPECT_TRUE(Reaches({"Plaza"}));
 }
 
-// A screen loaded over a scene behind the transition waits a frame for its first drawing, as the scene does; one loaded
-// with nothing covering is drawn at once.
-TEST_F(NavigatorTest, AScreenLoadedBehindATransitionIsFirstDrawnInTheFrameAfterItIsBuilt) {
+// A screen waits past the frame that builds it for its first drawing, as a scene behind the transition does, whether
+// it is loaded behind one or over a scene that is shown: a frame that builds a screen draws only what was there.
+TEST_F(NavigatorTest, AScreenIsFirstDrawnAfterTheFrameThatBuildsItBehindATransitionOrNot) {
   Tracked listener;
   std::vector<bool> drawnAsBuilt;
   Stage::onLoaded.Connect(listener, [&](Scene scene) {
@@ -117,7 +117,7 @@ TEST_F(NavigatorTest, AScreenLoadedBehindATransitionIsFirstDrawnInTheFrameAfterI
   Frames();
   Navigator::NavigateWithTransition("Plaza");
   ASSERT_TRUE(Reaches({"Plaza", "Hud"}));
-  EXPECT_THAT(drawnAsBuilt, ElementsAre(true, false));
+  EXPECT_THAT(drawnAsBuilt, ElementsAre(false, false));
   EXPECT_TRUE(Stage::IsDrawn(Stage::Find("Hud").Root()));
 }
 
