@@ -193,6 +193,22 @@ TEST_F(Render3D, EachSurfaceIsDrawnWithItsOwnPictureLightAndHazeInOneFrame) {
   expect(WHITE, Color::Hex(0x00FF00), Color::Hex(0x000080));
 }
 
+TEST_F(Render3D, TheGradingDeepensColourAndWhatShowsThroughKeepsWithinFullLight) {
+  // Unlit, side by side: a toy's paint, a glowing white past full light, and the same glow half see-through.
+  const bool graded = Draw3D::postProcessing;
+  Draw3D::postProcessing = true;
+  AddBox(Color(0.8f, 0.4f, 0.4f), {-3, 0, 0});
+  AddBox(WHITE, {0, 0, 0}).materials[0]->emission = Vec3(0.5f);
+  auto& glass = AddBox(Color(1, 1, 1, 0.5f), {3, 0, 0});
+  glass.materials[0]->emission = Vec3(0.5f);
+  glass.materials[0]->blend = Blend::Normal;
+  // More colour and contrast about the middle grey; the glow at full white, and half of it over the black behind.
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({-3, 0, -1})), LooksLike(Color::Hex(0xD96161)));
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({0, 0, -1})), LooksLike(WHITE));
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({3, 0, -1})), LooksLike(Color::Hex(0x808080)));
+  Draw3D::postProcessing = graded;
+}
+
 TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATappableThing) {
   world.AddChild("Sun").SetRotation({90, 0, 0}).Add<Light3D>().color = WHITE;  // Straight down.
   auto& floor = AddBox(Color::Hex(0xC0C0C0), {0, -2, 0}, MeshShader::Lit, {40, 0.2f, 40});

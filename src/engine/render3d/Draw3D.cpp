@@ -627,15 +627,16 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       const MeshMaterial& material = renderer.MaterialOf(slot);
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
       const bool textured = material.texture && !outline;
+      const bool blended = material.blend != Blend::Opaque;
       Program3D& program = MeshProgram({.lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
                                         .graded = postProcessing,
+                                        .blended = blended,
                                         .points = int(lights.pointPositions.size()),
                                         .instanced = instanced,
                                         .textured = textured,
                                         .fogged = environment.fog});
-      const bool blended = material.blend != Blend::Opaque;
       const bool doubleSided = material.doubleSided && !outline;
       const GLint wrap = material.tiling != Vec2(1) || material.flow != Vec2(0) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
       if (!FirstWhilePreparing(program.Name(), blended, doubleSided, textured ? wrap : 0)) continue;

@@ -159,8 +159,13 @@ void main() {
   lit = mix(lit, fogColor, far * far * (3.0 - 2.0 * far));
 #endif
 #if GRADED
-  // A little more colour and contrast, as a toy's paint has.
-  lit = clamp((mix(vec3(dot(lit, vec3(0.299, 0.587, 0.114))), lit, 1.12) - 0.5) * 1.05 + 0.5, 0.0, 1.0);
+  // A little more colour and contrast, as a toy's paint has. The window keeps what is written between nought and one
+  // by itself, which clamping here would pay for again at every pixel; only a colour that the alpha scales before it
+  // is written is clamped here, as the light it stands for is.
+  lit = (mix(vec3(dot(lit, vec3(0.299, 0.587, 0.114))), lit, 1.12) - 0.5) * 1.05 + 0.5;
+#if BLENDED
+  lit = clamp(lit, 0.0, 1.0);
+#endif
 #endif
   result = vec4(lit * albedo.a, albedo.a);
 })";
@@ -250,7 +255,7 @@ void main() {}
 
 int compiled = 0;
 
-using MeshKey = std::tuple<bool, bool, bool, bool, int, bool, bool, bool>;
+using MeshKey = std::tuple<bool, bool, bool, bool, bool, int, bool, bool, bool>;
 /// The programs made so far, each at its first draw.
 struct Kept {
   std::map<MeshKey, Program3D> mesh;
@@ -314,15 +319,15 @@ Program3D& MeshProgram(const MeshVariant& variant) {
   // What cannot show is left out of the key too, so that one program serves every draw that looks the same.
   const bool lit = variant.lit && !variant.outlined;
   const auto key = std::tuple(lit, variant.shadowed && lit, variant.outlined, variant.graded,
-                              lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0, variant.instanced,
-                              variant.textured && !variant.outlined, variant.fogged);
+                              variant.graded && variant.blended, lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0,
+                              variant.instanced, variant.textured && !variant.outlined, variant.fogged);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
-  const auto [isLit, shadowed, outlined, graded, points, instanced, textured, fogged] = key;
+  const auto [isLit, shadowed, outlined, graded, blended, points, instanced, textured, fogged] = key;
   const std::string defines = fmt::format(
-      "#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n#define POINTS {}\n"
-      "#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define SUN_WRAP {:.3f}\n",
-      int(isLit), int(shadowed), int(outlined), int(graded), points, int(instanced), int(textured), int(fogged),
-      SUN_WRAP);
+      "#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n#define BLENDED {}\n"
+      "#define POINTS {}\n#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define SUN_WRAP {:.3f}\n",
+      int(isLit), int(shadowed), int(outlined), int(graded), int(blended), points, int(instanced), int(textured),
+      int(fogged), SUN_WRAP);
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 

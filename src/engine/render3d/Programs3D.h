@@ -43,6 +43,8 @@ struct MeshVariant {
   bool shadowed = false;
   bool outlined = false;
   bool graded = false;
+  /// Lets what lies behind show through, by its alpha.
+  bool blended = false;
   int points = 0;
   /// Places come from a buffer, one a copy, at locations 6 to 9.
   bool instanced = false;
