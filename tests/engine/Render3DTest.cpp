@@ -135,6 +135,24 @@ TEST_F(Render3D, OnlyTheFrontOfAFaceIsDrawnAlsoWhenMirrored) {
   EXPECT_TRUE(shown());
 }
 
+TEST_F(Render3D, ALitFaceDrawnOnBothSidesIsLitOnTheSideThatFacesTheSun) {
+  // The box's near face alone, lit by a sun that shines from behind the camera.
+  auto& face = AddBox(Color::Hex(0xC0C0C0), {0, 0, 0}, MeshShader::Lit);
+  MeshData data = face.mesh->Data();
+  data.indices = {data.indices.begin() + 24, data.indices.begin() + 30};
+  data.submeshes.clear();
+  face.mesh = Mesh::Make(data);
+  face.materials[0]->rim = 0;
+  face.materials[0]->doubleSided = true;
+  world.AddChild("Sun").SetRotation({0, 0, 0}).Add<Light3D>().color = WHITE;  // Shining along +z, away from the camera.
+  const Color front = ColorAt(MIDDLE);
+  face.Object().SetRotation({0, 180, 0});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(front)) << "its back, seen, faces the camera and the sun as the front did";
+  // Seen from behind, the same face has the sun behind it.
+  world.Find("Camera").SetPosition({0, 0, 10}).SetRotation({0, 180, 0});
+  EXPECT_LT(ColorAt(MIDDLE).r, front.r - 0.1f);
+}
+
 TEST_F(Render3D, AnOffsetShowsTheAtlasTileCountedFromTheTopLeftDownwards) {
   // A square facing the camera whose coordinates cover the top-left tile of a 4 x 4 atlas, one colour a tile.
   MeshData data;

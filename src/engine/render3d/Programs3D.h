@@ -50,6 +50,8 @@ struct MeshVariant {
   bool instanced = false;
   bool textured = false;
   bool fogged = false;
+  /// Its back faces are drawn too, lit as seen from their side.
+  bool doubleSided = false;
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
