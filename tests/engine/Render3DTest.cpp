@@ -137,6 +137,24 @@ TEST_F(Render3D, OnlyTheFrontOfAFaceIsDrawnAlsoWhenMirrored) {
   EXPECT_TRUE(shown());
 }
 
+TEST_F(Render3D, ALitFaceDrawnOnBothSidesIsLitOnTheSideThatFacesTheSun) {
+  // The box's near face alone, lit by a sun that shines from behind the camera.
+  auto& face = AddBox(Color::Hex(0xC0C0C0), {0, 0, 0}, MeshShader::Lit);
+  MeshData data = face.mesh->Data();
+  data.indices = {data.indices.begin() + 24, data.indices.begin() + 30};
+  data.submeshes.clear();
+  face.mesh = Mesh::Make(data);
+  face.materials[0]->rim = 0;
+  face.materials[0]->doubleSided = true;
+  world.AddChild("Sun").SetRotation({0, 0, 0}).Add<Light3D>().color = WHITE;  // Shining along +z, away from the camera.
+  const Color front = ColorAt(MIDDLE);
+  face.Object().SetRotation({0, 180, 0});
+  EXPECT_THAT(ColorAt(MIDDLE), LooksLike(front)) << "its back, seen, faces the camera and the sun as the front did";
+  // Seen from behind, the same face has the sun behind it.
+  world.Find("Camera").SetPosition({0, 0, 10}).SetRotation({0, 180, 0});
+  EXPECT_LT(ColorAt(MIDDLE).r, front.r - 0.1f);
+}
+
 TEST_F(Render3D, AnOffsetShowsTheAtlasTileCountedFromTheTopLeftDownwards) {
   // A square facing the camera whose coordinates cover the top-left tile of a 4 x 4 atlas, one colour a tile.
   MeshData data;
@@ -193,6 +211,22 @@ TEST_F(Render3D, EachSurfaceIsDrawnWithItsOwnPictureLightAndHazeInOneFrame) {
   environment.fog = false;
   painted.materials[0]->texture = nullptr;
   expect(WHITE, Color::Hex(0x00FF00), Color::Hex(0x000080));
+}
+
+TEST_F(Render3D, TheGradingDeepensColourAndWhatShowsThroughKeepsWithinFullLight) {
+  // Unlit, side by side: a toy's paint, a glowing white past full light, and the same glow half see-through.
+  const bool graded = Draw3D::postProcessing;
+  Draw3D::postProcessing = true;
+  AddBox(Color(0.8f, 0.4f, 0.4f), {-3, 0, 0});
+  AddBox(WHITE, {0, 0, 0}).materials[0]->emission = Vec3(0.5f);
+  auto& glass = AddBox(Color(1, 1, 1, 0.5f), {3, 0, 0});
+  glass.materials[0]->emission = Vec3(0.5f);
+  glass.materials[0]->blend = Blend::Normal;
+  // More colour and contrast about the middle grey; the glow at full white, and half of it over the black behind.
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({-3, 0, -1})), LooksLike(Color::Hex(0xD96161)));
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({0, 0, -1})), LooksLike(WHITE));
+  EXPECT_THAT(ColorAt(camera->WorldToScreen({3, 0, -1})), LooksLike(Color::Hex(0x808080)));
+  Draw3D::postProcessing = graded;
 }
 
 TEST_F(Render3D, TheSunsShadowMapDarkensWhatABoxHidesFromItAndTheOutlineRingsATappableThing) {

@@ -616,7 +616,9 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
           ? glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) * SunShadowMap().lightViewProjection
           : Mat4(1);
   const Color ambientSky = environment.ambientSky, ambientGround = environment.ambientGround;
-  const Vec2 fogRange(environment.fogStart, environment.fogEnd);
+  // The haze's share at a distance, from nothing at its start to all at its end, as a scale and an offset.
+  const float fogScale = 1 / std::max(environment.fogEnd - environment.fogStart, 1e-3f);
+  const Vec2 fog(fogScale, -environment.fogStart * fogScale);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -647,16 +649,18 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       if (part.count == 0 || (material.blend != Blend::Opaque && outline)) continue;
       const bool textured = material.texture && !outline;
       if (PreparingStops()) break;
+      const bool blended = material.blend != Blend::Opaque;
+      const bool doubleSided = material.doubleSided && !outline;
       Program3D& program = MeshProgram({.lit = material.shader == MeshShader::Lit && !outline,
                                         .shadowed = shadowed,
                                         .outlined = outline,
                                         .graded = postProcessing,
+                                        .blended = blended,
                                         .points = int(lights.pointPositions.size()),
                                         .instanced = instanced,
                                         .textured = textured,
-                                        .fogged = environment.fog});
-      const bool blended = material.blend != Blend::Opaque;
-      const bool doubleSided = material.doubleSided && !outline;
+                                        .fogged = environment.fog,
+                                        .doubleSided = doubleSided});
       const GLint wrap = material.tiling != Vec2(1) || material.flow != Vec2(0) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
       if (!FirstWhilePreparing(program.Name(), blended, doubleSided, textured ? wrap : 0)) continue;
       glUseProgram(program.Name());
@@ -703,7 +707,7 @@ void Draw3D::Draw(const Camera& camera, Texture* target) {
       }
       glUniform3fv(program["cameraPosition"], 1, glm::value_ptr(eye));
       glUniform3fv(program["fogColor"], 1, glm::value_ptr(Rgb(environment.skyHorizon)));
-      glUniform2fv(program["fogRange"], 1, glm::value_ptr(fogRange));
+      glUniform2fv(program["fogScale"], 1, glm::value_ptr(fog));
 
       doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
       blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);

@@ -39,8 +39,9 @@ out vec3 worldNormal;
 out vec2 uv;
 out vec4 color;
 #if SHADOWED
+// The sun's box is square on to it, so a point's place in its map needs no division.
 uniform mat4 shadowMatrix;
-out vec4 shadowPoint;
+out vec3 shadowPoint;
 #endif
 #if LIT
 // The light of the sky above and the ground below, which changes slowly over a surface, is worked out at its corners.
@@ -62,7 +63,7 @@ void main() {
   uv = inUv;
   color = inColor;
 #if SHADOWED
-  shadowPoint = shadowMatrix * world;
+  shadowPoint = (shadowMatrix * world).xyz;
 #endif
   gl_Position = viewProjection * world;
 })";
@@ -86,7 +87,8 @@ uniform vec3 emission;
 uniform highp vec3 cameraPosition;
 #if FOGGED
 uniform vec3 fogColor;
-uniform highp vec2 fogRange;
+// How far into the haze a distance is: times x, plus y.
+uniform highp vec2 fogScale;
 #endif
 #if LIT
 in vec3 ambient;
@@ -104,11 +106,11 @@ uniform vec3 pointColors[POINTS];
 #endif
 #if SHADOWED
 uniform highp sampler2DShadow sunShadow;
-in highp vec4 shadowPoint;
+in highp vec3 shadowPoint;
 
 // How much of the sun reaches here: one tap of the map, compared and blended between its four texels by the sampler.
 float sunlit() {
-  highp vec3 p = shadowPoint.xyz / shadowPoint.w;
+  highp vec3 p = shadowPoint;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   return mix(0.35, 1.0, texture(sunShadow, p));
 }
@@ -136,10 +138,15 @@ void main() {
   highp float distance = length(toEye);
 #endif
 #if LIT
+#if DOUBLE_SIDED
   vec3 normal = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
   // A back face seen has its normal turned round, which swaps the sky's share and the ground's.
   vec3 light = (gl_FrontFacing ? ambient : ambientSky + ambientGround - ambient) +
                sunColor * (wrapped(normal, -sunDirection) * sunlit());
+#else
+  vec3 normal = normalize(worldNormal);
+  vec3 light = ambient + sunColor * (wrapped(normal, -sunDirection) * sunlit());
+#endif
 #if POINTS > 0
   for (int i = 0; i < POINTS; ++i) {
     highp vec3 towards = pointPositions[i].xyz - worldPosition;
@@ -155,12 +162,17 @@ void main() {
 #endif
   lit += emission;
 #if FOGGED
-  float far = clamp((distance - fogRange.x) / max(fogRange.y - fogRange.x, 1e-3), 0.0, 1.0);
+  float far = clamp(distance * fogScale.x + fogScale.y, 0.0, 1.0);
   lit = mix(lit, fogColor, far * far * (3.0 - 2.0 * far));
 #endif
 #if GRADED
-  // A little more colour and contrast, as a toy's paint has.
-  lit = clamp((mix(vec3(dot(lit, vec3(0.299, 0.587, 0.114))), lit, 1.12) - 0.5) * 1.05 + 0.5, 0.0, 1.0);
+  // A little more colour and contrast, as a toy's paint has. The window keeps what is written between nought and one
+  // by itself, which clamping here would pay for again at every pixel; only a colour that the alpha scales before it
+  // is written is clamped here, as the light it stands for is.
+  lit = (mix(vec3(dot(lit, vec3(0.299, 0.587, 0.114))), lit, 1.12) - 0.5) * 1.05 + 0.5;
+#if BLENDED
+  lit = clamp(lit, 0.0, 1.0);
+#endif
 #endif
   result = vec4(lit * albedo.a, albedo.a);
 })";
@@ -250,7 +262,7 @@ void main() {}
 
 int compiled = 0;
 
-using MeshKey = std::tuple<bool, bool, bool, bool, int, bool, bool, bool>;
+using MeshKey = std::tuple<bool, bool, bool, bool, bool, int, bool, bool, bool, bool>;
 /// The programs made so far, each at its first draw.
 struct Kept {
   std::map<MeshKey, Program3D> mesh;
@@ -313,16 +325,18 @@ Program3D& MeshProgram(const MeshVariant& variant) {
   std::map<MeshKey, Program3D>& programs = kept.mesh;
   // What cannot show is left out of the key too, so that one program serves every draw that looks the same.
   const bool lit = variant.lit && !variant.outlined;
-  const auto key = std::tuple(lit, variant.shadowed && lit, variant.outlined, variant.graded,
-                              lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0, variant.instanced,
-                              variant.textured && !variant.outlined, variant.fogged);
+  const auto key =
+      std::tuple(lit, variant.shadowed && lit, variant.outlined, variant.graded, variant.graded && variant.blended,
+                 lit ? std::min(variant.points, MAX_POINT_LIGHTS) : 0, variant.instanced,
+                 variant.textured && !variant.outlined, variant.fogged, variant.doubleSided && lit);
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
-  const auto [isLit, shadowed, outlined, graded, points, instanced, textured, fogged] = key;
+  const auto [isLit, shadowed, outlined, graded, blended, points, instanced, textured, fogged, doubleSided] = key;
   const std::string defines = fmt::format(
-      "#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n#define POINTS {}\n"
-      "#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define SUN_WRAP {:.3f}\n",
-      int(isLit), int(shadowed), int(outlined), int(graded), points, int(instanced), int(textured), int(fogged),
-      SUN_WRAP);
+      "#define LIT {}\n#define SHADOWED {}\n#define OUTLINED {}\n#define GRADED {}\n#define BLENDED {}\n"
+      "#define POINTS {}\n#define INSTANCED {}\n#define TEXTURED {}\n#define FOGGED {}\n#define DOUBLE_SIDED {}\n"
+      "#define SUN_WRAP {:.3f}\n",
+      int(isLit), int(shadowed), int(outlined), int(graded), int(blended), points, int(instanced), int(textured),
+      int(fogged), int(doubleSided), SUN_WRAP);
   return programs.emplace(key, Program3D(defines, MESH_VERTEX, MESH_FRAGMENT)).first->second;
 }
 

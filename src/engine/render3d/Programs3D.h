@@ -43,11 +43,15 @@ struct MeshVariant {
   bool shadowed = false;
   bool outlined = false;
   bool graded = false;
+  /// Lets what lies behind show through, by its alpha.
+  bool blended = false;
   int points = 0;
   /// Places come from a buffer, one a copy, at locations 6 to 9.
   bool instanced = false;
   bool textured = false;
   bool fogged = false;
+  /// Its back faces are drawn too, lit as seen from their side.
+  bool doubleSided = false;
 };
 Program3D& MeshProgram(const MeshVariant& variant);
 /// Depth alone, for the sun's shadow map.
