@@ -164,7 +164,8 @@ bool Window::PollEvents() {
 void Window::ReleaseFinishedDrawing() {
   if (!rasterisedInSoftware || !HasContext()) return;
   // The batches that the world's scenes leave, after the first: 4 let go of too little. A batch that the rasteriser has
-  // not had yet is made, for good (about 270 KB), so no more than that. Each costs about a tenth of a millisecond.
+  // not had yet is made, and kept (about 270 KB), so no more than that; a scene that queues more, as the world's do on
+  // a busy machine, leaves some. Each costs about a tenth of a millisecond.
   constexpr int BATCHES = 16;
   if (!pixelFramebuffer) {
     glGenRenderbuffers(1, &pixelColour);
