@@ -163,10 +163,10 @@ bool Window::PollEvents() {
 
 void Window::ReleaseFinishedDrawing() {
   if (!rasterisedInSoftware || !HasContext()) return;
-  // The batches that the world's scenes leave, after the first: 4 let go of too little. A batch that the rasteriser has
-  // not had yet is made, and kept (about 270 KB), so no more than that; a scene that queues more, as the world's do on
-  // a busy machine, leaves some. Each costs about a tenth of a millisecond.
-  constexpr int BATCHES = 16;
+  // The batches that the world's scenes leave after the first: 4 let go of too little, 16 of all on a quiet machine but
+  // not on a busy one, where more are queued at once. One that the rasteriser has not had yet is made, and kept (about
+  // 270 KB), so no more than that. Each costs about a tenth of a millisecond on a quiet machine.
+  constexpr int BATCHES = 32;
   if (!pixelFramebuffer) {
     glGenRenderbuffers(1, &pixelColour);
     glBindRenderbuffer(GL_RENDERBUFFER, pixelColour);
