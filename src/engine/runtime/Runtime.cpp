@@ -62,11 +62,9 @@ void ReleaseOnceLoaded() {
   if (Stage::IsLoading()) return Post({*listener, &ReleaseOnceLoaded});
   Assets::ReleaseUnused();
   Model::ReleaseUnused();
-  const bool drewIn3D = Draw3D::ProgramsKept() > 0;
   Draw3D::ReleaseUnused();
   Physics3D::ReleaseUnused();
-  // 2D frames queue too few batches to leave any behind.
-  if (drewIn3D && Draw3D::ProgramsKept() == 0) Window::ReleaseFinishedDrawing();
+  Window::ReleaseFinishedDrawing();
   malloc_trim(0);
 }
 
