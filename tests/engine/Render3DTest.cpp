@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <limits>
@@ -364,6 +366,32 @@ TEST_F(Render3D, TheProgramsAndTheSolverGoWithTheLast3DSceneAndComeBackWithTheNe
   EXPECT_GT(Draw3D::LastFrame().programsCompiled, 0);
   EXPECT_GT(Draw3D::LastFrame().preparedDraws, 0) << "programs made anew are prepared anew";
   EXPECT_TRUE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}, 10));
+}
+
+// The renderer's queued drawing holds what it drew with until it is taken again: the sun's map, drawn in the same
+// frame as the view that reads it, goes back to the system with the last 3D scene.
+TEST_F(Render3D, TheSunsMapLeavesTheRendererWithTheLast3DScene) {
+  const Builder room = [](Node root) {
+    root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
+    for (const auto& [position, size] : {std::pair(Vec3(0, -2, 0), Vec3(20, 0.2f, 20)), {Vec3(0), Vec3(2)}}) {
+      auto& box = root.AddChild("Box").SetPosition(position).Add<MeshRenderer>();
+      box.mesh = Box(size);
+      box.materials = {Plain(Color::Hex(0xC04040), MeshShader::Lit)};
+    }
+  };
+  // A picture outside the scene, which the frames after it still draw.
+  world.AddChild("Sprite").SetPosition({0, 3, 0}).Add<SpriteRenderer>().sprite =
+      Sprite::FromTexture(Texture::FromPixels(Pixels(4, 4)));
+  Draw3D::shadowDistance = 60;
+  const Scene scene = Show(room);
+  for (int frame = 0; frame < 4; ++frame) ColorAt(MIDDLE);
+  const size_t mapped = mallinfo2().hblkhd;
+  Stage::Unload(scene);
+  ColorAt(MIDDLE);
+  Frames(2);
+  constexpr size_t SUNS_MAP = 2048 * 2048 * 4;
+  EXPECT_LE(mallinfo2().hblkhd + SUNS_MAP, mapped);
+  Draw3D::shadowDistance = 0;
 }
 
 TEST_F(Render3D, OnlySolidMeshesThatStandStillCastIntoTheSunsMap) {

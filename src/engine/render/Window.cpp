@@ -21,6 +21,11 @@ bool offscreen = false;
 bool closed = false;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+/// Whether the software rasteriser draws, whose batches hold what they drew until they are taken again.
+bool rasterisedInSoftware = false;
+/// A pixel to clear in batches of its own, made when first needed.
+unsigned pixelFramebuffer = 0;
+unsigned pixelColour = 0;
 /// SDL's ids of the fingers that are down; a finger's number is its place here.
 std::vector<std::optional<SDL_FingerID>> fingers;
 
@@ -124,7 +129,9 @@ void Window::NeedContext() {
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) throw std::runtime_error(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
   // Which rasteriser draws decides how fast a frame can be, so the log says it.
-  Log::Info("Drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Log::Info("Drawing with {}", renderer);
+  rasterisedInSoftware = renderer.starts_with("llvmpipe");
   if (offscreen) return;
   SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -152,6 +159,34 @@ bool Window::PollEvents() {
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
   size = glm::max(size, 1);
   return open;
+}
+
+void Window::ReleaseFinishedDrawing() {
+  if (!rasterisedInSoftware || !HasContext()) return;
+  // The batches that the world's scenes leave after the first: 4 let go of too little, 16 of all on a quiet machine but
+  // not on a busy one, where more are queued at once. One that the rasteriser has not had yet is made, and kept (about
+  // 270 KB), so no more than that. Each costs about a tenth of a millisecond on a quiet machine.
+  constexpr int BATCHES = 32;
+  if (!pixelFramebuffer) {
+    glGenRenderbuffers(1, &pixelColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, pixelColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+    glGenFramebuffers(1, &pixelFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, pixelFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixelColour);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  // The next frame clears the window again before it draws. Clearing it first keeps the rasteriser busy while the
+  // batches behind it, each a pixel cleared, are queued one after another and so take one place after another.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFlush();
+  glBindFramebuffer(GL_FRAMEBUFFER, pixelFramebuffer);
+  for (int batch = 0; batch < BATCHES; ++batch) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Window::Present() { offscreen ? glFinish() : SDL_GL_SwapWindow(window); }

@@ -20,4 +20,12 @@ bool PollEvents();
 /// Shows what was drawn; off screen, waits until it is drawn.
 void Present();
 
+/// Has the renderer let go of what its drawing so far used and the app has deleted since. The software rasteriser
+/// queues drawing in batches, each of which holds the textures, depth maps and pixel code that it drew with until the
+/// batch is taken again, and it takes the first one that is done: so the batches that only a busy frame reached (a 3D
+/// frame queues several at once, and on a busy machine a 2D frame too) would keep what a scene left behind for good.
+/// Call once what a scene alone used is deleted and a frame has been drawn without it (what the last drawing read stays
+/// until the next).
+void ReleaseFinishedDrawing();
+
 }  // namespace Engine::Window

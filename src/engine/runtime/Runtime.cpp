@@ -58,15 +58,16 @@ void TuneAllocator() {
 }
 
 /// What a scene alone held (pages, models, the sun's shadow map, the 3D programs and solver) goes once the next scene
-/// has taken what both show, and back to the system, which the allocator would otherwise keep for the next scene. A
-/// transition unloads a scene frames before it loads the next, so this waits until no load is under way: what both show
-/// is neither read nor sent to the renderer again.
+/// has taken what both show, from the renderer's queued drawing too, and back to the system, which the allocator would
+/// otherwise keep for the next scene. A transition unloads a scene frames before it loads the next, so this waits until
+/// no load is under way: what both show is neither read nor sent to the renderer again.
 void ReleaseOnceLoaded() {
   if (Stage::IsLoading()) return Post({*listener, &ReleaseOnceLoaded});
   Assets::ReleaseUnused();
   Model::ReleaseUnused();
   Draw3D::ReleaseUnused();
   Physics3D::ReleaseUnused();
+  Window::ReleaseFinishedDrawing();
   malloc_trim(0);
 }
 
