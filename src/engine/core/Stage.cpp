@@ -168,6 +168,7 @@ void ForgetDrawn() {
 std::vector<Scene> Stage::UndrawnScenes() {
   ForgetDrawn();
   std::vector<Scene> scenes;
+  scenes.reserve(undrawn.size());
   for (const Undrawn& entry : undrawn) scenes.push_back(entry.scene);
   return scenes;
 }

@@ -47,6 +47,7 @@ constexpr std::chrono::milliseconds FRAME_BUDGET{2};
   X(curl_free)
 
 struct Functions {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, declared as it stands.
 #define KELVARO_CURL_POINTER(name) decltype(&::name) name;
   KELVARO_CURL_FUNCTIONS(KELVARO_CURL_POINTER)
 #undef KELVARO_CURL_POINTER

@@ -246,6 +246,7 @@ class Instances {
     for (const auto& [distance, renderer] : seen) {
       if (!Repeatable(*renderer)) continue;
       std::vector<const MeshMaterial*> materials;
+      materials.reserve(renderer->materials.size());
       for (const auto& material : renderer->materials) materials.push_back(material.get());
       const Mat4& model = renderer->Object().WorldMatrix();
       const bool mirrored = (glm::determinant(Mat3(model)) < 0) != mirroredTarget;
@@ -296,8 +297,8 @@ void BindInstances(const Instances::Run& run) {
   for (int column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(6 + column);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
-    glVertexAttribPointer(6 + column, 4, GL_FLOAT, false, sizeof(Mat4),
-                          reinterpret_cast<void*>(run.offset + column * sizeof(Vec4)));
+    const auto offset = reinterpret_cast<void*>(run.offset + column * sizeof(Vec4));
+    glVertexAttribPointer(6 + column, 4, GL_FLOAT, false, sizeof(Mat4), offset);
     glVertexAttribDivisor(6 + column, 1);
   }
 }
@@ -422,6 +423,7 @@ void DrawCasters(const std::vector<MeshRenderer*>& still, const Mat4& lightViewP
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
   std::vector<std::pair<float, MeshRenderer*>> casters;
+  casters.reserve(still.size());
   for (MeshRenderer* renderer : still) casters.emplace_back(0, renderer);
   const Instances instances(casters, false);
   for (MeshRenderer* renderer : still) {
