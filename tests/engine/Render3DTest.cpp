@@ -371,6 +371,9 @@ TEST_F(Render3D, TheProgramsAndTheSolverGoWithTheLast3DSceneAndComeBackWithTheNe
 // The renderer's queued drawing holds what it drew with until it is taken again: the sun's map, drawn in the same
 // frame as the view that reads it, goes back to the system with the last 3D scene.
 TEST_F(Render3D, TheSunsMapLeavesTheRendererWithTheLast3DScene) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address checker allocates by itself, keeps what is freed a while and counts nothing here";
+#endif
   const Builder room = [](Node root) {
     root.AddChild("Sun").SetRotation({60, 20, 0}).Add<Light3D>();
     for (const auto& [position, size] : {std::pair(Vec3(0, -2, 0), Vec3(20, 0.2f, 20)), {Vec3(0), Vec3(2)}}) {
